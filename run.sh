@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up what is missing, builds the program and its data, and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
+if [ -x build/kartenspiele ]; then
+    exec build/kartenspiele "$@"
+else
+    echo "Built. The program window does not exist yet: the libraries and their tests are built (./test.sh runs them)."
+fi
