@@ -488,6 +488,22 @@ int abwurfWahl(int seat) {
         else if (a > 1.1f)
             anteilWert -= 50;
     }
+    // each meld of the next seat's side once: its value, its natural cards of that value, its
+    // wild cards, and whether it holds nothing else
+    struct Meld {
+        int wert, natur, wild;
+        bool rein;
+    };
+    Meld melds[kPiles];
+    if (s >= 2)
+        for (int p = 1; p <= piles.anz; ++p) {
+            const hand m = stapelKarten(piles.at(p).nr);
+            Meld& x = melds[p - 1];
+            x.wert = meldWert(m);
+            x.natur = wertAnzahl(m, x.wert);
+            x.wild = wertAnzahl(m, kZwei) + wertAnzahl(m, kJoker);
+            x.rein = x.natur == m.anz;
+        }
     int best = 0, bestWert = 0;
     for (int i = 1; i <= h.anz; ++i) {
         const karte k = h.at(i);
@@ -497,19 +513,17 @@ int abwurfWahl(int seat) {
         if (istSchwarzeDrei(k)) wert += s >= 3 ? -50 * std::min(c, 7) : -100;
         if (s >= 2 && natur)
             for (int p = 1; p <= piles.anz; ++p) {
-                const hand m = stapelKarten(piles.at(p).nr);
-                if (meldWert(m) != t) continue;
+                const Meld& m = melds[p - 1];
+                if (m.wert != t) continue;
                 if (s >= 3 && frozen) {
                     wert -= 200;
                     continue;
                 }
                 wert += 200 + (s >= 3 ? P(c) : 0);
-                const int n = wertAnzahl(ablage, t) + wertAnzahl(m, t);
-                const int w = wertAnzahl(ablage, kZwei) + wertAnzahl(ablage, kJoker) + wertAnzahl(m, kZwei) +
-                              wertAnzahl(m, kJoker);
-                const bool rein = wertAnzahl(m, t) == m.anz;
-                if (n + w >= 7 && n >= 4) wert += 800 + (n >= 7 && rein ? 1000 : 0);
-                if (n + w >= 6 && n >= 3) wert += 400 + (n >= 6 && rein ? 600 : 0);
+                const int n = wertAnzahl(ablage, t) + m.natur;
+                const int w = wertAnzahl(ablage, kZwei) + wertAnzahl(ablage, kJoker) + m.wild;
+                if (n + w >= 7 && n >= 4) wert += 800 + (n >= 7 && m.rein ? 1000 : 0);
+                if (n + w >= 6 && n >= 3) wert += 400 + (n >= 6 && m.rein ? 600 : 0);
             }
         if (s >= 3) {
             const int n = wertAnzahl(genommen, t);

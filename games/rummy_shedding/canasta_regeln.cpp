@@ -182,15 +182,17 @@ int mindestpunkteFuer(int32_t gesamt) {
 // ---------------------------------------------------------------------------------------------
 
 void meldungen(int seat, hand& piles) {
-    if (teamSpiel())
-        k12.teamMeldungen(seat, piles);
-    else
-        k12.sitzMeldungen(seat, piles);
+    // only the tags of 1..anz are read: the rest of the record stays as it is
+    uint8_t p[kPiles];
+    const int n = k12.meldStapel(seat, teamSpiel(), p);
+    piles.anz = static_cast<int16_t>(n);
+    for (int i = 0; i < n; ++i) piles.k[i] = karte{0, 0, p[i]};
 }
 
 hand stapelKarten(int pile) {
+    // what is read of a pile is its cards, count and owner, never the rest of the record
     hand h;
-    k12.stapelZuHand(pile, h);
+    k12.stapelKarten(pile, h);
     return h;
 }
 
@@ -204,10 +206,17 @@ struct StillerTisch {
 };
 StillerTisch g_still;
 
+// The pile's cards into the one working record of these questions.
+const hand& stapelLesen(int pile) {
+    static hand h;
+    k12.stapelKarten(pile, h);
+    return h;
+}
+
 int stapelMeldWert(int pile) {
-    if (g_still.offen == 0 || pile < 1 || pile > kPiles) return meldWert(stapelKarten(pile));
+    if (g_still.offen == 0 || pile < 1 || pile > kPiles) return meldWert(stapelLesen(pile));
     int8_t& w = g_still.wert[pile];
-    if (w < 0) w = static_cast<int8_t>(meldWert(stapelKarten(pile)));
+    if (w < 0) w = static_cast<int8_t>(meldWert(stapelLesen(pile)));
     return w;
 }
 
@@ -222,17 +231,17 @@ TischStill::TischStill() {
 TischStill::~TischStill() { --g_still.offen; }
 
 bool stapelIstCanasta(int pile) {
-    if (g_still.offen == 0 || pile < 1 || pile > kPiles) return istCanasta(stapelKarten(pile));
+    if (g_still.offen == 0 || pile < 1 || pile > kPiles) return istCanasta(stapelLesen(pile));
     int8_t& c = g_still.canasta[pile];
-    if (c < 0) c = istCanasta(stapelKarten(pile)) ? 1 : 0;
+    if (c < 0) c = istCanasta(stapelLesen(pile)) ? 1 : 0;
     return c != 0;
 }
 
 bool hatCanasta(int seat) {
-    hand p;
-    meldungen(seat, p);
+    uint8_t p[kPiles];
+    const int n = k12.meldStapel(seat, teamSpiel(), p);
     bool ja = false;
-    for (int i = 1; i <= p.anz && !ja; ++i) ja = stapelIstCanasta(p.at(i).nr);
+    for (int i = 0; i < n && !ja; ++i) ja = stapelIstCanasta(p[i]);
     const int t = team(seat);
     if (t >= 1 && t <= 6) cg.canasta.hatCanastaCache.at(t) = ja ? 1 : 0;
     return ja;
@@ -243,11 +252,11 @@ bool teamHatMeldungWert(int seat, int wert) { return meldungMitWert(seat, wert) 
 bool hatMeldungWert(int seat, int wert) { return wert != kDrei && teamHatMeldungWert(seat, wert); }
 
 int meldungMitWert(int seat, int wert) {
-    hand p;
-    meldungen(seat, p);
+    uint8_t p[kPiles];
+    const int n = k12.meldStapel(seat, teamSpiel(), p);
     int gefunden = 0;
-    for (int i = 1; i <= p.anz; ++i)
-        if (stapelMeldWert(p.at(i).nr) == wert) gefunden = p.at(i).nr;
+    for (int i = 0; i < n; ++i)
+        if (stapelMeldWert(p[i]) == wert) gefunden = p[i];
     return gefunden;
 }
 
