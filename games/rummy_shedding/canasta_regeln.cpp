@@ -117,15 +117,29 @@ bool gleicheWerte(const hand& h) {
 bool ismeldung(const hand& h) {
     const int n = h.anz;
     if (n < 1) return false;
-    const int w = wildAnzahl(h);
-    const bool gleich = gleicheWerte(h);
-    if (2 * w < n && n >= 3 && w <= 3 && ersterNaturWert(h) != kDrei && gleich) return true;
+    // the move builders ask this for every card they try: wild cards, the first natural value
+    // and whether every natural card has it, in one pass
+    int w = 0, t = 0;
+    bool erste = true, natur = true;
+    for (int i = 1; i <= n; ++i) {
+        const karte& k = h.at(i);
+        if (istWild(k)) {
+            ++w;
+        } else if (erste) {
+            t = k.t;
+            erste = false;
+        } else if (k.t != t) {
+            natur = false;
+        }
+    }
+    const bool gleich = cg.canasta.wildeCanastas && 2 * w >= n ? w == n : natur;
+    if (2 * w < n && n >= 3 && w <= 3 && t != kDrei && gleich) return true;
     if (w == 0 && istRoteDrei(h.at(1)) && istRoteDrei(h.at(n)) && gleich) return true;
     if (w == 0 && n >= 3 && istSchwarzeDrei(h.at(1)) && istSchwarzeDrei(h.at(2)) &&
         istSchwarzeDrei(h.at(n)) && gleich)
         return true;
     // a wild canasta never takes threes, which may only be laid among themselves
-    return cg.canasta.wildeCanastas && gleich && w >= 3 && ersterNaturWert(h) != kDrei;
+    return cg.canasta.wildeCanastas && gleich && w >= 3 && t != kDrei;
 }
 
 int meldWert(const hand& h) {
@@ -181,10 +195,39 @@ int mindestpunkteFuer(int32_t gesamt) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// What a TischStill keeps of each pile (-1 not yet worked out), and of each seat the piles of
+// its party (count -1: not yet listed).
+struct StillerTisch {
+    int offen = 0;
+    int8_t wert[kPiles + 1] = {};
+    int8_t canasta[kPiles + 1] = {};
+    int8_t listenAnz[7] = {};
+    uint8_t listen[7][kPiles] = {};
+};
+StillerTisch g_still;
+
+// The piles of the seat's party in meldungen's order, their number; `platz` holds them when no
+// TischStill keeps them.
+int parteiStapel(int seat, const uint8_t*& p, uint8_t (&platz)[kPiles]) {
+    if (g_still.offen == 0 || seat < 1 || seat > 6) {
+        p = platz;
+        return k12.meldStapel(seat, teamSpiel(), platz);
+    }
+    int8_t& n = g_still.listenAnz[seat];
+    if (n < 0) n = static_cast<int8_t>(k12.meldStapel(seat, teamSpiel(), g_still.listen[seat]));
+    p = g_still.listen[seat];
+    return n;
+}
+
+}  // namespace
+
 void meldungen(int seat, hand& piles) {
     // only the tags of 1..anz are read: the rest of the record stays as it is
-    uint8_t p[kPiles];
-    const int n = k12.meldStapel(seat, teamSpiel(), p);
+    uint8_t platz[kPiles];
+    const uint8_t* p = nullptr;
+    const int n = parteiStapel(seat, p, platz);
     piles.anz = static_cast<int16_t>(n);
     for (int i = 0; i < n; ++i) piles.k[i] = karte{0, 0, p[i]};
 }
@@ -197,14 +240,6 @@ hand stapelKarten(int pile) {
 }
 
 namespace {
-
-// What a TischStill keeps of each pile: -1 not yet worked out.
-struct StillerTisch {
-    int offen = 0;
-    int8_t wert[kPiles + 1] = {};
-    int8_t canasta[kPiles + 1] = {};
-};
-StillerTisch g_still;
 
 // The pile's cards into the one working record of these questions.
 const hand& stapelLesen(int pile) {
@@ -226,6 +261,7 @@ TischStill::TischStill() {
     if (g_still.offen++ > 0) return;
     std::memset(g_still.wert, -1, sizeof(g_still.wert));
     std::memset(g_still.canasta, -1, sizeof(g_still.canasta));
+    std::memset(g_still.listenAnz, -1, sizeof(g_still.listenAnz));
 }
 
 TischStill::~TischStill() { --g_still.offen; }
@@ -238,8 +274,9 @@ bool stapelIstCanasta(int pile) {
 }
 
 bool hatCanasta(int seat) {
-    uint8_t p[kPiles];
-    const int n = k12.meldStapel(seat, teamSpiel(), p);
+    uint8_t platz[kPiles];
+    const uint8_t* p = nullptr;
+    const int n = parteiStapel(seat, p, platz);
     bool ja = false;
     for (int i = 0; i < n && !ja; ++i) ja = stapelIstCanasta(p[i]);
     const int t = team(seat);
@@ -252,8 +289,9 @@ bool teamHatMeldungWert(int seat, int wert) { return meldungMitWert(seat, wert) 
 bool hatMeldungWert(int seat, int wert) { return wert != kDrei && teamHatMeldungWert(seat, wert); }
 
 int meldungMitWert(int seat, int wert) {
-    uint8_t p[kPiles];
-    const int n = k12.meldStapel(seat, teamSpiel(), p);
+    uint8_t platz[kPiles];
+    const uint8_t* p = nullptr;
+    const int n = parteiStapel(seat, p, platz);
     int gefunden = 0;
     for (int i = 0; i < n; ++i)
         if (stapelMeldWert(p[i]) == wert) gefunden = p[i];

@@ -583,17 +583,20 @@ void fertigzug(int seat, const hand& eingabe, const karte& zwangIn, bool letzteM
             hand kopie = stapelKarten(pile);
             if (kopie.anz > 0 && kopie.at(1).t == kDrei) continue;
             for (int i = 1; i <= h.anz && h.anz > 1 && z.anz < kMultizugMax;) {
-                hand mit = kopie;
-                dazu(mit, h.at(i));
-                if (h.at(i).t != kDrei && ismeldung(mit)) {
+                // tried on the pile's copy itself, which a card refused leaves as it was
+                const int kopieAnz = kopie.anz;
+                const karte kopieFrei = kopie.k[kopieAnz < kHandMax ? kopieAnz : 0];
+                dazu(kopie, h.at(i));
+                if (h.at(i).t != kDrei && ismeldung(kopie)) {
                     hand eins;
                     leer(eins);
                     dazu(eins, h.at(i));
                     abschnittAnlegen(z, eins, pile, 0);
-                    kopie = mit;
                     weg(h, i);
                     continue;
                 }
+                if (kopieAnz < kHandMax) kopie.k[kopieAnz] = kopieFrei;
+                kopie.anz = static_cast<int16_t>(kopieAnz);
                 ++i;
             }
         }
