@@ -239,8 +239,12 @@ void Tglapp::skatVerbinden() {
 
 void Tglapp::startup() {
     ladeAnzeige("Objekte erstellen..", 20);
+    // Without a window the dialogs get no textures, even where an earlier form in this process
+    // had them.
     if (mitGL())
         dialoge::texturLaden = [](const fs::path& f) { return static_cast<int>(texturen::textur(f, false)); };
+    else
+        dialoge::texturLaden = nullptr;
     dialoge::diagcreate(*this);
     const dialoge::Ids& d = dialoge::ids();
     skatSeiten(*this);

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         app.FormCreate();
         app.paintgoon(args);
         app.Destroy();
+        glform::uninstall();
         host.attach(nullptr);
         glapp::glapp = nullptr;
     }

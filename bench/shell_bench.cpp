@@ -58,6 +58,7 @@ void einStart(uint32_t bleibenMs = 0) {
     };
     app.paintgoon({"02"});
     app.Destroy();
+    glform::uninstall();
     host.attach(nullptr);
     glapp::glapp = nullptr;
 }

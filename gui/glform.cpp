@@ -75,6 +75,15 @@ std::vector<pvl::DisplayMode> modesOf(const glwin::TFullScreen& fs) {
 
 }  // namespace
 
+void uninstall() {
+    auto& g = glstate::gl();
+    g.turn = nullptr;
+    g.pump = nullptr;
+    g.present = nullptr;
+    g.event = nullptr;
+    g.fatal = nullptr;
+}
+
 Display& display() {
     static Display d;
     return d;

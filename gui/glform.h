@@ -14,6 +14,9 @@ namespace glform {
 // Fills the model's hooks and the GL units' hooks; textures come from texturePath (the
 // program's folder of the library images) when the settings name none that exists.
 void install(pvl::TPVLApplication& app, sdlhost::SdlHost& host, const std::filesystem::path& texturePath);
+// Lets go of the GL units' hooks into the form: call it when the form and host that install
+// was given are gone, so that a later texture load or message does not reach them.
+void uninstall();
 
 // The display-mode object and the form's display state.
 struct Display {

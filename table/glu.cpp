@@ -259,10 +259,12 @@ bool movecard(int fromStack, int fromSlot, int toStack, int toSlot, uint8_t flag
               uint8_t moveKind, float startDelay, int marker, float endHold) {
     // Everything is checked before anything changes: a refused request must leave no move
     // behind that never lands, or the game would wait for it forever.
-    const std::string ids =
-        zahl(fromStack) + "." + zahl(fromSlot) + ":spi" + zahl(toStack) + "." + zahl(toSlot);
+    // the move's ids for the error texts, spelt out only when one is shown
+    auto ids = [&] {
+        return zahl(fromStack) + "." + zahl(fromSlot) + ":spi" + zahl(toStack) + "." + zahl(toSlot);
+    };
     if (fromSlot < 1) {
-        msgsink::show(text::w("Fehler 0: movecard from zero index at spi") + ids);
+        msgsink::show(text::w("Fehler 0: movecard from zero index at spi") + ids());
         return false;
     }
     if (!gueltig(fromStack) || fromSlot > kSlots) {
@@ -271,24 +273,24 @@ bool movecard(int fromStack, int fromSlot, int toStack, int toSlot, uint8_t flag
         return false;
     }
     if (!gueltig(toStack) || !slotOk(toSlot)) {
-        msgsink::error(text::w("Fehler: Bereichsüberschreitung bei glu.movecard:") + ids);
+        msgsink::error(text::w("Fehler: Bereichsüberschreitung bei glu.movecard:") + ids());
         return false;
     }
     if (!wirdBewegt(fromStack)) {
-        msgsink::error(text::w("Fehler in glu.movecard: Stapel wird nicht bewegt ") + ids);
+        msgsink::error(text::w("Fehler in glu.movecard: Stapel wird nicht bewegt ") + ids());
         return false;
     }
     const TBewegung& alt = st(fromStack).at(fromSlot).bewegung;
     if (alt.active && alt.kind != 1) {
-        msgsink::error(text::w("Fehler in glu.movecard: Karte fliegt schon ") + ids);
+        msgsink::error(text::w("Fehler in glu.movecard: Karte fliegt schon ") + ids());
         return false;
     }
     if (fuegtHinzu(moveKind) && st(toStack).anz >= kSlots) {
-        msgsink::error(text::w("Fehler in glu.movecard: Stapel voll ") + ids);
+        msgsink::error(text::w("Fehler in glu.movecard: Stapel voll ") + ids());
         return false;
     }
     if (zugliste.anz >= kZuege) {
-        msgsink::error(text::w("Fehler in glu.movecard: Zugliste voll ") + ids);
+        msgsink::error(text::w("Fehler in glu.movecard: Zugliste voll ") + ids());
         return false;
     }
 
@@ -837,19 +839,23 @@ void stepanimation(const FrameTime& t) {
         g_grenze[si] = 0;
         int hoechste = 0;
         for (int i = 1; i <= bis; ++i) {
+            // only a motion step can raise the bound: the slots at rest leave it as it is
+            bool geschritten = false;
             const TBewegung& b = L.at(i).bewegung;
             if (b.active) {
                 updatecardmotion(s, i);
+                geschritten = true;
                 if (b.active) hoechste = i;
             }
             if (zwilling) {
                 const TBewegung& z = T.at(i).bewegung;
                 if (z.active) {
                     updatecardmotion(-s, i);
+                    geschritten = true;
                     if (z.active) hoechste = i;
                 }
             }
-            bis = std::max(bis, grenze());
+            if (geschritten) bis = std::max(bis, grenze());
         }
         // the table stacks' twins are not moved here: a motion there keeps the stack visited
         if (!zwilling)

@@ -67,6 +67,16 @@ void flightstep(TBewegung& b, int spi, int slot, int moveKind) {
     float t = p < 0.15f ? 0.0f : (p - 0.15f) / 0.85f;
     if (moveKind == 17) t = 4 * t * (1 - t);
     const float r = num::clamp((p - 0.075f) / 0.85f, 0.0f, 1.0f);
+    // sin(pi p) serves several of the arcs below; worked out once, when the first one needs it
+    float sinPiP = 0;
+    bool sinPiPDa = false;
+    auto sinPi = [&] {
+        if (!sinPiPDa) {
+            sinPiP = std::sin(kPi * p);
+            sinPiPDa = true;
+        }
+        return sinPiP;
+    };
     float A = 0, B = 0;
     float x = lin(D.x, S.x, t), y = lin(D.y, S.y, t), z = lin(D.z, S.z, t);
     if (moveKind == 21) {
@@ -90,17 +100,17 @@ void flightstep(TBewegung& b, int spi, int slot, int moveKind) {
     if (f4 && p < 0.2f) x += 150 * std::sin(5 * kPi * p);
     if (f2 || f3) {
         if (cg.spielId == 7 || cg.spielId == 10)
-            z += 850 * p * p * p * sq(std::sin(kPi * p));
+            z += 850 * p * p * p * sq(sinPi());
         else if (cg.spielId == 1 && b.toSlot == 2)
-            z += 540 * sq(std::sin(kPi * p));
+            z += 540 * sq(sinPi());
         else if (f2)
-            z += 500 * sq(std::sin(kPi * p));
+            z += 500 * sq(sinPi());
         else
-            z += 140 * sq(std::sin(kPi * p));
+            z += 140 * sq(sinPi());
     }
     if (f5) {
         z -= 150 * std::sin(2 * kPi * p);
-        x -= 400 * (1 - p) * sq(std::sin(kPi * p));
+        x -= 400 * (1 - p) * sq(sinPi());
     }
     if (f6 && p > 0.2f) z -= 150 * std::sin(2.5f * kPi * (p - 0.2f));
 
@@ -113,18 +123,6 @@ void flightstep(TBewegung& b, int spi, int slot, int moveKind) {
             x -= 120 * std::sin(kPi * p / 0.7f);
     }
 
-    uint8_t face = b.fface;
-    float tilt1 = 1.0f, tilt2 = 0.0f;
-    if (p < 0.15f) {
-        face = S.face;
-        tilt1 = (0.15f - p) * S.draw1 / 0.15f;
-        tilt2 = (0.15f - p) * S.draw2 / 0.15f;
-    } else if (p > 0.85f) {
-        face = D.face;
-        tilt1 = (p - 0.85f) * D.draw1 / 0.15f;
-        tilt2 = (p - 0.85f) * D.draw2 / 0.15f;
-    }
-
     if (rest & 0x200) {
         const float w = std::min(1.8f * t, 1.0f);
         a1 = lin(D.a1, S.a1, w);
@@ -135,7 +133,7 @@ void flightstep(TBewegung& b, int spi, int slot, int moveKind) {
         else if (p < 0.5f)
             a3 += 180 * (1 - (p - 0.1f) / 0.4f);
         if (p > 0.3f && p < 0.95f && b.fromStack != 16) a2 += 70 * std::sin(kPi * (p - 0.3f) / 0.65f);
-        z += 75 * std::sin(kPi * p);
+        z += 75 * sinPi();
         if (p < 0.7f) z += 75 * std::sin(kPi * p / 0.7f);
         if (p > 0.3f) z -= 60 * std::sin(kPi * (p - 0.3f) / 0.7f);
         if (p > 0.65f) z -= 30 * std::sin(kPi * (p - 0.65f) / 0.35f);
@@ -143,7 +141,7 @@ void flightstep(TBewegung& b, int spi, int slot, int moveKind) {
         if (p < 0.4f) x -= 0.4f * S.x * std::sin(kPi * p / 0.4f);
         if (p < 0.9f) x -= 0.6f * S.x * std::sin(kPi * p / 0.9f);
         if (b.fromStack == 16) {
-            z += 30.0f * static_cast<float>(b.fromSlot) * std::sin(kPi * p);
+            z += 30.0f * static_cast<float>(b.fromSlot) * sinPi();
             if (p < 0.4f) y -= 120 * std::sin(kPi * p / 0.4f);
             if (p > 0.3f) y -= 100 * std::sin(kPi * (p - 0.3f) / 0.7f);
         } else {
@@ -157,8 +155,8 @@ void flightstep(TBewegung& b, int spi, int slot, int moveKind) {
         }
         if (cg.spielId == 8 && p > 0.666666f) y -= 120 * std::sin(3 * kPi * (1 - p));
         if (cg.spielId == 2 && b.fromStack == 11 && cg.phase.nr == 4) {
-            x -= 400 * std::sin(kPi * p);
-            y -= 120 * std::sin(kPi * p);
+            x -= 400 * sinPi();
+            y -= 120 * sinPi();
         }
     }
     if (rest & 0x100) {
@@ -183,11 +181,11 @@ void flightstep(TBewegung& b, int spi, int slot, int moveKind) {
     }
     const bool negativ = (rest & 0x80) != 0;
     if (rest & 0x40) {
-        B -= 150 * std::sin(kPi * p);
+        B -= 150 * sinPi();
         if (cg.spielId == 2 && b.toSlot == 4 && p > 0.3f) x -= 0.4f * D.x * std::sin(kPi * (p - 0.3f) / 0.7f);
         if (cg.spielId == 1 && b.fromStack == 1 && b.toStack == 11) {
             if (p > 0.3f) a3 -= 180 * (p - 0.3f) / 0.7f;
-            y -= 80 * std::sin(kPi * p);
+            y -= 80 * sinPi();
             if (p < 0.6f) z -= 80 * std::sin(kPi * p / 0.6f);
         }
     }
@@ -198,28 +196,42 @@ void flightstep(TBewegung& b, int spi, int slot, int moveKind) {
     if (rest & 0x10) a3 -= 360 * r;
     if (rest & 0x08) a2 += 360 * r;
     if (rest & 0x04) a1 -= 360 * r;
+    // Face and tilt: most move kinds set them outright; only the others take them from the
+    // flight's start and end and its wobble (the one worked out only where it is kept).
     const bool wobble = (rest & 0x03) != 0;
-    if (wobble && p > 0.15f && p < 0.85f) {
-        const float wv = 8 * b.flightRandom * std::sin(kPi * (p - 0.15f) / 0.7f);
-        tilt2 += negativ ? -wv : wv;
-        tilt1 = 0;
-        face = (rest & 0x02) ? 1 : 0;
-    }
-
-    if (moveKind != 3 && moveKind != 4 && moveKind != 5) {
-        if (moveKind == 1) {
-            const float q = num::clamp(p, 0.0f, 1.0f);
-            tilt2 = D.draw2 * q + S.draw2 * (1 - q);
+    const bool eigene = moveKind != 3 && moveKind != 4 && moveKind != 5;
+    uint8_t face;
+    float tilt1, tilt2;
+    if (eigene && moveKind == 1) {
+        const float q = num::clamp(p, 0.0f, 1.0f);
+        tilt2 = D.draw2 * q + S.draw2 * (1 - q);
+        face = S.face;
+        tilt1 = S.draw1;
+        B = 0;
+    } else if (eigene && moveKind != 17 && !wobble) {
+        face = D.face;
+        tilt1 = D.draw1;
+        tilt2 = D.draw2;
+    } else {
+        face = b.fface;
+        tilt1 = 1.0f;
+        tilt2 = 0.0f;
+        if (p < 0.15f) {
             face = S.face;
-            tilt1 = S.draw1;
-            B = 0;
-        } else if (moveKind == 17) {
-            tilt2 = 20 * p * (1 - p);
-        } else if (!wobble) {
+            tilt1 = (0.15f - p) * S.draw1 / 0.15f;
+            tilt2 = (0.15f - p) * S.draw2 / 0.15f;
+        } else if (p > 0.85f) {
             face = D.face;
-            tilt1 = D.draw1;
-            tilt2 = D.draw2;
+            tilt1 = (p - 0.85f) * D.draw1 / 0.15f;
+            tilt2 = (p - 0.85f) * D.draw2 / 0.15f;
         }
+        if (wobble && p > 0.15f && p < 0.85f) {
+            const float wv = 8 * b.flightRandom * std::sin(kPi * (p - 0.15f) / 0.7f);
+            tilt2 += negativ ? -wv : wv;
+            tilt1 = 0;
+            face = (rest & 0x02) ? 1 : 0;
+        }
+        if (eigene && moveKind == 17) tilt2 = 20 * p * (1 - p);
     }
 
     b.fx = x;

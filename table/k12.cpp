@@ -1,6 +1,7 @@
 #include "table/k12.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -55,8 +56,11 @@ void Tk12Container::leeren() {
     d.anlegen = 0;
     for (auto& p : d.stapel) std::memset(static_cast<void*>(&p), 0, sizeof(p));
     std::memset(hoch_, 0, sizeof(hoch_));
+    belegt_ = 0;
     hochBekannt_ = true;
     kopie_ = nullptr;
+    handKopie_ = nullptr;
+    zellenStimmen_ = false;
     std::memset(flags, 0, sizeof(flags));
     jokerFrei = 0;
     jokerSlot = 0;
@@ -90,9 +94,11 @@ int Tk12Container::neuerStapel(int seat, int count) {
         besitzer = cg.aktSpieler;
     }
     TPile& pl = pile(p);
+    zellenStimmen_ = false;
     pl.anz = static_cast<int16_t>(num::clamp(count, 0, kPileMax));
     pl.besitzer = static_cast<uint8_t>(besitzer);
-    hoch_[p - 1] = static_cast<uint8_t>(std::max<int>(hoch_[p - 1], pl.anz));
+    besitzerNeu_ |= uint64_t{1} << (p - 1);
+    hochSetzen(p, std::max<int>(hoch_[p - 1], pl.anz));
     return p;
 }
 
@@ -143,55 +149,127 @@ void Tk12Container::teamMeldungen(int seat, hand& out) const {
     }
 }
 
+int Tk12Container::meldStapel(int seat, bool team, uint8_t (&out)[kPiles]) const {
+    int n = 0;
+    if (team) {
+        if (!cg.canasta.teamSpiel || seat < 1 || seat > 6) return 0;
+        const int partei = cg.canasta.teamId.at(seat);
+        if (partei == 1)
+            for (int p = 1; p <= d.anz1 && p <= kSide1Piles; ++p) out[n++] = static_cast<uint8_t>(p);
+        for (int p = kSide1Piles + 1; p <= kSide1Piles + d.anz2 && p <= kPiles; ++p) {
+            const int b = pile(p).besitzer;
+            if (b >= 1 && b <= 6 && cg.canasta.teamId.at(b) == partei) out[n++] = static_cast<uint8_t>(p);
+        }
+    } else if (partnerVon1(seat)) {
+        for (int p = 1; p <= d.anz1 && p <= kSide1Piles; ++p) out[n++] = static_cast<uint8_t>(p);
+    } else {
+        for (int p = kSide1Piles + 1; p <= kSide1Piles + d.anz2 && p <= kPiles; ++p)
+            if (pile(p).besitzer == seat) out[n++] = static_cast<uint8_t>(p);
+    }
+    return n;
+}
+
 int Tk12Container::grenze(int p) const {
     if (!hochBekannt_) return kPileMax;
     return std::max<int>(hoch_[p - 1], num::clamp<int>(pile(p).anz, 0, kPileMax));
 }
 
+void Tk12Container::hochSetzen(int p, int n) {
+    hoch_[p - 1] = static_cast<uint8_t>(n);
+    const uint64_t bit = uint64_t{1} << (p - 1);
+    belegt_ = n > 0 ? belegt_ | bit : belegt_ & ~bit;
+}
+
+namespace {
+// Calls f(p) for every pile p whose bit is set in `piles`, lowest first.
+template <class F>
+void jederStapel(uint64_t piles, F f) {
+    for (; piles; piles &= piles - 1) f(std::countr_zero(piles) + 1);
+}
+}  // namespace
+
 void Tk12Container::zellenAusKarten() {
-    // Every pile empties and keeps its owner. This runs in every game step of the meld games:
-    // only the positions that can hold a card are cleared.
-    for (int p = 1; p <= kPiles; ++p) {
-        TPile& pl = pile(p);
-        if (const int n = grenze(p); n > 0) std::memset(static_cast<void*>(pl.k), 0, sizeof(karte) * static_cast<size_t>(n));
-        pl.anz = 0;
-    }
     const TSpieler& s = glu::st(12);
     const int n = num::clamp<int>(s.anz, 0, kSlots);
+    if (zellenStimmen_ && n == zellenAnz_) {
+        bool gleich = true;
+        for (int i = 1; i <= n && gleich; ++i) {
+            const TKartenSlot& k = s.at(i);
+            const Zelle& z = zellen_[i - 1];
+            gleich = k.hi == z.hi && k.pilePos == z.pilePos && k.c.t == z.c.t && k.c.f == z.c.f && k.c.nr == z.c.nr;
+        }
+        if (gleich) return;
+    }
+    // Every pile empties and keeps its owner. This runs in every game step of the meld games:
+    // only the positions that can hold a card are cleared, and with known bounds only the piles
+    // that can hold one are visited.
+    const uint64_t vorher = hochBekannt_ ? belegt_ : ~uint64_t{0} >> (64 - kPiles);
+    jederStapel(vorher, [&](int p) {
+        TPile& pl = pile(p);
+        if (const int g = grenze(p); g > 0) std::memset(static_cast<void*>(pl.k), 0, sizeof(karte) * static_cast<size_t>(g));
+        pl.anz = 0;
+    });
+    uint64_t gefuellt = 0;
     for (int i = 1; i <= n; ++i) {
         const int p = s.at(i).hi, pos = s.at(i).pilePos;
+        zellen_[i - 1] = Zelle{s.at(i).c, p, pos};
         if (p < 1 || p > kPiles || pos < 1 || pos > kPileMax) continue;
         TPile& pl = pile(p);
         pl.at(pos) = s.at(i).c;
         pl.at(pos).nr = static_cast<uint16_t>(i);
         if (pos > pl.anz) pl.anz = static_cast<int16_t>(pos);
+        gefuellt |= uint64_t{1} << (p - 1);
     }
-    for (int p = 1; p <= kPiles; ++p) hoch_[p - 1] = static_cast<uint8_t>(pile(p).anz);
+    // every other pile had a bound of 0 and still has no card
+    jederStapel(vorher | gefuellt, [&](int p) { hochSetzen(p, pile(p).anz); });
     hochBekannt_ = true;
+    zellenAnz_ = n;
+    zellenStimmen_ = true;
 }
 
 void Tk12Container::stapelSichern(uint8_t* ziel) {
     static_assert(sizeof(d.stapel) == kPiles * sizeof(TPile));
-    const bool ganz = ziel != kopie_;
-    if (ganz) std::memcpy(ziel, d.stapel, sizeof(d.stapel));
-    for (int p = 1; p <= kPiles; ++p) {
-        const int g = grenze(p);
-        if (!ganz) {
-            // Above both bounds the pile and its copy hold nothing but zeros.
-            const TPile& pl = pile(p);
-            uint8_t* z = ziel + static_cast<size_t>(p - 1) * sizeof(TPile);
-            if (const int n = std::max<int>(g, kopieHoch_[p - 1]); n > 0)
-                std::memcpy(z, pl.k, sizeof(karte) * static_cast<size_t>(n));
-            std::memcpy(z + offsetof(TPile, anz), &pl.anz, sizeof(TPile) - offsetof(TPile, anz));
+    if (ziel != kopie_) {
+        std::memcpy(ziel, d.stapel, sizeof(d.stapel));
+        kopieBelegt_ = 0;
+        besitzerNeu_ = 0;
+        for (int p = 1; p <= kPiles; ++p) {
+            kopieHoch_[p - 1] = static_cast<uint8_t>(grenze(p));
+            if (kopieHoch_[p - 1] > 0) kopieBelegt_ |= uint64_t{1} << (p - 1);
         }
-        kopieHoch_[p - 1] = static_cast<uint8_t>(g);
+        kopie_ = hochBekannt_ ? ziel : nullptr;
+        return;
     }
-    kopie_ = hochBekannt_ ? ziel : nullptr;
+    // Copying into the last copy's place needs known bounds (they were known then, and an
+    // unknown content also drops the copy): above both bounds the pile and its copy hold
+    // nothing but zeros, and a pile without either bound has its count 0 in both. Count,
+    // owner and pad go with the cards, and for every pile whose owner was written since.
+    jederStapel(belegt_ | kopieBelegt_ | besitzerNeu_, [&](int p) {
+        const TPile& pl = pile(p);
+        uint8_t* z = ziel + static_cast<size_t>(p - 1) * sizeof(TPile);
+        if (const int n = std::max<int>(hoch_[p - 1], kopieHoch_[p - 1]); n > 0)
+            std::memcpy(z, pl.k, sizeof(karte) * static_cast<size_t>(n));
+        std::memcpy(z + offsetof(TPile, anz), &pl.anz, sizeof(TPile) - offsetof(TPile, anz));
+        kopieHoch_[p - 1] = hoch_[p - 1];
+    });
+    kopieBelegt_ = belegt_;
+    besitzerNeu_ = 0;
+}
+
+void Tk12Container::restSichern(uint8_t* ziel) {
+    constexpr size_t rest = offsetof(Tk12Daten, reserved0), haende = offsetof(Tk12Daten, arbeit1);
+    const auto* q = reinterpret_cast<const uint8_t*>(&d);
+    std::memcpy(ziel + rest, q + rest, haende - rest);
+    if (ziel == handKopie_) return;
+    std::memcpy(ziel + haende, q + haende, sizeof(d) - haende);
+    handKopie_ = ziel;
 }
 
 void Tk12Container::inhaltUnbekannt() {
     hochBekannt_ = false;
+    zellenStimmen_ = false;
     kopie_ = nullptr;
+    handKopie_ = nullptr;
 }
 
 void Tk12Container::zellenInKarten() {
@@ -213,6 +291,7 @@ void Tk12Container::karteEntfernen(int p, int position) {
     if (p < 1 || p > kPiles) return;
     TPile& pl = pile(p);
     if (position < 1 || position > pl.anz) return;
+    zellenStimmen_ = false;
     TSpieler& s = glu::st(12);
     auto zelle = [&](const karte& c, int pile, int pos) {
         if (c.nr >= 1 && c.nr <= kSlots) {
@@ -232,12 +311,14 @@ void Tk12Container::karteEntfernen(int p, int position) {
     const int last = p <= kSide1Piles ? d.anz1 : kSide1Piles + d.anz2;
     for (int q = p; q < last; ++q) {
         pile(q) = pile(q + 1);
-        hoch_[q - 1] = hoch_[q];
+        hochSetzen(q, hoch_[q]);
+        besitzerNeu_ |= uint64_t{1} << (q - 1);
         for (int i = 1; i <= pile(q).anz; ++i) zelle(pile(q).at(i), q, i);
     }
     if (last >= p) {
         std::memset(static_cast<void*>(&pile(last)), 0, sizeof(TPile));
-        hoch_[last - 1] = 0;
+        hochSetzen(last, 0);
+        besitzerNeu_ |= uint64_t{1} << (last - 1);
     }
     if (p <= kSide1Piles) {
         if (d.anz1 > 0) d.anz1 -= 1;
@@ -264,6 +345,7 @@ void Tk12Container::anlegenStarten(const hand& lege, const hand& neu, int p, int
     d.aktiv = 1;
     jokerFrei = jokerSlotArg > 0 ? 1 : 0;
     jokerSlot = jokerSlotArg;
+    handKopie_ = nullptr;
 }
 
 void Tk12Container::anlegenFertig() {
@@ -272,6 +354,7 @@ void Tk12Container::anlegenFertig() {
     TSpieler& s = glu::st(12);
     if (p >= 1 && p <= kPiles) {
         TPile& pl = pile(p);
+        zellenStimmen_ = false;
         std::memset(static_cast<void*>(pl.k), 0, sizeof(pl.k));
         pl.anz = 0;
         for (int i = 1; i <= num::clamp<int>(s.anz, 0, kSlots); ++i) {
@@ -281,7 +364,7 @@ void Tk12Container::anlegenFertig() {
             pl.at(pos).nr = static_cast<uint16_t>(i);
             if (pos > pl.anz) pl.anz = static_cast<int16_t>(pos);
         }
-        hoch_[p - 1] = static_cast<uint8_t>(pl.anz);
+        hochSetzen(p, pl.anz);
     }
     for (int i = 1; i <= kSlots; ++i) s.at(i).bewegung.fz = 0;
     // the lay-on flag and the laid slot stay: a freed Joker may still be leaving that slot

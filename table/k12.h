@@ -74,11 +74,19 @@ public:
     void stapelKarten(int p, hand& out) const;
     void sitzMeldungen(int seat, hand& out) const;
     void teamMeldungen(int seat, hand& out) const;
+    // The piles that teamMeldungen (team play) or sitzMeldungen lists, in that order, into
+    // out[0..]; their number. For the questions a computer seat asks again and again, which
+    // need no hand record.
+    int meldStapel(int seat, bool team, uint8_t (&out)[kPiles]) const;
     void zellenAusKarten();
     void zellenInKarten();
     // The piles' bytes into a record's copy of the container (`ziel` = the copy of
     // Tk12Daten::stapel). Only what can differ from the last copy into the same place is written.
     void stapelSichern(uint8_t* ziel);
+    // The container's bytes behind the piles (counts, the laying under way, the work hands)
+    // into a record's copy (`ziel` = the copy of Tk12Daten). The work hands change only when a
+    // laying starts: while they stay, a copy into the same place leaves them out.
+    void restSichern(uint8_t* ziel);
     // The piles were filled from outside (a loaded game): the next clear and the next copy
     // take every byte.
     void inhaltUnbekannt();
@@ -118,12 +126,35 @@ private:
     // Per pile: no card at a position above this bound (nor above its count), so the clear of
     // every game step and the copy into the record skip the empty rest of each pile.
     // Until the bounds are known (a new container, a loaded game) every position counts.
+    // While they are known a count never exceeds its bound (every count is set here), and
+    // `belegt_` has bit p - 1 set for each pile p whose bound is above 0: the rebuild of every
+    // game step visits only those piles, not all sixty.
     uint8_t hoch_[kPiles] = {};
+    uint64_t belegt_ = 0;
     bool hochBekannt_ = false;
-    // The copy stapelSichern wrote last (none yet), and the bound of each of its piles then.
+    // The copy stapelSichern wrote last (none yet), the bound of each of its piles then, and the
+    // piles of those bounds above 0.
     const uint8_t* kopie_ = nullptr;
     uint8_t kopieHoch_[kPiles] = {};
+    uint64_t kopieBelegt_ = 0;
+    // Piles whose owner may differ from that copy: set where an owner is written (a new pile,
+    // piles moving down), cleared by the copy.
+    uint64_t besitzerNeu_ = 0;
+    // The copy restSichern wrote the work hands into last; none once they have changed since.
+    const uint8_t* handKopie_ = nullptr;
+    // What the last rebuild from stack 12 read of each slot (card, pile, position) and of how
+    // many slots. While no pile was written since (`zellenStimmen_`: every routine here that
+    // writes a pile drops it), the same slots rebuild the same piles, and the rebuild of the
+    // next game step is left out.
+    struct Zelle {
+        karte c;
+        int32_t hi, pilePos;
+    };
+    Zelle zellen_[kSlots] = {};
+    int zellenAnz_ = 0;
+    bool zellenStimmen_ = false;
     int grenze(int p) const;
+    void hochSetzen(int p, int n);
     // p is the target of a running laying that turns it into a canasta.
     bool werdend(int p) const;
     float fortschritt01() const;

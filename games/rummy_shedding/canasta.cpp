@@ -751,8 +751,7 @@ void ablaufProtokoll(const std::string& text) {
 // saved game carries the piles with their owners and side counts.
 void containerSichern(TCG& g) {
     k12.stapelSichern(g.k12Kopie + 4);
-    constexpr size_t rest = offsetof(Tk12Daten, reserved0);
-    std::memcpy(g.k12Kopie + 4 + rest, reinterpret_cast<const uint8_t*>(&k12.d) + rest, sizeof(k12.d) - rest);
+    k12.restSichern(g.k12Kopie + 4);
 }
 
 void spielSchritt(TCG& g) {
@@ -1018,8 +1017,46 @@ void spielLaden() {
 
 int deckKarten() { return 54 * std::clamp<int>(cg.canasta.kartenblatt, 1, 3); }
 
+namespace {
+
+// The check of every frame counts each card by value and suit in one pass. A card outside the
+// deck lands in a bucket that expects none, or fails the range test; the exact fault is then
+// named by the full check below.
+constexpr int kEimer = 16 * 8;  // value 0..15 and suit 0..7
+
+bool kartenZaehlen() {
+    static uint16_t soll[4][kEimer] = {};
+    static bool bereit = false;
+    if (!bereit) {
+        for (int s = 1; s <= 3; ++s)
+            for (int t = 1; t <= 14; ++t)
+                for (int f = 1; f <= 4; ++f) soll[s][t + 16 * f] = static_cast<uint16_t>(t == kJoker && f > 2 ? 0 : s);
+        bereit = true;
+    }
+    uint16_t zaehler[kEimer] = {};
+    int gesamt = 0;
+    unsigned alle = 0;  // every value and suit or-ed together: a bit above the buckets' range
+    for (int s : {1, 2, 3, 4, 5, 6, 11, 12, 13}) {
+        if (s <= 6 && s > sitze()) continue;
+        const TSpieler& x = st(s);
+        const int n = x.anz;
+        for (int i = 1; i <= n; ++i) {
+            const unsigned t = x.at(i).c.t, f = x.at(i).c.f;
+            alle |= t | (f << 8);
+            ++zaehler[(t & 15) | ((f & 7) << 4)];
+        }
+        gesamt += n > 0 ? n : 0;
+    }
+    const int saetze = std::clamp<int>(cg.canasta.kartenblatt, 1, 3);
+    return (alle & ~0x070Fu) == 0 && gesamt == deckKarten() &&
+           std::memcmp(zaehler, soll[saetze], sizeof(zaehler)) == 0;
+}
+
+}  // namespace
+
 bool kartenErhalten(std::string& warum) {
     if (glu::zugliste.anz > 0) return true;
+    if (kartenZaehlen()) return true;
     int zaehler[15][5] = {};
     int gesamt = 0;
     for (int s : {1, 2, 3, 4, 5, 6, 11, 12, 13}) {

@@ -35,6 +35,16 @@ int wertAnzahl(const hand& h, int t) {
     return n;
 }
 
+// How many cards of each value code a hand holds, counted once for the raters that ask it for
+// every card.
+struct Werte {
+    int n[256] = {};
+    explicit Werte(const hand& h) {
+        for (int i = 1; i <= h.anz; ++i) ++n[h.at(i).t];
+    }
+    int operator()(int t) const { return t >= 0 && t < 256 ? n[t] : 0; }
+};
+
 hand eins(const karte& k) {
     hand h;
     h.anz = 1;
@@ -229,18 +239,19 @@ bool zwangLegen(int seat) {
 bool einzelAktion(int seat) {
     const hand h = spiegel(seat);
     if (h.anz <= 1) return false;
+    const Werte anzahl(h);
     // the most frequent natural value without a meld of the team
     int haeufig = 0, haeufigN = 0;
     for (int i = 1; i <= h.anz; ++i) {
         const int t = h.at(i).t;
         if (istWild(h.at(i)) || hatMeldungWert(seat, t)) continue;
-        const int n = wertAnzahl(h, t);
+        const int n = anzahl(t);
         if (n >= haeufigN) {
             haeufig = t;
             haeufigN = n;
         }
     }
-    const int wild = wertAnzahl(h, kZwei) + wertAnzahl(h, kJoker);
+    const int wild = anzahl(kZwei) + anzahl(kJoker);
     const int minimum = cg.canasta.mindestpunkte;
     for (int i = 1; i <= h.anz; ++i) {
         const karte k = h.at(i);
@@ -250,7 +261,7 @@ bool einzelAktion(int seat) {
             if (!cg.canasta.wildeCanastas || wild < 7) continue;
             canastaMeldung(h, kJoker, m);
         } else {
-            if (wertAnzahl(h, k.t) < 4 || haeufig == 0 || haeufigN + wild < 7) continue;
+            if (anzahl(k.t) < 4 || haeufig == 0 || haeufigN + wild < 7) continue;
             canastaMeldung(h, haeufig, m);
         }
         if (auslegenErlaubt(seat, m) &&
@@ -488,6 +499,23 @@ int abwurfWahl(int seat) {
         else if (a > 1.1f)
             anteilWert -= 50;
     }
+    // each meld of the next seat's side once: its value, its natural cards of that value, its
+    // wild cards, and whether it holds nothing else
+    struct Meld {
+        int wert, natur, wild;
+        bool rein;
+    };
+    Meld melds[kPiles];
+    if (s >= 2)
+        for (int p = 1; p <= piles.anz; ++p) {
+            const hand m = stapelKarten(piles.at(p).nr);
+            Meld& x = melds[p - 1];
+            x.wert = meldWert(m);
+            x.natur = wertAnzahl(m, x.wert);
+            x.wild = wertAnzahl(m, kZwei) + wertAnzahl(m, kJoker);
+            x.rein = x.natur == m.anz;
+        }
+    const Werte inHand(h), inAblage(ablage), inGenommen(genommen), inAbgeworfen(abgeworfen);
     int best = 0, bestWert = 0;
     for (int i = 1; i <= h.anz; ++i) {
         const karte k = h.at(i);
@@ -497,22 +525,20 @@ int abwurfWahl(int seat) {
         if (istSchwarzeDrei(k)) wert += s >= 3 ? -50 * std::min(c, 7) : -100;
         if (s >= 2 && natur)
             for (int p = 1; p <= piles.anz; ++p) {
-                const hand m = stapelKarten(piles.at(p).nr);
-                if (meldWert(m) != t) continue;
+                const Meld& m = melds[p - 1];
+                if (m.wert != t) continue;
                 if (s >= 3 && frozen) {
                     wert -= 200;
                     continue;
                 }
                 wert += 200 + (s >= 3 ? P(c) : 0);
-                const int n = wertAnzahl(ablage, t) + wertAnzahl(m, t);
-                const int w = wertAnzahl(ablage, kZwei) + wertAnzahl(ablage, kJoker) + wertAnzahl(m, kZwei) +
-                              wertAnzahl(m, kJoker);
-                const bool rein = wertAnzahl(m, t) == m.anz;
-                if (n + w >= 7 && n >= 4) wert += 800 + (n >= 7 && rein ? 1000 : 0);
-                if (n + w >= 6 && n >= 3) wert += 400 + (n >= 6 && rein ? 600 : 0);
+                const int n = inAblage(t) + m.natur;
+                const int w = inAblage(kZwei) + inAblage(kJoker) + m.wild;
+                if (n + w >= 7 && n >= 4) wert += 800 + (n >= 7 && m.rein ? 1000 : 0);
+                if (n + w >= 6 && n >= 3) wert += 400 + (n >= 6 && m.rein ? 600 : 0);
             }
         if (s >= 3) {
-            const int n = wertAnzahl(genommen, t);
+            const int n = inGenommen(t);
             if (n == 1) wert += 100 + (frozen ? 100 : 0) + Q(c);
             if (n >= 2) wert += 200 + (frozen ? 200 : 0) + P(c);
         }
@@ -526,17 +552,17 @@ int abwurfWahl(int seat) {
             }
             if (frisch) wert -= 200;
         }
-        if (natur && wertAnzahl(h, t) >= 2) wert += 400;
+        if (natur && inHand(t) >= 2) wert += 400;
         wert += kartePunkte(k);
         if (s >= 3 && istWild(k)) wert += 250 - (t == kZwei ? 10 : 0) + anteilWert;
         if (s >= 3) {
-            const int n = wertAnzahl(h, t);
+            const int n = inHand(t);
             if (n >= 3) wert += 110;
             if (n >= 4) wert += 110;
             if (n >= 5) wert += 200;
         }
         if (s >= 3) {
-            const int n = wertAnzahl(abgeworfen, t);
+            const int n = inAbgeworfen(t);
             if (n == 1) wert -= 100;
             if (n >= 2) wert -= 150;
         }

@@ -117,15 +117,29 @@ bool gleicheWerte(const hand& h) {
 bool ismeldung(const hand& h) {
     const int n = h.anz;
     if (n < 1) return false;
-    const int w = wildAnzahl(h);
-    const bool gleich = gleicheWerte(h);
-    if (2 * w < n && n >= 3 && w <= 3 && ersterNaturWert(h) != kDrei && gleich) return true;
+    // the move builders ask this for every card they try: wild cards, the first natural value
+    // and whether every natural card has it, in one pass
+    int w = 0, t = 0;
+    bool erste = true, natur = true;
+    for (int i = 1; i <= n; ++i) {
+        const karte& k = h.at(i);
+        if (istWild(k)) {
+            ++w;
+        } else if (erste) {
+            t = k.t;
+            erste = false;
+        } else if (k.t != t) {
+            natur = false;
+        }
+    }
+    const bool gleich = cg.canasta.wildeCanastas && 2 * w >= n ? w == n : natur;
+    if (2 * w < n && n >= 3 && w <= 3 && t != kDrei && gleich) return true;
     if (w == 0 && istRoteDrei(h.at(1)) && istRoteDrei(h.at(n)) && gleich) return true;
     if (w == 0 && n >= 3 && istSchwarzeDrei(h.at(1)) && istSchwarzeDrei(h.at(2)) &&
         istSchwarzeDrei(h.at(n)) && gleich)
         return true;
     // a wild canasta never takes threes, which may only be laid among themselves
-    return cg.canasta.wildeCanastas && gleich && w >= 3 && ersterNaturWert(h) != kDrei;
+    return cg.canasta.wildeCanastas && gleich && w >= 3 && t != kDrei;
 }
 
 int meldWert(const hand& h) {
@@ -181,33 +195,63 @@ int mindestpunkteFuer(int32_t gesamt) {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// What a TischStill keeps of each pile (-1 not yet worked out), and of each seat the piles of
+// its party (count -1: not yet listed).
+struct StillerTisch {
+    int offen = 0;
+    int8_t wert[kPiles + 1] = {};
+    int8_t canasta[kPiles + 1] = {};
+    int8_t listenAnz[7] = {};
+    uint8_t listen[7][kPiles] = {};
+};
+StillerTisch g_still;
+
+// The piles of the seat's party in meldungen's order, their number; `platz` holds them when no
+// TischStill keeps them.
+int parteiStapel(int seat, const uint8_t*& p, uint8_t (&platz)[kPiles]) {
+    if (g_still.offen == 0 || seat < 1 || seat > 6) {
+        p = platz;
+        return k12.meldStapel(seat, teamSpiel(), platz);
+    }
+    int8_t& n = g_still.listenAnz[seat];
+    if (n < 0) n = static_cast<int8_t>(k12.meldStapel(seat, teamSpiel(), g_still.listen[seat]));
+    p = g_still.listen[seat];
+    return n;
+}
+
+}  // namespace
+
 void meldungen(int seat, hand& piles) {
-    if (teamSpiel())
-        k12.teamMeldungen(seat, piles);
-    else
-        k12.sitzMeldungen(seat, piles);
+    // only the tags of 1..anz are read: the rest of the record stays as it is
+    uint8_t platz[kPiles];
+    const uint8_t* p = nullptr;
+    const int n = parteiStapel(seat, p, platz);
+    piles.anz = static_cast<int16_t>(n);
+    for (int i = 0; i < n; ++i) piles.k[i] = karte{0, 0, p[i]};
 }
 
 hand stapelKarten(int pile) {
+    // what is read of a pile is its cards, count and owner, never the rest of the record
     hand h;
-    k12.stapelZuHand(pile, h);
+    k12.stapelKarten(pile, h);
     return h;
 }
 
 namespace {
 
-// What a TischStill keeps of each pile: -1 not yet worked out.
-struct StillerTisch {
-    int offen = 0;
-    int8_t wert[kPiles + 1] = {};
-    int8_t canasta[kPiles + 1] = {};
-};
-StillerTisch g_still;
+// The pile's cards into the one working record of these questions.
+const hand& stapelLesen(int pile) {
+    static hand h;
+    k12.stapelKarten(pile, h);
+    return h;
+}
 
 int stapelMeldWert(int pile) {
-    if (g_still.offen == 0 || pile < 1 || pile > kPiles) return meldWert(stapelKarten(pile));
+    if (g_still.offen == 0 || pile < 1 || pile > kPiles) return meldWert(stapelLesen(pile));
     int8_t& w = g_still.wert[pile];
-    if (w < 0) w = static_cast<int8_t>(meldWert(stapelKarten(pile)));
+    if (w < 0) w = static_cast<int8_t>(meldWert(stapelLesen(pile)));
     return w;
 }
 
@@ -217,22 +261,24 @@ TischStill::TischStill() {
     if (g_still.offen++ > 0) return;
     std::memset(g_still.wert, -1, sizeof(g_still.wert));
     std::memset(g_still.canasta, -1, sizeof(g_still.canasta));
+    std::memset(g_still.listenAnz, -1, sizeof(g_still.listenAnz));
 }
 
 TischStill::~TischStill() { --g_still.offen; }
 
 bool stapelIstCanasta(int pile) {
-    if (g_still.offen == 0 || pile < 1 || pile > kPiles) return istCanasta(stapelKarten(pile));
+    if (g_still.offen == 0 || pile < 1 || pile > kPiles) return istCanasta(stapelLesen(pile));
     int8_t& c = g_still.canasta[pile];
-    if (c < 0) c = istCanasta(stapelKarten(pile)) ? 1 : 0;
+    if (c < 0) c = istCanasta(stapelLesen(pile)) ? 1 : 0;
     return c != 0;
 }
 
 bool hatCanasta(int seat) {
-    hand p;
-    meldungen(seat, p);
+    uint8_t platz[kPiles];
+    const uint8_t* p = nullptr;
+    const int n = parteiStapel(seat, p, platz);
     bool ja = false;
-    for (int i = 1; i <= p.anz && !ja; ++i) ja = stapelIstCanasta(p.at(i).nr);
+    for (int i = 0; i < n && !ja; ++i) ja = stapelIstCanasta(p[i]);
     const int t = team(seat);
     if (t >= 1 && t <= 6) cg.canasta.hatCanastaCache.at(t) = ja ? 1 : 0;
     return ja;
@@ -243,11 +289,12 @@ bool teamHatMeldungWert(int seat, int wert) { return meldungMitWert(seat, wert) 
 bool hatMeldungWert(int seat, int wert) { return wert != kDrei && teamHatMeldungWert(seat, wert); }
 
 int meldungMitWert(int seat, int wert) {
-    hand p;
-    meldungen(seat, p);
+    uint8_t platz[kPiles];
+    const uint8_t* p = nullptr;
+    const int n = parteiStapel(seat, p, platz);
     int gefunden = 0;
-    for (int i = 1; i <= p.anz; ++i)
-        if (stapelMeldWert(p.at(i).nr) == wert) gefunden = p.at(i).nr;
+    for (int i = 0; i < n; ++i)
+        if (stapelMeldWert(p[i]) == wert) gefunden = p[i];
     return gefunden;
 }
 

@@ -323,19 +323,28 @@ void maxpunktezug(int seat, const hand& eingabe, const karte& zwangIn, bool mitA
             for (int i = 1; i <= rest.anz;) {
                 if (rest.anz < 2 || z.anz >= kMultizugMax) break;
                 const karte k = rest.at(i);
-                hand mit = kopie;
-                dazu(mit, k);
-                hand eins;
-                leer(eins);
-                dazu(eins, k);
-                TMultizug probe = z;
-                abschnittAnlegen(probe, eins, pile, 0);
-                if (!istSchwarzeDrei(k) && ismeldung(mit) && restOk(seat, rest.anz - 1, probe)) {
-                    z = probe;
-                    kopie = mit;
-                    weg(rest, i);
-                    continue;
+                // the card goes onto the pile's copy and the move on trial; a card refused
+                // leaves both exactly as they were (the move's unused sections are saved with
+                // the game)
+                const int kopieAnz = kopie.anz;
+                const karte kopieFrei = kopie.k[kopieAnz < kHandMax ? kopieAnz : 0];
+                dazu(kopie, k);
+                if (!istSchwarzeDrei(k) && ismeldung(kopie)) {
+                    const int n = z.anz;
+                    const TMultizugabschnitt frei = z.at(n + 1);
+                    hand eins;
+                    leer(eins);
+                    dazu(eins, k);
+                    abschnittAnlegen(z, eins, pile, 0);
+                    if (restOk(seat, rest.anz - 1, z)) {
+                        weg(rest, i);
+                        continue;
+                    }
+                    z.at(n + 1) = frei;
+                    z.anz = n;
                 }
+                if (kopieAnz < kHandMax) kopie.k[kopieAnz] = kopieFrei;
+                kopie.anz = static_cast<int16_t>(kopieAnz);
                 ++i;
             }
         }
@@ -574,17 +583,20 @@ void fertigzug(int seat, const hand& eingabe, const karte& zwangIn, bool letzteM
             hand kopie = stapelKarten(pile);
             if (kopie.anz > 0 && kopie.at(1).t == kDrei) continue;
             for (int i = 1; i <= h.anz && h.anz > 1 && z.anz < kMultizugMax;) {
-                hand mit = kopie;
-                dazu(mit, h.at(i));
-                if (h.at(i).t != kDrei && ismeldung(mit)) {
+                // tried on the pile's copy itself, which a card refused leaves as it was
+                const int kopieAnz = kopie.anz;
+                const karte kopieFrei = kopie.k[kopieAnz < kHandMax ? kopieAnz : 0];
+                dazu(kopie, h.at(i));
+                if (h.at(i).t != kDrei && ismeldung(kopie)) {
                     hand eins;
                     leer(eins);
                     dazu(eins, h.at(i));
                     abschnittAnlegen(z, eins, pile, 0);
-                    kopie = mit;
                     weg(h, i);
                     continue;
                 }
+                if (kopieAnz < kHandMax) kopie.k[kopieAnz] = kopieFrei;
+                kopie.anz = static_cast<int16_t>(kopieAnz);
                 ++i;
             }
         }

@@ -108,7 +108,8 @@ public:
         if (pool_ <= 0) return 0.0f;
         auto farbeOk = [](int f) { return f >= 0 && f <= 4; };
         int treffer = ohneJoker ? 0 : joker_;
-        if (farbeOk(farbe) && farbeOk(ohneFarbe) && farbeOk(ohneFarbe2) && wert >= 0 && wert <= romme::kJoker) {
+        if (farbeOk(farbe) && farbeOk(ohneFarbe) && farbeOk(ohneFarbe2) && wert >= 0 &&
+            wert <= romme::kJoker) {
             for (int f = 1; f <= kAndere; ++f) {
                 if ((farbe != 0 && f != farbe) || f == ohneFarbe || f == ohneFarbe2) continue;
                 if (wert == 0) {
@@ -169,9 +170,45 @@ private:
 
 // ---- the search
 
+// A card could lie at an end of the pile or in a Joker's place. A meld holds natural cards of
+// one value (a set) or of one suit (a run), so the pile's natural cards must all share the
+// card's value or all share its suit, and there must be one. Saves building melds that cannot be.
+// What that asks of a pile is worked out once per pile, not once per card: whether it holds a
+// natural card, and the value and the suit that all its natural cards share, if they do.
+struct PileArt {
+    bool natur = false, einWert = true, eineFarbe = true;
+    uint8_t wert = 0, farbe = 0;
+};
+
+PileArt pileArt(const hand& pile) {
+    PileArt a;
+    for (int i = 1; i <= pile.anz; ++i) {
+        const karte& k = pile.at(i);
+        if (istJoker(k)) continue;
+        if (!a.natur) {
+            a.natur = true;
+            a.wert = k.t;
+            a.farbe = k.f;
+        }
+        a.einWert = a.einWert && k.t == a.wert;
+        a.eineFarbe = a.eineFarbe && k.f == a.farbe;
+    }
+    return a;
+}
+
+bool koennte(const PileArt& a, const karte& c) {
+    if (istJoker(c)) return true;
+    return a.natur && ((a.einWert && a.wert == c.t) || (a.eineFarbe && a.farbe == c.f));
+}
+
 struct Lauf {
     Zugbuffer& b;
     Suche& s;
+    PileArt art[kTischMax + 1];  // of each pile of s.tisch as it lies now
+
+    Lauf(Zugbuffer& buffer, Suche& suche) : b(buffer), s(suche) {
+        for (int p = 1; p <= s.tisch.anzahl && p <= kTischMax; ++p) art[p] = pileArt(s.tisch.pile[p]);
+    }
 };
 
 // Appends meld m to entry n (0: a new entry); false once the buffer is full.
@@ -211,23 +248,6 @@ bool fremdErlaubt(const Suche& s, const karte& c, int handAnz) {
     return !cg.romme.positiv && (handAnz < 3 || s.druck > 18);
 }
 
-// A card could lie at an end of the pile or in a Joker's place. A meld holds natural cards of
-// one value (a set) or of one suit (a run), so the pile's natural cards must all share the
-// card's value or all share its suit, and there must be one. Saves building melds that cannot be.
-bool koennte(const hand& pile, const karte& c) {
-    if (istJoker(c)) return true;
-    bool natur = false, wert = true, farbe = true;
-    for (int i = 1; i <= pile.anz; ++i) {
-        const karte& k = pile.at(i);
-        if (istJoker(k)) continue;
-        natur = true;
-        wert = wert && k.t == c.t;
-        farbe = farbe && k.f == c.f;
-        if (!wert && !farbe) return false;
-    }
-    return natur;
-}
-
 void rekursion(Lauf& l, hand& h, int tiefe, int eintrag);
 
 void anlegenVersuchen(Lauf& l, hand& h, int tiefe, int eintrag) {
@@ -240,7 +260,7 @@ void anlegenVersuchen(Lauf& l, hand& h, int tiefe, int eintrag) {
         for (int p = 1; p <= s.tisch.anzahl; ++p) {
             if (l.b.anzahl >= kBufferMax) return;
             hand& pile = s.tisch.pile[p];
-            if (pile.anz < 1 || !koennte(pile, c)) continue;
+            if (pile.anz < 1 || !koennte(l.art[p], c)) continue;
             if (s.tisch.besitzer[p] != s.seat && !fremdErlaubt(s, c, h.anz)) continue;
             karte frei{};
             hand neu;
@@ -258,12 +278,15 @@ void anlegenVersuchen(Lauf& l, hand& h, int tiefe, int eintrag) {
             hand alt;
             kartenKopieren(alt, pile);
             kartenKopieren(pile, neu);
+            const PileArt artAlt = l.art[p];
+            l.art[p] = pileArt(pile);
             hand rest;
             kartenKopieren(rest, h);
             entfernen(rest, i);
             if (frei.t != 0) anhaengen(rest, frei);
             rekursion(l, rest, tiefe + 1, n);
             kartenKopieren(pile, alt);
+            l.art[p] = artAlt;
         }
     }
 }
@@ -382,6 +405,7 @@ void meldenVersuchen(Lauf& l, hand& h, int tiefe, int eintrag) {
             if (s.tisch.anzahl >= kTischMax) continue;
             const int p = ++s.tisch.anzahl;
             kartenKopieren(s.tisch.pile[p], m);
+            l.art[p] = pileArt(m);
             s.tisch.besitzer[p] = static_cast<uint8_t>(s.seat);
             s.tisch.id[p] = 0;
             const bool hatte = s.sitzHatMeldung;
@@ -644,7 +668,7 @@ void zugSuche(Zugbuffer& b, const hand& h0, Suche& s) {
     for (int i = 1; i <= h.anz; ++i) h.at(i).nr = static_cast<uint16_t>(i);
     b.anzahl = 0;
     b.knoten = 0;
-    Lauf l{b, s};
+    Lauf l(b, s);
     rekursion(l, h, 0, 0);
 }
 
@@ -655,7 +679,7 @@ void einfacheSuche(Zugbuffer& b, const hand& h0, Suche& s) {
     b.knoten = 0;
     const int limit = s.limit;
     s.limit = 0;
-    Lauf l{b, s};
+    Lauf l(b, s);
     rekursion(l, h, 0, 0);
     s.limit = limit;
 }

@@ -102,16 +102,75 @@ namespace {
     return 0;
 }
 
-}  // namespace
-
-int getdif(const karte& a, const karte& b, bool first, const Regeln& r) {
-    if (!gueltigeKarte(a) || !gueltigeKarte(b)) return ungueltigeKarten();
+// The run distance of two cards known to be valid: getdif without its check.
+inline int abstand(const karte& a, const karte& b, bool first, const Regeln& r) {
     int d = meldSchluessel(b) - meldSchluessel(a);
     if (a.t == kAss && b.t == kZwei && (first || r.ecke)) d = 1;
     if (a.t == kAss && b.t == kDrei && (first || r.ecke)) d = 2;
     if (a.t == kKoenig && b.t == kZwei && r.ecke) d = 2;
     return d;
 }
+
+}  // namespace
+
+int getdif(const karte& a, const karte& b, bool first, const Regeln& r) {
+    if (!gueltigeKarte(a) || !gueltigeKarte(b)) return ungueltigeKarten();
+    return abstand(a, b, first, r);
+}
+
+namespace {
+
+// The run test over a distance routine: the checked one reports a card that is not valid, the
+// quick one serves melds whose cards are all known to be valid.
+template <typename Abstand>
+inline bool reihe(const hand& m, const Regeln& r, Abstand dif) {
+    const int n = m.anz;
+    for (int i = 1; i <= n - 1; ++i) {
+        const bool first = i == 1;
+        const karte& a = m.at(i);
+        const karte& b = m.at(i + 1);
+        int d = dif(a, b, first, r);
+        if (!istJoker(a) && istJoker(b)) {
+            // a closing Joker after the Ass would be the 2 across the corner; the key distance
+            // to the Joker must not decide it (it is 1 from the Kreuz Ass)
+            if (i + 1 == n)
+                d = a.t != kAss || r.ecke ? 1 : 0;
+            else
+                d = dif(a, m.at(i + 2), first, r);
+        }
+        // a run may not start with a Joker in front of a 2
+        if (istJoker(a)) d = i > 1 || b.t != kZwei ? 1 : d;
+        if (d != 1 && d != 2) return false;
+        if (d == 2 && !istJoker(b)) return false;
+    }
+    return true;
+}
+
+bool reiheGeprueft(const hand& m, const Regeln& r) {
+    return reihe(m, r, [](const karte& a, const karte& b, bool first, const Regeln& x) {
+        return getdif(a, b, first, x);
+    });
+}
+
+bool reiheSauber(const hand& m, const Regeln& r) {
+    return reihe(m, r, [](const karte& a, const karte& b, bool first, const Regeln& x) {
+        return abstand(a, b, first, x);
+    });
+}
+
+// isset card by card, for a meld that holds a card outside the deck's suits and values.
+bool issetEinzeln(const hand& m, bool hatMeldung, bool vorAuslageAblehnen, bool ohneMinimum,
+                  const Regeln& r) {
+    if (m.anz < 3 || jokerAnzahl(m) >= 2) return false;
+    if (!hatMeldung && !ohneMinimum) {
+        if (vorAuslageAblehnen || meldungPunkte(m, false, false, r) < r.mindestpunkte) return false;
+    }
+    if (doppelteKarte(m) && !r.doppelteFarben) return false;
+    if (gleicheFarbe(m) && reiheGueltig(m, r)) return true;
+    return satzGueltig(m, r);
+}
+
+}  // namespace
 
 bool satzGueltig(const hand& m, const Regeln& r) {
     int wert = 0;
@@ -130,38 +189,63 @@ bool reiheGueltig(const hand& m, const Regeln& r) {
         msgsink::show("getdif.outofrange error");
         return false;
     }
-    for (int i = 1; i <= n - 1; ++i) {
-        const bool first = i == 1;
-        const karte& a = m.at(i);
-        const karte& b = m.at(i + 1);
-        int d = getdif(a, b, first, r);
-        if (!istJoker(a) && istJoker(b)) {
-            // a closing Joker after the Ass would be the 2 across the corner; the key distance
-            // to the Joker must not decide it (it is 1 from the Kreuz Ass)
-            if (i + 1 == n)
-                d = a.t != kAss || r.ecke ? 1 : 0;
-            else
-                d = getdif(a, m.at(i + 2), first, r);
+    bool gueltig = true;
+    for (int i = 1; i <= n; ++i) gueltig = gueltig && gueltigeKarte(m.at(i));
+    return gueltig ? reiheSauber(m, r) : reiheGeprueft(m, r);
+}
+
+namespace {
+
+// A meld of 1..16 cards of the deck's values (Joker included) and suits as a key: one byte per
+// card, its value and suit, and zeros behind the last card.
+struct Schluessel {
+    uint64_t a = 0, b = 0;
+};
+
+bool schluesselBilden(const hand& m, Schluessel& k) {
+    const int n = m.anz;
+    if (n < 1 || n > 16) return false;
+    uint8_t bytes[16] = {};
+    unsigned fremd = 0;
+    for (int i = 0; i < n; ++i) {
+        const unsigned t = m.k[i].t, f = m.k[i].f;
+        fremd |= (t - 1u > 13u) | (f - 1u > 3u);
+        bytes[i] = static_cast<uint8_t>((t & 15u) | ((f - 1u) & 3u) << 4);
+    }
+    std::memcpy(&k.a, bytes, 8);
+    std::memcpy(&k.b, bytes + 8, 8);
+    return fremd == 0;
+}
+
+// isset without the first-meld minimum, for a meld whose cards all lie in the deck's values and
+// suits. One pass over the cards: the Jokers, the suits and the values of the natural cards as
+// bit sets, and a card that is there twice, found in a bit set of values per suit.
+bool ohneMinimumGueltig(const hand& m, const Regeln& r) {
+    const int n = m.anz;
+    int joker = 0;
+    unsigned farben = 0, werte = 0;
+    uint16_t gesehen[4] = {};
+    bool doppelt = false;
+    for (int i = 1; i <= n; ++i) {
+        const karte& c = m.at(i);
+        if (istJoker(c)) {
+            ++joker;
+            continue;
         }
-        // a run may not start with a Joker in front of a 2
-        if (istJoker(a)) d = i > 1 || b.t != kZwei ? 1 : d;
-        if (d != 1 && d != 2) return false;
-        if (d == 2 && !istJoker(b)) return false;
+        const unsigned bit = 1u << (c.t & 15u), f = c.f & 3u;
+        farben |= 1u << f;
+        werte |= bit;
+        doppelt = doppelt || (gesehen[f] & bit) != 0;
+        gesehen[f] = static_cast<uint16_t>(gesehen[f] | bit);
     }
-    return true;
+    if (n < 3 || joker >= 2) return false;
+    if (doppelt && !r.doppelteFarben) return false;
+    // all natural cards of one suit: a run?
+    if ((farben & (farben - 1)) == 0 && reiheSauber(m, r)) return true;
+    return (werte & (werte - 1)) == 0 && (n < 5 || r.doppelteFarben);
 }
 
-bool isset(const hand& m, bool hatMeldung, bool vorAuslageAblehnen, bool ohneMinimum, const Regeln& r) {
-    if (m.anz < 3 || jokerAnzahl(m) >= 2) return false;
-    if (!hatMeldung && !ohneMinimum) {
-        if (vorAuslageAblehnen || meldungPunkte(m, false, false, r) < r.mindestpunkte) return false;
-    }
-    if (doppelteKarte(m) && !r.doppelteFarben) return false;
-    if (gleicheFarbe(m) && reiheGueltig(m, r)) return true;
-    return satzGueltig(m, r);
-}
-
-int meldungPunkte(const hand& m0, bool amPlatz, bool roh, const Regeln& r) {
+int punkteZaehlen(const hand& m0, bool amPlatz, bool roh, const Regeln& r) {
     hand m;
     kartenKopieren(m, m0);
     const int n = m.anz;
@@ -241,6 +325,85 @@ int meldungPunkte(const hand& m0, bool amPlatz, bool roh, const Regeln& r) {
         }
     }
     return summe(m, roh, r);
+}
+
+// The answers of isset and meldungPunkte remembered by the meld's cards. The computer player's
+// search asks about the same melds at every node and again in each search of a turn, and the
+// checks of whole-game runs ask about every meld on the table after every frame. Both answers
+// depend on the cards and the rules alone, so a remembered answer is the answer; new rules
+// forget everything. Fixed storage, one place per hash: a newer meld takes the place.
+class Merkzettel {
+public:
+    struct Platz {
+        uint64_t a = 0, b = 0;
+        int32_t punkte = 0;
+        bool hatPunkte = false, hatGueltig = false, gueltig = false;
+    };
+
+    // The place of the meld, emptied for it when another meld held it.
+    Platz& platz(const Schluessel& k, const Regeln& r) {
+        if (r.ecke != r_.ecke || r.doppelteFarben != r_.doppelteFarben ||
+            r.mindestpunkte != r_.mindestpunkte || r.jokerWert != r_.jokerWert) {
+            for (Platz& p : plaetze_) p = Platz{};
+            r_ = r;
+        }
+        const uint64_t h = k.a * 0x9E3779B97F4A7C15ull ^ k.b * 0xC2B2AE3D27D4EB4Full;
+        Platz& p = plaetze_[h >> (64 - kBits)];
+        if (p.a != k.a || p.b != k.b) {
+            p = Platz{};
+            p.a = k.a;
+            p.b = k.b;
+        }
+        return p;
+    }
+
+private:
+    static constexpr int kBits = 12;
+    Platz plaetze_[1 << kBits];  // an empty place has key 0, which no meld has
+    Regeln r_;
+};
+
+Merkzettel g_merk;
+
+// The answers, looked up or worked out and remembered. A place is fetched again after the work:
+// working out a meld's points asks about other melds, which may take the same place.
+bool gueltigMerken(const hand& m, const Schluessel& k, const Regeln& r) {
+    const Merkzettel::Platz& p = g_merk.platz(k, r);
+    if (p.hatGueltig) return p.gueltig;
+    const bool g = ohneMinimumGueltig(m, r);
+    Merkzettel::Platz& q = g_merk.platz(k, r);
+    q.hatGueltig = true;
+    q.gueltig = g;
+    return g;
+}
+
+int punkteMerken(const hand& m, const Schluessel& k, const Regeln& r) {
+    const Merkzettel::Platz& p = g_merk.platz(k, r);
+    if (p.hatPunkte) return p.punkte;
+    const int punkte = punkteZaehlen(m, false, false, r);
+    Merkzettel::Platz& q = g_merk.platz(k, r);
+    q.hatPunkte = true;
+    q.punkte = punkte;
+    return punkte;
+}
+
+}  // namespace
+
+bool isset(const hand& m, bool hatMeldung, bool vorAuslageAblehnen, bool ohneMinimum, const Regeln& r) {
+    if (m.anz < 3) return false;
+    // before its first meld a seat may not lay off at all, whatever the cards
+    if (!hatMeldung && !ohneMinimum && vorAuslageAblehnen) return false;
+    Schluessel k;
+    if (!schluesselBilden(m, k)) return issetEinzeln(m, hatMeldung, vorAuslageAblehnen, ohneMinimum, r);
+    // the rule checks are pure, so asking the minimum last gives the same answer
+    if (!gueltigMerken(m, k, r)) return false;
+    return hatMeldung || ohneMinimum || punkteMerken(m, k, r) >= r.mindestpunkte;
+}
+
+int meldungPunkte(const hand& m, bool amPlatz, bool roh, const Regeln& r) {
+    Schluessel k;
+    if (amPlatz || roh || !schluesselBilden(m, k)) return punkteZaehlen(m, amPlatz, roh, r);
+    return punkteMerken(m, k, r);
 }
 
 void eckeDrehen(hand& m, const Regeln& r) {

@@ -59,14 +59,15 @@ inline int ausRang(int r) {
     constexpr int kCode[14] = {0, 9, 10, 11, 12, 13, 1, 2, 3, 7, 4, 5, 6, 8};
     return r >= 1 && r <= 13 ? kCode[r] : 0;
 }
-// The next and the previous value code in the circular order; 0 outside 1..13.
+// The next and the previous value code in the circular order (2 .. König, Ass, 2); 0 outside
+// 1..13. Looked up directly: the meld searches step along runs with these.
 inline int nachfolger(int t) {
-    const int r = rang(t);
-    return r == 0 ? 0 : ausRang(r == 13 ? 1 : r + 1);
+    constexpr int kNach[15] = {0, 2, 3, 7, 5, 6, 8, 4, 9, 10, 11, 12, 13, 1, 0};
+    return t >= 0 && t <= 14 ? kNach[t] : 0;
 }
 inline int vorgaenger(int t) {
-    const int r = rang(t);
-    return r == 0 ? 0 : ausRang(r == 1 ? 13 : r - 1);
+    constexpr int kVor[15] = {0, 13, 1, 2, 7, 4, 5, 3, 6, 8, 9, 10, 11, 12, 0};
+    return t >= 0 && t <= 14 ? kVor[t] : 0;
 }
 inline bool istNachfolger(int a, int b) { return b != 0 && nachfolger(a) == b; }
 // Meld key: each suit its own block of 13 (Kreuz 40..52 .. Karo 1..13), the Joker 53.

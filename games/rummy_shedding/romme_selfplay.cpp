@@ -15,23 +15,17 @@ namespace {
 constexpr int kStapelMitKarten[] = {1, 2, 3, 4, 5, 6, 11, 12, 13};
 }
 
-bool kartenErhalten(std::string& warum) {
-    if (glu::zugliste.anz > 0 || k12.d.aktiv) return true;  // a card in flight is counted where it lands
+namespace {
+
+// The card count by the shared counter, which names the first card there too often.
+bool kartenZaehlen(int saetze, std::string& warum) {
     Kartenzaehler anzahl;
-    int n = 0;
     for (int s : kStapelMitKarten) {
         const TSpieler& st = glu::spieler[s - 1];
         for (int i = 1; i <= st.anz; ++i) {
             const karte k = st.at(i).c;
-            if (k.t == 0) continue;
-            ++n;
-            anzahl.zaehlen(k);
+            if (k.t != 0) anzahl.zaehlen(k);
         }
-    }
-    const int saetze = std::clamp<int>(cg.romme.saetze, 1, 3);
-    if (n != 55 * saetze) {
-        warum = std::to_string(n) + " Karten auf dem Tisch";
-        return false;
     }
     int z = 0;
     if (const int k = anzahl.ueber(saetze, z); k >= 0) {
@@ -41,18 +35,52 @@ bool kartenErhalten(std::string& warum) {
     return true;
 }
 
+}  // namespace
+
+bool kartenErhalten(std::string& warum) {
+    if (glu::zugliste.anz > 0 || k12.d.aktiv) return true;  // a card in flight is counted where it lands
+    // This runs after every frame: the cards are counted in a small table of values and suits,
+    // and only a count that finds a fault (or a card outside the table) is done again by the
+    // shared counter for its message.
+    uint16_t zahl[16][8] = {};
+    int n = 0, hoechste = 0;
+    bool fremd = false;
+    for (int s : kStapelMitKarten) {
+        const TSpieler& st = glu::spieler[s - 1];
+        for (int i = 1; i <= st.anz; ++i) {
+            const karte k = st.at(i).c;
+            if (k.t == 0) continue;
+            ++n;
+            if (k.t < 16 && k.f < 8)
+                hoechste = std::max<int>(hoechste, ++zahl[k.t][k.f]);
+            else
+                fremd = true;
+        }
+    }
+    const int saetze = std::clamp<int>(cg.romme.saetze, 1, 3);
+    if (n != 55 * saetze) {
+        warum = std::to_string(n) + " Karten auf dem Tisch";
+        return false;
+    }
+    if (!fremd && hoechste <= saetze) return true;
+    return kartenZaehlen(saetze, warum);
+}
+
 bool meldungenGueltig(std::string& warum) {
     if (glu::zugliste.anz > 0 || k12.d.aktiv) return true;
     const Regeln r = regeln();
     hand m;  // the meld test reads the cards in use only; this runs after every frame
-    for (int p = 1; p <= kPiles; ++p) {
-        if (!k12.inUse(p)) continue;
+    // the piles in use, in ascending order: side 1 from its first pile, then side 2
+    auto pruefen = [&](int p) {
         k12.stapelKarten(p, m);
-        if (!romme::isset(m, true, false, true, r)) {
-            warum = "Stapel " + std::to_string(p) + " ist keine Meldung";
-            return false;
-        }
-    }
+        if (romme::isset(m, true, false, true, r)) return true;
+        warum = "Stapel " + std::to_string(p) + " ist keine Meldung";
+        return false;
+    };
+    for (int p = 1; p <= k12.d.anz1 && p <= kSide1Piles; ++p)
+        if (!pruefen(p)) return false;
+    for (int p = kSide1Piles + 1; p <= kSide1Piles + k12.d.anz2 && p <= kPiles; ++p)
+        if (!pruefen(p)) return false;
     return true;
 }
 

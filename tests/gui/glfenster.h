@@ -63,6 +63,7 @@ template <class App>
 void schliessen(const std::filesystem::path& dir, TestHost*& host, App*& app) {
     if (app) {
         app->Destroy();
+        glform::uninstall();
         delete app;
         app = nullptr;
     }

@@ -362,3 +362,131 @@ TEST_F(Piles, PreviewAndLayabilityOfASelection) {
     erlaubt = true;
     EXPECT_FALSE(k12.anlegbar(wahl, 1));
 }
+
+// A new pile that holds no card yet still brings its owner into the record's copy.
+TEST_F(Piles, TheRecordsCopyTakesTheOwnerOfAPileWithoutCards) {
+    std::vector<uint8_t> kopie(sizeof(Tk12Daten::stapel), 0x5A);
+    k12.leeren();
+    stapelLegen(1, 3, 1);
+    k12.d.anz1 = 1;
+    k12.zellenAusKarten();
+    k12.stapelSichern(kopie.data());
+    cg.aktSpieler = 4;
+    ASSERT_EQ(k12.neuerStapel(2, 0), 21);
+    k12.stapelSichern(kopie.data());
+    EXPECT_EQ(std::memcmp(kopie.data(), k12.d.stapel, kopie.size()), 0);
+    EXPECT_EQ(+kopie[20 * 260 + 258], 4);  // the owner byte of pile 21: the seat on turn
+}
+
+// The bytes behind the piles follow the record into its copy: the work hands written when a
+// laying starts, the progress of the laying, and every byte for a copy in another place.
+TEST_F(Piles, TheRecordsCopyOfTheRestFollowsEachLaying) {
+    constexpr size_t rest = offsetof(Tk12Daten, reserved0);
+    std::vector<uint8_t> kopie(sizeof(Tk12Daten), 0x5A);
+    auto gleich = [&](const std::vector<uint8_t>& k) {
+        return std::memcmp(k.data() + rest, reinterpret_cast<const uint8_t*>(&k12.d) + rest,
+                           sizeof(Tk12Daten) - rest) == 0;
+    };
+    k12.restSichern(kopie.data());
+    EXPECT_TRUE(gleich(kopie));
+    stapelLegen(1, 3, 5);
+    k12.d.anz1 = 1;
+    k12.zellenAusKarten();
+    hand lege{};
+    lege.anz = 1;
+    lege.at(1) = karte{5, 4, 0};
+    k12.anlegenStarten(lege, lege, 1, 1, 1, true, 4, 9, karte{}, 0);
+    k12.restSichern(kopie.data());
+    EXPECT_TRUE(gleich(kopie));
+    EXPECT_EQ(+kopie[offsetof(Tk12Daten, vorher) + offsetof(hand, anz)], 3);  // the pile before: three
+    EXPECT_EQ(+kopie[offsetof(Tk12Daten, lege) + offsetof(hand, anz)], 1);
+    k12.d.fortschritt = 0.5f;
+    k12.restSichern(kopie.data());
+    EXPECT_TRUE(gleich(kopie));
+    std::vector<uint8_t> andere(sizeof(Tk12Daten), 0xA5);
+    k12.restSichern(andere.data());
+    EXPECT_TRUE(gleich(andere));
+    // a second laying writes the hands anew
+    lege.at(1) = karte{5, 3, 0};
+    k12.anlegenStarten(lege, lege, 1, 1, 2, true, 4, 10, karte{}, 0);
+    k12.restSichern(kopie.data());
+    EXPECT_TRUE(gleich(kopie));
+    EXPECT_EQ(+kopie[offsetof(Tk12Daten, lege) + 1], 3);  // the suit of the laid card
+}
+
+// The piles of a seat's party: with team play both sides' seats by their team ids, without it
+// side 1 for seat 1 and side 2 by the pile's owner.
+TEST_F(Piles, APartysPilesInTableOrder) {
+    k12.d.anz1 = 2;
+    k12.d.anz2 = 3;
+    k12.pile(21).besitzer = 2;
+    k12.pile(22).besitzer = 4;
+    k12.pile(23).besitzer = 2;
+    for (int s = 1; s <= 6; ++s) cg.canasta.teamId.at(s) = (s - 1) % 2 + 1;
+    struct Case {
+        int teamSpiel, seat;
+        std::vector<int> piles;
+    };
+    const Case cases[] = {{1, 1, {1, 2}},      {1, 3, {1, 2}}, {1, 2, {21, 22, 23}}, {1, 4, {21, 22, 23}},
+                          {1, 0, {}},          {0, 1, {1, 2}}, {0, 2, {21, 23}},     {0, 4, {22}},
+                          {0, 3, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.teamSpiel << "/" << c.seat);
+        cg.canasta.teamSpiel = static_cast<uint8_t>(c.teamSpiel);
+        uint8_t p[kPiles];
+        const int n = k12.meldStapel(c.seat, c.teamSpiel != 0, p);
+        EXPECT_EQ(std::vector<int>(p, p + n), c.piles);
+        hand h;
+        if (c.teamSpiel)
+            k12.teamMeldungen(c.seat, h);
+        else
+            k12.sitzMeldungen(c.seat, h);
+        std::vector<int> liste;
+        for (int i = 1; i <= h.anz; ++i) liste.push_back(h.at(i).nr);
+        EXPECT_EQ(liste, c.piles);
+    }
+}
+
+// The rebuild of each game step gives the piles exactly as stack 12's slots name them, whatever
+// the container wrote in between and whichever field of a slot changed.
+TEST_F(Piles, EveryRebuildFollowsTheSlotsOfStack12) {
+    k12.leeren();
+    stapelLegen(1, 3, 5);
+    k12.d.anz1 = 1;
+    k12.zellenAusKarten();
+    ASSERT_EQ(+k12.pile(1).anz, 3);
+    // a new pile of two that no slot names yet
+    ASSERT_EQ(k12.neuerStapel(1, 2), 2);
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(2).anz, 0);
+    EXPECT_EQ(+k12.pile(1).anz, 3);
+    // the card of a slot changes
+    st(12).at(2).c = karte{8, 3, 0};
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(1).at(2).t, 8);
+    EXPECT_EQ(+k12.pile(1).at(2).f, 3);
+    EXPECT_EQ(+k12.pile(1).at(2).nr, 2);
+    // a slot names another pile and position
+    st(12).at(3).hi = 2;
+    st(12).at(3).pilePos = 1;
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(1).anz, 2);
+    ASSERT_EQ(+k12.pile(2).anz, 1);
+    EXPECT_EQ(+k12.pile(2).at(1).nr, 3);
+    // a laying that ends rebuilds its pile, and the next rebuild still gives the slots' piles
+    k12.d.zielStapel = 1;
+    st(12).at(3).hi = 1;
+    st(12).at(3).pilePos = 3;
+    k12.anlegenFertig();
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(1).anz, 3);
+    EXPECT_EQ(+k12.pile(2).anz, 0);
+    // a slot more and a slot less
+    stapelLegen(2, 1, 6);
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(2).anz, 1);
+    st(12).anz -= 1;
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(2).anz, 0);
+    EXPECT_EQ(+k12.pile(2).at(1).t, 0);
+}

@@ -73,6 +73,7 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
         };
         app.paintgoon({"02"});
         app.Destroy();
+        glform::uninstall();
         host.attach(nullptr);
     }
     window::shutdown();

@@ -277,3 +277,56 @@ TEST_F(CanastaRegeln, SmallestAndCanastaMeldsTakeNaturalsFirst) {
     EXPECT_EQ(m.anz, 5);  // two Damen and all three wild cards: no canasta
     EXPECT_FALSE(canasta::istCanasta(m));
 }
+
+// The whole-game check of every frame: two sets of 54 cards (two Jokers a set, of suits 1 and 2)
+// lie on the table exactly once each, on the seats that play, the talon, the melds and the
+// discard pile. Each fault is named as the check finds it first: a card outside the deck in
+// stack order, then the count, then the first card by value and suit that lies too few or too
+// many times.
+TEST_F(CanastaRegeln, EveryCardOfTheDeckLiesOnTheTableOnce) {
+    hand deck = H({});
+    for (int satz = 1; satz <= 2; ++satz)
+        for (int t = 1; t <= 14; ++t)
+            for (int f = 1; f <= (t == Joker ? 2 : 4); ++f) deck.at(++deck.anz) = K(t, f);
+    ASSERT_EQ(+deck.anz, 108);
+    struct Case {
+        const char* name;
+        int stapel, slot;  // the card changed: stack 11 holds the deck in the order above
+        karte neu;
+        int nach;  // the card moves to this stack instead (0: stays)
+        bool gut;
+        const char* warum;
+    };
+    // slot 1 is the 7 of suit 1 of the first set, slot 53 the first set's Joker of suit 1
+    const Case cases[] = {
+        {"the deck untouched", 11, 1, K(W7, 1), 0, true, ""},
+        {"to a seat that plays", 11, 20, karte{}, 2, true, ""},
+        {"to a seat that does not play", 11, 20, karte{}, 3, false, "cards on the table: 107 of 108"},
+        {"a card of value 0", 11, 5, K(0, 1), 0, false, "a card outside the deck in stack 11"},
+        {"a card of suit 5", 11, 5, K(Dame, 5), 0, false, "a card outside the deck in stack 11"},
+        {"a card of suit 7", 11, 5, K(Dame, 7), 0, false, "a card outside the deck in stack 11"},
+        {"a card of value 15", 11, 5, K(15, 1), 0, false, "a card outside the deck in stack 11"},
+        {"a card of value 20", 11, 5, K(20, 2), 0, false, "a card outside the deck in stack 11"},
+        {"a card of suit 9", 11, 5, K(W8, 9), 0, false, "a card outside the deck in stack 11"},
+        {"a 7 of suit 1 becomes a 7 of suit 2", 11, 1, K(W7, 2), 0, false, "card 1/1 lies 1 times"},
+        {"a third Joker of suit 3", 11, 53, K(Joker, 3), 0, false, "card 14/1 lies 1 times"},
+        {"an Ass of suit 4 becomes a Joker of suit 3", 11, 32, K(Joker, 3), 0, false, "card 8/4 lies 1 times"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stapel(11, deck);
+        glu::spieler[1].anz = glu::spieler[2].anz = 0;
+        TSpieler& s = glu::spieler[c.stapel - 1];
+        if (c.nach) {
+            TSpieler& z = glu::spieler[c.nach - 1];
+            z.at(++z.anz) = s.at(c.slot);
+            for (int i = c.slot; i < s.anz; ++i) s.at(i) = s.at(i + 1);
+            --s.anz;
+        } else {
+            s.at(c.slot).c = c.neu;
+        }
+        std::string warum;
+        EXPECT_EQ(canasta::kartenErhalten(warum), c.gut);
+        EXPECT_EQ(warum, c.warum);
+    }
+}

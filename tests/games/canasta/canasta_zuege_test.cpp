@@ -325,3 +325,31 @@ TEST_F(CanastaZuege, EveryMoveOfEveryBuilderCanBeCarriedOut) {
     }
     EXPECT_GT(zuege, 300);  // the property was tried on many real moves
 }
+
+// A lay-off the move builder tries and refuses (here the Dame would leave the Fünf as the one
+// card without a canasta) leaves the move as it was, down to the unused sections, which a saved
+// game carries.
+TEST_F(CanastaZuege, ARefusedLayOffLeavesTheMoveUntouched) {
+    cg.canasta.ausgelegt.at(1) = 1;
+    cg.canasta.mindestpunkte = 0;
+    meld(1, H({K(Dame), K(Dame, 2), K(Dame, 3)}));
+    struct Case {
+        hand h;
+        const char* zug;
+    };
+    const Case cases[] = {{H({K(Dame, 4), K(Fuenf)}), ""},
+                          {H({K(Dame, 4), K(Fuenf), K(Koenig)}), "[1: 5/4] "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zug);
+        stapel(1, c.h);
+        TMultizug z;
+        std::memset(static_cast<void*>(&z), 0xA5, sizeof(z));
+        canasta::maxpunktezug(1, c.h, karte{}, false, z);
+        EXPECT_EQ(zugText(z), c.zug);
+        const auto* b = reinterpret_cast<const uint8_t*>(&z.at(z.anz + 1));
+        const auto* ende = reinterpret_cast<const uint8_t*>(&z.punkte);
+        int anders = 0;
+        for (; b < ende; ++b) anders += *b != 0xA5 ? 1 : 0;
+        EXPECT_EQ(anders, 0);
+    }
+}

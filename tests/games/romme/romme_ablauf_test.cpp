@@ -527,7 +527,8 @@ TEST(RommeMindestZeile, PointsAgainstTheMinimumUntilTheFirstMeld) {
         {false, 0, 30, false, false, ""},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::to_string(f.mindest) + "/" + std::to_string(f.punkte) + (f.hatMeldung ? " meld" : ""));
+        SCOPED_TRACE(std::to_string(f.mindest) + "/" + std::to_string(f.punkte) +
+                     (f.hatMeldung ? " meld" : ""));
         const romme::MindestZeile z = romme::mindestZeile(f.hatMeldung, f.mindest, f.punkte);
         EXPECT_EQ(z.sichtbar, f.sichtbar);
         EXPECT_EQ(z.aktiv, f.aktiv);
@@ -535,6 +536,46 @@ TEST(RommeMindestZeile, PointsAgainstTheMinimumUntilTheFirstMeld) {
             EXPECT_EQ(z.text, f.text);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The run-time card check: each card of the decks once per deck; a missing card and a card there
+// once too often are named (a card by its value x 10 + suit).
+TEST_F(RommeTisch, TheCardCheckNamesAMissingAndADoubledCard) {
+    cg.romme.saetze = 2;
+    for (int deck = 0; deck < 2; ++deck) {
+        for (uint8_t f = 1; f <= 4; ++f)
+            for (uint8_t t = 1; t <= 13; ++t) legen(11, karte{t, f, 0});
+        for (uint8_t f = 1; f <= 3; ++f) legen(11, karte{J, f, 0});
+    }
+    std::string warum;
+    EXPECT_TRUE(romme::kartenErhalten(warum)) << warum;
+    glu::spieler[10].anz -= 1;  // the last Joker gone
+    EXPECT_FALSE(romme::kartenErhalten(warum));
+    EXPECT_EQ(warum, "109 Karten auf dem Tisch");
+    legen(13, kr(D));  // in its place a third Kreuz Dame: value 5, suit 1
+    EXPECT_FALSE(romme::kartenErhalten(warum));
+    EXPECT_EQ(warum, "Karte 51 3-mal");
+}
+
+// The run-time meld check names the first pile that is no meld, side 1 (seat 1's piles) before
+// side 2.
+TEST_F(RommeTisch, TheMeldCheckNamesTheFirstPileThatIsNoMeld) {
+    melden(1, {kr(D), pi(D), he(D)});
+    melden(2, {he(Z2), he(Z3), he(Z4)});
+    std::string warum;
+    EXPECT_TRUE(romme::meldungenGueltig(warum)) << warum;
+    const int zweite = melden(3, {kr(Z2), pi(Z3), he(Z4)});
+    EXPECT_GT(zweite, 20);
+    EXPECT_FALSE(romme::meldungenGueltig(warum));
+    EXPECT_EQ(warum, "Stapel " + std::to_string(zweite) + " ist keine Meldung");
+    const int erste = melden(1, {kr(Z5), kr(Z6), pi(S8)});
+    EXPECT_LE(erste, 20);
+    EXPECT_FALSE(romme::meldungenGueltig(warum));
+    EXPECT_EQ(warum, "Stapel " + std::to_string(erste) + " ist keine Meldung");
 }
 
 }  // namespace

@@ -185,4 +185,50 @@ TEST(RommeMelds, RaisedCardsAreLaidInRunOrder) {
     }
 }
 
+// The meld answers are remembered by the cards; asked again, under other rules or with cards in
+// another order, a meld gets the answer of the rules as they are now.
+TEST(RommeMelds, AnswersFollowTheRulesAndTheCardsAsAskedNow) {
+    const hand ueberEcke = meld({kr(K), kr(A), kr(Z2)});
+    const hand dreissig = meld({he(S10), he(B), he(D)});
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
+        EXPECT_FALSE(isset(ueberEcke, true, false, false, regeln()));
+        EXPECT_TRUE(isset(ueberEcke, true, false, false, regeln(true)));
+        // 10 + 10 + 10 points: below a minimum of 40, enough for 30
+        EXPECT_FALSE(isset(dreissig, false, false, false, regeln(false, false, 40)));
+        EXPECT_TRUE(isset(dreissig, false, false, false, regeln(false, false, 30)));
+        EXPECT_TRUE(isset(meld({kr(Z2), kr(Z3), kr(Z4)}), true, false, false, regeln()));
+        EXPECT_FALSE(isset(meld({kr(Z2), kr(Z4), kr(Z3)}), true, false, false, regeln()));
+        // the Joker stands for the 4 (2 + 3 + 4) or for the 6 between 5 and 7 (5 + 6 + 7)
+        EXPECT_EQ(meldungPunkte(meld({kr(Z2), kr(Z3), joker}), false, false, regeln()), 9);
+        EXPECT_EQ(meldungPunkte(meld({kr(Z5), joker, kr(S7)}), false, false, regeln()), 18);
+    }
+}
+
+// Cards without a suit make no run: they are reported, not taken for cards of the fourth suit.
+// Melds longer than any run are told apart by every card, the seventeenth too.
+TEST(RommeMelds, CardsOutsideTheDeckAndLongMeldsAreJudgedCardByCard) {
+    const Regeln r = regeln();
+    const hand ohneFarbe = meld({karte{Z2, 0, 0}, karte{Z3, 0, 0}, karte{Z4, 0, 0}});
+    const hand karo = meld({karte{Z2, kKaro, 0}, karte{Z3, kKaro, 0}, karte{Z4, kKaro, 0}});
+    EXPECT_TRUE(isset(karo, true, false, false, r));
+    {
+        msgsink::Capture meldungen;
+        EXPECT_FALSE(isset(ohneFarbe, true, false, false, r));
+        EXPECT_TRUE(meldungen.contains("no valid cards at romme.getdif"));
+    }
+    // sixteen 7s and a seventeenth card: a set with suits twice only when that card is a 7 too
+    hand sieben = meld({});
+    for (int i = 0; i < 16; ++i) sieben.at(++sieben.anz) = karte{S7, static_cast<uint8_t>(1 + i % 4), 0};
+    hand mitSieben = sieben, mitAcht = sieben;
+    mitSieben.at(++mitSieben.anz) = kr(S7);
+    mitAcht.at(++mitAcht.anz) = kr(S8);
+    const Regeln doppelt = regeln(false, true);
+    EXPECT_TRUE(isset(mitSieben, true, false, false, doppelt));
+    EXPECT_FALSE(isset(mitAcht, true, false, false, doppelt));
+    EXPECT_TRUE(isset(mitSieben, true, false, false, doppelt));
+    EXPECT_EQ(meldungPunkte(mitSieben, false, false, r), 17 * 7);
+    EXPECT_EQ(meldungPunkte(mitAcht, false, false, r), 16 * 7 + 8);
+}
+
 }  // namespace
