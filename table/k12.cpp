@@ -60,6 +60,7 @@ void Tk12Container::leeren() {
     hochBekannt_ = true;
     kopie_ = nullptr;
     handKopie_ = nullptr;
+    zellenStimmen_ = false;
     std::memset(flags, 0, sizeof(flags));
     jokerFrei = 0;
     jokerSlot = 0;
@@ -93,6 +94,7 @@ int Tk12Container::neuerStapel(int seat, int count) {
         besitzer = cg.aktSpieler;
     }
     TPile& pl = pile(p);
+    zellenStimmen_ = false;
     pl.anz = static_cast<int16_t>(num::clamp(count, 0, kPileMax));
     pl.besitzer = static_cast<uint8_t>(besitzer);
     besitzerNeu_ |= uint64_t{1} << (p - 1);
@@ -187,20 +189,30 @@ void jederStapel(uint64_t piles, F f) {
 }  // namespace
 
 void Tk12Container::zellenAusKarten() {
+    const TSpieler& s = glu::st(12);
+    const int n = num::clamp<int>(s.anz, 0, kSlots);
+    if (zellenStimmen_ && n == zellenAnz_) {
+        bool gleich = true;
+        for (int i = 1; i <= n && gleich; ++i) {
+            const TKartenSlot& k = s.at(i);
+            const Zelle& z = zellen_[i - 1];
+            gleich = k.hi == z.hi && k.pilePos == z.pilePos && k.c.t == z.c.t && k.c.f == z.c.f && k.c.nr == z.c.nr;
+        }
+        if (gleich) return;
+    }
     // Every pile empties and keeps its owner. This runs in every game step of the meld games:
     // only the positions that can hold a card are cleared, and with known bounds only the piles
     // that can hold one are visited.
     const uint64_t vorher = hochBekannt_ ? belegt_ : ~uint64_t{0} >> (64 - kPiles);
     jederStapel(vorher, [&](int p) {
         TPile& pl = pile(p);
-        if (const int n = grenze(p); n > 0) std::memset(static_cast<void*>(pl.k), 0, sizeof(karte) * static_cast<size_t>(n));
+        if (const int g = grenze(p); g > 0) std::memset(static_cast<void*>(pl.k), 0, sizeof(karte) * static_cast<size_t>(g));
         pl.anz = 0;
     });
-    const TSpieler& s = glu::st(12);
-    const int n = num::clamp<int>(s.anz, 0, kSlots);
     uint64_t gefuellt = 0;
     for (int i = 1; i <= n; ++i) {
         const int p = s.at(i).hi, pos = s.at(i).pilePos;
+        zellen_[i - 1] = Zelle{s.at(i).c, p, pos};
         if (p < 1 || p > kPiles || pos < 1 || pos > kPileMax) continue;
         TPile& pl = pile(p);
         pl.at(pos) = s.at(i).c;
@@ -211,6 +223,8 @@ void Tk12Container::zellenAusKarten() {
     // every other pile had a bound of 0 and still has no card
     jederStapel(vorher | gefuellt, [&](int p) { hochSetzen(p, pile(p).anz); });
     hochBekannt_ = true;
+    zellenAnz_ = n;
+    zellenStimmen_ = true;
 }
 
 void Tk12Container::stapelSichern(uint8_t* ziel) {
@@ -253,6 +267,7 @@ void Tk12Container::restSichern(uint8_t* ziel) {
 
 void Tk12Container::inhaltUnbekannt() {
     hochBekannt_ = false;
+    zellenStimmen_ = false;
     kopie_ = nullptr;
     handKopie_ = nullptr;
 }
@@ -276,6 +291,7 @@ void Tk12Container::karteEntfernen(int p, int position) {
     if (p < 1 || p > kPiles) return;
     TPile& pl = pile(p);
     if (position < 1 || position > pl.anz) return;
+    zellenStimmen_ = false;
     TSpieler& s = glu::st(12);
     auto zelle = [&](const karte& c, int pile, int pos) {
         if (c.nr >= 1 && c.nr <= kSlots) {
@@ -338,6 +354,7 @@ void Tk12Container::anlegenFertig() {
     TSpieler& s = glu::st(12);
     if (p >= 1 && p <= kPiles) {
         TPile& pl = pile(p);
+        zellenStimmen_ = false;
         std::memset(static_cast<void*>(pl.k), 0, sizeof(pl.k));
         pl.anz = 0;
         for (int i = 1; i <= num::clamp<int>(s.anz, 0, kSlots); ++i) {

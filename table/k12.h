@@ -142,6 +142,17 @@ private:
     uint64_t besitzerNeu_ = 0;
     // The copy restSichern wrote the work hands into last; none once they have changed since.
     const uint8_t* handKopie_ = nullptr;
+    // What the last rebuild from stack 12 read of each slot (card, pile, position) and of how
+    // many slots. While no pile was written since (`zellenStimmen_`: every routine here that
+    // writes a pile drops it), the same slots rebuild the same piles, and the rebuild of the
+    // next game step is left out.
+    struct Zelle {
+        karte c;
+        int32_t hi, pilePos;
+    };
+    Zelle zellen_[kSlots] = {};
+    int zellenAnz_ = 0;
+    bool zellenStimmen_ = false;
     int grenze(int p) const;
     void hochSetzen(int p, int n);
     // p is the target of a running laying that turns it into a canasta.

@@ -297,6 +297,33 @@ uint32_t rangWert(uint32_t alle, uint32_t zwei, uint32_t drei, uint32_t vier) {
     return packen(kTwoPairs, {p1, p2}, alle & ~(1u << p1) & ~(1u << p2), 1);
 }
 
+// The tie keys 1..6 of evaluateHand for a value of staerke(), as six rank nibbles in key order.
+uint32_t keyNibbles(uint32_t w) {
+    const uint32_t kat = w >> 20;
+    if ((1u << kStraight | 1u << kStraightFlush | 1u << kRoyalFlush) >> kat & 1u) {
+        // a straight is known by its top card; the matcher takes the wheel 5-4-3-2-As, which
+        // gives the keys As, 5, 3, 2, As
+        const uint32_t spitze = (w >> 16) & 15;
+        return spitze == 4 ? 0xD421D0u : spitze * 0x111110u - 0x012340u;
+    }
+    // High Card, Pair, Three and Four Of A Kind leave the second key 0
+    const bool luecke =
+        (1u << kHighCard | 1u << kPair | 1u << kThreeOfAKind | 1u << kFourOfAKind) >> kat & 1u;
+    return luecke ? ((w & 0xF0000u) << 4 | (w & 0xFFFFu)) : ((w & 0xFFFFFu) << 4);
+}
+
+// What evaluateHand stores for a value of staerke(), a byte each: the category, then the tie keys
+// 1..7, each a nibble's rank in the card order (2 = 9 .. As = 21) or 0 where the cards run out.
+uint64_t eintragVon(uint32_t w) {
+    const uint32_t u = keyNibbles(w);
+    uint64_t e = w >> 20;
+    for (int j = 0; j < 6; ++j) {
+        const uint32_t r = u >> (20 - 4 * j) & 15;
+        e |= uint64_t{r ? r + 8 : 0} << (8 * (j + 1));
+    }
+    return e;
+}
+
 // The rank counts of the quinary key q over `n` ranks from rank `erster`, as masks; false when
 // they hold more than seven cards.
 bool zerlegen(int q, int n, int erster, uint32_t m[4], int& karten) {
@@ -348,6 +375,19 @@ void aufbauen(Staerketabellen& t) {
     }
     if (ende != kRangMuster) std::abort();  // the layout above and kRangMuster disagree
     for (uint32_t m = 0; m < 8192; ++m) t.flush[m] = std::popcount(m) >= 5 ? flushWert(m) : 0;
+
+    // the value classes, in the order of the values
+    std::vector<uint32_t> klassen(t.werte.begin(), t.werte.end());
+    klassen.insert(klassen.end(), t.flush.begin(), t.flush.end());
+    std::sort(klassen.begin(), klassen.end());
+    klassen.erase(std::unique(klassen.begin(), klassen.end()), klassen.end());
+    if (klassen.size() != kWertKlassen) std::abort();  // the values above and kWertKlassen disagree
+    auto klasseVon = [&](uint32_t w) {
+        return static_cast<uint16_t>(std::lower_bound(klassen.begin(), klassen.end(), w) - klassen.begin());
+    };
+    for (size_t i = 0; i < t.werte.size(); ++i) t.klasse[i] = klasseVon(t.werte[i]);
+    for (size_t m = 0; m < t.flush.size(); ++m) t.flushKlasse[m] = klasseVon(t.flush[m]);
+    for (size_t k = 0; k < klassen.size(); ++k) t.eintrag[k] = eintragVon(klassen[k]);
 }
 
 }  // namespace

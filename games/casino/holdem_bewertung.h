@@ -9,6 +9,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "core/karten.h"
 
 namespace holdem {
@@ -80,6 +84,8 @@ constexpr int kRangSchluesselLo = 78125;  // 5^7: the counts of the ranks 2..8
 constexpr int kRangSchluesselHi = 15625;  // 5^6: the counts of the ranks 9..As
 constexpr int kRangMuster = 76155;        // rank count patterns of up to seven cards
 
+constexpr int kWertKlassen = 9842;  // distinct values of up to seven cards, the empty list's 0 among them
+
 // Built on first use, from the values of evaluateHand's definition (a few milliseconds).
 struct Staerketabellen {
     // A count pattern's place in `werte` is basis[high ranks] + dicht[low ranks]: the patterns are
@@ -88,6 +94,12 @@ struct Staerketabellen {
     std::array<uint32_t, kRangSchluesselHi> basis;
     std::array<uint32_t, kRangMuster> werte;
     std::array<uint32_t, 8192> flush;  // by the rank mask of a suit with five or more cards
+    // The same values for evaluateHand, as the number of their value class (the classes in the
+    // order of the values), and per class what evaluateHand stores: the category, then tie keys
+    // 1..7, a byte each. Two bytes a pattern and one small record table keep the lookups in cache.
+    std::array<uint16_t, kRangMuster> klasse;
+    std::array<uint16_t, 8192> flushKlasse;
+    std::array<uint64_t, kWertKlassen> eintrag;
 };
 const Staerketabellen* baueStaerketabellen();
 inline const Staerketabellen& staerketabellen() {
@@ -129,111 +141,108 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
 
 // A card's part of a Kartensumme, found by the card's first two bytes as they lie in memory
 // (value code, suit) with all but the low four bits of the code and the low three of the suit
-// masked off: its rank counts and its bit among the suits' ranks. Only the 52 entries of the
+// masked off: its rank counts, and its bit among the suits' ranks. Only the 52 entries of the
 // deck are ever read in play. Anything outside the deck counts in bits 40..47, which real cards
-// never reach.
-struct KartenTeil {
-    uint64_t zaehler;
-    uint64_t bit;
-};
+// never reach. Two tables of eight-byte entries, so that the masked card indexes them directly.
 inline constexpr uint32_t kKartenTeilMaske = 0x070F;
-inline constexpr std::array<KartenTeil, kKartenTeilMaske + 1> kKartenTeil = [] {
-    std::array<KartenTeil, kKartenTeilMaske + 1> x{};
-    for (auto& k : x) k = {uint64_t{1} << 40, 0};
+inline constexpr std::array<uint64_t, kKartenTeilMaske + 1> kTeilZaehler = [] {
+    std::array<uint64_t, kKartenTeilMaske + 1> x{};
+    for (auto& z : x) z = uint64_t{1} << 40;
     for (int t = 1; t <= 13; ++t)
         for (int f = 1; f <= 4; ++f)
-            x[static_cast<size_t>(t | f << 8)] = {
-                kKartenZaehler[static_cast<size_t>((kPokerRang[t] - 9) * 4 + f - 1)],
-                uint64_t{1} << (16 * (f - 1) + kPokerRang[t] - 9)};
+            x[static_cast<size_t>(t | f << 8)] =
+                kKartenZaehler[static_cast<size_t>((kPokerRang[t] - 9) * 4 + f - 1)];
     return x;
 }();
-
-// Two tie keys from one byte of rank nibbles (high nibble first): a nibble is a rank index
-// plus one (2 = 1 .. As = 13), the key its rank in the card order (9 .. 21), 0 for 0.
-inline constexpr std::array<uint64_t, 256> kZweiKeys = [] {
-    std::array<uint64_t, 256> x{};
-    for (uint32_t b = 0; b < 256; ++b) {
-        const uint32_t hi = b >> 4, lo = b & 15;
-        x[b] = uint64_t{hi ? hi + 8 : 0} | uint64_t{lo ? lo + 8 : 0} << 32;
-    }
+inline constexpr std::array<uint64_t, kKartenTeilMaske + 1> kTeilBit = [] {
+    std::array<uint64_t, kKartenTeilMaske + 1> x{};
+    for (int t = 1; t <= 13; ++t)
+        for (int f = 1; f <= 4; ++f)
+            x[static_cast<size_t>(t | f << 8)] = uint64_t{1} << (16 * (f - 1) + kPokerRang[t] - 9);
     return x;
 }();
-
-// The tie keys 1..6 of evaluateHand for a value of staerke(), as six rank nibbles in key order.
-inline uint32_t keyNibbles(uint32_t w) {
-    const uint32_t kat = w >> 20;
-    if ((1u << kStraight | 1u << kStraightFlush | 1u << kRoyalFlush) >> kat & 1u) {
-        // a straight is known by its top card; the matcher takes the wheel 5-4-3-2-As, which
-        // gives the keys As, 5, 3, 2, As
-        const uint32_t spitze = (w >> 16) & 15;
-        return spitze == 4 ? 0xD421D0u : spitze * 0x111110u - 0x012340u;
-    }
-    // High Card, Pair, Three and Four Of A Kind leave the second key 0 (a select, not a branch:
-    // random hands fall on both sides)
-    const uint32_t luecke =
-        (1u << kHighCard | 1u << kPair | 1u << kThreeOfAKind | 1u << kFourOfAKind) >> kat & 1u;
-    const uint32_t maske = 0u - luecke;
-    return (((w & 0xF0000u) << 4 | (w & 0xFFFFu)) & maske) | (((w & 0xFFFFFu) << 4) & ~maske);
-}
+// The same bits once more for the sum of the cards: with a table of its own, the sum and the union
+// each take the bit straight from memory, and no card's bit has to wait in a register for both.
+inline constexpr std::array<uint64_t, kKartenTeilMaske + 1> kTeilBitSumme = kTeilBit;
 
 // The value of up to seven distinct cards of the 52-card deck (the common case of play) without
 // the best five; false for anything else, which the matcher evaluates.
 [[gnu::always_inline]] inline bool evaluateFast(const hand64& c, HandValue& v) {
     const int n = c.anz;
-    if (n < 1 || n > 7) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(c.k);
     // The bits of distinct cards add up to what they give together: a card twice carries.
-    Kartensumme s;
-    uint64_t summe = 0;
-    uint32_t roh = 0;
+    uint64_t zaehler = 0, summe = 0, farben = 0;
+    // the cards' first two bytes ORed together: value codes of 16 and more, suits of 8 and more
+    uint64_t roh = 0;
     auto nimm = [&](int i) {
         uint32_t x;  // value code in the low byte, suit in the next
-        std::memcpy(&x, &c.k[i], 4);
-        roh |= x;
-        const KartenTeil& k = kKartenTeil[x & kKartenTeilMaske];
-        s.zaehler += k.zaehler;
-        summe += k.bit;
-        s.farben |= k.bit;
+        std::memcpy(&x, p + 4 * i, 4);
+        x &= kKartenTeilMaske;
+        zaehler += kTeilZaehler[x];
+        summe += kTeilBitSumme[x];
+        farben |= kTeilBit[x];
     };
-    switch (n) {  // card by card without a loop's count
-        case 7:
-            nimm(6);
-            [[fallthrough]];
-        case 6:
-            nimm(5);
-            [[fallthrough]];
-        case 5:
-            nimm(4);
-            [[fallthrough]];
-        case 4:
-            nimm(3);
-            [[fallthrough]];
-        case 3:
-            nimm(2);
-            [[fallthrough]];
-        case 2:
-            nimm(1);
-            [[fallthrough]];
-        default:
-            nimm(0);
+    auto pruefen = [&](int i) {  // two cards a load
+        uint64_t x;
+        std::memcpy(&x, p + 4 * i, 8);
+        roh |= x;
+    };
+    auto pruefenUndNimm = [&](int i) {
+        uint32_t x;
+        std::memcpy(&x, p + 4 * i, 4);
+        roh |= x;
+        nimm(i);
+    };
+    if (n == 7) {  // a player's two cards and the board: the case that counts
+        nimm(0), nimm(1), nimm(2), nimm(3), nimm(4), nimm(5), nimm(6);
+        pruefen(0), pruefen(2), pruefen(4), pruefen(5);
+    } else {
+        if (n < 1 || n > 6) return false;
+        switch (n) {  // card by card without a loop's count
+            case 6:
+                pruefenUndNimm(5);
+                [[fallthrough]];
+            case 5:
+                pruefenUndNimm(4);
+                [[fallthrough]];
+            case 4:
+                pruefenUndNimm(3);
+                [[fallthrough]];
+            case 3:
+                pruefenUndNimm(2);
+                [[fallthrough]];
+            case 2:
+                pruefenUndNimm(1);
+                [[fallthrough]];
+            default:
+                pruefenUndNimm(0);
+        }
     }
-    // value codes of 16 and more, suits of 8 and more
-    if ((roh & 0xF8F0u) | (summe ^ s.farben) | (s.zaehler & (uint64_t{0xFF} << 40))) return false;
-    const uint32_t w = staerke(s, staerketabellen());
-    const auto kat = static_cast<uint8_t>(w >> 20);
-    const uint32_t u = keyNibbles(w);
-    // the record is packed and may lie at any address: whole fields by memcpy, two keys a store
+    if ((roh & 0x0000F8F00000F8F0u) | (summe ^ farben) | (zaehler & (uint64_t{0xFF} << 40))) return false;
+    // the value class as staerke() finds the value
+    const Staerketabellen& t = staerketabellen();
+    const auto voll = static_cast<unsigned>(((zaehler >> 48) + 0x3333u) & 0x8888u);
+    const unsigned k = voll ? t.flushKlasse[(farben >> ((std::countr_zero(voll) >> 2) * 16)) & 0x1FFF]
+                            : t.klasse[t.basis[(zaehler >> 20) & 0x3FFF] + t.dicht[zaehler & 0x1FFFF]];
+    const uint64_t e = t.eintrag[k];
+    // the record is packed and may lie at any address: whole fields by memcpy
     auto* r = reinterpret_cast<unsigned char*>(&v);
-    const int32_t nummer = kat;
-    const uint64_t zwei[3] = {kZweiKeys[u >> 16], kZweiKeys[(u >> 8) & 0xFF], kZweiKeys[u & 0xFF]};
-    const int32_t letzter = 0;
     const int16_t keineKarten = 0;
-    r[offsetof(HandValue, category)] = kat;
+    r[offsetof(HandValue, category)] = static_cast<uint8_t>(e);
     std::memcpy(r + offsetof(HandValue, bestFive) + offsetof(hand64, anz), &keineKarten, 2);
-    std::memcpy(r + offsetof(HandValue, categoryNumber), &nummer, 4);
-    std::memcpy(r + offsetof(HandValue, keys), &zwei[0], 8);
-    std::memcpy(r + offsetof(HandValue, keys) + 8, &zwei[1], 8);
-    std::memcpy(r + offsetof(HandValue, keys) + 16, &zwei[2], 8);
-    std::memcpy(r + offsetof(HandValue, keys) + 24, &letzter, 4);
+    // categoryNumber and the seven keys lie together: the entry's eight bytes widened to eight int32
+    static_assert(offsetof(HandValue, keys) == offsetof(HandValue, categoryNumber) + 4);
+#if defined(__SSE2__) && defined(__x86_64__)
+    const __m128i null = _mm_setzero_si128();
+    const __m128i worte = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(e)), null);
+    const __m128i vorne = _mm_unpacklo_epi16(worte, null), hinten = _mm_unpackhi_epi16(worte, null);
+    std::memcpy(r + offsetof(HandValue, categoryNumber), &vorne, 16);
+    std::memcpy(r + offsetof(HandValue, categoryNumber) + 16, &hinten, 16);
+#else
+    int32_t felder[8];
+    for (int j = 0; j < 8; ++j) felder[j] = static_cast<int32_t>(e >> (8 * j) & 0xFF);
+    std::memcpy(r + offsetof(HandValue, categoryNumber), felder, sizeof felder);
+#endif
     return true;
 }
 

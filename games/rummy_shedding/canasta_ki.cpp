@@ -35,6 +35,16 @@ int wertAnzahl(const hand& h, int t) {
     return n;
 }
 
+// How many cards of each value code a hand holds, counted once for the raters that ask it for
+// every card.
+struct Werte {
+    int n[256] = {};
+    explicit Werte(const hand& h) {
+        for (int i = 1; i <= h.anz; ++i) ++n[h.at(i).t];
+    }
+    int operator()(int t) const { return t >= 0 && t < 256 ? n[t] : 0; }
+};
+
 hand eins(const karte& k) {
     hand h;
     h.anz = 1;
@@ -229,18 +239,19 @@ bool zwangLegen(int seat) {
 bool einzelAktion(int seat) {
     const hand h = spiegel(seat);
     if (h.anz <= 1) return false;
+    const Werte anzahl(h);
     // the most frequent natural value without a meld of the team
     int haeufig = 0, haeufigN = 0;
     for (int i = 1; i <= h.anz; ++i) {
         const int t = h.at(i).t;
         if (istWild(h.at(i)) || hatMeldungWert(seat, t)) continue;
-        const int n = wertAnzahl(h, t);
+        const int n = anzahl(t);
         if (n >= haeufigN) {
             haeufig = t;
             haeufigN = n;
         }
     }
-    const int wild = wertAnzahl(h, kZwei) + wertAnzahl(h, kJoker);
+    const int wild = anzahl(kZwei) + anzahl(kJoker);
     const int minimum = cg.canasta.mindestpunkte;
     for (int i = 1; i <= h.anz; ++i) {
         const karte k = h.at(i);
@@ -250,7 +261,7 @@ bool einzelAktion(int seat) {
             if (!cg.canasta.wildeCanastas || wild < 7) continue;
             canastaMeldung(h, kJoker, m);
         } else {
-            if (wertAnzahl(h, k.t) < 4 || haeufig == 0 || haeufigN + wild < 7) continue;
+            if (anzahl(k.t) < 4 || haeufig == 0 || haeufigN + wild < 7) continue;
             canastaMeldung(h, haeufig, m);
         }
         if (auslegenErlaubt(seat, m) &&
@@ -504,6 +515,7 @@ int abwurfWahl(int seat) {
             x.wild = wertAnzahl(m, kZwei) + wertAnzahl(m, kJoker);
             x.rein = x.natur == m.anz;
         }
+    const Werte inHand(h), inAblage(ablage), inGenommen(genommen), inAbgeworfen(abgeworfen);
     int best = 0, bestWert = 0;
     for (int i = 1; i <= h.anz; ++i) {
         const karte k = h.at(i);
@@ -520,13 +532,13 @@ int abwurfWahl(int seat) {
                     continue;
                 }
                 wert += 200 + (s >= 3 ? P(c) : 0);
-                const int n = wertAnzahl(ablage, t) + m.natur;
-                const int w = wertAnzahl(ablage, kZwei) + wertAnzahl(ablage, kJoker) + m.wild;
+                const int n = inAblage(t) + m.natur;
+                const int w = inAblage(kZwei) + inAblage(kJoker) + m.wild;
                 if (n + w >= 7 && n >= 4) wert += 800 + (n >= 7 && m.rein ? 1000 : 0);
                 if (n + w >= 6 && n >= 3) wert += 400 + (n >= 6 && m.rein ? 600 : 0);
             }
         if (s >= 3) {
-            const int n = wertAnzahl(genommen, t);
+            const int n = inGenommen(t);
             if (n == 1) wert += 100 + (frozen ? 100 : 0) + Q(c);
             if (n >= 2) wert += 200 + (frozen ? 200 : 0) + P(c);
         }
@@ -540,17 +552,17 @@ int abwurfWahl(int seat) {
             }
             if (frisch) wert -= 200;
         }
-        if (natur && wertAnzahl(h, t) >= 2) wert += 400;
+        if (natur && inHand(t) >= 2) wert += 400;
         wert += kartePunkte(k);
         if (s >= 3 && istWild(k)) wert += 250 - (t == kZwei ? 10 : 0) + anteilWert;
         if (s >= 3) {
-            const int n = wertAnzahl(h, t);
+            const int n = inHand(t);
             if (n >= 3) wert += 110;
             if (n >= 4) wert += 110;
             if (n >= 5) wert += 200;
         }
         if (s >= 3) {
-            const int n = wertAnzahl(abgeworfen, t);
+            const int n = inAbgeworfen(t);
             if (n == 1) wert -= 100;
             if (n >= 2) wert -= 150;
         }

@@ -366,8 +366,8 @@ TEST_F(Piles, PreviewAndLayabilityOfASelection) {
 // A new pile that holds no card yet still brings its owner into the record's copy.
 TEST_F(Piles, TheRecordsCopyTakesTheOwnerOfAPileWithoutCards) {
     std::vector<uint8_t> kopie(sizeof(Tk12Daten::stapel), 0x5A);
-    stapelLegen(1, 3, 1);
     k12.leeren();
+    stapelLegen(1, 3, 1);
     k12.d.anz1 = 1;
     k12.zellenAusKarten();
     k12.stapelSichern(kopie.data());
@@ -445,4 +445,48 @@ TEST_F(Piles, APartysPilesInTableOrder) {
         for (int i = 1; i <= h.anz; ++i) liste.push_back(h.at(i).nr);
         EXPECT_EQ(liste, c.piles);
     }
+}
+
+// The rebuild of each game step gives the piles exactly as stack 12's slots name them, whatever
+// the container wrote in between and whichever field of a slot changed.
+TEST_F(Piles, EveryRebuildFollowsTheSlotsOfStack12) {
+    k12.leeren();
+    stapelLegen(1, 3, 5);
+    k12.d.anz1 = 1;
+    k12.zellenAusKarten();
+    ASSERT_EQ(+k12.pile(1).anz, 3);
+    // a new pile of two that no slot names yet
+    ASSERT_EQ(k12.neuerStapel(1, 2), 2);
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(2).anz, 0);
+    EXPECT_EQ(+k12.pile(1).anz, 3);
+    // the card of a slot changes
+    st(12).at(2).c = karte{8, 3, 0};
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(1).at(2).t, 8);
+    EXPECT_EQ(+k12.pile(1).at(2).f, 3);
+    EXPECT_EQ(+k12.pile(1).at(2).nr, 2);
+    // a slot names another pile and position
+    st(12).at(3).hi = 2;
+    st(12).at(3).pilePos = 1;
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(1).anz, 2);
+    ASSERT_EQ(+k12.pile(2).anz, 1);
+    EXPECT_EQ(+k12.pile(2).at(1).nr, 3);
+    // a laying that ends rebuilds its pile, and the next rebuild still gives the slots' piles
+    k12.d.zielStapel = 1;
+    st(12).at(3).hi = 1;
+    st(12).at(3).pilePos = 3;
+    k12.anlegenFertig();
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(1).anz, 3);
+    EXPECT_EQ(+k12.pile(2).anz, 0);
+    // a slot more and a slot less
+    stapelLegen(2, 1, 6);
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(2).anz, 1);
+    st(12).anz -= 1;
+    k12.zellenAusKarten();
+    EXPECT_EQ(+k12.pile(2).anz, 0);
+    EXPECT_EQ(+k12.pile(2).at(1).t, 0);
 }

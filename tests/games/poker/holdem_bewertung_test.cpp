@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -298,6 +299,61 @@ TEST(HoldemEvaluator, ListsOutsideTheDeckOfFiftyTwoGiveTheMatchersValue) {
         hand64 h{};
         for (const karte& k : f) h.at(++h.anz) = k;
         gleichWieMatcher(h);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HoldemEvaluator, SevenCardsWithOneOutsideTheDeckAtAnyPlaceGiveTheMatchersValue) {
+    // Each of the seven places in turn takes a card that the deck of 52 does not hold. The first
+    // hand is a plain ace high: a value code of 24 or 200 shares its low bits with the As, and
+    // read as one it would make a pair of aces. The second is a club flush: a Dame of suit 9
+    // shares its low bits with the Qc and would make or change the flush. Then a club held twice.
+    struct F {
+        const char* karten;
+        std::vector<karte> fremde;
+    };
+    const F faelle[] = {
+        {"As Kd Qh 9s 7c 5c 2d", {{24, 3, 0}, {200, 4, 0}, {0, 1, 0}, {14, 2, 0}, {8, 0, 0}, {8, 5, 0}}},
+        {"Ac Kc 9c 7c 2c 3h 5s", {{5, 9, 0}}},
+    };
+    for (const auto& f : faelle)
+        for (int platz = 1; platz <= 7; ++platz)
+            for (const karte& k : f.fremde) {
+                hand64 h = handAus(f.karten);
+                h.at(platz) = k;
+                SCOPED_TRACE(testing::Message() << "place " << platz << ": " << +k.t << "/" << +k.f);
+                gleichWieMatcher(h);
+                if (HasFatalFailure()) return;
+            }
+    for (int platz = 1; platz <= 7; ++platz) {
+        hand64 h = handAus("Ac Kc 9c 7c 2c 3h 5s");
+        h.at(platz) = h.at(platz == 1 ? 2 : 1);
+        SCOPED_TRACE(testing::Message() << "club twice at place " << platz);
+        gleichWieMatcher(h);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST(HoldemEvaluator, TheFastPathLeavesEveryByteOfTheRecordAsTheMatcherDoes) {
+    // the parts of the record that neither fills keep what they held
+    const char* const faelle[] = {"Kh",
+                                  "9s 9d",
+                                  "Ac Ad 4c 4d Kh",
+                                  "Jc Jd Jh 9s 4c 3d",
+                                  "Ah 2c 3d 4s 5h 6c Kd",
+                                  "Ah Kh 9h 7h 4h 3h 2h",
+                                  "7c 7d 7h 7s Ac Kd 2s",
+                                  "Ac Jd 9h 7s 5c 3d 2s"};
+    for (const char* k : faelle) {
+        HandValue a, b;
+        std::memset(&a, 0xA5, sizeof a);
+        std::memset(&b, 0xA5, sizeof b);
+        holdem::evaluateHand(handAus(k), false, a);
+        holdem::evaluateHandReference(handAus(k), false, b);
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << k;
     }
 }
 
