@@ -1,4 +1,4 @@
-// One frame of the card motion with every stack full and 50 cards in flight.
+// One frame of the card motion with every stack full, and 50 or only two cards in flight.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,14 +11,15 @@
 
 namespace {
 
-void BM_StepAnimation(benchmark::State& state) {
+// Frames of the motion step on a table that fuellen sets up afresh before anything lands.
+void frames(benchmark::State& state, void (*fuellen)()) {
     rnd::seed(1);
-    benchstapel::fuellen();
+    fuellen();
     int frames = 0;
     for (auto _ : state) {
         if (++frames == 400) {  // refill before anything lands
             state.PauseTiming();
-            benchstapel::fuellen();
+            fuellen();
             frames = 0;
             state.ResumeTiming();
         }
@@ -26,6 +27,12 @@ void BM_StepAnimation(benchmark::State& state) {
         benchmark::DoNotOptimize(glu::zugliste.anz);
     }
 }
+
+void BM_StepAnimation(benchmark::State& state) { frames(state, benchstapel::fuellen); }
 BENCHMARK(BM_StepAnimation)->Unit(benchmark::kNanosecond);
+
+// The same full table with two cards in flight: the frame should cost what moves.
+void BM_StepAnimation_FewMoving(benchmark::State& state) { frames(state, benchstapel::wenigeFliegen); }
+BENCHMARK(BM_StepAnimation_FewMoving)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -507,9 +507,9 @@ void liftcard(TBewegung& b, uint8_t up, int stack, int slot) {
 
 // ---------------------------------------------------------------- stack slide
 
-void stepstackslide(int spi) {
-    if (spi < 1 || spi > kStapel) return;
-    TSpieler& s = st(spi);
+namespace {
+// One frame of a stack's glide; its twin is drawn where the stack is.
+inline void gleitSchritt(TSpieler& s, TSpieler& z) {
     TGleiten& g = s.gleiten;
     if (g.active && g.progress <= 0.99999f) {
         g.progress += zeitschritt * g.speed;
@@ -524,9 +524,14 @@ void stepstackslide(int spi) {
     } else if (!g.active) {
         s.aktPos = s.pos;
     }
-    TSpieler& z = st(-spi);
     z.pos = s.pos;
     z.aktPos = s.aktPos;
+}
+}  // namespace
+
+void stepstackslide(int spi) {
+    if (spi < 1 || spi > kStapel) return;
+    gleitSchritt(st(spi), st(-spi));
 }
 
 bool pvl_getplayerpos(int spi, int slot, Pos6& out) {
@@ -869,14 +874,14 @@ void stepanimation(const FrameTime& t) {
     if (!(tischhooks::schale().anzeigeTest && tischhooks::schale().pokerHalt)) {
         const int n = num::clamp<int>(anzSitze, 0, kStapel);
         for (int s = 1; s <= n; ++s) {
-            stepstackslide(s);
-            schritt(s, true);
+            gleitSchritt(spieler[s - 1], spielerZwilling[s - 1]);
+            if (g_grenze[static_cast<size_t>(s)] != 0) schritt(s, true);
         }
     }
     const int last = num::clamp<int>(10 + anzTischStapel, 10, kStapel);
     for (int s = 11; s <= last; ++s) {
-        stepstackslide(s);
-        schritt(s, false);
+        gleitSchritt(spieler[s - 1], spielerZwilling[s - 1]);
+        if (g_grenze[static_cast<size_t>(s)] != 0) schritt(s, false);
     }
 }
 

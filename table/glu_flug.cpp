@@ -19,12 +19,13 @@ const TKartenSlot kOhnePlatz{};
 // The placement a flight starts from or heads to, as getcardslot gives it: the slot itself, a
 // copy where the meld piles place the card, and no placement at all for a slot that does not
 // exist. Read in place, as every flying card needs two of them in every frame.
-const TKartenSlot& platz(int stack, int slot, bool ziel, TKartenSlot& kopie) {
+[[gnu::noinline]] const TKartenSlot& meldPlatz(int stack, int slot, bool ziel, TKartenSlot& kopie) {
+    getcardslot(stack, slot, ziel, kopie);
+    return kopie;
+}
+inline const TKartenSlot& platz(int stack, int slot, bool ziel, TKartenSlot& kopie) {
     if (slot < 1 || slot > kSlots || !gueltig(stack)) return kOhnePlatz;
-    if (cg.ablauf.meldModus && (stack == 12 || stack == -12)) {
-        getcardslot(stack, slot, ziel, kopie);
-        return kopie;
-    }
+    if (cg.ablauf.meldModus && (stack == 12 || stack == -12)) return meldPlatz(stack, slot, ziel, kopie);
     return st(stack).at(slot);
 }
 
