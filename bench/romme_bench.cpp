@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "games/rummy_shedding/romme.h"
 #include "platform/rnd.h"
@@ -150,5 +151,33 @@ void BM_GebundenGegenErschoepfend(benchmark::State& state) {
     state.counters["hands_worse"] = haende ? static_cast<double>(schlechter) / haende : 0.0;
 }
 BENCHMARK(BM_GebundenGegenErschoepfend)->Arg(3)->Arg(8)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The meld rules as the search and the run-time checks ask them: the same few dozen melds (runs
+// and sets of three to five cards, some with a Joker) again and again, under the standard rules.
+void BM_MeldRegeln(benchmark::State& state) {
+    romme::Regeln r;
+    r.mindestpunkte = 40;
+    std::vector<hand> melds;
+    for (int f = 1; f <= 4; ++f)
+        for (int rang = 1; rang <= 10; ++rang) {
+            hand m{};
+            for (int x = 0; x < 3 + rang % 3; ++x) anhaengen(m, k(romme::ausRang(rang + x), f));
+            if (rang % 4 == 0) m.at(2) = k(14, 1);
+            melds.push_back(m);
+            hand satz{};
+            for (int g = 1; g <= 3; ++g) anhaengen(satz, k(romme::ausRang(rang), (f + g) % 4 + 1));
+            if (rang % 3 == 0) anhaengen(satz, k(14, 2));
+            melds.push_back(satz);
+        }
+    long gueltig = 0;
+    for (auto _ : state)
+        for (const hand& m : melds) {
+            gueltig += romme::isset(m, false, false, false, r) ? 1 : 0;
+            gueltig += romme::meldungPunkte(m, false, false, r);
+        }
+    benchmark::DoNotOptimize(gueltig);
+    state.counters["melds"] = static_cast<double>(melds.size());
+}
+BENCHMARK(BM_MeldRegeln)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

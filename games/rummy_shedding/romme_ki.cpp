@@ -328,13 +328,25 @@ void kandidaten(const hand& h, const HandIndex& index, int i, const Suche& s, ha
     hand& satz = out[0];
     satz.anz = 0;
     anhaengen(satz, a);
-    bool farbe[5] = {};
-    farbe[a.f] = true;
-    for (int k = 1; k <= h.anz; ++k) {
-        if (k == i || h.at(k).t != a.t) continue;
-        if (s.r.doppelteFarben || !farbe[h.at(k).f]) {
-            farbe[h.at(k).f] = true;
-            anhaengen(satz, h.at(k));
+    if (!s.r.doppelteFarben && index.vollstaendig) {
+        // the first card of the value in each other suit, in the order they lie in the hand
+        int pos[3], n = 0;
+        for (int f = 1; f <= 4; ++f)
+            if (f != a.f && index.erste[f][a.t]) {
+                int x = n++;
+                for (; x > 0 && pos[x - 1] > index.erste[f][a.t]; --x) pos[x] = pos[x - 1];
+                pos[x] = index.erste[f][a.t];
+            }
+        for (int x = 0; x < n; ++x) anhaengen(satz, h.at(pos[x]));
+    } else {
+        bool farbe[5] = {};
+        farbe[a.f] = true;
+        for (int k = 1; k <= h.anz; ++k) {
+            if (k == i || h.at(k).t != a.t) continue;
+            if (s.r.doppelteFarben || !farbe[h.at(k).f]) {
+                farbe[h.at(k).f] = true;
+                anhaengen(satz, h.at(k));
+            }
         }
     }
     if (joker) anhaengen(satz, h.at(joker));

@@ -202,6 +202,17 @@ struct Schluessel {
     uint64_t a = 0, b = 0;
 };
 
+// The key byte of each card by (suit << 4 | value), 0 for a card outside the deck's values
+// (Joker included) and suits.
+struct SchluesselBytes {
+    uint8_t b[256] = {};
+    constexpr SchluesselBytes() {
+        for (int f = 1; f <= 4; ++f)
+            for (int t = 1; t <= 14; ++t) b[f << 4 | t] = static_cast<uint8_t>(t | (f - 1) << 4);
+    }
+};
+constexpr SchluesselBytes kSchluesselBytes;
+
 bool schluesselBilden(const hand& m, Schluessel& k) {
     const int n = m.anz;
     if (n < 1 || n > 16) return false;
@@ -209,8 +220,9 @@ bool schluesselBilden(const hand& m, Schluessel& k) {
     unsigned fremd = 0;
     for (int i = 0; i < n; ++i) {
         const unsigned t = m.k[i].t, f = m.k[i].f;
-        fremd |= (t - 1u > 13u) | (f - 1u > 3u);
-        bytes[i] = static_cast<uint8_t>((t & 15u) | ((f - 1u) & 3u) << 4);
+        const uint8_t byte = kSchluesselBytes.b[(f & 15u) << 4 | (t & 15u)];
+        fremd |= ((t | f) >> 4) | (byte == 0 ? 1u : 0u);
+        bytes[i] = byte;
     }
     std::memcpy(&k.a, bytes, 8);
     std::memcpy(&k.b, bytes + 8, 8);

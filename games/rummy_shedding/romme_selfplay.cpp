@@ -43,7 +43,7 @@ bool kartenErhalten(std::string& warum) {
     // and only a count that finds a fault (or a card outside the table) is done again by the
     // shared counter for its message.
     uint16_t zahl[16][8] = {};
-    int n = 0, hoechste = 0;
+    int n = 0;
     bool fremd = false;
     for (int s : kStapelMitKarten) {
         const TSpieler& st = glu::spieler[s - 1];
@@ -52,7 +52,7 @@ bool kartenErhalten(std::string& warum) {
             if (k.t == 0) continue;
             ++n;
             if (k.t < 16 && k.f < 8)
-                hoechste = std::max<int>(hoechste, ++zahl[k.t][k.f]);
+                ++zahl[k.t][k.f];
             else
                 fremd = true;
         }
@@ -62,7 +62,11 @@ bool kartenErhalten(std::string& warum) {
         warum = std::to_string(n) + " Karten auf dem Tisch";
         return false;
     }
-    if (!fremd && hoechste <= saetze) return true;
+    // saetze - z is negative only for a card counted too often: one pass without a branch
+    int zuOft = 0;
+    for (const auto& wert : zahl)
+        for (const uint16_t z : wert) zuOft |= saetze - z;
+    if (!fremd && zuOft >= 0) return true;
     return kartenZaehlen(saetze, warum);
 }
 
