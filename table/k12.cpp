@@ -524,10 +524,23 @@ float Tk12Container::platzKarten(int p) const {
 }
 
 void Tk12Container::rueckflugPruefen() {
-    if (cg.spielId != 4) return;
+    // Once per frame: the count of rueckflug, without its share of the flights, in one loop.
+    // Without a seat on turn no card flies back, and no canasta falls below seven.
+    if (cg.spielId != 4 || cg.aktSpieler < 1) return;
+    const TSpieler& s = glu::st(12);
+    const int ziel = -cg.aktSpieler;
     const auto pruefe = [&](int p) {
-        if (flags[p - 1] || pile(p).anz < 7) return;
-        if (pile(p).anz - rueckflug(p) < 7) flags[p - 1] = 1;
+        const TPile& pl = pile(p);
+        if (flags[p - 1] || pl.anz < 7) return;
+        const int n = std::min<int>(pl.anz, kPileMax);
+        int zurueck = 0;
+        for (int i = 1; i <= n; ++i) {
+            const int slot = pl.at(i).nr;
+            if (slot < 1 || slot > kSlots) continue;
+            const TBewegung& b = s.at(slot).bewegung;
+            zurueck += b.active && b.toStack == ziel ? 1 : 0;
+        }
+        if (pl.anz - zurueck < 7) flags[p - 1] = 1;
     };
     for (int p = 1; p <= d.anz1 && p <= kSide1Piles; ++p) pruefe(p);
     for (int p = kSide1Piles + 1; p <= kSide1Piles + d.anz2 && p <= kPiles; ++p) pruefe(p);

@@ -490,3 +490,29 @@ TEST_F(Piles, EveryRebuildFollowsTheSlotsOfStack12) {
     EXPECT_EQ(+k12.pile(2).anz, 0);
     EXPECT_EQ(+k12.pile(2).at(1).t, 0);
 }
+
+// A canasta of seven on side 2 opens once one card flies back to the seat on turn: not for a
+// card flying to another seat, nor while no seat is on turn.
+TEST_F(Piles, ACanastaOnSideTwoOpensOnlyForCardsBackToTheSeatOnTurn) {
+    cg.spielId = 4;
+    struct Case {
+        int aktSpieler, to;
+        uint8_t flag;
+    };
+    const Case cases[] = {{2, -2, 1}, {2, -3, 0}, {3, -3, 1}, {0, 0, 0}, {2, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.aktSpieler << " " << c.to);
+        k12.leeren();
+        st(12).anz = 0;
+        stapelLegen(21, 7, 4);
+        k12.d.anz2 = 1;
+        k12.zellenAusKarten();
+        cg.aktSpieler = c.aktSpieler;
+        TBewegung& b = st(12).at(3).bewegung;
+        b = TBewegung{};
+        b.active = 1;
+        b.toStack = c.to;
+        k12.rueckflugPruefen();
+        EXPECT_EQ(+k12.flags[20], c.flag);
+    }
+}
