@@ -359,6 +359,12 @@ void aufbauen(Staerketabellen& t) {
             loNachPlatz[static_cast<size_t>(platz)] = q;
         }
     }
+    // the rank masks of each low pattern of up to seven cards, by its place
+    std::vector<std::array<uint32_t, 4>> loMasken(static_cast<size_t>(bisAnzahl[8]));
+    for (size_t platz = 0; platz < loMasken.size(); ++platz) {
+        int k = 0;
+        zerlegen(loNachPlatz[platz], 7, 0, loMasken[platz].data(), k);
+    }
     uint32_t ende = 0;
     for (int q = 0; q < kRangSchluesselHi; ++q) {
         uint32_t hi[4] = {};
@@ -366,28 +372,34 @@ void aufbauen(Staerketabellen& t) {
         t.basis[static_cast<size_t>(q)] = ende;
         if (!zerlegen(q, 6, 7, hi, k)) continue;
         for (int platz = 0; platz < bisAnzahl[8 - k]; ++platz) {
-            uint32_t m[4] = {hi[0], hi[1], hi[2], hi[3]};
-            int kLo = 0;
-            zerlegen(loNachPlatz[static_cast<size_t>(platz)], 7, 0, m, kLo);
-            t.werte[ende + static_cast<size_t>(platz)] = rangWert(m[0], m[1], m[2], m[3]);
+            const auto& lo = loMasken[static_cast<size_t>(platz)];
+            t.werte[ende + static_cast<size_t>(platz)] =
+                rangWert(hi[0] | lo[0], hi[1] | lo[1], hi[2] | lo[2], hi[3] | lo[3]);
         }
         ende += static_cast<uint32_t>(bisAnzahl[8 - k]);
     }
     if (ende != kRangMuster) std::abort();  // the layout above and kRangMuster disagree
     for (uint32_t m = 0; m < 8192; ++m) t.flush[m] = std::popcount(m) >= 5 ? flushWert(m) : 0;
 
-    // the value classes, in the order of the values
-    std::vector<uint32_t> klassen(t.werte.begin(), t.werte.end());
-    klassen.insert(klassen.end(), t.flush.begin(), t.flush.end());
-    std::sort(klassen.begin(), klassen.end());
-    klassen.erase(std::unique(klassen.begin(), klassen.end()), klassen.end());
-    if (klassen.size() != kWertKlassen) std::abort();  // the values above and kWertKlassen disagree
+    // the value classes in the order in which the patterns first reach them, found through a small
+    // open hash of the values: a sort of all the patterns' values would lengthen the build by half
+    constexpr uint32_t kPlaetze = 1u << 15;
+    std::vector<uint32_t> wertAm(kPlaetze), klasseAm(kPlaetze);  // klasseAm: class + 1, 0 for free
+    uint32_t klassen = 0;
     auto klasseVon = [&](uint32_t w) {
-        return static_cast<uint16_t>(std::lower_bound(klassen.begin(), klassen.end(), w) - klassen.begin());
+        uint32_t h = (w * 0x9E3779B1u) >> 17;
+        while (klasseAm[h] != 0 && wertAm[h] != w) h = (h + 1) & (kPlaetze - 1);
+        if (klasseAm[h] == 0) {
+            if (klassen == kWertKlassen) std::abort();  // more values than kWertKlassen says
+            t.eintrag[klassen] = eintragVon(w);
+            wertAm[h] = w;
+            klasseAm[h] = ++klassen;
+        }
+        return static_cast<uint16_t>(klasseAm[h] - 1);
     };
     for (size_t i = 0; i < t.werte.size(); ++i) t.klasse[i] = klasseVon(t.werte[i]);
     for (size_t m = 0; m < t.flush.size(); ++m) t.flushKlasse[m] = klasseVon(t.flush[m]);
-    for (size_t k = 0; k < klassen.size(); ++k) t.eintrag[k] = eintragVon(klassen[k]);
+    if (klassen != kWertKlassen) std::abort();  // fewer values than kWertKlassen says
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ struct Staerketabellen {
     std::array<uint32_t, kRangSchluesselHi> basis;
     std::array<uint32_t, kRangMuster> werte;
     std::array<uint32_t, 8192> flush;  // by the rank mask of a suit with five or more cards
-    // The same values for evaluateHand, as the number of their value class (the classes in the
-    // order of the values), and per class what evaluateHand stores: the category, then tie keys
-    // 1..7, a byte each. Two bytes a pattern and one small record table keep the lookups in cache.
+    // The same values for evaluateHand, as the number of their value class (one class for each
+    // distinct value), and per class what evaluateHand stores: the category, then tie keys 1..7, a
+    // byte each. Two bytes a pattern and one small record table keep the lookups in cache.
     std::array<uint16_t, kRangMuster> klasse;
     std::array<uint16_t, 8192> flushKlasse;
     std::array<uint64_t, kWertKlassen> eintrag;
