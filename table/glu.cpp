@@ -49,6 +49,9 @@ float aktFps = 0;
 
 namespace {
 uint32_t letzterTick = 0;
+// The frame rate seldom changes from frame to frame: its reciprocal and the time step it gives
+// are kept for the next frame at the same rate.
+float letzteFps = 0, kehrwert = 0, letzterSchritt = 0;
 // Per stack (with its twin): the highest slot where a card may be in motion, 0 for none. A frame
 // visits the slots of a stack up to this or up to the counts of the stack and its twin, whichever
 // is higher. A motion starts only in movecard or liftcard, and a frame lowers the bound to the
@@ -819,12 +822,17 @@ void stepanimation(const FrameTime& t) {
         return;
     }
     aktFps = t.fps;
-    zeitschritt = 1.0f / t.fps / 10.0f;
+    if (t.fps != letzteFps) {
+        letzteFps = t.fps;
+        kehrwert = 1.0f / t.fps;
+        letzterSchritt = kehrwert / 10.0f;
+    }
+    zeitschritt = letzterSchritt;
 
     if (cg.spielId == 8 || cg.spielId == 9) {
         if (hk().chipSchritt) hk().chipSchritt(t.fps);
     } else {
-        tz.tischWinkel += 1.0f / t.fps * 30.0f;
+        tz.tischWinkel += kehrwert * 30.0f;
         if (tz.tischWinkel > 360.0f) tz.tischWinkel = 0.0f;
     }
     if (k12.d.aktiv && gueltig(k12.d.kartenStapel) && slotOk(k12.d.kartenSlot))

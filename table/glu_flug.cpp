@@ -67,7 +67,9 @@ void flightstep(TBewegung& b, int spi, int slot, int moveKind) {
     const float p = b.progress;
     float t = p < 0.15f ? 0.0f : (p - 0.15f) / 0.85f;
     if (moveKind == 17) t = 4 * t * (1 - t);
-    const float r = num::clamp((p - 0.075f) / 0.85f, 0.0f, 1.0f);
+    // the share of the whole turns done; only some flights turn, and this costs a division
+    const bool dreht = moveKind == 19 || (rest & 0x1c) != 0;
+    const float r = dreht ? num::clamp((p - 0.075f) / 0.85f, 0.0f, 1.0f) : 0.0f;
     // sin(pi p) serves several of the arcs below; worked out once, when the first one needs it
     float sinPiP = 0;
     bool sinPiPDa = false;
