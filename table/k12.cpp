@@ -61,6 +61,7 @@ void Tk12Container::leeren() {
     kopie_ = nullptr;
     handKopie_ = nullptr;
     zellenStimmen_ = false;
+    kopieStimmt_ = false;
     std::memset(flags, 0, sizeof(flags));
     jokerFrei = 0;
     jokerSlot = 0;
@@ -95,6 +96,7 @@ int Tk12Container::neuerStapel(int seat, int count) {
     }
     TPile& pl = pile(p);
     zellenStimmen_ = false;
+    kopieStimmt_ = false;
     pl.anz = static_cast<int16_t>(num::clamp(count, 0, kPileMax));
     pl.besitzer = static_cast<uint8_t>(besitzer);
     besitzerNeu_ |= uint64_t{1} << (p - 1);
@@ -200,6 +202,7 @@ void Tk12Container::zellenAusKarten() {
         }
         if (gleich) return;
     }
+    kopieStimmt_ = false;
     // Every pile empties and keeps its owner. This runs in every game step of the meld games:
     // only the positions that can hold a card are cleared, and with known bounds only the piles
     // that can hold one are visited.
@@ -229,6 +232,7 @@ void Tk12Container::zellenAusKarten() {
 
 void Tk12Container::stapelSichern(uint8_t* ziel) {
     static_assert(sizeof(d.stapel) == kPiles * sizeof(TPile));
+    if (ziel == kopie_ && kopieStimmt_) return;
     if (ziel != kopie_) {
         std::memcpy(ziel, d.stapel, sizeof(d.stapel));
         kopieBelegt_ = 0;
@@ -238,6 +242,7 @@ void Tk12Container::stapelSichern(uint8_t* ziel) {
             if (kopieHoch_[p - 1] > 0) kopieBelegt_ |= uint64_t{1} << (p - 1);
         }
         kopie_ = hochBekannt_ ? ziel : nullptr;
+        kopieStimmt_ = kopie_ != nullptr;
         return;
     }
     // Copying into the last copy's place needs known bounds (they were known then, and an
@@ -254,6 +259,7 @@ void Tk12Container::stapelSichern(uint8_t* ziel) {
     });
     kopieBelegt_ = belegt_;
     besitzerNeu_ = 0;
+    kopieStimmt_ = true;
 }
 
 void Tk12Container::restSichern(uint8_t* ziel) {
@@ -268,6 +274,7 @@ void Tk12Container::restSichern(uint8_t* ziel) {
 void Tk12Container::inhaltUnbekannt() {
     hochBekannt_ = false;
     zellenStimmen_ = false;
+    kopieStimmt_ = false;
     kopie_ = nullptr;
     handKopie_ = nullptr;
 }
@@ -292,6 +299,7 @@ void Tk12Container::karteEntfernen(int p, int position) {
     TPile& pl = pile(p);
     if (position < 1 || position > pl.anz) return;
     zellenStimmen_ = false;
+    kopieStimmt_ = false;
     TSpieler& s = glu::st(12);
     auto zelle = [&](const karte& c, int pile, int pos) {
         if (c.nr >= 1 && c.nr <= kSlots) {
@@ -355,6 +363,7 @@ void Tk12Container::anlegenFertig() {
     if (p >= 1 && p <= kPiles) {
         TPile& pl = pile(p);
         zellenStimmen_ = false;
+        kopieStimmt_ = false;
         std::memset(static_cast<void*>(pl.k), 0, sizeof(pl.k));
         pl.anz = 0;
         for (int i = 1; i <= num::clamp<int>(s.anz, 0, kSlots); ++i) {

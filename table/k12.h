@@ -140,6 +140,9 @@ private:
     // Piles whose owner may differ from that copy: set where an owner is written (a new pile,
     // piles moving down), cleared by the copy.
     uint64_t besitzerNeu_ = 0;
+    // No pile was written since that copy: the next copy into the same place has nothing to do.
+    // Every routine here that writes a pile drops it, as the rebuild from stack 12 does.
+    bool kopieStimmt_ = false;
     // The copy restSichern wrote the work hands into last; none once they have changed since.
     const uint8_t* handKopie_ = nullptr;
     // What the last rebuild from stack 12 read of each slot (card, pile, position) and of how

@@ -38,7 +38,7 @@ int wertAnzahl(const hand& h, int t) {
 // How many cards of each value code a hand holds, counted once for the raters that ask it for
 // every card.
 struct Werte {
-    int n[256] = {};
+    uint8_t n[256] = {};  // a hand holds at most 166 cards
     explicit Werte(const hand& h) {
         for (int i = 1; i <= h.anz; ++i) ++n[h.at(i).t];
     }
