@@ -252,7 +252,8 @@ void rekursion(Lauf& l, hand& h, int tiefe, int eintrag);
 
 void anlegenVersuchen(Lauf& l, hand& h, int tiefe, int eintrag) {
     Suche& s = l.s;
-    if (h.anz <= 1) return;
+    // a seat without a meld on the table may not lay off at all: no pile takes its cards
+    if (h.anz <= 1 || !s.sitzHatMeldung) return;
     const bool jokerGesperrt = s.druck <= 18 && h.anz >= 3 && s.fremd;
     for (int i = 1; i <= h.anz; ++i) {
         const karte c = h.at(i);
@@ -392,10 +393,16 @@ void meldenVersuchen(Lauf& l, hand& h, int tiefe, int eintrag) {
                 if (!romme::isset(m, true, false, false, s.r)) continue;
                 wert = romme::meldungPunkte(m, false, false, s.r);
             } else {
-                // the seat's first meld must reach the minimum: its points, counted once, come first
-                int joker = 0;
-                for (int k = 1; k <= m.anz; ++k) joker += istJoker(m.at(k)) ? 1 : 0;
-                if (joker >= 2) continue;
+                // the seat's first meld must reach the minimum: its points, counted once, come first.
+                // They are at most the natural cards' points and an Ass (11) for the Joker, whatever
+                // card it stands for, so a candidate below that is no first meld.
+                int joker = 0, hoechstens = 0;
+                for (int k = 1; k <= m.anz; ++k) {
+                    const bool j = istJoker(m.at(k));
+                    joker += j ? 1 : 0;
+                    hoechstens += j ? 11 : romme::kartenWert(m.at(k), s.r);
+                }
+                if (joker >= 2 || hoechstens < s.r.mindestpunkte) continue;
                 wert = romme::meldungPunkte(m, false, false, s.r);
                 if (wert < s.r.mindestpunkte || !romme::isset(m, true, false, false, s.r)) continue;
             }
@@ -646,20 +653,20 @@ hand angelegt(const hand& pile, const karte& c, karte* frei) {
 int anlegeWert(const hand& pile, const karte& c, const Suche& s) {
     const int p0 = romme::meldungPunkte(pile, false, false, s.r);
     int best = -1;
+    // each place's meld test is asked once: the test is pure, its answer serves twice
     auto pruefen = [&](const hand& alt) {
-        if (romme::isset(alt, s.sitzHatMeldung, true, false, s.r))
-            best = std::max(best, romme::meldungPunkte(alt, false, false, s.r));
-        else
-            best = std::max(best, 0);
+        const bool ok = romme::isset(alt, s.sitzHatMeldung, true, false, s.r);
+        best = std::max(best, ok ? romme::meldungPunkte(alt, false, false, s.r) : 0);
+        return ok;
     };
     hand vorn;
     kartenKopieren(vorn, pile);
     einfuegen(vorn, 1, c);
-    pruefen(vorn);
+    const bool vornOk = pruefen(vorn);
     hand hinten;
     kartenKopieren(hinten, pile);
     anhaengen(hinten, c);
-    pruefen(hinten);
+    const bool hintenOk = pruefen(hinten);
     for (int i = pile.anz; i >= 1; --i)
         if (istJoker(pile.at(i))) {
             hand statt;
@@ -668,10 +675,7 @@ int anlegeWert(const hand& pile, const karte& c, const Suche& s) {
             pruefen(statt);
             break;
         }
-    bool gueltig = false;
-    for (const hand* alt : {&vorn, &hinten})
-        gueltig = gueltig || romme::isset(*alt, s.sitzHatMeldung, true, false, s.r);
-    if (!gueltig && best <= 0) return 0;
+    if (!vornOk && !hintenOk && best <= 0) return 0;
     return best - p0;
 }
 
