@@ -79,6 +79,23 @@ void BM_EvaluateHand(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateHand);
 
+// evaluateHand on the flop and the turn: the same hands cut to five and six cards in turn.
+void BM_EvaluateFiveAndSixCards(benchmark::State& state) {
+    static const std::vector<hand64> v = [] {
+        std::vector<hand64> x = haende();
+        for (size_t i = 0; i < x.size(); ++i) x[i].anz = static_cast<int16_t>(5 + i % 2);
+        return x;
+    }();
+    size_t i = 0;
+    holdem::HandValue a;
+    for (auto _ : state) {
+        holdem::evaluateHand(v[i++ & 4095], false, a);
+        benchmark::DoNotOptimize(a);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+BENCHMARK(BM_EvaluateFiveAndSixCards);
+
 void BM_StaerkeOfCardIndexes(benchmark::State& state) {
     static const std::vector<std::array<uint8_t, 7>> v = [] {
         std::vector<std::array<uint8_t, 7>> x;
