@@ -198,7 +198,8 @@ void Tk12Container::zellenAusKarten() {
         for (int i = 1; i <= n && gleich; ++i) {
             const TKartenSlot& k = s.at(i);
             const Zelle& z = zellen_[i - 1];
-            gleich = k.hi == z.hi && k.pilePos == z.pilePos && k.c.t == z.c.t && k.c.f == z.c.f && k.c.nr == z.c.nr;
+            gleich = k.hi == z.hi && k.pilePos == z.pilePos && k.c.t == z.c.t && k.c.f == z.c.f &&
+                     k.c.nr == z.c.nr;
         }
         if (gleich) return;
     }
@@ -209,7 +210,8 @@ void Tk12Container::zellenAusKarten() {
     const uint64_t vorher = hochBekannt_ ? belegt_ : ~uint64_t{0} >> (64 - kPiles);
     jederStapel(vorher, [&](int p) {
         TPile& pl = pile(p);
-        if (const int g = grenze(p); g > 0) std::memset(static_cast<void*>(pl.k), 0, sizeof(karte) * static_cast<size_t>(g));
+        if (const int g = grenze(p); g > 0)
+            std::memset(static_cast<void*>(pl.k), 0, sizeof(karte) * static_cast<size_t>(g));
         pl.anz = 0;
     });
     uint64_t gefuellt = 0;

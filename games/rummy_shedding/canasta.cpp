@@ -1030,7 +1030,8 @@ bool kartenZaehlen() {
     if (!bereit) {
         for (int s = 1; s <= 3; ++s)
             for (int t = 1; t <= 14; ++t)
-                for (int f = 1; f <= 4; ++f) soll[s][t + 16 * f] = static_cast<uint16_t>(t == kJoker && f > 2 ? 0 : s);
+                for (int f = 1; f <= 4; ++f)
+                    soll[s][t + 16 * f] = static_cast<uint16_t>(t == kJoker && f > 2 ? 0 : s);
         bereit = true;
     }
     uint16_t zaehler[kEimer] = {};

@@ -427,9 +427,9 @@ TEST_F(Piles, APartysPilesInTableOrder) {
         int teamSpiel, seat;
         std::vector<int> piles;
     };
-    const Case cases[] = {{1, 1, {1, 2}},      {1, 3, {1, 2}}, {1, 2, {21, 22, 23}}, {1, 4, {21, 22, 23}},
-                          {1, 0, {}},          {0, 1, {1, 2}}, {0, 2, {21, 23}},     {0, 4, {22}},
-                          {0, 3, {}}};
+    const Case cases[] = {{1, 1, {1, 2}},       {1, 3, {1, 2}}, {1, 2, {21, 22, 23}},
+                          {1, 4, {21, 22, 23}}, {1, 0, {}},     {0, 1, {1, 2}},
+                          {0, 2, {21, 23}},     {0, 4, {22}},   {0, 3, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.teamSpiel << "/" << c.seat);
         cg.canasta.teamSpiel = static_cast<uint8_t>(c.teamSpiel);

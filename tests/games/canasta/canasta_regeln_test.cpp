@@ -310,7 +310,8 @@ TEST_F(CanastaRegeln, EveryCardOfTheDeckLiesOnTheTableOnce) {
         {"a card of suit 9", 11, 5, K(W8, 9), 0, false, "a card outside the deck in stack 11"},
         {"a 7 of suit 1 becomes a 7 of suit 2", 11, 1, K(W7, 2), 0, false, "card 1/1 lies 1 times"},
         {"a third Joker of suit 3", 11, 53, K(Joker, 3), 0, false, "card 14/1 lies 1 times"},
-        {"an Ass of suit 4 becomes a Joker of suit 3", 11, 32, K(Joker, 3), 0, false, "card 8/4 lies 1 times"},
+        {"an Ass of suit 4 becomes a Joker of suit 3", 11, 32, K(Joker, 3), 0, false,
+         "card 8/4 lies 1 times"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
