@@ -67,8 +67,7 @@ void BM_EvaluateAndCompare(benchmark::State& state) {
 BENCHMARK(BM_EvaluateAndCompare);
 
 // evaluateHand alone, hand after hand into one value record.
-void BM_EvaluateHand(benchmark::State& state) {
-    const auto& v = haende();
+void eineNachDerAnderen(benchmark::State& state, const std::vector<hand64>& v) {
     size_t i = 0;
     holdem::HandValue a;
     for (auto _ : state) {
@@ -77,6 +76,8 @@ void BM_EvaluateHand(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
+
+void BM_EvaluateHand(benchmark::State& state) { eineNachDerAnderen(state, haende()); }
 BENCHMARK(BM_EvaluateHand);
 
 // evaluateHand on the flop and the turn: the same hands cut to five and six cards in turn.
@@ -86,13 +87,7 @@ void BM_EvaluateFiveAndSixCards(benchmark::State& state) {
         for (size_t i = 0; i < x.size(); ++i) x[i].anz = static_cast<int16_t>(5 + i % 2);
         return x;
     }();
-    size_t i = 0;
-    holdem::HandValue a;
-    for (auto _ : state) {
-        holdem::evaluateHand(v[i++ & 4095], false, a);
-        benchmark::DoNotOptimize(a);
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    eineNachDerAnderen(state, v);
 }
 BENCHMARK(BM_EvaluateFiveAndSixCards);
 
