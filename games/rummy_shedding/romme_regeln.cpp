@@ -354,8 +354,7 @@ public:
 
     // The place of the meld, emptied for it when another meld held it.
     Platz& platz(const Schluessel& k, const Regeln& r) {
-        if (r.ecke != r_.ecke || r.doppelteFarben != r_.doppelteFarben ||
-            r.mindestpunkte != r_.mindestpunkte || r.jokerWert != r_.jokerWert) {
+        if (r != r_) {
             for (Platz& p : plaetze_) p = Platz{};
             r_ = r;
         }

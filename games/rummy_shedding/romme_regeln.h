@@ -21,6 +21,7 @@ struct Regeln {
     bool doppelteFarben = false;  // "Doppelte Farben in Sätzen erlauben"
     int mindestpunkte = 0;        // "1. Satz ab"
     int jokerWert = 20;           // "Joker zählt"
+    bool operator==(const Regeln&) const = default;
 };
 
 // These small routines sit in the header: the computer player's search calls them in its
