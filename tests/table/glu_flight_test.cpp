@@ -35,10 +35,7 @@ TEST_F(CardFlight, FaceAndTiltFollowTheMoveKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        glu::reset();
-        glu::anzSitze = 4;
-        glu::anzTischStapel = 6;
-        legen(13, 1, 1);
+        neuerTisch();
         TKartenSlot& von = st(13).at(1);
         von.face = 0;
         von.draw1 = 3;
@@ -78,10 +75,7 @@ TEST_F(CardFlight, ArcAndSwingTogether) {
         {0x2020, 7.854f, 0, 500, 0}, {0x40, 0, -18.8f, 0, -150}, {0x2060, 7.854f, -18.8f, 500, -150}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code);
-        glu::reset();
-        glu::anzSitze = 4;
-        glu::anzTischStapel = 6;
-        legen(13, 1, 1);
+        neuerTisch();
         ASSERT_TRUE(glu::movecard(13, 1, 12, 1, 1, 2, 15, 0, 0, 0));
         TBewegung& b = st(13).at(1).bewegung;
         b.flightCode = c.code;

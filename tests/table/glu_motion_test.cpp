@@ -15,11 +15,8 @@ TEST_F(Motion, CardOfSpeedVLandsAfterTenOverVSecondsAtAnyFrameRate) {
     const Case cases[] = {{10, 50, 50}, {10, 25, 25}, {20, 60, 30}, {5, 100, 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "speed " << c.speed << " at " << c.fps);
-        glu::reset();
-        glu::anzSitze = 4;
-        glu::anzTischStapel = 6;
+        neuerTisch();
         envParam.kartenSpeed = c.speed;
-        legen(13, 1, 1);
         ASSERT_TRUE(glu::movecard(13, 1, 2, 1, 1, 2, 14, 0, 0, 0));
         frames(c.frames - 1, c.fps);
         EXPECT_EQ(+glu::zugliste.anz, 1);
@@ -164,11 +161,8 @@ TEST_F(Motion, StandardArcAndWobble) {
         {0, 0x2020, 0, 500, 0}, {9, 0x2020, 0, 140, 0}, {0, 0x201 - 0x200 + 0x2020, 0.8f, 500, 6.4f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.code);
-        glu::reset();
-        glu::anzSitze = 4;
-        glu::anzTischStapel = 6;
+        neuerTisch();
         cg.spielId = static_cast<uint8_t>(c.game);
-        legen(13, 1, 1);
         ASSERT_TRUE(glu::movecard(13, 1, 12, 1, 1, 2, 15, 0, 0, 0));
         TBewegung& b = st(13).at(1).bewegung;
         b.flightCode = c.code;
@@ -199,10 +193,7 @@ TEST_F(Motion, WholeTurnsOverTheFlight) {
     };
     const Case cases[] = {{0x04, -360, 0, 0}, {0x08, 0, 360, 0}, {0x10, 0, 0, -360}};
     for (const auto& c : cases) {
-        glu::reset();
-        glu::anzSitze = 4;
-        glu::anzTischStapel = 6;
-        legen(13, 1, 1);
+        neuerTisch();
         ASSERT_TRUE(glu::movecard(13, 1, 12, 1, 1, 2, 15, 0, 0, 0));
         TBewegung& b = st(13).at(1).bewegung;
         b.flightCode = c.code;

@@ -48,6 +48,15 @@ protected:
         s.at(s.anz).c = karte{t, f, nr};
     }
 
+    // The table cleared again inside a test, for each case of a table of cases, with one card
+    // on the discard pile.
+    static void neuerTisch() {
+        glu::reset();
+        glu::anzSitze = 4;
+        glu::anzTischStapel = 6;
+        legen(13, 1, 1);
+    }
+
     // Values of a stack's slots 1..anz.
     static std::vector<int> werte(const TSpieler& s) {
         std::vector<int> v;
