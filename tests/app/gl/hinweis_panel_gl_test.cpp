@@ -59,6 +59,10 @@ TEST(HinweisPanel, StandsClearOfThePlateAndBubbleOfTheSeatAcross) {
     // Doppelkopf: four seats, seat 3 across the table with its plate at the far edge.
     programm_gl::imSpiel(spiele::kDoppelkopf, [](glapp::Tglapp& app) {
         const dialoge::Ids& d = dialoge::ids();
+        // The bubble stays up for the whole test: on a slow machine a few frames can outlast its
+        // usual time.
+        const int blasenZeit = gtool::umgebung.blasenZeit;
+        gtool::umgebung.blasenZeit = 120000;
         const struct { int w, h; } fenster[] = {{640, 480}, {1280, 720}};
         // The shortest and the tallest panel the hint texts give.
         const int hoehen[] = {77, 250, 410};
@@ -83,6 +87,7 @@ TEST(HinweisPanel, StandsClearOfThePlateAndBubbleOfTheSeatAcross) {
                                    std::to_string(hoehe));
             }
         }
+        gtool::umgebung.blasenZeit = blasenZeit;
     });
 }
 
