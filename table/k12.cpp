@@ -128,28 +128,16 @@ void Tk12Container::stapelKarten(int p, hand& out) const {
     }
 }
 
-void Tk12Container::sitzMeldungen(int seat, hand& out) const {
+void Tk12Container::meldungenListen(int seat, bool team, hand& out) const {
+    uint8_t piles[kPiles];
+    const int n = meldStapel(seat, team, piles);
     leer(out);
-    if (partnerVon1(seat)) {
-        for (int p = 1; p <= d.anz1; ++p) anhaengen(out, karte{0, 0, static_cast<uint16_t>(p)});
-    } else {
-        for (int p = kSide1Piles + 1; p <= kSide1Piles + d.anz2 && p <= kPiles; ++p)
-            if (pile(p).besitzer == seat) anhaengen(out, karte{0, 0, static_cast<uint16_t>(p)});
-    }
+    for (int i = 0; i < n; ++i) anhaengen(out, karte{0, 0, piles[i]});
 }
 
-void Tk12Container::teamMeldungen(int seat, hand& out) const {
-    leer(out);
-    if (!cg.canasta.teamSpiel || seat < 1 || seat > 6) return;
-    const int partei = cg.canasta.teamId.at(seat);
-    if (partei == 1)
-        for (int p = 1; p <= d.anz1; ++p) anhaengen(out, karte{0, 0, static_cast<uint16_t>(p)});
-    for (int p = kSide1Piles + 1; p <= kSide1Piles + d.anz2 && p <= kPiles; ++p) {
-        const int b = pile(p).besitzer;
-        if (b >= 1 && b <= 6 && cg.canasta.teamId.at(b) == partei)
-            anhaengen(out, karte{0, 0, static_cast<uint16_t>(p)});
-    }
-}
+void Tk12Container::sitzMeldungen(int seat, hand& out) const { meldungenListen(seat, false, out); }
+
+void Tk12Container::teamMeldungen(int seat, hand& out) const { meldungenListen(seat, true, out); }
 
 int Tk12Container::meldStapel(int seat, bool team, uint8_t (&out)[kPiles]) const {
     int n = 0;

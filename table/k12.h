@@ -75,8 +75,8 @@ public:
     void sitzMeldungen(int seat, hand& out) const;
     void teamMeldungen(int seat, hand& out) const;
     // The piles that teamMeldungen (team play) or sitzMeldungen lists, in that order, into
-    // out[0..]; their number. For the questions a computer seat asks again and again, which
-    // need no hand record.
+    // out[0..]; their number. Without a hand record, for the questions a computer seat asks
+    // again and again.
     int meldStapel(int seat, bool team, uint8_t (&out)[kPiles]) const;
     void zellenAusKarten();
     void zellenInKarten();
@@ -158,6 +158,8 @@ private:
     bool zellenStimmen_ = false;
     int grenze(int p) const;
     void hochSetzen(int p, int n);
+    // The piles meldStapel gives, as a list (tags = pile numbers).
+    void meldungenListen(int seat, bool team, hand& out) const;
     // p is the target of a running laying that turns it into a canasta.
     bool werdend(int p) const;
     float fortschritt01() const;

@@ -123,16 +123,27 @@ inline void dazu(Kartensumme& s, int index) {
     s.farben |= uint64_t{1} << (16 * (index & 3) + (index >> 2));
 }
 
+// The place of the cards' rank count pattern in `werte` and `klasse`.
+inline uint32_t musterPlatz(uint64_t zaehler, const Staerketabellen& t) {
+    return t.basis[(zaehler >> 20) & 0x3FFF] + t.dicht[zaehler & 0x1FFFF];
+}
+
+// The rank mask of the suit that holds five or more of the cards (the place in `flush` and
+// `flushKlasse`), -1 when no suit does.
+inline int flushMaske(uint64_t zaehler, uint64_t farben) {
+    // a suit count of five or more carries into the nibble's top bit
+    const auto voll = static_cast<unsigned>(((zaehler >> 48) + 0x3333u) & 0x8888u);
+    return voll ? static_cast<int>((farben >> ((std::countr_zero(voll) >> 2) * 16)) & 0x1FFF) : -1;
+}
+
 // The value of the ranks alone: right for any cards in which no suit holds five.
 inline uint32_t rangStaerke(uint64_t zaehler, const Staerketabellen& t) {
-    return t.werte[t.basis[(zaehler >> 20) & 0x3FFF] + t.dicht[zaehler & 0x1FFFF]];
+    return t.werte[musterPlatz(zaehler, t)];
 }
 
 inline uint32_t staerke(const Kartensumme& s, const Staerketabellen& t) {
-    // a suit count of five or more carries into the nibble's top bit
-    const auto voll = static_cast<unsigned>(((s.zaehler >> 48) + 0x3333u) & 0x8888u);
-    if (voll) return t.flush[(s.farben >> ((std::countr_zero(voll) >> 2) * 16)) & 0x1FFF];
-    return rangStaerke(s.zaehler, t);
+    const int f = flushMaske(s.zaehler, s.farben);
+    return f >= 0 ? t.flush[static_cast<size_t>(f)] : rangStaerke(s.zaehler, t);
 }
 
 inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
@@ -221,9 +232,8 @@ inline constexpr std::array<uint64_t, kKartenTeilMaske + 1> kTeilBitSumme = kTei
     if ((roh & 0x0000F8F00000F8F0u) | (summe ^ farben) | (zaehler & (uint64_t{0xFF} << 40))) return false;
     // the value class as staerke() finds the value
     const Staerketabellen& t = staerketabellen();
-    const auto voll = static_cast<unsigned>(((zaehler >> 48) + 0x3333u) & 0x8888u);
-    const unsigned k = voll ? t.flushKlasse[(farben >> ((std::countr_zero(voll) >> 2) * 16)) & 0x1FFF]
-                            : t.klasse[t.basis[(zaehler >> 20) & 0x3FFF] + t.dicht[zaehler & 0x1FFFF]];
+    const int f = flushMaske(zaehler, farben);
+    const unsigned k = f >= 0 ? t.flushKlasse[static_cast<size_t>(f)] : t.klasse[musterPlatz(zaehler, t)];
     const uint64_t e = t.eintrag[k];
     // the record is packed and may lie at any address: whole fields by memcpy
     auto* r = reinterpret_cast<unsigned char*>(&v);

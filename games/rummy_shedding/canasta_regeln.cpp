@@ -105,34 +105,41 @@ int ersterNaturWert(const hand& h) {
     return 0;
 }
 
-bool gleicheWerte(const hand& h) {
-    const int w = wildAnzahl(h);
-    if (cg.canasta.wildeCanastas && h.anz > 0 && 2 * w >= h.anz) return w == h.anz;
-    const int t = ersterNaturWert(h);
-    for (int i = 1; i <= h.anz; ++i)
-        if (!istWild(h.at(i)) && h.at(i).t != t) return false;
-    return true;
+namespace {
+
+// A card set in one pass, as the move builders ask it for every card they try: its wild cards,
+// the value of its first natural card (0 for none), and whether gleicheWerte holds.
+struct Satz {
+    int wild = 0, erster = 0;
+    bool gleich = true;
+};
+
+Satz lesen(const hand& h) {
+    Satz s;
+    bool natur = false, eineWert = true;
+    for (int i = 1; i <= h.anz; ++i) {
+        const karte& k = h.at(i);
+        if (istWild(k)) {
+            ++s.wild;
+        } else if (!natur) {
+            s.erster = k.t;
+            natur = true;
+        } else if (k.t != s.erster) {
+            eineWert = false;
+        }
+    }
+    s.gleich = cg.canasta.wildeCanastas && h.anz > 0 && 2 * s.wild >= h.anz ? s.wild == h.anz : eineWert;
+    return s;
 }
+
+}  // namespace
+
+bool gleicheWerte(const hand& h) { return lesen(h).gleich; }
 
 bool ismeldung(const hand& h) {
     const int n = h.anz;
     if (n < 1) return false;
-    // the move builders ask this for every card they try: wild cards, the first natural value
-    // and whether every natural card has it, in one pass
-    int w = 0, t = 0;
-    bool erste = true, natur = true;
-    for (int i = 1; i <= n; ++i) {
-        const karte& k = h.at(i);
-        if (istWild(k)) {
-            ++w;
-        } else if (erste) {
-            t = k.t;
-            erste = false;
-        } else if (k.t != t) {
-            natur = false;
-        }
-    }
-    const bool gleich = cg.canasta.wildeCanastas && 2 * w >= n ? w == n : natur;
+    const auto [w, t, gleich] = lesen(h);
     if (2 * w < n && n >= 3 && w <= 3 && t != kDrei && gleich) return true;
     if (w == 0 && istRoteDrei(h.at(1)) && istRoteDrei(h.at(n)) && gleich) return true;
     if (w == 0 && n >= 3 && istSchwarzeDrei(h.at(1)) && istSchwarzeDrei(h.at(2)) &&

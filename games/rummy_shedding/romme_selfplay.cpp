@@ -12,10 +12,8 @@
 namespace romme {
 
 namespace {
-constexpr int kStapelMitKarten[] = {1, 2, 3, 4, 5, 6, 11, 12, 13};
-}
 
-namespace {
+constexpr int kStapelMitKarten[] = {1, 2, 3, 4, 5, 6, 11, 12, 13};
 
 // The card count by the shared counter, which names the first card there too often.
 bool kartenZaehlen(int saetze, std::string& warum) {
