@@ -1,9 +1,12 @@
 // build/selfplay GAME ROUNDS [--seed S] [--levels L1,L2,...] [--seats N] [--option NAME=VALUE ...]
+//                 [--frames]
 //
 // Plays complete rounds of a game in the headless harness with every seat a computer player
 // (level 0 picks uniformly among the legal answers), checks the game's invariants after every
 // frame and round, and prints per seat the mean score per round with its 95% interval and the
 // matches won, then the speed and the number of faults. Exit status 0 only without faults.
+// --frames times every frame's logic in CPU time and adds a line with the worst and the mean
+// frame before the last line.
 #include "selfplay.h"
 
 #include <chrono>
@@ -44,7 +47,8 @@ int staerke(int, int seat) {
 int main(int argc, char** argv) {
     if (argc < 3)
         return fehler(
-            "usage: selfplay GAME ROUNDS [--seed S] [--levels L1,...] [--seats N] [--option NAME=VALUE]");
+            "usage: selfplay GAME ROUNDS [--seed S] [--levels L1,...] [--seats N] [--option NAME=VALUE] "
+            "[--frames]");
     const std::string code = argv[1];
     const long runden = std::atol(argv[2]);
     if (runden < 1) return fehler("ROUNDS must be at least 1");
@@ -56,10 +60,13 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     int spieler = spiel->spielerStandard;
     std::vector<std::pair<std::string, std::string>> optionen;
+    bool frameZeiten = false;
     for (int i = 3; i < argc; ++i) {
         const std::string a = argv[i];
         const bool wert = i + 1 < argc;
-        if (a == "--seed" && wert) {
+        if (a == "--frames") {
+            frameZeiten = true;
+        } else if (a == "--seed" && wert) {
             seed = std::strtoull(argv[++i], nullptr, 10);
         } else if (a == "--seats" && wert) {
             spieler = std::atoi(argv[++i]);
@@ -92,6 +99,7 @@ int main(int argc, char** argv) {
     e.seed = seed;
     e.menschAlsComputer = true;
     e.maxFrames = 200000;
+    e.frameZeiten = frameZeiten;
     harness::Lauf lauf(e);
     spiel->anmelden();
     // The run has reset the settings: the options go in after it, or they would be lost.
@@ -151,6 +159,11 @@ int main(int argc, char** argv) {
         const double ci = 1.96 * std::sqrt(std::max(0.0, varianz) / n);
         std::printf("seat %zu (level %d): rounds %ld, mean %.2f, 95%% CI \xC2\xB1%.2f, matches won %d\n",
                     s + 1, z.level, z.runden, mittel, ci, z.siege);
+    }
+    if (frameZeiten) {
+        const harness::FrameZeiten& z = lauf.zeiten();
+        std::printf("frames %ld, worst %.2f ms CPU (frame %d), mean %.4f ms\n", z.frames, z.schlimmsteMs,
+                    z.schlimmsteFrameNr, z.frames > 0 ? z.summeMs / static_cast<double>(z.frames) : 0.0);
     }
     std::printf("%s: %ld rounds, %.1f rounds/s, %ld faults\n", code.c_str(), gespielt,
                 sekunden > 0 ? gespielt / sekunden : 0.0, fehlerAnz);

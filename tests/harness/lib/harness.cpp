@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -23,6 +25,12 @@
 namespace harness {
 
 namespace {
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 // The seat count the shell would hold; read by central::neuesSpiel.
 int g_spieler = 4;
@@ -80,7 +88,16 @@ void Lauf::frame() {
     rahmen::Takt t;
     t.spiel = true;
     t.fps = e_.fps;
-    rahmen::ablauf(cg, t);
+    if (e_.frameZeiten) {
+        const double t0 = cpuMs();
+        rahmen::ablauf(cg, t);
+        const double d = cpuMs() - t0;
+        zeiten_.frames += 1;
+        zeiten_.summeMs += d;
+        if (d > zeiten_.schlimmsteMs) zeiten_.schlimmsteMs = d, zeiten_.schlimmsteFrameNr = frameNr_;
+    } else {
+        rahmen::ablauf(cg, t);
+    }
     const int akt = cg.aktSpieler;
     const bool computer = akt >= 1 && akt <= 20 && cg.stapelListen[akt].computer == 1;
     if (antworter && cg.antwort.offen == 2 && !computer) antworter(cg);

@@ -23,6 +23,15 @@ struct Einstellung {
     int32_t computerDelay = 0;      // ms before a computer seat acts
     int maxFrames = 500000;         // a run that takes longer fails
     int watchdog = 3000;            // frames a decision may stay pending unanswered
+    bool frameZeiten = false;       // time each frame's logic in CPU time (see Lauf::zeiten)
+};
+
+// The CPU time of the frames' logic (the shell's frame routine without drawing), when asked for.
+struct FrameZeiten {
+    long frames = 0;
+    double summeMs = 0;
+    double schlimmsteMs = 0;
+    int schlimmsteFrameNr = 0;  // the run's frame number of the worst frame
 };
 
 // Answers a question put to the human seat the way the shell's dispatcher would: through
@@ -58,6 +67,7 @@ public:
     bool fehlgeschlagen() const { return !fehler_.empty(); }
     const std::vector<std::string>& fehler() const { return fehler_; }
     const Einstellung& einstellung() const { return e_; }
+    const FrameZeiten& zeiten() const { return zeiten_; }
 
 private:
     void fehler(const std::string& text);
@@ -68,6 +78,7 @@ private:
     std::unique_ptr<Innen> innen_;
     int frameNr_ = 0;
     int wartend_ = 0;
+    FrameZeiten zeiten_;
     std::vector<std::string> fehler_;
 };
 
