@@ -190,7 +190,7 @@ void BaumBuilder::bewerten(BaumKnoten& k, int suchSitz, bool sechsundsechzig) {
     blattWert(kind, suchSitz_, sechsundsechzig_);
 }
 
-void BaumBuilder::zugAnwenden(BaumKnoten& kind, const BaumKnoten& eltern) const {
+KS_BITZAEHLEN void BaumBuilder::zugAnwenden(BaumKnoten& kind, const BaumKnoten& eltern) const {
     const int p =
         kind.kartenIndex == kSchliessen ? kKeinPlatz : platzVon(eltern.hand[eltern.amZug], kind.kartenIndex);
     anwenden(kind, eltern, p, false);
@@ -246,7 +246,7 @@ const BaumBuilder::ZugListe& BaumBuilder::zugListe(const BaumKnoten& k) {
     return z;
 }
 
-void BaumBuilder::kinderErzeugen(int n) {
+KS_BITZAEHLEN void BaumBuilder::kinderErzeugen(int n) {
     const int platzFrei = std::min(knotenLimit_, kPoolGroesse) - poolAnz_;
     if (platzFrei <= 0) return;
     BaumKnoten& eltern = platz(n);
