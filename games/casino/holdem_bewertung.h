@@ -154,27 +154,24 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
 // (value code, suit) with all but the low four bits of the code and the low three of the suit
 // masked off: its rank counts, and its bit among the suits' ranks. Only the 52 entries of the
 // deck are ever read in play. Anything outside the deck counts in bits 40..47, which real cards
-// never reach. Two tables of eight-byte entries, so that the masked card indexes them directly.
+// never reach. Both halves lie in one 16-byte entry, so that one load and one vector add take a
+// card into the sum of the counts and the sum of the bits alike.
 inline constexpr uint32_t kKartenTeilMaske = 0x070F;
-inline constexpr std::array<uint64_t, kKartenTeilMaske + 1> kTeilZaehler = [] {
-    std::array<uint64_t, kKartenTeilMaske + 1> x{};
-    for (auto& z : x) z = uint64_t{1} << 40;
+struct alignas(16) KartenTeil {
+    uint64_t zaehler;
+    uint64_t bit;
+};
+inline constexpr std::array<KartenTeil, kKartenTeilMaske + 1> kKartenTeil = [] {
+    std::array<KartenTeil, kKartenTeilMaske + 1> x{};
+    for (auto& z : x) z.zaehler = uint64_t{1} << 40;
     for (int t = 1; t <= 13; ++t)
-        for (int f = 1; f <= 4; ++f)
-            x[static_cast<size_t>(t | f << 8)] =
-                kKartenZaehler[static_cast<size_t>((kPokerRang[t] - 9) * 4 + f - 1)];
+        for (int f = 1; f <= 4; ++f) {
+            const int index = (kPokerRang[t] - 9) * 4 + f - 1;
+            x[static_cast<size_t>(t | f << 8)] = {kKartenZaehler[static_cast<size_t>(index)],
+                                                  uint64_t{1} << (16 * (f - 1) + kPokerRang[t] - 9)};
+        }
     return x;
 }();
-inline constexpr std::array<uint64_t, kKartenTeilMaske + 1> kTeilBit = [] {
-    std::array<uint64_t, kKartenTeilMaske + 1> x{};
-    for (int t = 1; t <= 13; ++t)
-        for (int f = 1; f <= 4; ++f)
-            x[static_cast<size_t>(t | f << 8)] = uint64_t{1} << (16 * (f - 1) + kPokerRang[t] - 9);
-    return x;
-}();
-// The same bits once more for the sum of the cards: with a table of its own, the sum and the union
-// each take the bit straight from memory, and no card's bit has to wait in a register for both.
-inline constexpr std::array<uint64_t, kKartenTeilMaske + 1> kTeilBitSumme = kTeilBit;
 
 // The value of up to seven distinct cards of the 52-card deck (the common case of play) without
 // the best five; false for anything else, which the matcher evaluates.
@@ -182,16 +179,28 @@ inline constexpr std::array<uint64_t, kKartenTeilMaske + 1> kTeilBitSumme = kTei
     const int n = c.anz;
     const auto* p = reinterpret_cast<const unsigned char*>(c.k);
     // The bits of distinct cards add up to what they give together: a card twice carries.
-    uint64_t zaehler = 0, summe = 0, farben = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    __m128i summe = _mm_setzero_si128(), oder = _mm_setzero_si128();  // (counts, bits) summed and ORed
+    auto teil = [&](uint32_t x) {
+        const __m128i t = _mm_load_si128(reinterpret_cast<const __m128i*>(&kKartenTeil[x]));
+        summe = _mm_add_epi64(summe, t);
+        oder = _mm_or_si128(oder, t);
+    };
+#else
+    uint64_t zaehler = 0, bitSumme = 0, farben = 0;
+    auto teil = [&](uint32_t x) {
+        const KartenTeil& t = kKartenTeil[x];
+        zaehler += t.zaehler;
+        bitSumme += t.bit;
+        farben |= t.bit;
+    };
+#endif
     // the cards' first two bytes ORed together: value codes of 16 and more, suits of 8 and more
     uint64_t roh = 0;
     auto nimm = [&](int i) {
         uint32_t x;  // value code in the low byte, suit in the next
         std::memcpy(&x, p + 4 * i, 4);
-        x &= kKartenTeilMaske;
-        zaehler += kTeilZaehler[x];
-        summe += kTeilBitSumme[x];
-        farben |= kTeilBit[x];
+        teil(x & kKartenTeilMaske);
     };
     auto pruefen = [&](int i) {  // two cards a load
         uint64_t x;
@@ -202,7 +211,7 @@ inline constexpr std::array<uint64_t, kKartenTeilMaske + 1> kTeilBitSumme = kTei
         uint32_t x;
         std::memcpy(&x, p + 4 * i, 4);
         roh |= x;
-        nimm(i);
+        teil(x & kKartenTeilMaske);
     };
     if (n == 7) {  // a player's two cards and the board: the case that counts
         nimm(0), nimm(1), nimm(2), nimm(3), nimm(4), nimm(5), nimm(6);
@@ -229,7 +238,12 @@ inline constexpr std::array<uint64_t, kKartenTeilMaske + 1> kTeilBitSumme = kTei
                 pruefenUndNimm(0);
         }
     }
-    if ((roh & 0x0000F8F00000F8F0u) | (summe ^ farben) | (zaehler & (uint64_t{0xFF} << 40))) return false;
+#if defined(__SSE2__) && defined(__x86_64__)
+    const auto zaehler = static_cast<uint64_t>(_mm_cvtsi128_si64(summe));
+    const auto bitSumme = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(summe, summe)));
+    const auto farben = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(oder, oder)));
+#endif
+    if ((roh & 0x0000F8F00000F8F0u) | (bitSumme ^ farben) | (zaehler & (uint64_t{0xFF} << 40))) return false;
     // the value class as staerke() finds the value
     const Staerketabellen& t = staerketabellen();
     const int f = flushMaske(zaehler, farben);

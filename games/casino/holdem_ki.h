@@ -243,5 +243,8 @@ std::string PokerTimeWinProbability();
 extern float (*bildRate)();
 // Half a frame in milliseconds; a rate of 0 or less counts as 60 frames.
 uint32_t zeitBudget(float rate);
+// The clock that ends an estimate's slice, in nanoseconds (empty: the processor's steady clock).
+// Tests give it a clock of their own, so that slices do not depend on the machine's speed.
+extern uint64_t (*schaetzUhrNs)();
 
 }  // namespace holdem::ki

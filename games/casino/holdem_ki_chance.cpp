@@ -35,6 +35,7 @@ int Tisch::minErhoehungBB() const {
 }
 
 float (*bildRate)() = nullptr;
+uint64_t (*schaetzUhrNs)() = nullptr;
 
 uint32_t zeitBudget(float rate) {
     const double r = rate > 0 ? rate : 60.0;
@@ -255,11 +256,16 @@ void Schaetzer::lauf(size_t i) {
 bool Schaetzer::weiter(uint32_t budgetMs) {
     if (!gestartet_) return true;
     // the time the computation really takes, whatever clock the table runs on
-    const auto start = std::chrono::steady_clock::now();
-    const auto budget = std::chrono::milliseconds(budgetMs);
+    auto jetzt = [] {
+        if (schaetzUhrNs) return schaetzUhrNs();
+        return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+    };
+    const uint64_t start = jetzt(), budget = uint64_t{budgetMs} * 1000000u;
     while (naechster_ < laeufe_.size()) {
         lauf(naechster_++);
-        if (budgetMs > 0 && std::chrono::steady_clock::now() - start >= budget) break;
+        if (budgetMs > 0 && jetzt() - start >= budget) break;
     }
     return fertig();
 }

@@ -46,8 +46,11 @@ TEST(HoldemKiSpiel, EveryLevelPlaysLegallyInSlicesAndLearns) {
     store.ClearStore();
     store.learn = true;
     store.mode = 1;
-    // a frame rate so high that half a frame is two milliseconds: flop estimates need slices
+    // a frame rate so high that half a frame is two milliseconds, and a clock on which every run
+    // of an estimate takes one: however fast the machine, flop estimates need slices
     ki::bildRate = [] { return 250.0f; };
+    static uint64_t uhr = 0;
+    ki::schaetzUhrNs = [] { return uhr += 1000000; };
     offenGeblieben = tischBewegt = 0;
 
     for (int variante : {kNoLimit, kPotLimit, kSplitLimit}) {
@@ -88,6 +91,7 @@ TEST(HoldemKiSpiel, EveryLevelPlaysLegallyInSlicesAndLearns) {
         central::dienste.staerke = nullptr;
     }
     ki::bildRate = nullptr;
+    ki::schaetzUhrNs = nullptr;
     EXPECT_GT(offenGeblieben, 0) << "no estimate ran in slices";
     EXPECT_EQ(tischBewegt, 0);
     // the winners' situations were learned and written
