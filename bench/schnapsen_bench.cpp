@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 
 #include "core/spiele.h"
 #include "games/skat_jass_schnapsen/schnapsen.h"
@@ -82,12 +81,6 @@ void BM_Suche(benchmark::State& state) {
 // variant (0 Schnapsen, 1 Sechsundsechzig) x stage
 BENCHMARK(BM_Suche)->ArgsProduct({{0, 1}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
-double cpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
 // One whole match (deals until a seat has won the Bummerl), both seats computer players at the
 // strongest level. Counters: the worst frame of all matches run and the mean frame, in ms CPU.
 void BM_GanzePartie(benchmark::State& state) {
@@ -100,22 +93,21 @@ void BM_GanzePartie(benchmark::State& state) {
         e.spielId = sechsundsechzig ? spiele::kSechsundsechzig : spiele::kSchnapsen;
         e.spieler = 2;
         e.seed = seed++;
+        e.frameZeiten = true;
         harness::Lauf lauf(e);
         schnapsen::anmelden();
         bool ok = lauf.starten(0);
         while (ok && !lauf.fehlgeschlagen()) {
-            while (!schnapsen::dealVorbei(cg) && !lauf.fehlgeschlagen() && lauf.frameNr() < e.maxFrames) {
-                const double t0 = cpuMs();
+            while (!schnapsen::dealVorbei(cg) && !lauf.fehlgeschlagen() && lauf.frameNr() < e.maxFrames)
                 lauf.frame();
-                const double d = cpuMs() - t0;
-                schlimmst = std::max(schlimmst, d);
-                summe += d;
-                ++frames;
-            }
             ++deals;
             if (schnapsen::partieEnde()) break;
             ok = lauf.starten(1);
         }
+        const harness::FrameZeiten& z = lauf.zeiten();
+        schlimmst = std::max(schlimmst, z.schlimmsteMs);
+        summe += z.summeMs;
+        frames += z.frames;
     }
     state.counters["worst_frame_ms"] = schlimmst;
     state.counters["mean_frame_ms"] = summe / static_cast<double>(std::max<int64_t>(1, frames));
