@@ -94,7 +94,10 @@ void Lauf::frame() {
         const double d = cpuMs() - t0;
         zeiten_.frames += 1;
         zeiten_.summeMs += d;
-        if (d > zeiten_.schlimmsteMs) zeiten_.schlimmsteMs = d, zeiten_.schlimmsteFrameNr = frameNr_;
+        if (d > zeiten_.schlimmsteMs) {
+            zeiten_.schlimmsteMs = d;
+            zeiten_.schlimmsteFrameNr = frameNr_;
+        }
     } else {
         rahmen::ablauf(cg, t);
     }
