@@ -45,8 +45,8 @@ void tischKlick(Tglapp& a) {
             TKartenSlot& k = s->at(zeigerKarte);
             glu::liftcard(k.bewegung, gehoben(k.bewegung) ? 0 : 1, 1, zeigerKarte);
             ton::effekt(15, 1, zeigerKarte);
-            if (cg.spielId == spiele::kRomme || cg.spielId == spiele::kCanasta) {
-                if (central::dienste.rommeAuswahlPruefen) central::dienste.rommeAuswahlPruefen();
+            if (const spiele::Eintrag* e = spiele::eintrag(cg.spielId); e && e->auswahlPruefen) {
+                e->auswahlPruefen();
             } else if (a.validDialog(d.ingame)) {
                 a.SetEnabled(d.ingame, central::ids.reihe[1][1], true);
             }

@@ -714,7 +714,8 @@ void dialogAnordnen(TCG& cg, bool noShow, bool relayout) {
     }
 
     if (!relayout) {
-        if (id == spiele::kRomme && dienste.rommeAuswahlPruefen) dienste.rommeAuswahlPruefen();
+        if (const spiele::Eintrag* e = spiele::eintrag(id); id == spiele::kRomme && e && e->auswahlPruefen)
+            e->auswahlPruefen();
         panelFreigeben(cg);
     }
 

@@ -134,7 +134,6 @@ struct Dienste {
     void (*pokerTabelle)() = nullptr;
     int32_t (*schnapsenBummerl)() = nullptr;  // points per Bummerl
     void (*schnapsenGruss)() = nullptr;       // clears the greeting flag and greets from seat 2
-    void (*rommeAuswahlPruefen)() = nullptr;
     bool (*canastaMeldRuhe)() = nullptr;  // the Canasta dword that allows the motion reset is 0
 };
 extern Dienste dienste;

@@ -44,6 +44,9 @@ struct Eintrag {
     bool (*partieEnde)() = nullptr;
     void (*limitText)(std::string& text) = nullptr;
     void (*abrechnungText)(const TGameResult& ergebnis, std::string& text) = nullptr;
+    // The human raised or lowered a card of a multi-selection: the meld games check the raised
+    // cards again and enable the buttons they allow; empty in the others.
+    void (*auswahlPruefen)() = nullptr;
 };
 
 // A game unit registers its table once at start; a table without step, computer turn, new game

@@ -33,6 +33,13 @@ int seats(size_t n) { return static_cast<int>(std::min<size_t>(n, 6)); }
 bool isSchnapsen(int id) { return id == kSchnapsen || id == kSechsundsechzig; }
 bool isMoneyGame(int id) { return id == kPoker || id == kBlackJack || id == kSiebzehnUndVier; }
 
+const Sitze& sitzeVon(int id) {
+    static const Sitze leer;
+    if (id == kSiebzehnUndVier) id = kBlackJack;
+    return id >= 0 && id < static_cast<int>(anbindung.sitze.size()) ? anbindung.sitze[static_cast<size_t>(id)]
+                                                                    : leer;
+}
+
 // Header marks of a seat column: even seats are drawn as header cells, odd ones centred.
 std::string nameCell(int seat, const std::string& name) { return (seat % 2 == 0 ? "!^" : "!") + name; }
 
@@ -305,24 +312,25 @@ void fuellen(TCG& g, const TGameResult* r, bool flag, const std::string& limit) 
 
     if (isMoneyGame(id)) {
         layoutSchreiben(tabellenLayoutGeld(), true);
-        const int64_t einsatz = anbindung.mindestEinsatz ? anbindung.mindestEinsatz() : 0;
-        const int dealer = anbindung.dealer ? anbindung.dealer() : 0;
+        const Sitze& kasse = sitzeVon(id);
+        const int64_t einsatz = kasse.mindestEinsatz ? kasse.mindestEinsatz() : 0;
+        const int dealer = kasse.dealer ? kasse.dealer() : 0;
         std::vector<GeldSitz> sitze;
         for (int s = 1; s <= n; ++s) {
             GeldSitz z;
             z.name = namen[s - 1] + (id != kPoker && s == dealer ? " (Dealer)" : "");
-            z.chips = anbindung.chips ? anbindung.chips(s) : 0;
-            z.imSpiel = anbindung.imSpiel ? anbindung.imSpiel(s) : true;
+            z.chips = kasse.chips ? kasse.chips(s) : 0;
+            z.imSpiel = kasse.imSpiel ? kasse.imSpiel(s) : true;
             z.spielt = z.imSpiel && z.chips >= einsatz;
-            z.platz = anbindung.platz ? anbindung.platz(s) : 0;
-            z.wert = r ? r->at(s) : (anbindung.pot ? anbindung.pot(s) : 0);
+            z.platz = kasse.platz ? kasse.platz(s) : 0;
+            z.wert = r ? r->at(s) : (kasse.pot ? kasse.pot(s) : 0);
             sitze.push_back(z);
         }
         const GeldTabelle t = geldZeilen(id, sitze, r == nullptr);
         zeilenSchreiben(ids.haupt, t.zeilen);
         if (elementDa(ids.dialog, ids.haupt)) app()->SetHighlight(ids.dialog, ids.haupt, t.highlight);
         g.platz = t.platz;
-        infoSetzen(geldInfo(id, g.spielliste.runden, anbindung.blindInterval ? anbindung.blindInterval() : 0,
+        infoSetzen(geldInfo(id, g.spielliste.runden, kasse.blindInterval ? kasse.blindInterval() : 0,
                             g.poker.bigBlind));
         return;
     }
@@ -393,11 +401,11 @@ void punkteTabelle(TCG& g, const TGameResult& r, bool flag) {
     g.phase.nr = 5;
     eintragen(g.spielliste, r, id, n);
     if (isMoneyGame(id)) {
-        if (anbindung.pleiteSitze && !f12) anbindung.pleiteSitze();
-        const int staerke = anbindung.minStaerke ? anbindung.minStaerke() : 1;
+        const Sitze& kasse = sitzeVon(id);
+        if (kasse.pleiteSitze && !f12) kasse.pleiteSitze();
+        const int staerke = kasse.minStaerke ? kasse.minStaerke() : 1;
         for (int s = 1; s <= n; ++s)
-            g.spielliste.summe[s] =
-                geldSumme(anbindung.platz ? anbindung.platz(s) : 0, staerke, g.spielliste.runden);
+            g.spielliste.summe[s] = geldSumme(kasse.platz ? kasse.platz(s) : 0, staerke, g.spielliste.runden);
     } else {
         summenBerechnen(g.spielliste, n);
     }

@@ -113,7 +113,9 @@ extern Ids ids;
 
 // What the result table needs of the casino games, of the option pages and of the two games
 // that fill their own table body. Filled at start; an empty entry is skipped or reads as 0.
-struct Anbindung {
+// What a money game tells the score sheet about its seats; each game fills the record of its own
+// id and only the running game's record is asked.
+struct Sitze {
     std::function<int64_t(int seat)> chips;   // seatChipTotal
     std::function<bool(int seat)> imSpiel;    // PokerSeatInGame / BlackJackSeatActive
     std::function<int(int seat)> platz;       // the place a seat got when it left, 0 none
@@ -121,8 +123,12 @@ struct Anbindung {
     std::function<int64_t()> mindestEinsatz;  // Poker: the big blind; Black Jack: the minimum bet
     std::function<void()> pleiteSitze;        // RemoveBrokeSeats (dry run) and CountPlayableSeats
     std::function<int()> minStaerke;          // PokerMinOpponentLevel / BlackJackMinOpponentLevel
-    std::function<int32_t()> blindInterval;
-    std::function<int()> dealer;  // Black Jack's dealer seat
+    std::function<int32_t()> blindInterval;   // Poker
+    std::function<int()> dealer;              // Black Jack's dealer seat
+};
+struct Anbindung {
+    // by game id (0..12); "17 und 4" is asked as Black Jack
+    std::array<Sitze, 13> sitze;
     std::function<void(bool flag)> schnapsenTabelle;
     std::function<void(bool flag)> jassTabelle;
     std::function<bool()> skatUmGeld;          // Skat option "Um Geld"

@@ -85,7 +85,9 @@ int8_t anlegbarMerk[kPiles + 1];
 
 void auswahlNeu() {
     std::memset(static_cast<void*>(&auswahl), 0, sizeof(auswahl));
-    if (tischhooks::tab().auswahlHand) tischhooks::tab().auswahlHand(auswahl);
+    const int g = cg.spielId;
+    const auto f = g >= 0 && g < tischhooks::kSpiele ? tischhooks::tab().auswahlHand[g] : nullptr;
+    if (f) f(auswahl);
     std::fill(std::begin(anlegbarMerk), std::end(anlegbarMerk), int8_t{-1});
 }
 

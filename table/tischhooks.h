@@ -25,6 +25,8 @@ struct Tabelle {
     bool (*passtAuf[kSpiele])(const karte& card, const karte& lead, int alt) = {};
     bool (*alleKartenWaehlbar[kSpiele])() = {};
     bool (*handOffen[kSpiele])(int seat) = {};
+    // the human's raised cards, in the meld games the selection a meld is laid from
+    void (*auswahlHand[kSpiele])(hand& out) = {};
 
     void (*effekt)(int sound, int stack, int slot) = nullptr;  // central.effekt
     karte (*offeneKarte)() = nullptr;                          // gtool.offeneKarte
@@ -46,7 +48,6 @@ struct Tabelle {
     // own view of the hand (Mau Mau, Skat for seat 1) and the shell resets the seat's entries in
     // the in-game dialog. Not asked in Schwimmen.
     void (*umgesteckt)(int seat, int slot) = nullptr;
-    void (*auswahlHand)(hand& out) = nullptr;  // romme.auswahlHand: the human's selected meld
 
     Schale* schale = nullptr;
 };

@@ -17,10 +17,6 @@
 
 namespace blackjack {
 
-namespace {
-bool laeuft() { return cg.spielId == 9; }
-}  // namespace
-
 void anmelden() {
     spiele::Eintrag e;
     e.spielSchritt = spielSchritt;
@@ -43,18 +39,18 @@ void anmelden() {
     t.bjKarteOffen = BlackJackCardFaceUp;
     t.bjStapelLegen = BlackJackPlaceSeatPile;
     t.bjKarteZaehlen = blackjackki::bjKICountCard;
-    t.chipSchritt = [](float) { chipanim::AnimationHandler.Frame(); };
+    t.chipSchritt = chipanim::tischSchritt;
 
     central::dienste.chipsFertig = chipanim::animationStep;
-    central::dienste.chipsLeeren = [] { chipanim::AnimationHandler.Clear(); };
+    central::dienste.chipsLeeren = chipanim::leeren;
     central::dienste.blackjackKnoepfe = geldtext::UpdateBlackJackBetButtons;
     glu::chipDraw = chipdraw::DrawChips;
 
-    pokerchips::sitzImSpiel = [](int s) { return !laeuft() || BlackJackSeatActive(s); };
-    pokerchips::startGeld = [] { return laeuft() ? cg.blackjack.regeln.startGeld : 100; };
+    pokerchips::sitzImSpiel[spiele::kBlackJack] = BlackJackSeatActive;
+    pokerchips::startGeld[spiele::kBlackJack] = [] { return cg.blackjack.regeln.startGeld; };
 
     spielliste::formatMoney = [](int64_t betrag, bool plus) { return geldtext::formatMoney(betrag, plus); };
-    auto& l = spielliste::anbindung;
+    auto& l = spielliste::anbindung.sitze[spiele::kBlackJack];
     l.chips = [](int s) -> int64_t { return pokerchips::seatChipTotal(s); };
     l.imSpiel = BlackJackSeatActive;
     l.platz = [](int s) { return static_cast<int>(sitz(s).platz); };

@@ -24,6 +24,8 @@ void log(const char* zeile) {
 }
 
 bool animationStep() { return AnimationHandler.animationStep(); }
+void tischSchritt(float) { AnimationHandler.Frame(); }
+void leeren() { AnimationHandler.Clear(); }
 bool queueChipMove(int von, int nach, int wert, bool einzeln, int modus, int divisor) {
     return AnimationHandler.queueChipMove(von, nach, wert, einzeln, modus, divisor);
 }

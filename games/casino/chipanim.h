@@ -88,6 +88,9 @@ extern tAnimationHandler AnimationHandler;
 
 // The game core's gate and the table engine's frame call these.
 bool animationStep();
+// The handler's frame and its emptying, one routine each, whichever casino game hands them on.
+void tischSchritt(float fps);
+void leeren();
 bool queueChipMove(int von, int nach, int wert, bool einzeln, int modus, int divisor);
 
 // Moves to and from the bank are heard and fly only while this is set (the game sets it).

@@ -289,7 +289,7 @@ void labels(int sitz) {
         glu::drawseatlabel(geldtext::formatMoney(m), sitz, false, 1.0f);
         return;
     }
-    if (sitz < 2 || sitz > n || (sitzImSpiel && !sitzImSpiel(sitz))) return;
+    if (sitz < 2 || sitz > n || !pokerchips::imSpiel(sitz)) return;
     const float panel = panelBlende ? panelBlende(sitz) : 0.0f;
     const float liste = listeBlende ? listeBlende() : 0.0f;
     if (panel <= 0 && liste <= 0) return;

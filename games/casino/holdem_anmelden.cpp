@@ -10,12 +10,14 @@
 #include "core/spielliste.h"
 #include "core/spielstand.h"
 #include "games/casino/chipanim.h"
+#include "games/casino/chipdraw.h"
 #include "games/casino/geldtext.h"
 #include "games/casino/holdem.h"
 #include "games/casino/holdem_zaehler.h"
 #include "games/casino/pokerchips.h"
 #include "gui/pvl.h"
 #include "table/overlays.h"
+#include "table/render.h"
 #include "table/tischhooks.h"
 
 namespace holdem {
@@ -23,9 +25,6 @@ namespace holdem {
 namespace {
 
 bool laeuft() { return cg.spielId == spiele::kPoker; }
-
-bool (*vorigImSpiel)(int) = nullptr;
-int32_t (*vorigStartGeld)() = nullptr;
 
 entscheidung::PokerLage pokerLage(int s) {
     entscheidung::PokerLage p;
@@ -90,12 +89,13 @@ void anmelden() {
 
     auto& t = tischhooks::tab();
     t.pokerZeigen = PokerRevealAtShowdown;
-    t.chipSchritt = [](float) { chipanim::AnimationHandler.Frame(); };
+    t.chipSchritt = chipanim::tischSchritt;
     glu::pokerRevealSeatCards = PokerRevealSeatCards;
+    glu::chipDraw = chipdraw::DrawChips;
 
     auto& d = central::dienste;
     d.chipsFertig = chipanim::animationStep;
-    d.chipsLeeren = [] { chipanim::AnimationHandler.Clear(); };
+    d.chipsLeeren = chipanim::leeren;
     d.pokerTempo = [](float& f) {
         f = PokerSpeedFactor();
         return PokerSpeedUpActive();
@@ -109,15 +109,9 @@ void anmelden() {
     seams::spiele.pokerSpeedUpActive = PokerSpeedUpActive;
     seams::spiele.pokerSpeedFactor = PokerSpeedFactor;
 
-    if (pokerchips::sitzImSpiel != nullptr && vorigImSpiel == nullptr) vorigImSpiel = pokerchips::sitzImSpiel;
-    if (pokerchips::startGeld != nullptr && vorigStartGeld == nullptr) vorigStartGeld = pokerchips::startGeld;
-    pokerchips::sitzImSpiel = [](int s) {
-        if (laeuft()) return PokerSeatInGame(s);
-        return vorigImSpiel ? vorigImSpiel(s) : true;
-    };
-    pokerchips::startGeld = []() -> int32_t {
-        if (laeuft()) return PokerStartCash() > 0 ? PokerStartCash() : 100;
-        return vorigStartGeld ? vorigStartGeld() : 100;
+    pokerchips::sitzImSpiel[spiele::kPoker] = PokerSeatInGame;
+    pokerchips::startGeld[spiele::kPoker] = []() -> int32_t {
+        return PokerStartCash() > 0 ? PokerStartCash() : 100;
     };
     pokerchips::pokerWaehrung = [] { return static_cast<int32_t>(cg.poker.waehrung); };
     pokerchips::potAuszahlung = [](int s, int& betrag) {
@@ -127,23 +121,19 @@ void anmelden() {
     };
 
     spielliste::formatMoney = [](int64_t betrag, bool plus) { return geldtext::formatMoney(betrag, plus); };
-    auto& l = spielliste::anbindung;
-    auto weiter = [](auto poker, auto vorig) {
-        return [poker, vorig](auto... a) { return laeuft() || !vorig ? poker(a...) : vorig(a...); };
+    auto& k = spielliste::anbindung.sitze[spiele::kPoker];
+    k.chips = [](int s) -> int64_t { return pokerchips::seatChipTotal(s); };
+    k.imSpiel = PokerSeatInGame;
+    k.platz = [](int s) { return static_cast<int>(sitz(s).platz); };
+    k.pot = [](int s) -> int64_t { return sitz(s).gesetzt; };
+    k.mindestEinsatz = []() -> int64_t { return cg.poker.bigBlind; };
+    k.pleiteSitze = [] {
+        PokerRemoveBrokeSeats(true);
+        cg.setzeSpielbareSitze(PokerCountPlayableSeats());
     };
-    l.chips = weiter([](int s) -> int64_t { return pokerchips::seatChipTotal(s); }, l.chips);
-    l.imSpiel = weiter([](int s) { return PokerSeatInGame(s); }, l.imSpiel);
-    l.platz = weiter([](int s) { return static_cast<int>(sitz(s).platz); }, l.platz);
-    l.pot = weiter([](int s) -> int64_t { return sitz(s).gesetzt; }, l.pot);
-    l.mindestEinsatz = weiter([]() -> int64_t { return cg.poker.bigBlind; }, l.mindestEinsatz);
-    l.pleiteSitze = weiter(
-        [] {
-            PokerRemoveBrokeSeats(true);
-            cg.setzeSpielbareSitze(PokerCountPlayableSeats());
-        },
-        l.pleiteSitze);
-    l.minStaerke = weiter([] { return PokerMinOpponentLevel(); }, l.minStaerke);
-    l.blindInterval = weiter([]() -> int32_t { return cg.poker.intervall; }, l.blindInterval);
+    k.minStaerke = PokerMinOpponentLevel;
+    k.blindInterval = []() -> int32_t { return cg.poker.intervall; };
+    auto& l = spielliste::anbindung;
     l.pokerTrace = [](const std::string& tag) { PokerTrace(tag); };
     l.pokerSerieVorbei = [] { return PokerCounter.SeriesOver(); };
     l.pokerNaechstePartie = [] { PokerCounter.NextMatch(); };

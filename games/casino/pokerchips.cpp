@@ -22,7 +22,13 @@ bool g_abgang = true;  // see abgangMelden
 
 void abgangMelden() { g_abgang = true; }
 ChipSaveRecord geladen{};
-bool (*sitzImSpiel)(int s) = nullptr;
+bool (*sitzImSpiel[spiele::kAnzahl])(int s) = {};
+
+bool imSpiel(int s) {
+    const int id = spiele::basisId(cg.spielId);
+    const auto f = id >= 0 ? sitzImSpiel[id] : nullptr;
+    return f ? f(s) : true;
+}
 bool gleicheChips = false;
 
 namespace {
@@ -31,8 +37,6 @@ constexpr int kWert[kTypen] = {1, 5, 10, 25, 100, 0, 0};
 constexpr int kCode[kTypen] = {1, 2, 3, 4, 5, 0, 10};
 
 int spielerAnzahl() { return num::clamp<int>(cg.ablauf.anzSpieler, 1, 6); }
-
-bool imSpiel(int s) { return sitzImSpiel ? sitzImSpiel(s) : true; }
 
 // Queued single-chip requests out of a seat for one chip value.
 int angefragt(int s, int wert) {
@@ -198,7 +202,7 @@ void bankVorrat(int n, int x) {
 
 }  // namespace
 
-int32_t (*startGeld)() = nullptr;
+int32_t (*startGeld[spiele::kAnzahl])() = {};
 int32_t (*pokerWaehrung)() = nullptr;
 
 void initChipSeat(int s, bool keep) {
@@ -234,7 +238,9 @@ void initChipSeat(int s, bool keep) {
             AddChipsToStack(kBank, kMarke, 1, -1);
             cs.stacks[kMarke].entries[i].wert = codes[i];
         }
-        bankVorrat(spielerAnzahl(), startGeld ? startGeld() : 100);
+        const int id = spiele::basisId(cg.spielId);
+        const auto geld = id >= 0 ? startGeld[id] : nullptr;
+        bankVorrat(spielerAnzahl(), geld ? geld() : 100);
     }
 }
 

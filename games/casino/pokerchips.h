@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/chipsave.h"
+#include "core/spiele.h"
 
 namespace pokerchips {
 
@@ -98,11 +99,14 @@ void abgangEntfernen();
 // abgangEntfernen looks at the stacks again (until then nothing can have left).
 void abgangMelden();
 
-// What the games tell the chip unit: whether a seat is still in the game (empty: every seat),
-// the starting money that sizes the bank's supply (empty: 100), Poker's currency option, and a
-// poker seat's payout when it has won (false when it has not).
-extern bool (*sitzImSpiel)(int s);
-extern int32_t (*startGeld)();
+// What the games tell the chip unit: per game id whether a seat is still in the game (empty:
+// every seat) and the starting money that sizes the bank's supply (empty: 100), asked of the
+// running game only; Poker's currency option, and a poker seat's payout when it has won (false
+// when it has not).
+extern bool (*sitzImSpiel[spiele::kAnzahl])(int s);
+extern int32_t (*startGeld[spiele::kAnzahl])();
+// The running game's answer for the seat.
+bool imSpiel(int s);
 extern int32_t (*pokerWaehrung)();
 extern bool (*potAuszahlung)(int s, int& betrag);
 // The GUI's uniform-chip option: every chip the same shade and no jitter.

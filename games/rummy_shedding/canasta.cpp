@@ -551,7 +551,8 @@ void melden(TCG& g) {
         }
         TSpieler& s = st(seat);
         for (int i = 1; i <= s.anz; ++i)
-            if (s.at(i).bewegung.active && s.at(i).bewegung.kind == 1) glu::liftcard(s.at(i).bewegung, 0, seat, i);
+            if (s.at(i).bewegung.active && s.at(i).bewegung.kind == 1)
+                glu::liftcard(s.at(i).bewegung, 0, seat, i);
         if (gehoben.anz > 1) g.phase.schritt = 2;
         return;
     }
@@ -857,7 +858,8 @@ bool zuruecknehmenSchritt() {
         if (!slot) continue;
         c.gelegtePunkte = std::max(0, c.gelegtePunkte - kartePunkte(k));
         glu::executemove(12, slot, seat, 0, 1, 0, 0);
-        if (const spiele::Eintrag* g = spiele::eintrag(spiele::kCanasta); g && g->nachZug) g->nachZug(5, 12, p);
+        if (const spiele::Eintrag* g = spiele::eintrag(spiele::kCanasta); g && g->nachZug)
+            g->nachZug(5, 12, p);
         return true;
     }
     c.gelegtePunkte = 0;
@@ -1112,23 +1114,6 @@ entscheidung::CanastaLage lage(int seat) {
     return l;
 }
 
-// The shell hands the raised cards of both meld games through one entry each; Canasta answers
-// while it runs and passes the call on otherwise.
-void (*auswahlVorher)() = nullptr;
-void (*auswahlHandVorher)(hand&) = nullptr;
-void auswahlHook() {
-    if (cg.spielId == spiele::kCanasta)
-        auswahlPruefen();
-    else if (auswahlVorher)
-        auswahlVorher();
-}
-void auswahlHandHook(hand& h) {
-    if (cg.spielId == spiele::kCanasta)
-        auswahlHand(h);
-    else if (auswahlHandVorher)
-        auswahlHandVorher(h);
-}
-
 bool istWildHook(const karte& k) { return istWild(k); }
 bool meldungHook(const hand& h) { return ismeldung(h); }
 bool parteiHook(int a, int b) { return gleichePartei(a, b); }
@@ -1147,23 +1132,17 @@ void anmelden() {
     e.partieEnde = partieEnde;
     e.limitText = limitText;
     e.abrechnungText = abrechnungText;
+    e.auswahlPruefen = auswahlPruefen;
     spiele::anmelden(spiele::kCanasta, e);
     tischhooks::Tabelle& t = tischhooks::tab();
     t.handOffen[spiele::kCanasta] = handOffenHook;
+    t.auswahlHand[spiele::kCanasta] = auswahlHand;
     t.ismeldung = meldungHook;
     t.istWild = istWildHook;
     t.gleichePartei = parteiHook;
     entscheidung::fragen.canasta = lage;
     entscheidung::fragen.handVon = glu::handVonSitz;
     central::dienste.canastaMeldRuhe = [] { return cg.canasta.meldRuhe == 0; };
-    if (central::dienste.rommeAuswahlPruefen != auswahlHook) {
-        auswahlVorher = central::dienste.rommeAuswahlPruefen;
-        central::dienste.rommeAuswahlPruefen = auswahlHook;
-    }
-    if (t.auswahlHand != auswahlHandHook) {
-        auswahlHandVorher = t.auswahlHand;
-        t.auswahlHand = auswahlHandHook;
-    }
 }
 
 }  // namespace canasta

@@ -635,7 +635,8 @@ void auswahlPruefen() {
     // the first meld's minimum beside the buttons: the selection's points while it is a meld
     const int zeile = central::ids.textZeile;
     if (!a->validElement(d, zeile)) return;
-    const int punkte = karten && isset(meld, 1, false, true) ? meldungPunkte(meld, false, false, regeln()) : 0;
+    const int punkte =
+        karten && isset(meld, 1, false, true) ? meldungPunkte(meld, false, false, regeln()) : 0;
     const MindestZeile z = mindestZeile(hatMeldung(1), cg.romme.mindestpunkte, punkte);
     a->SetVisible(d, zeile, z.sichtbar);
     if (!z.sichtbar) return;
@@ -743,13 +744,13 @@ void anmelden() {
     e.partieEnde = partieEnde;
     e.limitText = limitText;
     e.abrechnungText = abrechnungText;
+    e.auswahlPruefen = auswahlPruefen;
     spiele::anmelden(spiele::kRomme, e);
     tischhooks::Tabelle& t = tischhooks::tab();
     t.handOffen[spiele::kRomme] = handOffenHook;
     t.isset = issetHook;
-    t.auswahlHand = auswahlHand;
+    t.auswahlHand[spiele::kRomme] = auswahlHand;
     entscheidung::fragen.handVon = glu::handVonSitz;
-    central::dienste.rommeAuswahlPruefen = auswahlPruefen;
 }
 
 }  // namespace romme

@@ -317,7 +317,7 @@ TEST_F(ResultDialog, PokerRefreshShowsThePotAndSeatOnesPlace) {
     rec->spielId = kPoker;
     rec->spielliste.runden = 10;
     rec->poker.bigBlind = 40;
-    auto& a = spielliste::anbindung;
+    auto& a = spielliste::anbindung.sitze[kPoker];
     const int64_t chips[7] = {0, 300, 500, 0};
     a.chips = [&](int s) { return chips[s]; };
     a.imSpiel = [](int s) { return s != 3; };

@@ -328,7 +328,7 @@ TEST_F(CanastaStacks, SelectionPassOffersOnlyThePilesTheSelectionFits) {
     tischhooks::tab().isset = [](const hand& h) { return h.besitzer == 1; };
     collect(1);
     EXPECT_EQ(list.n, 0);  // nothing selected
-    tischhooks::tab().auswahlHand = [](hand& h) {
+    tischhooks::tab().auswahlHand[3] = [](hand& h) {
         h.anz = 1;
         h.at(1) = karte{5, 1, 0};
     };

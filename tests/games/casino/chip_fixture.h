@@ -22,7 +22,7 @@ protected:
         cg.phase.nr = 4;
         envParam = TEnvParam{};
         rnd::seed(5);
-        pokerchips::sitzImSpiel = nullptr;
+        for (auto& f : pokerchips::sitzImSpiel) f = nullptr;
         pokerchips::leeren();
         chipanim::AnimationHandler.Clear();
         msgsink::clear();

@@ -152,7 +152,7 @@ TEST_F(Chips, AMarkerPutOverAtOnceKeepsItsCode) {
 
 TEST_F(Chips, BankSupplyByStartingMoney) {
     // 100 with four seats: k = 5; (3n + 4) k + 7 = 87 ones, 86 fives, 24 tens, 16 25s, 5 100s
-    startGeld = [] { return int32_t{100}; };
+    startGeld[spiele::kBlackJack] = [] { return int32_t{100}; };
     initChipSeat(kBank, false);
     EXPECT_EQ(anzahl(kBank, 0), 87);
     EXPECT_EQ(anzahl(kBank, 1), 86);
@@ -161,12 +161,12 @@ TEST_F(Chips, BankSupplyByStartingMoney) {
     EXPECT_EQ(anzahl(kBank, 4), 5);
     EXPECT_EQ(anzahl(kBank, kMarke), 1);
     // 500: k = 10, r = round(5.6) = 6; 2n(k + 2) + 3 = 99, r(k + 3) + 14 = 92, (k + 3) n + 32 = 84
-    startGeld = [] { return int32_t{500}; };
+    startGeld[spiele::kBlackJack] = [] { return int32_t{500}; };
     initChipSeat(kBank, false);
     EXPECT_EQ(anzahl(kBank, 0), 99);
     EXPECT_EQ(anzahl(kBank, 1), 92);
     EXPECT_EQ(anzahl(kBank, 2), 84);
-    startGeld = nullptr;
+    startGeld[spiele::kBlackJack] = nullptr;
 }
 
 }  // namespace
