@@ -23,10 +23,18 @@
 
 namespace programm_gl {
 
-// Xvfb gives no window the focus; an inactive program would draw one frame in fifty.
+// Xvfb gives no window the focus; an inactive program would draw one frame in fifty. Xvfb has no
+// pointer a test could move either: a test that sets `zeiger` (window pixels) points there.
 class AktiverHost : public sdlhost::SdlHost {
 public:
     bool active() override { return true; }
+    pvlhost::Point cursor() override {
+        if (!zeigen) return SdlHost::cursor();
+        const pvlhost::Rect w = window();
+        return {w.left + zeiger.x, w.top + zeiger.y};
+    }
+    static inline bool zeigen = false;
+    static inline pvlhost::Point zeiger{};
 };
 
 // Runs `imMenue` once in the main menu's first frame; false with the reason when there is no
@@ -73,6 +81,7 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
         };
         app.paintgoon({"02"});
         app.Destroy();
+        AktiverHost::zeigen = false;
         glform::uninstall();
         host.attach(nullptr);
     }

@@ -1,0 +1,151 @@
+// Clicking the table of the real program under Xvfb as a player does: the pointer is put where the
+// card or pile is drawn (found with the table's own pick), the frames pick it as they do under a
+// moving mouse, and the mouse button goes down and up there.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/dialoge.h"
+#include "app/gl/programm_gl.h"
+#include "app/glapp.h"
+#include "core/central.h"
+#include "core/cg.h"
+#include "platform/sdl/window.h"
+#include "table/glu.h"
+#include "table/kamera.h"
+
+namespace tisch_klick {
+
+// A window point where the table's pick meets `treffer` and no dialog element lies over the table,
+// searched coarse to fine; false if none.
+inline bool suchen(glapp::Tglapp& app, const std::function<bool()>& treffer, int& px, int& py) {
+    int w = 0, h = 0;
+    window::clientSize(w, h);
+    for (int schritt : {32, 16, 8, 4})
+        for (int y = schritt / 2; y < h; y += schritt)
+            for (int x = schritt / 2; x < w; x += schritt) {
+                if (schritt < 32 && (x % (2 * schritt)) == schritt / 2 && (y % (2 * schritt)) == schritt / 2)
+                    continue;  // seen at the coarser step
+                // the middle of what shows of it, so a card the pointer raises is still under it
+                const auto trifft = [&](int a, int b) {
+                    glu::pickobject(a, b);
+                    if (!treffer()) return false;
+                    app.pointAt(a, b);
+                    return !app.OverGui;
+                };
+                if (!trifft(x, y)) continue;
+                int l = x, r = x, o = y, u = y;
+                while (l > 0 && trifft(l - 2, y)) l -= 2;
+                while (r < w - 1 && trifft(r + 2, y)) r += 2;
+                px = (l + r) / 2;
+                while (o > 0 && trifft(px, o - 2)) o -= 2;
+                while (u < h - 1 && trifft(px, u + 2)) u += 2;
+                py = (o + u) / 2;
+                return true;
+            }
+    return false;
+}
+
+// Points at (x, y) until the frames' pick has found what `gefunden` wants, then presses and
+// releases the button there. False when the frames never picked it.
+inline bool klicken(glapp::Tglapp& app, int x, int y, const std::function<bool()>& gefunden) {
+    programm_gl::AktiverHost::zeigen = true;
+    // a slow frame picks only where the pointer moved: it trembles by a pixel
+    int zitter = 0;
+    const bool da = programm_gl::laufenBis(
+        app,
+        [&] {
+            programm_gl::AktiverHost::zeiger = {x + (++zitter % 2), y};
+            return gefunden();
+        },
+        5000);
+    if (da) {
+        app.FormMouseDown(x, y);
+        app.FormMouseUp(x, y);
+    }
+    // the pointer leaves the table, so the next click is a new pick
+    programm_gl::AktiverHost::zeiger = {1, 1};
+    programm_gl::laufen(app, 100);
+    return da;
+}
+
+inline bool karteKlicken(glapp::Tglapp& app, int slot) {
+    int x = 0, y = 0;
+    if (!suchen(
+            app, [slot] { return glu::hover.handCard == slot; }, x, y))
+        return false;
+    return klicken(app, x, y, [slot] { return glapp::zeigerKarte == slot; });
+}
+
+inline bool stapelKlicken(glapp::Tglapp& app, int stack) {
+    int x = 0, y = 0;
+    if (!suchen(
+            app, [stack] { return glu::hover.tableStack == stack; }, x, y))
+        return false;
+    return klicken(app, x, y, [stack] { return glapp::zeigerStapel == stack; });
+}
+
+// The in-game dialog's button that answers `code`, 0 when the question shows none.
+inline int knopf(int code) {
+    for (int e = central::ids.knopfVon; e <= central::ids.knopfBis && e > 0; ++e) {
+        int pos = 0, c = 0;
+        if (central::knopfCode(::cg, e, pos, c) && c == code) return e;
+    }
+    return 0;
+}
+
+inline bool knopfKlicken(glapp::Tglapp& app, int code) {
+    const int e = knopf(code);
+    if (e == 0 || !central::knopfFrei(::cg, code)) return false;
+    app.CreateClickEvent(dialoge::ids().ingame, e);
+    return true;
+}
+
+// The game's state for a failure's message.
+inline std::string zustand() {
+    const TCG& g = ::cg;
+    return "phase " + std::to_string(g.phase.nr) + "/" + std::to_string(g.phase.schritt) + ", seat " +
+           std::to_string(g.aktSpieler) + ", question " + std::to_string(g.entscheidung.art) + ", open " +
+           std::to_string(g.antwort.offen) + ", answer " + std::to_string(g.antwort.art) + "/" +
+           std::to_string(g.antwort.wert1) + "/" + std::to_string(g.antwort.wert2) + ", moves " +
+           std::to_string(glu::zugliste.anz) + ", table state " + std::to_string(glapp::aStatus) + ", hand " +
+           std::to_string(glu::spieler[0].anz) + ", pile " + std::to_string(glu::spieler[12].anz);
+}
+
+// Frames until the human is asked `art` with every card at rest (a question without buttons, such
+// as which pile to draw from, shows no dialog).
+inline bool bisFrage(glapp::Tglapp& app, int art, uint32_t ms = 120000) {
+    return programm_gl::laufenBis(
+        app,
+        [art] {
+            return ::cg.aktSpieler == 1 && ::cg.entscheidung.art == art && ::cg.antwort.offen == 2 &&
+                   glu::zugliste.anz == 0 && glapp::aStatus == glapp::asEingabe;
+        },
+        ms);
+}
+
+}  // namespace tisch_klick
+
+namespace tisch_klick {
+
+// A test's steps in game `spiel`, started from its rule page; skipped where there is no display
+// or no data.
+inline void gestartet(int spiel, const std::function<void(glapp::Tglapp&)>& schritte) {
+    std::string warum;
+    bool gespielt = false;
+    const bool lief = programm_gl::imHauptmenue(
+        [&](glapp::Tglapp& app) {
+            app.CreateClickEvent(dialoge::ids().regeln[spiel], 2);
+            ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
+            gespielt = true;
+            schritte(app);
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+    EXPECT_TRUE(gespielt);
+}
+
+}  // namespace tisch_klick
