@@ -489,6 +489,9 @@ void setuptablelayout(uint8_t full) {
 
     TSpieler& ablage = st(13);
     setPos(ablage.pos, 550, 174, -380);
+    // Mau Mau's discard pile lies further up the table, between the seats: just above the human's
+    // fanned hand its top cards would hide it.
+    if (g == 0) ablage.pos.v[2] = -600;
     if (full) ablage.anz = 0;
     // a pile of fewer than two cards has no spread to divide
     const float teiler = ablage.anz >= 2 ? static_cast<float>(ablage.anz - 1) : 1.0f;
