@@ -245,8 +245,12 @@ public:
     void FormMouseDown(int x, int y);
     void FormMouseUp(int x, int y);
     void FormMouseWheel(int delta);
-    // A key press: the message hook (event -8, navigation), then the form's key handler.
+    // A key press: the message hook (event -8, navigation), then the form's key handler; this
+    // one reads Shift from the key state of the moment.
     void KeyDown(int key);
+    // shift: Shift was held when the key went down. A fast typist has often let go of it by
+    // the time the frame handles the letter, so the platform's event flag is the one to trust.
+    void KeyDown(int key, bool shift);
     void KeyUp(int key);
     void MessageKeyDown(int key, bool shift);
     void FormKeyDown(int key, bool shift);
