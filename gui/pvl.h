@@ -325,6 +325,9 @@ public:
     void loadall();
     void savelibrary();
     void loadlibrary();
+    // At the close, while the window still stands: every dialog state is written, and what
+    // cannot be is told in a box the player answers (after it closes nothing could show it).
+    void saveBeforeClose();
     void loadcompletely();
     void PVLOptionFromDialog(bool apply);
     // Options.WindowWidth x WindowHeight := the display mode of the resolution list's window
@@ -474,6 +477,8 @@ private:
     // With index, the dialog's line of indexes.txt is added there instead of to the file.
     bool writeDco(int d, const std::filesystem::path& file, std::string* index = nullptr);
     void dcoNotSaved(const std::vector<std::filesystem::path>& files);
+    std::vector<std::filesystem::path> saveallFiles();
+    std::vector<std::filesystem::path> savelibraryFiles();
 };
 
 }  // namespace pvl
