@@ -124,7 +124,9 @@ TEST(BeschaedigteDateien, ADamagedCardPictureIsNamedAndNoGameIsDealtWithBlankCar
             // stays where it was.
             const dialoge::Ids& d = dialoge::ids();
             BoxenBeantworten boxen(app);
-            app.CallDialog(d.regeln[spiele::kMauMau]);
+            app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[spiele::kMauMau]);
+            app.CreateClickEvent(d.gameMenue, d.gmNeu);
+            ASSERT_TRUE(sichtbar(app, d.regeln[spiele::kMauMau]));
             app.CreateClickEvent(d.regeln[spiele::kMauMau], 2);
             EXPECT_EQ(glapp::spielAktiv, 0);
             ASSERT_EQ(boxen.texte.size(), 1u);
@@ -139,7 +141,8 @@ TEST(BeschaedigteDateien, WholeCardPicturesLetTheGameBeDealt) {
         [](glapp::Tglapp& app) {
             EXPECT_FALSE(sichtbar(app, app.MsgDialog));
             const dialoge::Ids& d = dialoge::ids();
-            app.CallDialog(d.regeln[spiele::kMauMau]);
+            app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[spiele::kMauMau]);
+            app.CreateClickEvent(d.gameMenue, d.gmNeu);
             app.CreateClickEvent(d.regeln[spiele::kMauMau], 2);
             EXPECT_EQ(glapp::spielAktiv, 1);
         },
