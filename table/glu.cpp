@@ -350,8 +350,9 @@ bool movecard(int fromStack, int fromSlot, int toStack, int toSlot, uint8_t flag
     b.endHold = endHold;
     b.flightCode = f.code;
     b.flightRandom = f.random;
-    if (b.active) {
-        // a raised hand card starts its flight from where it is shown
+    // A raised hand card starts its flight from where it is shown. A table pile's slot keeps its
+    // place in the pile: a raise left in it would lift the next card laid there over later ones.
+    if (b.active && (fromStack < 0 ? -fromStack : fromStack) <= 10) {
         k.x += b.fx;
         k.y += b.fy;
         k.z += b.fz;
@@ -466,8 +467,9 @@ void liftcard(TBewegung& b, uint8_t up, int stack, int slot) {
     if (cg.spielId == 7 && up && slot == tischhooks::schale().gehobeneKarte && !cg.schnapsen.talon.paarTest &&
         hk().schnapsenPaarPruefen)
         hk().schnapsenPaarPruefen(2, 0);
-    // A card in flight is never lifted: its motion record belongs to the flight.
-    if (up && b.active && b.kind != 1) return;
+    // A card in flight is never lifted or lowered: its motion record belongs to the flight, and a
+    // flight ended here would leave the card where it was, neither at rest nor counted as raised.
+    if (b.active && b.kind != 1) return;
     const bool warOben = b.active && b.kind == 1 && b.state != 1;
     if (up && !b.active) {
         // a card at rest starts its lift from its place: what a finished flight left is gone

@@ -185,6 +185,36 @@ TEST_F(MoveCard, RaisedCardStartsFromItsLiftedPlace) {
     EXPECT_EQ(+b.kind, 2);
 }
 
+TEST_F(MoveCard, ARaisedPileCardTakenLeavesItsSlotWhereThePileLaysIt) {
+    // The pointer raises the discard pile's top card and the click takes it: the slot it leaves
+    // keeps its height in the pile, so the card laid there next lies below the ones after it.
+    legen(13, 1, 1);
+    legen(13, 2, 1);
+    st(13).at(2).z = 3;
+    glu::liftcard(st(13).at(2).bewegung, 1, 13, 2);
+    frames(30, 50);  // fully raised
+    ASSERT_TRUE(glu::movecard(13, 2, 1, 1, 1, 2, 14, 0, 0, 0));
+    frames(100, 50);
+    ASSERT_EQ(+glu::zugliste.anz, 0);
+    EXPECT_FLOAT_EQ(+st(13).at(2).z, 3);
+}
+
+TEST_F(MoveCard, LoweringACardInFlightLeavesItFlying) {
+    // The pointer leaves a raised hand card that has just started its flight: the flight goes on
+    // and lands; lowered mid-air it would stay where it was, shown half up and counted nowhere.
+    legen(1, 1, 1);
+    legen(1, 2, 1);
+    glu::liftcard(st(1).at(2).bewegung, 1, 1, 2);
+    frames(30, 50);
+    ASSERT_TRUE(glu::movecard(1, 2, 12, 1, 1, 2, 2, 0, 0, 0));
+    frames(3, 50);
+    glu::liftcard(st(1).at(2).bewegung, 0, 1, 2);
+    EXPECT_NE(+st(1).at(2).bewegung.kind, 1);
+    frames(200, 50);
+    EXPECT_EQ(+glu::zugliste.anz, 0) << "the flight never landed";
+    EXPECT_EQ(+st(12).anz, 1);
+}
+
 TEST_F(MoveCard, MoveNumbersFollowWhenAnEarlierMoveLands) {
     legen(13, 1, 1);
     legen(13, 2, 1);
