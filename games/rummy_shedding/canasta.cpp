@@ -802,7 +802,8 @@ void auswahlHand(hand& out) {
     const TSpieler& s = st(1);
     for (int i = 1; i <= s.anz; ++i) {
         const TBewegung& b = s.at(i).bewegung;
-        if (b.active && (b.state == 0 || b.state == 2)) {
+        // raised as the table shows it: a lift on its way up or at the top, never a flight
+        if (b.active && b.kind == 1 && (b.state == 0 || b.state == 2)) {
             out.at(++out.anz) = s.at(i).c;
             out.at(out.anz).nr = static_cast<uint16_t>(i);
         }

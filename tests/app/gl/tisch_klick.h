@@ -62,6 +62,8 @@ inline bool klicken(glapp::Tglapp& app, int x, int y, const std::function<bool()
         },
         5000);
     if (da) {
+        // a player's pointer rests a moment on what it clicks
+        programm_gl::laufen(app, 400);
         app.FormMouseDown(x, y);
         app.FormMouseUp(x, y);
     }
