@@ -307,6 +307,7 @@ void TPVLApplication::paintgoon(const std::vector<std::string>& args) {
             pException("Unbekannter Fehler");
         }
     }
+    saveBeforeClose();
     if (Options.FullScreen && Hooks.leaveFullScreen) Hooks.leaveFullScreen();
 }
 

@@ -40,7 +40,7 @@ void aufBildschirm(int breite, int hoehe, const std::function<void(glapp::Tglapp
             gelaufen = true;
             schritte(app);
         },
-        warum, args, vorStart);
+        warum, {}, {}, args, vorStart);
     if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
     ASSERT_TRUE(lief) << warum;
     EXPECT_TRUE(gelaufen);

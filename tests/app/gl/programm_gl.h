@@ -31,9 +31,12 @@ public:
 };
 
 // Runs `imMenue` once in the main menu's first frame; false with the reason when there is no
-// display or no data, or when the menu never came. `vorStart` runs on the created form before
-// its start (`args`).
+// display or no data, or when the menu never came. `vorbereiten` may change the program folder
+// before the start, `danach` looks at it after the program has ended; `vorStart` runs on the
+// created form before its start (`args`).
 inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std::string& warum,
+                         const std::function<void(const std::filesystem::path&)>& vorbereiten = {},
+                         const std::function<void(const std::filesystem::path&)>& danach = {},
                          const std::vector<std::string>& args = {"02"},
                          const std::function<void(glapp::Tglapp&)>& vorStart = nullptr) {
     namespace fs = std::filesystem;
@@ -51,6 +54,7 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
     for (const auto& e : fs::directory_iterator(daten))
         if (e.path().filename() != "settings")
             fs::create_directory_symlink(e.path(), dir / "data" / e.path().filename());
+    if (vorbereiten) vorbereiten(dir);
     setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     const fs::path vorher = fs::current_path();
@@ -83,6 +87,7 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
     }
     window::shutdown();
     fs::current_path(vorher);
+    if (danach) danach(dir);
     std::error_code ec;
     fs::remove_all(dir, ec);
     unsetenv("XDG_CACHE_HOME");
