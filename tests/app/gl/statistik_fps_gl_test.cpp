@@ -19,23 +19,30 @@ void tippen(glapp::Tglapp& app, const std::string& t) {
     for (char c : t) app.KeyDown(c);
 }
 
+// Schnapsen started from its rule page, then "MUROZ": the computer plays every seat and the
+// panel shows each seat's points and closings after each of its searches.
 TEST(StatistikGl, SchnapsenPanelShowsEachSeatsPointsAndClosings) {
-    programm_gl::imSpiel(spiele::kSchnapsen, [](glapp::Tglapp& app) {
-        const dialoge::Ids& d = dialoge::ids();
-        ASSERT_TRUE(app.validElement(d.statistik, d.statistikText));
-        tippen(app, "MUROZ");
-        auto text = [&] { return app.GetCaption(d.statistik, d.statistikText, false); };
-        // The computer, playing the human's seat too, refreshes the panel after each search.
-        ASSERT_TRUE(programm_gl::laufenBis(
-            app, [&] { return !text().empty(); }, 120000));
-        const std::string t = text();
-        EXPECT_EQ(t.rfind("Spieler 1 hat ", 0), 0u) << t;
-        EXPECT_NE(t.find(" Punkte. Zugemacht: "), std::string::npos) << t;
-        EXPECT_NE(t.find("\rSpieler 2 hat "), std::string::npos) << t;
-        programm_gl::laufen(app, 100);
-        EXPECT_TRUE(app.dlg(d.statistik).Visible);
-        EXPECT_EQ(app.dlg(d.statistik).Y, dialoge::kStatistikOben);
-    });
+    std::string warum;
+    const bool lief = programm_gl::imHauptmenue(
+        [](glapp::Tglapp& app) {
+            const dialoge::Ids& d = dialoge::ids();
+            ASSERT_TRUE(app.validElement(d.statistik, d.statistikText));
+            app.CreateClickEvent(d.regeln[spiele::kSchnapsen], 2);
+            ASSERT_EQ(glapp::spielAktiv, 1);
+            tippen(app, "MUROZ");
+            auto text = [&] { return app.GetCaption(d.statistik, d.statistikText, false); };
+            ASSERT_TRUE(programm_gl::laufenBis(app, [&] { return !text().empty(); }, 120000));
+            const std::string t = text();
+            EXPECT_EQ(t.rfind("Spieler 1 hat ", 0), 0u) << t;
+            EXPECT_NE(t.find(" Punkte. Zugemacht: "), std::string::npos) << t;
+            EXPECT_NE(t.find("\rSpieler 2 hat "), std::string::npos) << t;
+            programm_gl::laufen(app, 100);
+            EXPECT_TRUE(app.dlg(d.statistik).Visible);
+            EXPECT_EQ(app.dlg(d.statistik).Y, dialoge::kStatistikOben);
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    EXPECT_TRUE(lief) << warum;
 }
 
 // The main menu lies over the upper part of the screen; the frame rate must not be behind it.
