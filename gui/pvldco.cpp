@@ -171,8 +171,9 @@ void TPVLApplication::dcoNotSaved(const std::vector<std::filesystem::path>& file
     if (files.size() > kGenannt)
         names += " und " + text::fromInt(static_cast<int64_t>(files.size() - kGenannt)) + " weitere";
     msgsink::show(text::w("Fehler beim Speichern der Einstellungen: ") + names +
-                  text::w(" konnte nicht geschrieben werden (Datenträger voll oder schreibgeschützt). Die "
-                          "in dieser Sitzung geänderten Optionen gehen verloren; die bisherigen "
+                  (files.size() == 1 ? " konnte" : " konnten") +
+                  text::w(" nicht geschrieben werden (Datenträger voll oder schreibgeschützt). Die in "
+                          "dieser Sitzung geänderten Optionen gehen verloren; die bisherigen "
                           "Einstellungen bleiben erhalten."));
 }
 
