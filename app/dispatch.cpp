@@ -193,7 +193,7 @@ void Tglapp::FormMouseWheelDown(int code, int arg, int shift) {
     // With the keyboard, a click on "#ipanel" stands for a click on the table.
     if (code == pvl::peFormMouseDown && !OverGui) {
         // Without a window nothing can be picked: the last frame's pick stands.
-        if (spielAktiv != 0 && mitGL()) pick(*this, PressPoint.x, PressPoint.y);
+        if (spielAktiv != 0 && mitGL()) pick(*this, PressPoint.x, PressPoint.y, true);
         tischKlick(*this);
     } else if (KbdFocusOn && code != 0 && code == d.ipanel) {
         tischKlick(*this);

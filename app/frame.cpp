@@ -117,7 +117,7 @@ bool pileAllowed(int stack) {
 }  // namespace
 
 // The card, pile or chip stack under the window point (x, y); a press picks at its own point.
-void pick(Tglapp& a, int x, int y) {
+void pick(Tglapp& a, int x, int y, bool maus) {
     int karte = 0;
     const bool schnapsen = cg.spielId == spiele::kSchnapsen || cg.spielId == spiele::kSechsundsechzig;
     const dialoge::Ids& d = dialoge::ids();
@@ -133,7 +133,14 @@ void pick(Tglapp& a, int x, int y) {
         zeigerStapel = glu::hover.tableStack;
         zeigerStapelKarte = glu::hover.tableSlot;
         if (!cg.entscheidung.stapelKlick) zeigerStapelKarte = 0;
-        if (cg.spielId != spiele::kRomme && cg.spielId != spiele::kCanasta) tastaturZeiger(a, karte);
+        if (cg.spielId != spiele::kRomme && cg.spielId != spiele::kCanasta) {
+            // The library drops its keyboard mode only after it has reported the press: until
+            // then the focused card button would stand in for the card pressed.
+            const uint8_t tastatur = a.KbdFocusOn;
+            if (maus) a.KbdFocusOn = 0;
+            tastaturZeiger(a, karte);
+            a.KbdFocusOn = tastatur;
+        }
     }
     zeigerKarte = karte;
 }
