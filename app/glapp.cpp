@@ -168,11 +168,11 @@ Tglapp::~Tglapp() {
 bool Tglapp::wirklichbeenden() { return true; }
 
 bool Tglapp::ccapp() {
-    if (spielAktiv == 0) return true;
-    if (spielAktiv == 1) {
-        const dialoge::Ids& d = dialoge::ids();
-        FormMouseWheelDown(d.iconLayer, d.iconMenue);
-    }
+    // A running game is not closed at the first request: it pauses in its game menu. Asked again
+    // there, or on the score sheet of a finished round, the program closes.
+    if (spielAktiv != 1) return true;
+    const dialoge::Ids& d = dialoge::ids();
+    FormMouseWheelDown(d.iconLayer, d.iconMenue);
     return false;
 }
 
