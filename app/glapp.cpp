@@ -170,7 +170,12 @@ bool Tglapp::wirklichbeenden() { return true; }
 bool Tglapp::ccapp() {
     // A running game is not closed at the first request: it pauses in its game menu. Asked again
     // there, or on the score sheet of a finished round, the program closes.
-    if (spielAktiv != 1) return true;
+    if (spielAktiv != 1) {
+        // Written while a box can still say that they could not be; the shut-down's own save
+        // then finds nothing changed.
+        savesettz();
+        return true;
+    }
     const dialoge::Ids& d = dialoge::ids();
     FormMouseWheelDown(d.iconLayer, d.iconMenue);
     return false;
