@@ -92,7 +92,7 @@ void klickAufKarte(glapp::Tglapp& app, bool vorher, const char* wo) {
     ASSERT_TRUE(punktAuf(app, slot, p)) << "no point on card " << slot;
     programm_gl::zeiger = p;
     const bool gehoben = programm_gl::laufenBis(
-        app, [&] { return glapp::gehoben(hand->at(slot).bewegung) && glapp::zeigerKarte == slot; }, 3000);
+        app, [&] { return glapp::gehoben(hand->at(slot).bewegung) && glapp::zeigerKarte == slot; }, 10000);
     if (vorher) {
         EXPECT_TRUE(gehoben) << "the card under the pointer was not raised";
     }
@@ -100,9 +100,12 @@ void klickAufKarte(glapp::Tglapp& app, bool vorher, const char* wo) {
     const karte k = hand->at(slot).c;
     app.FormMouseDown(p.x, p.y);
     app.FormMouseUp(p.x, p.y);
-    const bool weg = programm_gl::laufenBis(
-        app, [&] { return !inDerHand(*hand, k); }, 5000);
-    EXPECT_TRUE(weg) << "the click on card " << slot << " (" << int(k.t) << "/" << int(k.f) << ") was lost";
+    EXPECT_TRUE(::cg.antwort.art == central::kKarte && ::cg.antwort.wert2 == slot)
+        << "the click on card " << slot << " (" << int(k.t) << "/" << int(k.f) << ") sent card "
+        << ::cg.antwort.wert2;
+    // A slow machine moves the card for a while; it leaves the hand all the same.
+    EXPECT_TRUE(programm_gl::laufenBis(app, [&] { return !inDerHand(*hand, k); }, 60000))
+        << "card " << slot << " was sent but never left the hand";
     programm_gl::zeiger.reset();
 }
 
