@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -24,18 +25,18 @@
 
 namespace programm_gl {
 
-// Xvfb gives no window the focus; an inactive program would draw one frame in fifty. Xvfb has no
-// pointer a test could move either: a test that sets `zeiger` (window pixels) points there.
+// Where a test puts the pointer, in window pixels; unset: where the display's pointer is.
+inline std::optional<pvlhost::Point> zeiger;
+
+// Xvfb gives no window the focus; an inactive program would draw one frame in fifty.
 class AktiverHost : public sdlhost::SdlHost {
 public:
     bool active() override { return true; }
     pvlhost::Point cursor() override {
-        if (!zeigen) return SdlHost::cursor();
+        if (!zeiger) return SdlHost::cursor();
         const pvlhost::Rect w = window();
-        return {w.left + zeiger.x, w.top + zeiger.y};
+        return {w.left + zeiger->x, w.top + zeiger->y};
     }
-    static inline bool zeigen = false;
-    static inline pvlhost::Point zeiger{};
 };
 
 // Runs `imMenue` once in the main menu's first frame; false with the reason when there is no
@@ -90,7 +91,6 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
         if (vorStart) vorStart(app);
         app.paintgoon(args);
         app.Destroy();
-        AktiverHost::zeigen = false;
         glform::uninstall();
         host.attach(nullptr);
     }

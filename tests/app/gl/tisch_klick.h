@@ -51,13 +51,12 @@ inline bool suchen(glapp::Tglapp& app, const std::function<bool()>& treffer, int
 // Points at (x, y) until the frames' pick has found what `gefunden` wants, then presses and
 // releases the button there. False when the frames never picked it.
 inline bool klicken(glapp::Tglapp& app, int x, int y, const std::function<bool()>& gefunden) {
-    programm_gl::AktiverHost::zeigen = true;
     // a slow frame picks only where the pointer moved: it trembles by a pixel
     int zitter = 0;
     const bool da = programm_gl::laufenBis(
         app,
         [&] {
-            programm_gl::AktiverHost::zeiger = {x + (++zitter % 2), y};
+            programm_gl::zeiger = pvlhost::Point{x + (++zitter % 2), y};
             return gefunden();
         },
         5000);
@@ -68,7 +67,7 @@ inline bool klicken(glapp::Tglapp& app, int x, int y, const std::function<bool()
         app.FormMouseUp(x, y);
     }
     // the pointer leaves the table, so the next click is a new pick
-    programm_gl::AktiverHost::zeiger = {1, 1};
+    programm_gl::zeiger = pvlhost::Point{1, 1};
     programm_gl::laufen(app, 100);
     return da;
 }
@@ -143,6 +142,7 @@ inline void gestartet(int spiel, const std::function<void(glapp::Tglapp&)>& schr
             ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
             gespielt = true;
             schritte(app);
+            programm_gl::zeiger.reset();
         },
         warum);
     if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
