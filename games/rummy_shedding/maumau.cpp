@@ -331,8 +331,7 @@ void beantwortet(TCG& g) {
     if (art == central::kKnopf) {
         if (frage == kWunsch && wert >= 1 && wert <= 4) {
             g.maumau.wunschFarbe = wert;
-            static const char* farben[5] = {"", "Kreuz", "Pik", "Herz", "Karo"};
-            sagen(farben[wert], seat);
+            sagen(gtool::farbName(wert), seat);
             weiterSitz();
             g.phase.fluss1 = kFragen;
             g.phase.schritt = 0;

@@ -599,10 +599,9 @@ std::string weisZeigeText(const hand& w) {
 }
 
 std::string spieltypName(int code) {
-    static const char* const farben[] = {"Kreuz", "Pik", "Herz", "Karo"};
     if (code >= 1 && code <= 4) {
         const std::string f = entscheidung::fragen.farbName ? entscheidung::fragen.farbName(code) : "";
-        return f.empty() ? std::string(farben[code - 1]) : f;
+        return f.empty() ? gtool::farbName(code) : f;
     }
     switch (code) {
         case kObenabe:

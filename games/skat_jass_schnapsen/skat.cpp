@@ -963,8 +963,7 @@ std::string spielName() {
     const int typ = cg.skat.sk.typ;
     std::string n;
     if (typ >= 1 && typ <= 4) {
-        static const char* const namen[] = {"Kreuz", "Pik", "Herz", "Karo"};
-        n = entscheidung::fragen.farbName ? entscheidung::fragen.farbName(typ) : namen[typ - 1];
+        n = entscheidung::fragen.farbName ? entscheidung::fragen.farbName(typ) : gtool::farbName(typ);
     } else if (typ == kGrand) {
         n = "Grand";
     } else if (typ == kNull) {
