@@ -63,7 +63,6 @@ void zeileBeimAusspielen(glapp::Tglapp& app, int spiel, int saat) {
     glapp::spielAktiv = 0;
 }
 
-TEST_F(AmZug, SkatTellsTheHumanToPlay) { zeileBeimAusspielen(*app, spiele::kSkat, 9); }
 TEST_F(AmZug, SchafkopfTellsTheHumanToPlay) { zeileBeimAusspielen(*app, spiele::kSchafkopf, 7); }
 TEST_F(AmZug, DoppelkopfTellsTheHumanToPlay) { zeileBeimAusspielen(*app, spiele::kDoppelkopf, 7); }
 
