@@ -859,14 +859,24 @@ constexpr Tabelle kZustandTabelle = tabelle("TSchafkopfZustand", sizeof(TSchafko
 // Options: limits the flow compares, list positions it clamps, check boxes.
 #define F(m, regel) BP_FELD(TSchafkopfOptionen, m, regel)
 constexpr Feld kOptionenFelder[] = {
-    F(runden, beliebig()),      F(punkte, beliebig()),
-    F(geber, beliebig()),       F(centProPunkt, zahl(0, 50, "Cent pro Punkt")),
-    F(geldIndex, beliebig()),   F(tout, schalter()),
-    F(farbgeier, schalter()),   F(farbwenz, schalter()),
-    F(bettel, schalter()),      F(sie, schalter()),
-    F(kontra, schalter()),      F(re, schalter()),
-    F(ramsch, schalter()),      F(laufende, schalter()),
-    F(stillesSolo, schalter()), F(frei, frei()),
+    // limits, the dealer choice and the money per point, all read through clamps or as numbers
+    F(runden, beliebig()),
+    F(punkte, beliebig()),
+    F(geber, beliebig()),
+    F(centProPunkt, beliebig()),
+    F(geldIndex, beliebig()),
+    // the games and rules allowed
+    F(tout, schalter()),
+    F(farbgeier, schalter()),
+    F(farbwenz, schalter()),
+    F(bettel, schalter()),
+    F(sie, schalter()),
+    F(kontra, schalter()),
+    F(re, schalter()),
+    F(ramsch, schalter()),
+    F(laufende, schalter()),
+    F(stillesSolo, schalter()),
+    F(frei, frei()),
     F(soloWert, beliebig()),
 };
 #undef F

@@ -1174,7 +1174,7 @@ constexpr Feld kOptionenFelder[] = {
     F(durchmarsch, schalter()),
     F(skatMeisteAugen, schalter()),
     F(umGeld, schalter()),
-    F(geldProPunkt, zahl(1, 4, "Geld pro Punkt")),
+    F(geldProPunkt, beliebig()),
 };
 #undef F
 constexpr Tabelle kOptionenTabelle = tabelle("TSkatOptionen", sizeof(TSkatOptionen), kOptionenFelder);

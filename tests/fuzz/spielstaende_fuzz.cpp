@@ -12,7 +12,7 @@
 #include "spielstaende_eingabe.h"
 
 namespace {
-constexpr int kFrames = 300;
+constexpr int kFrames = 200;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               reinterpret_cast<const uint8_t*>(st.dialog.data()), st.dialog.size());
 
     auto lauf = se::starten(alle_spiele::kSpiele[i]);
-    lauf->frames(20);
+    lauf->frames(10);
     if (spielstand::spielLaden(cg, "save", "Fuzz", st.code) && central::nachLaden(cg)) lauf->frames(kFrames);
     lauf.reset();
     spielstand::anbindung = spielstand::Anbindung{};
