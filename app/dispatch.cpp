@@ -99,7 +99,11 @@ void taste(Tglapp& a, int key) {
     cg.ablauf.leerlauf = 0;
     const dialoge::Ids& d = dialoge::ids();
     if (key == vk::Escape) {
-        if (spielAktiv == 1)
+        // The score sheet's one button is its only way on: back to the game menu, on to the next
+        // round, or out of the finished match.
+        if (a.CurrentDialog != 0 && a.CurrentDialog == d.spielliste && a.dlg(d.spielliste).Visible)
+            a.CreateClickEvent(d.spielliste, d.slWeiter);
+        else if (spielAktiv == 1)
             a.FormMouseWheelDown(d.iconLayer, d.iconMenue, 56);
         else if (a.CurrentDialog != 0 && a.CurrentDialog == d.kartenspiele)
             a.closeme();
@@ -151,10 +155,8 @@ void taste(Tglapp& a, int key) {
 
 void relayout(Tglapp& a) {
     if (cg.entscheidung.inBenutzung) central::dialogAnordnen(cg, false, true);
-    const dialoge::Ids& d = dialoge::ids();
-    if (a.validElement(d.hilfe, d.hilfeSuche))
-        a.dlg(d.hilfe).el(d.hilfeSuche).X =
-            static_cast<int16_t>(d.hilfeSucheX - static_cast<int>(a.Options.WideOffsets[0] / 6.2 + 0.5));
+    // The help's search field keeps the place the library's relayout gives it: moved a further
+    // sixth of the wide offset to the left, it stuck out of its frame on a wide screen.
     const int vorher = a.CreateInDialog;
     if (hc) hc->inhaltZeigen();
     a.SetCreateIn(vorher);
@@ -193,7 +195,7 @@ void Tglapp::FormMouseWheelDown(int code, int arg, int shift) {
     // With the keyboard, a click on "#ipanel" stands for a click on the table.
     if (code == pvl::peFormMouseDown && !OverGui) {
         // Without a window nothing can be picked: the last frame's pick stands.
-        if (spielAktiv != 0 && mitGL()) pick(*this, PressPoint.x, PressPoint.y);
+        if (spielAktiv != 0 && mitGL()) pick(*this, PressPoint.x, PressPoint.y, true);
         tischKlick(*this);
     } else if (KbdFocusOn && code != 0 && code == d.ipanel) {
         tischKlick(*this);

@@ -2,6 +2,7 @@
 // of the card under the mouse, the hover lift and the table with its shadow and reflection
 // passes as the options and the measured speed allow.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "app/dialoge.h"
@@ -15,6 +16,7 @@
 #include "core/cg.h"
 #include "core/gtool.h"
 #include "core/spiele.h"
+#include "core/statunit.h"
 #include "games/casino/chipanim.h"
 #include "games/casino/chipdraw.h"
 #include "gui/glstate.h"
@@ -68,10 +70,11 @@ void statusZeigen(Tglapp& a) {
 void panelsZeigen(Tglapp& a) {
     const dialoge::Ids& d = dialoge::ids();
     if (a.validDialog(d.infopanel)) a.VsbDialog(d.infopanel, infoPanel(a) ? 1 : 0);
-    if (a.validDialog(d.fpspanel)) {
-        a.VsbDialog(d.fpspanel, fpsAnzeige ? 1 : 0);
-        if (fpsAnzeige && a.validElement(d.fpspanel, d.fpsText))
-            a.SetCaption(d.fpspanel, d.fpsText, "FPS: " + std::to_string(static_cast<int>(a.Fps)));
+    if (a.validDialog(d.statistik)) a.VsbDialog(d.statistik, statunit::anzeige() && spielAktiv != 0 ? 1 : 0);
+    if (a.validElement(d.iconLayer, d.fpsText)) {
+        a.SetVisibleAbsolute(d.iconLayer, d.fpsText, fpsAnzeige);
+        if (fpsAnzeige)
+            a.SetCaption(d.iconLayer, d.fpsText, "FPS: " + std::to_string(static_cast<int>(a.Fps)));
     }
     if (a.validElement(d.iconLayer, d.iconMenue))
         a.SetVisibleAbsolute(d.iconLayer, d.iconMenue, spielAktiv != 0);
@@ -117,8 +120,19 @@ bool pileAllowed(int stack) {
 
 }  // namespace
 
+namespace {
+
+// The hand card the last pick of a frame found under the mouse, and where. Raising that card can
+// move it off the resting pointer, which then lies on the strip of its neighbour that the rise
+// uncovered: a press there still means the raised card the player sees.
+struct {
+    int x = -1000, y = -1000, karte = 0;
+} rahmenPick;
+
+}  // namespace
+
 // The card, pile or chip stack under the window point (x, y); a press picks at its own point.
-void pick(Tglapp& a, int x, int y) {
+void pick(Tglapp& a, int x, int y, bool maus) {
     int karte = 0;
     const bool schnapsen = cg.spielId == spiele::kSchnapsen || cg.spielId == spiele::kSechsundsechzig;
     const dialoge::Ids& d = dialoge::ids();
@@ -131,10 +145,25 @@ void pick(Tglapp& a, int x, int y) {
         if (mitGL()) glu::pickobject(x, y);
         chipanim::AnimationHandler.SetHoverStack(glu::hover.chipName, false);
         karte = glu::hover.handCard;
+        if (!maus) {
+            rahmenPick = {x, y, karte};
+        } else if (const TSpieler* s1 = glu::stapel(1, "Tglapp.main");
+                   s1 && rahmenPick.karte != karte && rahmenPick.karte >= 1 && rahmenPick.karte <= s1->anz &&
+                   std::abs(x - rahmenPick.x) <= 2 && std::abs(y - rahmenPick.y) <= 2 &&
+                   !cg.entscheidung.mehrfachWahl && gehoben(s1->at(rahmenPick.karte).bewegung)) {
+            karte = rahmenPick.karte;
+        }
         zeigerStapel = glu::hover.tableStack;
         zeigerStapelKarte = glu::hover.tableSlot;
         if (!cg.entscheidung.stapelKlick) zeigerStapelKarte = 0;
-        if (cg.spielId != spiele::kRomme && cg.spielId != spiele::kCanasta) tastaturZeiger(a, karte);
+        if (cg.spielId != spiele::kRomme && cg.spielId != spiele::kCanasta) {
+            // The library drops its keyboard mode only after it has reported the press: until
+            // then the focused card button would stand in for the card pressed.
+            const uint8_t tastatur = a.KbdFocusOn;
+            if (maus) a.KbdFocusOn = 0;
+            tastaturZeiger(a, karte);
+            a.KbdFocusOn = tastatur;
+        }
     }
     zeigerKarte = karte;
 }

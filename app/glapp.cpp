@@ -24,6 +24,7 @@
 #include "core/statunit.h"
 #include "games/casino/holdem_ki.h"
 #include "games/skat_jass_schnapsen/skat.h"
+#include "games/skat_jass_schnapsen/skat_regeln.h"
 #include "gui/glframe.h"
 #include "gui/glstate.h"
 #include "gui/gltex.h"
@@ -119,6 +120,17 @@ void Tglapp::verbinden() {
     };
     Hooks.statisticsRefresh = [] { statunit::aktualisieren(); };
     Hooks.toggleStatistics = [] { statunit::umschalten(); };
+    statunit::oberflaeche.panelText = [](const std::string& t) {
+        const dialoge::Ids& ids = dialoge::ids();
+        if (!glapp || !glapp->validElement(ids.statistik, ids.statistikText)) return;
+        // Another game's count moved the panel out of sight; Schnapsen shows its points in it.
+        if (cg.spielId == spiele::kSchnapsen) glapp->dlg(ids.statistik).Y = dialoge::kStatistikOben;
+        glapp->SetCaption(ids.statistik, ids.statistikText, t);
+    };
+    statunit::oberflaeche.panelY = [](uint16_t y) {
+        const dialoge::Ids& ids = dialoge::ids();
+        if (glapp && glapp->validDialog(ids.statistik)) glapp->dlg(ids.statistik).Y = static_cast<int16_t>(y);
+    };
     // The form paints nothing of its own before the library's start.
     SavedPaint = [] {};
     OnEvent = [this](int code, int arg) { FormMouseWheelDown(code, arg, 56); };
@@ -168,16 +180,16 @@ Tglapp::~Tglapp() {
 bool Tglapp::wirklichbeenden() { return true; }
 
 bool Tglapp::ccapp() {
-    if (spielAktiv == 0) {
+    // A running game is not closed at the first request: it pauses in its game menu. Asked again
+    // there, or on the score sheet of a finished round, the program closes.
+    if (spielAktiv != 1) {
         // Written while a box can still say that they could not be; the shut-down's own save
         // then finds nothing changed.
         savesettz();
         return true;
     }
-    if (spielAktiv == 1) {
-        const dialoge::Ids& d = dialoge::ids();
-        FormMouseWheelDown(d.iconLayer, d.iconMenue);
-    }
+    const dialoge::Ids& d = dialoge::ids();
+    FormMouseWheelDown(d.iconLayer, d.iconMenue);
     return false;
 }
 
@@ -237,6 +249,11 @@ void Tglapp::skatVerbinden() {
         skat::optionenAbgleichen();
     };
     dialoge::haken.skatStandardRegeln = [] { skat::standardRegeln(); };
+    // The sort icons beside the hand: the four suits as trump, then "G" Grand and "N" Null.
+    dialoge::haken.skatSortieren = [](int sortierung) {
+        if (::cg.spielId != spiele::kSkat || sortierung < 1 || sortierung > 6) return;
+        skat::vorschau(sortierung <= 4 ? sortierung : sortierung == 5 ? skat_1::kGrand : skat_1::kNull);
+    };
     vorschau[spiele::kSkat] = [](int art, int code) {
         if (art == 55) skat::vorschau(code);
     };

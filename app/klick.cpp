@@ -94,6 +94,11 @@ void spielPanelsVerbergen(glapp::Tglapp& a) {
 void zumHauptmenue(glapp::Tglapp& a) {
     const Ids& d = ids();
     glapp::spielAktiv = 0;
+    // The ended game's open question ends with it: no later click, option or game chosen in the
+    // menu may answer or rebuild it.
+    ::cg.antwort.offen = 0;
+    ::cg.entscheidung.inBenutzung = 0;
+    glapp::aStatus = glapp::asNone;
     if (haken.maumauDialogeSchliessen) haken.maumauDialogeSchliessen();
     spielPanelsVerbergen(a);
     a.ShowDialog(d.kartenspiele);
@@ -276,7 +281,9 @@ void klick(glapp::Tglapp& a, int dialog, int element) {
     if (dialog <= 0) return;
     if (dialog == a.GraphicsDialog) {
         if (chipSpiel()) {
-            a.PVLOptionFromDialog(true);
+            // Read, not applied: taken as in force, a new resolution or "Vollbild" left
+            // "Jetzt ändern" grey (the menu's game is Black Jack until another is chosen).
+            a.PVLOptionFromDialog(false);
             if (haken.relayoutChips) haken.relayoutChips();
         }
         return;

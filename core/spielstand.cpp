@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/spiele.h"
 #include "core/spielliste.h"
@@ -70,6 +71,13 @@ void info(const std::string& text, const std::string& caption) {
         anbindung.info(text, caption);
     else if (central::dienste.app)
         central::dienste.app->msgbox(text, caption, 0, "", 0, false);
+}
+// A failed save gets a title of its own: the box would otherwise keep the last box's title.
+void speicherFehler(const std::string& text) {
+    if (anbindung.info || central::dienste.app)
+        info(text, "Speichern");
+    else
+        melden(text);
 }
 void packen(TCG& g) {
     if (anbindung.stapelPacken)
@@ -167,8 +175,8 @@ std::string geladenesSpielPruefen(const TCG& rec, const std::string& name, const
         return fehler("die Datei " + name + "." + code + text::w(" enthält ein anderes Spiel (") + spiel +
                       ").");
     const spiele::Eintrag* e = spiele::eintrag(id);
-    if (!e || !e->blockPruefen) return "";
-    const std::string detail = e->blockPruefen(rec);
+    if (!e || !e->block) return "";
+    const std::string detail = blockpruefung::pruefen(rec, *e->block);
     if (detail.empty()) return "";
     return fehler("der Spielstand von " + spiel + text::w(" ist beschädigt (") + detail + ").");
 }
@@ -228,10 +236,34 @@ void ticksVerschieben(TCG& g, pvl::TPVLDialog* dialog, uint32_t now) {
     for (int i = 1; i <= pvl::MaxElements; ++i) dialog->el(i).Fade.Start += delta;
 }
 
+std::string spielBild(TCG& g) {
+    std::string bytes;
+    spielBild(g, bytes);
+    return bytes;
+}
+
+void spielBild(TCG& g, std::string& bytes) {
+    if (anbindung.containerSichern) anbindung.containerSichern(g);
+    if (anbindung.spiegelSichern) anbindung.spiegelSichern(g.spielId, g);
+    packen(g);
+    if (anbindung.tischModus) g.ablauf.tischModus = anbindung.tischModus();
+    ChipSaveRecord chips{};
+    if (anbindung.chipsSichern) anbindung.chipsSichern(chips);
+    bytes.assign(reinterpret_cast<const char*>(bild(g)), kBildGroesse);
+    bytes.append(reinterpret_cast<const char*>(&chips), sizeof chips);
+}
+
 bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::string& name, bool silent) {
-    if (!nameGueltig(name)) {
-        melden(text::w("Fehler beim Speichern: \"") + name +
-               text::w("\" ist kein gültiger Name (bis zu 40 Buchstaben, Ziffern, Leerzeichen, - _ ( ))."));
+    const std::string regel = text::w("(bis zu ") + text::fromInt(kSpeicherNameMax) +
+                              text::w(" Buchstaben, Ziffern, Leerzeichen, - _ ( )).");
+    if (name.empty()) {
+        speicherFehler(text::w("Fehler beim Speichern: bitte einen Namen für den Spielstand eingeben ") +
+                       regel);
+        return false;
+    }
+    if (!nameGueltig(name) || name.size() > static_cast<size_t>(kSpeicherNameMax)) {
+        speicherFehler(text::w("Fehler beim Speichern: \"") + name + text::w("\" ist kein gültiger Name ") +
+                       regel);
         return false;
     }
     const std::string code = spielCode(g);
@@ -239,7 +271,7 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
     const auto dialogPfad = dialogDatei(ordner, name, code);
     pvl::TPVLDialog* panel = ipanel();
     if (!panel) {
-        melden("Fehler beim Speichern: der Spieltisch-Dialog fehlt.");
+        speicherFehler("Fehler beim Speichern: der Spieltisch-Dialog fehlt.");
         return false;
     }
     fileio::recover(ordner);
@@ -249,20 +281,12 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
         if (frage(q, "Spielstand existiert schon") != 6) return false;
     }
 
-    if (anbindung.containerSichern) anbindung.containerSichern(g);
-    if (anbindung.spiegelSichern) anbindung.spiegelSichern(g.spielId, g);
-    packen(g);
-    if (anbindung.tischModus) g.ablauf.tischModus = anbindung.tischModus();
-
-    ChipSaveRecord chips{};
-    if (anbindung.chipsSichern) anbindung.chipsSichern(chips);
-    fileio::Part spiel{spielPfad, std::string(reinterpret_cast<const char*>(bild(g)), kBildGroesse)};
-    spiel.data.append(reinterpret_cast<const char*>(&chips), sizeof chips);
+    fileio::Part spiel{spielPfad, spielBild(g)};
     fileio::Part dialog{dialogPfad, std::string(reinterpret_cast<const char*>(panel), kDialogGroesse)};
     // Both go to temporary files first: a failure leaves the old pair as it was.
     if (!fileio::writeAllTogether({dialog, spiel})) {
-        melden(text::w("Fehler beim Speichern: der Spielstand \"") + name +
-               text::w("\" konnte nicht geschrieben werden; ein älterer Stand bleibt erhalten."));
+        speicherFehler(text::w("Fehler beim Speichern: der Spielstand \"") + name +
+                       text::w("\" konnte nicht geschrieben werden; ein älterer Stand bleibt erhalten."));
         return false;
     }
     if (!silent) info("Spielstand \"" + name + "\" wurde gespeichert.", "Speichern");

@@ -21,6 +21,8 @@ constexpr size_t kTeil1 = offsetof(TCG, kartenSkala) - 4;      // 17,784: +4 .. 
 constexpr size_t kSpielGroesse = kBildGroesse + sizeof(ChipSaveRecord);
 constexpr size_t kDialogGroesse = sizeof(pvl::TPVLDialog);
 constexpr int kNameMax = 40;
+// The save dialog's name field takes no more than this; a longer name never comes from a player.
+constexpr int kSpeicherNameMax = 24;
 static_assert(kBildGroesse == 193772);
 static_assert(kTeil1 == 17784);
 static_assert(kSpielGroesse == 194028);
@@ -73,6 +75,9 @@ std::filesystem::path spielDatei(const std::filesystem::path& ordner, const std:
 std::filesystem::path dialogDatei(const std::filesystem::path& ordner, const std::string& name,
                                   const std::string& code);
 
+// The game file's bytes of the running game: what lives outside the record gathered into it first.
+std::string spielBild(TCG& g);
+void spielBild(TCG& g, std::string& bytes);  // into the caller's buffer
 bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::string& name, bool silent);
 // Loads save/<name>.<code>. On any fault a message is shown and nothing has changed.
 bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& name,

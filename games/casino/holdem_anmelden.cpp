@@ -79,7 +79,7 @@ void anmelden() {
     e.spielSchritt = pokerStep;
     e.kiTick = kiTick;
     e.neuesSpiel = newPokerGame;
-    e.blockPruefen = blockPruefen;
+    e.block = &block;
     e.spielLaden = PokerRestoreView;
     e.highscoreText = PokerEnterHighscore;
     e.partieEnde = partieEnde;

@@ -39,6 +39,8 @@ enum Zustand : uint8_t {
     kPause = 7,        // a short pause before resolving
     kRaeumen = 8,      // the trick's cards go to the winner
     kTauschen = 9,     // the trump exchange: the open card to the hand, the exchange card to its place
+    kPaarOffen = 10,   // the computer's announced pair lies open, its card not yet played
+    kPaarSpielen = 11, // the announced card goes onto the trick
 };
 
 constexpr uint8_t kNichts = 7;  // stored-action kind: nothing stored
@@ -152,7 +154,21 @@ void zudrehen(int seat) {
     schnapsenki::kommentar(6, anderer(seat));
 }
 
-// A card from the seat's hand onto the trick, after its announcement.
+void aufStich(TCG& g, int seat, int index) {
+    if (stichLeer()) g.phase.fluss1 = seat;  // the trick's leader
+    const int gespielt = glu::playcard(seat, index, kStich, 0);
+    if (gespielt >= 1) central::bewegungAbwarten(cg, seat, gespielt);
+    g.phase.schritt += 1;
+    if (g.phase.fluss1 == seat) {
+        g.aktSpieler = anderer(seat);
+        g.antwort.warten = kZugBeginn;
+    } else {
+        g.antwort.warten = kPause;
+    }
+}
+
+// A card from the seat's hand onto the trick, after its announcement. The computer's pair is
+// shown face up and its card played two steps later, so that the human sees what was announced.
 void karteSpielen(TCG& g, int seat, int index) {
     const hand h = handVonStapel(seat);
     if (stichLeer() && paarPartner(h, index) > 0) {
@@ -167,17 +183,24 @@ void karteSpielen(TCG& g, int seat, int index) {
             sn().dealAus = 1;
             return;
         }
+        if (seat == 2) {
+            g.antwort.warten = kPaarOffen;
+            return;
+        }
     }
-    if (stichLeer()) g.phase.fluss1 = seat;  // the trick's leader
-    const int gespielt = glu::playcard(seat, index, kStich, 0);
-    if (gespielt >= 1) central::bewegungAbwarten(cg, seat, gespielt);
-    g.phase.schritt += 1;
-    if (g.phase.fluss1 == seat) {
-        g.aktSpieler = anderer(seat);
+    aufStich(g, seat, index);
+}
+
+// The second step after the computer's announcement: its pair is hidden again (the hand's
+// indexes change with the card played) and the announced card goes onto the trick.
+void paarSpielen(TCG& g) {
+    const int index = sn().anzeige.paar[0];
+    sn().anzeige.paar[0] = sn().anzeige.paar[1] = 0;
+    if (g.aktSpieler != 2 || index < 1 || index > anz(2)) {
         g.antwort.warten = kZugBeginn;
-    } else {
-        g.antwort.warten = kPause;
+        return;
     }
+    aufStich(g, 2, index);
 }
 
 void aktionAuswerten(TCG& g) {
@@ -275,6 +298,8 @@ void spiel(TCG& g) {
         case kZiehen: ziehen(g); return;
         case kAndererZieht: andererZieht(g); return;
         case kTauschen: tauschSchritt(g); return;
+        case kPaarOffen: g.antwort.warten = kPaarSpielen; return;
+        case kPaarSpielen: paarSpielen(g); return;
         default: g.antwort.warten = kZugBeginn; return;
     }
 }
@@ -457,21 +482,75 @@ void spielSchritt(TCG& g) {
     anzeigeAktualisieren();
 }
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {2, 2, 5, 2, 8});
-    const TSchnapsen& s = g.schnapsen;
+namespace felder {
+
+// The steps each phase of the flow sets. Phase 0 never reads its step; the deal counts its passes
+// (seven at most), play counts the cards played (a deal of 24 cards at most).
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {kStart, INT32_MIN, INT32_MAX},
+    {kGeben, 0, 7},
+    {kSpiel, 0, 24},
+    {kEnde, 0, 24},
+};
+
+using namespace blockpruefung;
+constexpr Feld kTalonFelder[] = {
+    BP_FELD(TSchnapsenTalon, streng, schalter()),
+    BP_FELD(TSchnapsenTalon, zu, schalter()),
+    BP_FELD(TSchnapsenTalon, paarTest, schalter()),
+};
+constexpr Tabelle kTalonTabelle = tabelle("TSchnapsenTalon", sizeof(TSchnapsenTalon), kTalonFelder);
+constexpr Feld kAnzeigeFelder[] = {
+    BP_FELD(TSchnapsenAnzeige, partner, zahl(0, kHandMax, "Paar")),
+    BP_FELD(TSchnapsenAnzeige, letzterStichSitz, zahl(0, 2, "letzter Stich")),
+    BP_FELD(TSchnapsenAnzeige, paar, zahl(0, kHandMax, "Paar")),
+    BP_FELD(TSchnapsenAnzeige, zeigerSitz, zahl(0, 2, "Zeiger")),
+    BP_FELD(TSchnapsenAnzeige, zeigerIndex, zahl(0, kHandMax, "Zeiger")),
+};
+constexpr Tabelle kAnzeigeTabelle = tabelle("TSchnapsenAnzeige", sizeof(TSchnapsenAnzeige), kAnzeigeFelder);
+
+#define F(m, regel) BP_FELD(TSchnapsen, m, regel)
+constexpr Feld kFelder[] = {
+    F(bummerlLimit, beliebig()),
+    F(punkteProBummerl, beliebig()),
+    F(sperrenErlaubt, schalter()),
+    F(tauschenErlaubt, schalter()),
+    // Bummerl won and a deal's points: raised a few times per deal or match, never near overflow.
+    F(bummerl, zahl(0, kZaehlerMax, "Bummerl")),
+    F(augen, zahl(0, kZaehlerMax, "Augen")),
+    F(augenBeimSperren, zahl(0, kZaehlerMax, "Augen beim Sperren")),
+    F(sperrSitz, zahl(0, 2, "Sperrsitz")),
+    F(angesagt, zahl(0, kZaehlerMax, "Ansagen")),
+    F(richtung, zahl(1, 1, "Richtung")),
+    F(stichBeimSperren, schalter()),
+    F(bereich1, frei()),
+    F(sechsundsechzig, schalter()),
+    F(trumpf, zahl(0, 4, "Trumpf")),
+    F(talon, satz(kTalonTabelle, "Talon")),
+    F(anzeige, satz(kAnzeigeTabelle)),
+    F(tauschMarke, schalter()),
+    F(gebenFertig, schalter()),
+    F(dealAus, schalter()),
     // The seat that leads a deal's first trick becomes the seat on turn: a stack number.
-    b.zahl(s.startSitz, 1, 2, "Startsitz");
-    b.zahl(s.sperrSitz, 0, 2, "Sperrsitz");
-    b.zahl(s.trumpf, 0, 4, "Trumpf");
-    b.zahl(s.anzeige.letzterStichSitz, 0, 2, "letzter Stich");
-    b.zahl(s.anzeige.zeigerSitz, 0, 2, "Zeiger");
-    b.zahl(s.anzeige.zeigerIndex, 0, kHandMax, "Zeiger");
-    b.zahl(s.anzeige.partner, 0, kHandMax, "Paar");
-    for (int i = 0; i < 2; ++i) b.zahl(s.anzeige.paar[i], 0, kHandMax, "Paar");
-    return b.text();
-}
+    F(startSitz, zahl(1, 2, "Startsitz")),
+    F(bereich2, frei()),
+};
+#undef F
+constexpr Tabelle kTabelle = tabelle("TSchnapsen", sizeof(TSchnapsen), kFelder);
+
+const Block kBlock = {{.spielerMin = 2,
+                       .spielerMax = 2,
+                       .phaseMax = kEnde,
+                       .amZugMax = 2,
+                       .tMax = 8,
+                       .schritte = kSchritte,
+                       .anzSchritte = std::size(kSchritte),
+                       // The seat that led the trick.
+                       .fluss = {{0, 2}, {}, {}}},
+                      offsetof(TCG, schnapsen),
+                      &kTabelle};
+
+}  // namespace felder
 
 void spielLaden() {
     glu::bewegungenVerwerfen();
@@ -528,15 +607,19 @@ void paarPruefenHook(int mode, int suit) {
     sn().talon.paarTest = 0;
 }
 int32_t bummerlStart() { return bummerlPunkte(sn().punkteProBummerl); }
-// A card thrown onto the trick lies to one side, the other seat's to the other; which side is
-// the human's is chosen anew for every trick.
-int g_wurfSeite = 1;
-void wurf(int seat, TKartenSlot& k) {
-    if (anz(kStich) == 0) g_wurfSeite = rnd::uniform() < 0.5 ? 1 : -1;
-    const float seite = static_cast<float>(seat == 1 ? g_wurfSeite : -g_wurfSeite);
-    k.x += seite * static_cast<float>(30 + rnd::random(20));
-    k.a3 += static_cast<float>(rnd::random(20) - 10);
+// The trick's two cards lie side by side, straight, the first to the left: a random throw let
+// them cover each other and reach over the human's hand.
+void stichLayout(TKartenSlot& geworfen) {
+    TSpieler& stich = st(kStich);
+    auto legen = [](TKartenSlot& k, int n) {
+        k.x = n == 1 ? -40.0f : n == 2 ? 40.0f : 0.0f;
+        k.y = 0;
+        k.a3 = 0;
+    };
+    for (int i = 1; i <= stich.anz; ++i) legen(stich.at(i), i);
+    legen(geworfen, stich.anz + 1);
 }
+void wurf(int, TKartenSlot& k) { stichLayout(k); }
 
 // The table: the won tricks beside each seat, the talon to the side, the open trump card across
 // it in a loose pile.
@@ -570,7 +653,7 @@ void anmelden() {
     e.spielSchritt = spielSchritt;
     e.kiTick = schnapsenki::kiTick;
     e.neuesSpiel = neuesSpiel;
-    e.blockPruefen = blockPruefen;
+    e.block = &felder::kBlock;
     e.spielLaden = spielLaden;
     e.highscoreText = highscoreText;
     e.partieEnde = partieEnde;

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/dialoge.h"
 #include "app/glapp.h"
@@ -23,18 +25,29 @@
 
 namespace programm_gl {
 
+// Where a test puts the pointer, in window pixels; unset: where the display's pointer is.
+inline std::optional<pvlhost::Point> zeiger;
+
 // Xvfb gives no window the focus; an inactive program would draw one frame in fifty.
 class AktiverHost : public sdlhost::SdlHost {
 public:
     bool active() override { return true; }
+    pvlhost::Point cursor() override {
+        if (!zeiger) return SdlHost::cursor();
+        const pvlhost::Rect w = window();
+        return {w.left + zeiger->x, w.top + zeiger->y};
+    }
 };
 
 // Runs `imMenue` once in the main menu's first frame; false with the reason when there is no
 // display or no data, or when the menu never came. `vorbereiten` may change the program folder
-// before the start, `danach` looks at it after the program has ended.
+// before the start, `danach` looks at it after the program has ended; `vorStart` runs on the
+// created form before its start (`args`).
 inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std::string& warum,
                          const std::function<void(const std::filesystem::path&)>& vorbereiten = {},
-                         const std::function<void(const std::filesystem::path&)>& danach = {}) {
+                         const std::function<void(const std::filesystem::path&)>& danach = {},
+                         const std::vector<std::string>& args = {"02"},
+                         const std::function<void(glapp::Tglapp&)>& vorStart = nullptr) {
     namespace fs = std::filesystem;
     const fs::path daten = fs::path(KS_SOURCE_DIR) / "data";
     if (!fs::exists(daten / "bilder" / "1" / "kb1.dat")) {
@@ -75,7 +88,8 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
             glapp::spielAktiv = 0;
             app.closeme();
         };
-        app.paintgoon({"02"});
+        if (vorStart) vorStart(app);
+        app.paintgoon(args);
         app.Destroy();
         glform::uninstall();
         host.attach(nullptr);
