@@ -15,6 +15,7 @@
 #include "games/casino/holdem.h"
 #include "games/casino/holdem_zaehler.h"
 #include "games/casino/pokerchips.h"
+#include "games/casino/sitzwahl.h"
 #include "gui/pvl.h"
 #include "table/overlays.h"
 #include "table/render.h"
@@ -77,7 +78,7 @@ void anmelden() {
     e.spielSchritt = pokerStep;
     e.kiTick = kiTick;
     e.neuesSpiel = newPokerGame;
-    e.blockPruefen = blockPruefen;
+    e.block = &block;
     e.spielLaden = PokerRestoreView;
     e.highscoreText = PokerEnterHighscore;
     e.partieEnde = partieEnde;
@@ -89,6 +90,7 @@ void anmelden() {
 
     auto& t = tischhooks::tab();
     t.pokerZeigen = PokerRevealAtShowdown;
+    t.kartenHub = sitzwahl::PokerCardLift;
     t.chipSchritt = chipanim::tischSchritt;
     glu::pokerRevealSeatCards = PokerRevealSeatCards;
     glu::chipDraw = chipdraw::DrawChips;
