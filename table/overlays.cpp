@@ -360,7 +360,8 @@ void drawseatbubble(int seat) {
             break;
         case 5:
         case 6:
-            // the trick games' captions sit close above the seat's name plate
+        case 12:
+            // the trick games' captions sit close above the seat's name plate, below the top edge
             glTranslatef(0, one ? 0.4f : 0.45f, -0.1f);
             break;
         case 7:
