@@ -168,7 +168,12 @@ Tglapp::~Tglapp() {
 bool Tglapp::wirklichbeenden() { return true; }
 
 bool Tglapp::ccapp() {
-    if (spielAktiv == 0) return true;
+    if (spielAktiv == 0) {
+        // Written while a box can still say that they could not be; the shut-down's own save
+        // then finds nothing changed.
+        savesettz();
+        return true;
+    }
     if (spielAktiv == 1) {
         const dialoge::Ids& d = dialoge::ids();
         FormMouseWheelDown(d.iconLayer, d.iconMenue);

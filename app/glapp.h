@@ -117,6 +117,14 @@ extern Vorschau vorschau[13];
 // step never keeps the later ones (the high scores, the learning store) from running.
 void abschnitt(pvl::TPVLApplication& a, const char* name, const std::function<void()>& f);
 
+// The card picture that could not be read when the faces were last cut (empty: all there).
+extern std::filesystem::path kaputtesKartenbild;
+// The message that names it; empty when the pictures are all there.
+std::string kartenbildMeldung();
+// Whether a game can be dealt with faces on its cards; if not, the player is told why and
+// false comes back.
+bool kartenbilderDa(Tglapp& a);
+
 // Whether a GL context exists: without one (tests, the default-options tool) nothing is
 // drawn or loaded into textures, and everything else runs the same.
 bool mitGL();

@@ -200,6 +200,7 @@ bool regelSeite(glapp::Tglapp& a, int dialog, int element) {
     if (element == d.regelnKnoepfe[g]) bau::seiteZeigen(a, g, 2);
     if (element == d.zurueckKnoepfe[g]) a.HideDialog(dialog);
     if (element == 2) {
+        if (!glapp::kartenbilderDa(a)) return true;
         a.InvsbDialog(dialog);
         glapp::spielAktiv = 1;
         ::cg.blackjack.siebzehnUndVier = 0;
@@ -305,7 +306,7 @@ void klick(glapp::Tglapp& a, int dialog, int element) {
     }
     if (dialog == d.laden) {
         if (element == 2) a.HideDialog(d.laden);
-        if (element == d.ladenOk) {
+        if (element == d.ladenOk && glapp::kartenbilderDa(a)) {
             int sel = 0;
             a.ReadSelIndex(d.laden, d.ladenListe, sel);
             const std::string name = sel >= 1 ? a.GetLine(d.laden, d.ladenListe, sel) : "";

@@ -14,6 +14,7 @@
 #include "gui/gltex.h"
 #include "platform/fileio.h"
 #include "platform/image.h"
+#include "platform/msgsink.h"
 #include "platform/num.h"
 #include "platform/text.h"
 #include "table/overlays.h"
@@ -318,8 +319,34 @@ void Tglapp::detailNachladen() {
     pk_loadchips2();
 }
 
+fs::path kaputtesKartenbild;
+
+std::string kartenbildMeldung() {
+    if (kaputtesKartenbild.empty()) return "";
+    fs::path gezeigt = kaputtesKartenbild.lexically_relative(fs::current_path());
+    if (gezeigt.empty()) gezeigt = kaputtesKartenbild;
+    return text::w("Das Kartenbild ") + text::fromUtf8(gezeigt.generic_string()) +
+           text::w(
+               " fehlt oder ist beschädigt, die Karten hätten keine Bilder. ./run.sh im Programmordner "
+               "erstellt die Daten neu.");
+}
+
+bool kartenbilderDa(Tglapp& a) {
+    if (kaputtesKartenbild.empty()) return true;
+    a.msgbox(kartenbildMeldung(), "Kartenbild", 0, "", 0, false);
+    return false;
+}
+
 void Tglapp::kbladen() {
     if (!mitGL()) return;
+    kaputtesKartenbild.clear();
+    // Told at once (at the start with the start's other notices); every game the player then
+    // tries to start is refused by kartenbilderDa until the pictures are whole again.
+    auto kaputt = [this](const fs::path& f) {
+        wrp2(text::w("Kartenbild fehlt oder ist beschädigt: ") + f.string());
+        kaputtesKartenbild = f;
+        msgsink::show(kartenbildMeldung());
+    };
     const int bild = envParam.Kartenstil >= 1 ? envParam.Kartenstil : 1;
     envParam.Kartenstil = bild;
     const dialoge::Ids& d = dialoge::ids();
@@ -346,7 +373,7 @@ void Tglapp::kbladen() {
     ladeAnzeige("Kartentexturen vorbereiten..", 30);
     image::Image erster, zweiter;
     if (!tischbilder::readAtlas(atlasDatei(detail, bild), erster)) {
-        wrp2(text::w("Kartenbild fehlt oder ist beschädigt: ") + atlasDatei(detail, bild).string());
+        kaputt(atlasDatei(detail, bild));
         return;
     }
     for (int s = 1; s <= 4; ++s)
@@ -358,6 +385,11 @@ void Tglapp::kbladen() {
         for (int s = 1; s <= 4; ++s)
             for (int r = 9; r <= 13; ++r) karten[s][r] = tischbilder::cell(zweiter, s - 1, r - 9);
         karten[1][14] = tischbilder::cell(zweiter, 0, 5);
+    } else {
+        // The picture's own atlas of the ranks 2..6 when it has one, else the shared one.
+        const fs::path eigenes = bilder / ("kbp" + std::to_string(bild) + ".dat");
+        std::error_code ec;
+        kaputt(fs::exists(eigenes, ec) ? eigenes : bilder / "kbp.dat");
     }
 }
 

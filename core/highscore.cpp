@@ -1,8 +1,10 @@
 #include "core/highscore.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "core/central.h"
 #include "core/envparam.h"
@@ -44,35 +46,141 @@ std::string stufenName(int stufe) {
     }
 }
 
+// The hs.dat that was refused, and what the tables held then. While they still hold exactly
+// that, nothing was entered and hs.dat is not written: an empty list would stand where the
+// player's file was. When the refused file could not be moved aside it is never written over.
+struct Verworfen {
+    std::filesystem::path datei;
+    std::string stand;
+    bool gesperrt = false;
+};
+Verworfen verworfen;
+
+std::filesystem::path absolut(const std::filesystem::path& p) {
+    std::error_code ec;
+    std::filesystem::path a = std::filesystem::absolute(p, ec);
+    return ec ? p : a;
+}
+
+std::string bytesVon(const THighscore& hs) {
+    return std::string(reinterpret_cast<const char*>(&hs), sizeof hs);
+}
+
+// A name that no earlier kept file has: hs.dat.damaged-1, -2, ...
+std::filesystem::path beiseiteName(const std::filesystem::path& datei) {
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::filesystem::path p = datei;
+        p += ".damaged-" + std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(p, ec))) return p;
+    }
+}
+
+void melden(const std::string& text) {
+    // The error log keeps it after the box is gone, as for any other error of the program.
+    fileio::append(fileio::local("errors.txt"), "\r\n" + text);
+    msgsink::show(text);
+}
+
+bool verwerfen(const THighscore& hs, const std::filesystem::path& datei, const std::string& grund) {
+    std::string t = text::w("Fehler beim Lesen der Highscores: data\\settings\\hs.dat ") + grund +
+                    text::w(" und wird nicht übernommen.");
+    const std::filesystem::path ziel = beiseiteName(datei);
+    std::error_code ec;
+    std::filesystem::rename(datei, ziel, ec);
+    verworfen = {absolut(datei), bytesVon(hs), static_cast<bool>(ec)};
+    if (ec) {
+        t += text::w(" Sie bleibt unverändert; die Highscores dieser Sitzung werden nicht gespeichert.");
+    } else {
+        t += text::w(" Sie wurde als data\\settings\\") + text::fromUtf8(ziel.filename().string()) +
+             text::w(" aufbewahrt; die Highscorelisten beginnen leer.");
+    }
+    melden(t);
+    return false;
+}
+
 }  // namespace
+
+std::string pruefen(const THighscore& hs) {
+    for (int g = 0; g < kHighscoreTabellen; ++g) {
+        const int32_t hoechstens = hoechstePunkte(g);
+        for (int l = 1; l <= kHighscoreStufen; ++l) {
+            int32_t vorher = INT32_MAX;
+            for (int p = 1; p <= kHighscorePlaetze; ++p) {
+                const THighscoreEintrag& e = hs.at(g, l, p);
+                const std::string wo = "Liste " + text::fromInt(g) + "/" + text::fromInt(l) + ", Platz " +
+                                       text::fromInt(p) + ": ";
+                if (e.leer > 1) return wo + "Markierung " + text::fromInt(e.leer);
+                if (e.name.len > 100) return wo + text::w("Namenslänge ") + text::fromInt(e.name.len);
+                for (int i = 0; i < e.name.len; ++i) {
+                    const auto c = static_cast<unsigned char>(e.name.chars[i]);
+                    if (c < 32 || c == 127) return wo + "Steuerzeichen im Namen";
+                }
+                // Never written (a fresh record is all zeros) or moved down by an entry.
+                const bool unbenutzt = e.punkte == 0 && (e.platz == 0 || e.platz == p);
+                const bool platzhalter = e.leer == 1 && e.punkte == 0 && e.platz == p;
+                const bool ergebnis =
+                    e.leer == 0 && e.platz == p && p <= kBelegt && e.punkte >= 1 && e.punkte <= hoechstens;
+                if (!unbenutzt && !platzhalter && !ergebnis)
+                    return wo + text::fromInt(e.punkte) + " Punkte auf Platz " + text::fromInt(e.platz);
+                if (e.punkte > vorher) return wo + "nicht absteigend geordnet";
+                vorher = e.punkte;
+            }
+        }
+    }
+    return "";
+}
+
+int32_t hoechstePunkte(int tabelle) {
+    switch (tabelle) {
+        case kSchnapsen:
+        case kSechsundsechzig:
+            // the Bummerl difference: a match ends when a seat has its limit, at most 200 ("Keine Grenze")
+            return 200;
+        case kHighscoreTabellen - 1:
+            return 0;  // the spare table is only ever reset
+        default:
+            // Every other game can play a match without a limit of rounds or points, and its sum
+            // (or Poker's place code with the number of hands) has no bound but the field's.
+            return INT32_MAX;
+    }
+}
 
 bool highscoreLaden(THighscore& hs) {
     const auto path = fileio::local(kDatei);
+    verworfen = {};
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !highscoreSpeichern(hs)) return false;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)) && !highscoreSpeichern(hs))
+        return false;
     // A writer stopped before its rename leaves its temporary file beside hs.dat.
     fileio::recover(path.parent_path());
     // The size first: a file of another size is never read.
     const int64_t size = fileio::fileSize(path);
-    if (size >= 0 && size != static_cast<int64_t>(sizeof(THighscore))) {
-        msgsink::show(text::w("Fehler beim Lesen der Highscores: data\\settings\\hs.dat hat ") +
-                      text::fromInt(size) + text::w(" statt 94080 Bytes und wird nicht übernommen."));
-        return false;
-    }
+    if (size >= 0 && size != static_cast<int64_t>(sizeof(THighscore)))
+        return verwerfen(hs, path, "hat " + text::fromInt(size) + " statt 94080 Bytes");
     std::string buf;
-    if (!fileio::readAll(path, buf, sizeof(THighscore)) || buf.size() != sizeof(THighscore)) {
-        msgsink::show(
-            text::w("Fehler beim Lesen der Highscores: data\\settings\\hs.dat kann nicht gelesen werden."));
-        return false;
-    }
-    std::memcpy(static_cast<void*>(&hs), buf.data(), sizeof(THighscore));
+    if (!fileio::readAll(path, buf, sizeof(THighscore)) || buf.size() != sizeof(THighscore))
+        return verwerfen(hs, path, "kann nicht gelesen werden");
+    auto neu = std::make_unique<THighscore>();
+    std::memcpy(static_cast<void*>(neu.get()), buf.data(), sizeof(THighscore));
+    const std::string fehler = pruefen(*neu);
+    if (!fehler.empty()) return verwerfen(hs, path, text::w("ist beschädigt (") + fehler + ")");
+    hs = *neu;
     return true;
 }
 
 bool highscoreSpeichern(const THighscore& hs) {
+    const auto path = fileio::local(kDatei);
+    const std::string bytes = bytesVon(hs);
+    if (!verworfen.datei.empty() && verworfen.datei == absolut(path)) {
+        if (verworfen.gesperrt) return false;
+        if (bytes == verworfen.stand) return true;
+    }
     // every session's end saves the lists; unchanged ones cost no write
-    const std::string bytes(reinterpret_cast<const char*>(&hs), sizeof hs);
-    if (fileio::writeIfChanged(fileio::local(kDatei), bytes)) return true;
+    if (fileio::writeIfChanged(path, bytes)) {
+        verworfen = {};
+        return true;
+    }
     msgsink::show(
         text::w("Fehler beim Schreiben der Highscores: data\\settings\\hs.dat wurde nicht geändert."));
     return false;

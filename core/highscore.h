@@ -19,11 +19,18 @@ constexpr int kBelegt = 10;  // only places 1..10 ever receive results
 // hs.dat below the program folder.
 inline constexpr const char* kDatei = "data\\settings\\hs.dat";
 
-// Reads hs.dat; creates it from the block in memory when it does not exist. A short, long or
-// unreadable file is reported ("Fehler ...") and the block in memory stays as it was.
+// Reads hs.dat; creates it from the block in memory when it does not exist. A short, long,
+// unreadable or implausible file is reported ("Fehler ...", also in errors.txt), moved aside as
+// hs.dat.damaged-N (never over an earlier one) and the block in memory stays as it was.
 bool highscoreLaden(THighscore& hs);
 // Writes the block whole through a temporary file; a failure is reported, the old file stays.
+// After a refused file, tables that nobody entered into since are not written.
 bool highscoreSpeichern(const THighscore& hs);
+// Why the tables cannot have come from play: empty when they can. Places in order, scores
+// falling, a result only on places 1..10 and within hoechstePunkte, names without control codes.
+std::string pruefen(const THighscore& hs);
+// The most points a result of that table can have.
+int32_t hoechstePunkte(int tabelle);
 
 // The common entry rule: the first place 1..10 whose score is <= punkte (an equal score ranks
 // above the older entry); nothing below 1 or beyond place 10. Returns the place or 0.

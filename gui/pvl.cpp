@@ -77,6 +77,7 @@ TPVLApplication::~TPVLApplication() {
 }
 
 void TPVLApplication::Startup() {
+    const size_t vorher = msgsink::recorded().size();
     event(peStartup, -1);
     AppState = 2;
     FrameCount = 20;
@@ -89,6 +90,17 @@ void TPVLApplication::Startup() {
         else
             msgbox(t, "", 0, "", 0, false);
     });
+    // What the program reported while it loaded had no box to go to yet: one notice shows it
+    // now, without holding the first frame.
+    std::string gesammelt;
+    const auto& r = msgsink::recorded();
+    constexpr size_t kHoechstens = 4;  // a box taller than the screen shows nothing
+    for (size_t i = vorher; i < r.size() && i < vorher + kHoechstens; ++i)
+        gesammelt += (gesammelt.empty() ? "" : "\r\r") + r[i];
+    if (r.size() > vorher + kHoechstens)
+        gesammelt += "\r\r(" + text::fromInt(static_cast<int64_t>(r.size() - vorher - kHoechstens)) +
+                     " weitere Meldungen)";
+    if (!gesammelt.empty()) msgboxThen(gesammelt, "", "", nullptr);
 }
 
 void TPVLApplication::event(int code, int arg) {

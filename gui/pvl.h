@@ -245,8 +245,12 @@ public:
     void FormMouseDown(int x, int y);
     void FormMouseUp(int x, int y);
     void FormMouseWheel(int delta);
-    // A key press: the message hook (event -8, navigation), then the form's key handler.
+    // A key press: the message hook (event -8, navigation), then the form's key handler; this
+    // one reads Shift from the key state of the moment.
     void KeyDown(int key);
+    // shift: Shift was held when the key went down. A fast typist has often let go of it by
+    // the time the frame handles the letter, so the platform's event flag is the one to trust.
+    void KeyDown(int key, bool shift);
     void KeyUp(int key);
     void MessageKeyDown(int key, bool shift);
     void FormKeyDown(int key, bool shift);
@@ -321,6 +325,9 @@ public:
     void loadall();
     void savelibrary();
     void loadlibrary();
+    // At the close, while the window still stands: every dialog state is written, and what
+    // cannot be is told in a box the player answers (after it closes nothing could show it).
+    void saveBeforeClose();
     void loadcompletely();
     void PVLOptionFromDialog(bool apply);
     // Options.WindowWidth x WindowHeight := the display mode of the resolution list's window
@@ -470,6 +477,8 @@ private:
     // With index, the dialog's line of indexes.txt is added there instead of to the file.
     bool writeDco(int d, const std::filesystem::path& file, std::string* index = nullptr);
     void dcoNotSaved(const std::vector<std::filesystem::path>& files);
+    std::vector<std::filesystem::path> saveallFiles();
+    std::vector<std::filesystem::path> savelibraryFiles();
 };
 
 }  // namespace pvl

@@ -164,11 +164,17 @@ bool TPVLApplication::writeDco(int d, const std::filesystem::path& file, std::st
 
 void TPVLApplication::dcoNotSaved(const std::vector<std::filesystem::path>& files) {
     if (files.empty()) return;
+    constexpr size_t kGenannt = 3;  // a whole folder of names would not fit the box
     std::string names;
-    for (const auto& f : files) names += (names.empty() ? "" : ", ") + text::fromUtf8(f.filename().string());
+    for (size_t i = 0; i < files.size() && i < kGenannt; ++i)
+        names += (names.empty() ? "" : ", ") + text::fromUtf8(files[i].filename().string());
+    if (files.size() > kGenannt)
+        names += " und " + text::fromInt(static_cast<int64_t>(files.size() - kGenannt)) + " weitere";
     msgsink::show(text::w("Fehler beim Speichern der Einstellungen: ") + names +
-                  text::w(" konnte nicht geschrieben werden (Datenträger voll oder schreibgeschützt); die "
-                          "bisherigen Einstellungen bleiben erhalten."));
+                  (files.size() == 1 ? " konnte" : " konnten") +
+                  text::w(" nicht geschrieben werden (Datenträger voll oder schreibgeschützt). Die in "
+                          "dieser Sitzung geänderten Optionen gehen verloren; die bisherigen "
+                          "Einstellungen bleiben erhalten."));
 }
 
 bool TPVLApplication::SaveToFile(int d, const std::filesystem::path& file) {
@@ -263,7 +269,9 @@ bool TPVLApplication::LoadFromFile(int d, const std::filesystem::path& file, int
     return true;
 }
 
-void TPVLApplication::saveall() {
+void TPVLApplication::saveall() { dcoNotSaved(saveallFiles()); }
+
+std::vector<std::filesystem::path> TPVLApplication::saveallFiles() {
     // The log of saved dialogs starts afresh and is written once, at the end.
     std::string index;
     std::vector<std::filesystem::path> failed;
@@ -271,8 +279,9 @@ void TPVLApplication::saveall() {
         const auto file = settingsDir() / ("di_" + std::to_string(d) + ".dco");
         if (validDialog(d) && !writeDco(d, file, &index)) failed.push_back(file);
     }
-    fileio::writeIfChanged(settingsDir() / "indexes.txt", index);
-    dcoNotSaved(failed);
+    if (!fileio::writeIfChanged(settingsDir() / "indexes.txt", index))
+        failed.push_back(settingsDir() / "indexes.txt");
+    return failed;
 }
 
 void TPVLApplication::loadall() {
@@ -283,13 +292,26 @@ void TPVLApplication::loadall() {
     }
 }
 
-void TPVLApplication::savelibrary() {
+void TPVLApplication::savelibrary() { dcoNotSaved(savelibraryFiles()); }
+
+std::vector<std::filesystem::path> TPVLApplication::savelibraryFiles() {
     std::filesystem::path dir = libraryDir();
     std::vector<std::filesystem::path> failed;
     for (auto [d, name] :
          {std::pair{SettingsDialog, "pvlopt.dco"}, std::pair{GraphicsDialog, "pvlgraph.dco"}})
         if (validDialog(d) && !writeDco(d, dir / name)) failed.push_back(dir / name);
+    return failed;
+}
+
+void TPVLApplication::saveBeforeClose() {
+    std::vector<std::filesystem::path> failed = saveallFiles();
+    for (auto& f : savelibraryFiles()) failed.push_back(std::move(f));
+    if (failed.empty()) return;
+    // The box needs frames, and the frame loop ends on the closing state.
+    const uint8_t state = AppState;
+    AppState = 2;
     dcoNotSaved(failed);
+    AppState = state;
 }
 
 void TPVLApplication::loadlibrary() {

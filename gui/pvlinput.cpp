@@ -553,8 +553,9 @@ void TPVLApplication::kbcJumpTo(int d, int e) {
 
 // ---------------------------------------------------------------- keys
 
-void TPVLApplication::KeyDown(int key) {
-    bool shift = Host.keyDown(vk::Shift);
+void TPVLApplication::KeyDown(int key) { KeyDown(key, Host.keyDown(vk::Shift)); }
+
+void TPVLApplication::KeyDown(int key, bool shift) {
     MessageKeyDown(key, shift);
     FormKeyDown(key, shift);
 }

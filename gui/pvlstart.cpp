@@ -258,6 +258,7 @@ void TPVLApplication::paintgoon(const std::vector<std::string>& args) {
             pException("Unbekannter Fehler");
         }
     }
+    saveBeforeClose();
     if (Options.FullScreen && Hooks.leaveFullScreen) Hooks.leaveFullScreen();
 }
 

@@ -50,7 +50,7 @@ void SdlHost::dispatch(const window::Event& e) {
             app_->closeme();
             break;
         case window::Event::KeyDown:
-            app_->KeyDown(e.key);
+            app_->KeyDown(e.key, e.shift);
             break;
         case window::Event::KeyUp:
             app_->KeyUp(e.key);

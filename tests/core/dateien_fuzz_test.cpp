@@ -86,7 +86,14 @@ TEST_F(FilesFuzz, DamagedHighScoreFiles) {
         auto hs = std::make_unique<THighscore>();
         std::memcpy(static_cast<void*>(hs.get()), good.data(), good.size());
         const bool ok = highscore::highscoreLaden(*hs);
-        ASSERT_EQ(ok, file.size() == sizeof(THighscore)) << run;
+        // A file of another size is never taken; one of the right size only when its tables
+        // are ones play can leave.
+        if (file.size() != sizeof(THighscore)) {
+            ASSERT_FALSE(ok) << run;
+        }
+        if (ok) {
+            ASSERT_EQ(highscore::pruefen(*hs), "") << run;
+        }
         ASSERT_EQ(raw(hs.get(), sizeof(THighscore)), ok ? file : good) << run;
         // Whatever came in can be shown and entered into.
         for (int p = 1; p <= kHighscorePlaetze; ++p) (void)hs->at(3, 2, p).name.str();

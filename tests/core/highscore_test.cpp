@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 
 #include "core/envparam.h"
@@ -234,7 +236,7 @@ TEST_F(HighscoreFile, AnEntryIsWrittenAtOnce) {
     EXPECT_EQ(file, bytes(*hs));
 }
 
-TEST_F(HighscoreFile, DamagedFileIsReportedAndMemoryKept) {
+TEST_F(HighscoreFile, DamagedFileIsReportedKeptAsideAndMemoryKept) {
     auto hs = zeroBlock();
     highscore::eintragen(*hs, 0, 1, 9, "Ich");
     const std::string before = bytes(*hs);
@@ -242,6 +244,7 @@ TEST_F(HighscoreFile, DamagedFileIsReportedAndMemoryKept) {
         size_t size;
     };
     const Case cases[] = {{0}, {100}, {94079}, {94081}, {200000}};
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         const std::string junk(c.size, '\x5A');
@@ -251,10 +254,128 @@ TEST_F(HighscoreFile, DamagedFileIsReportedAndMemoryKept) {
         EXPECT_EQ(bytes(*hs), before);
         ASSERT_EQ(cap.texts().size(), 1u);
         EXPECT_EQ(cap.texts()[0].rfind("Fehler", 0), 0u);
+        // The damaged file is kept for the player under a name no earlier one has, and named.
+        const std::string kept = "hs.dat.damaged-" + std::to_string(++n);
+        EXPECT_NE(cap.texts()[0].find("data\\settings\\" + kept), std::string::npos);
         std::string still;
-        ASSERT_TRUE(fileio::readAll("data/settings/hs.dat", still));
-        EXPECT_EQ(still, junk);  // the damaged file is left for the player to look at
+        ASSERT_TRUE(fileio::readAll("data/settings/" + kept, still));
+        EXPECT_EQ(still, junk);
+        EXPECT_FALSE(std::filesystem::exists("data/settings/hs.dat"));
+        // and the error log has it
+        std::string log;
+        ASSERT_TRUE(fileio::readAll("errors.txt", log));
+        EXPECT_NE(log.find(cap.texts()[0]), std::string::npos);
     }
+}
+
+TEST_F(HighscoreFile, RefusedFileIsNotReplacedByEmptyTablesUntilAnEntry) {
+    // The player's file with one entry, then one byte added to it.
+    auto mine = zeroBlock();
+    highscore::zuruecksetzen(*mine, -1, 0);
+    highscore::eintragen(*mine, 0, 1, 120, "Anna");
+    ASSERT_TRUE(highscore::highscoreSpeichern(*mine));
+    ASSERT_TRUE(fileio::append("data/settings/hs.dat", "x"));
+    const std::string damaged = bytes(*mine) + "x";
+
+    // The next start: a fresh record, the file refused.
+    auto hs = zeroBlock();
+    msgsink::Capture cap;
+    EXPECT_FALSE(highscore::highscoreLaden(*hs));
+    // "Ende" without a new entry writes nothing.
+    EXPECT_TRUE(highscore::highscoreSpeichern(*hs));
+    EXPECT_FALSE(std::filesystem::exists("data/settings/hs.dat"));
+    // A new entry is written, and the kept file stays as it was.
+    EXPECT_EQ(highscore::eintragenText(*hs, 1, 2, 30, "Ben"),
+              "Sie haben den 1. Platz in der Highscoreliste erreicht.");
+    std::string file, kept;
+    ASSERT_TRUE(fileio::readAll("data/settings/hs.dat", file));
+    EXPECT_EQ(file, bytes(*hs));
+    ASSERT_TRUE(fileio::readAll("data/settings/hs.dat.damaged-1", kept));
+    EXPECT_EQ(kept, damaged);
+
+    // Damaged again: kept beside the first one, never over it.
+    ASSERT_TRUE(fileio::writeAll("data/settings/hs.dat", std::string()));
+    EXPECT_FALSE(highscore::highscoreLaden(*hs));
+    ASSERT_TRUE(fileio::readAll("data/settings/hs.dat.damaged-1", kept));
+    EXPECT_EQ(kept, damaged);
+    EXPECT_TRUE(std::filesystem::exists("data/settings/hs.dat.damaged-2"));
+}
+
+// A block as play leaves it: "Leer" everywhere, a few results on top.
+std::unique_ptr<THighscore> played() {
+    auto hs = zeroBlock();
+    highscore::zuruecksetzen(*hs, -1, 0);
+    highscore::eintragen(*hs, 1, 1, 300, "Anna");
+    highscore::eintragen(*hs, 1, 1, 300, text::w("Jörg"));
+    highscore::eintragen(*hs, 1, 1, 12, "Ben (Endstand 3 : 1 Punkte)");
+    highscore::eintragen(*hs, 7, 3, 200, "Cem");
+    highscore::eintragen(*hs, 8, 2, 2147483647, "Dora");
+    return hs;
+}
+
+TEST(HighscoreCheck, TablesPlayCanLeaveAreTakenOthersRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(THighscore&)> change;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"as played", [](THighscore&) {}, true},
+        {"fresh record, all zeros", [](THighscore& h) { std::memset(static_cast<void*>(&h), 0, sizeof h); },
+         true},
+        {"fresh record with entries moved down",
+         [](THighscore& h) {
+             std::memset(static_cast<void*>(&h), 0, sizeof h);
+             highscore::eintragen(h, 0, 1, 5, "A");
+             highscore::eintragen(h, 0, 1, 7, "B");
+         },
+         true},
+        {"negative points", [](THighscore& h) { h.at(1, 1, 4).punkte = -50; }, false},
+        {"points rise", [](THighscore& h) { h.at(1, 1, 3).punkte = 301; }, false},
+        {"result beyond place 10",
+         [](THighscore& h) {
+             h.at(2, 1, 11) = h.at(1, 1, 3);
+             h.at(2, 1, 11).platz = 11;
+         },
+         false},
+        {"place byte wrong", [](THighscore& h) { h.at(1, 1, 2).platz = 5; }, false},
+        {"placeholder flag 2", [](THighscore& h) { h.at(3, 2, 7).leer = 2; }, false},
+        {"placeholder with points", [](THighscore& h) { h.at(3, 2, 1).punkte = 10; }, false},
+        {"name longer than its field", [](THighscore& h) { h.at(1, 1, 1).name.len = 101; }, false},
+        {"control code in a name", [](THighscore& h) { h.at(1, 1, 1).name.chars[1] = '\n'; }, false},
+        {"Schnapsen beyond 200 Bummerl", [](THighscore& h) { h.at(7, 3, 1).punkte = 201; }, false},
+        {"a result in the spare table",
+         [](THighscore& h) {
+             h.at(13, 1, 1).punkte = 1;
+             h.at(13, 1, 1).leer = 0;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto hs = played();
+        c.change(*hs);
+        EXPECT_EQ(highscore::pruefen(*hs).empty(), c.taken) << highscore::pruefen(*hs);
+    }
+}
+
+TEST_F(HighscoreFile, RandomContentOfTheRightSizeIsRefusedAndKeptAside) {
+    std::string junk(sizeof(THighscore), '\0');
+    uint32_t x = 12345;
+    for (auto& ch : junk) {
+        x = x * 1103515245u + 12345u;
+        ch = static_cast<char>(x >> 24);
+    }
+    ASSERT_TRUE(fileio::writeAll("data/settings/hs.dat", junk));
+    auto hs = zeroBlock();
+    msgsink::Capture cap;
+    EXPECT_FALSE(highscore::highscoreLaden(*hs));
+    EXPECT_EQ(bytes(*hs), bytes(*zeroBlock()));
+    ASSERT_EQ(cap.texts().size(), 1u);
+    EXPECT_NE(cap.texts()[0].find(text::w("ist beschädigt")), std::string::npos);
+    std::string kept;
+    ASSERT_TRUE(fileio::readAll("data/settings/hs.dat.damaged-1", kept));
+    EXPECT_EQ(kept, junk);
 }
 
 TEST_F(HighscoreFile, HugeFileIsRefusedByItsSizeAndStaleTemporariesGo) {
@@ -288,7 +409,8 @@ TEST_F(HighscoreFile, UnwritableFileIsReported) {
     EXPECT_EQ(bytes(*hs), before);
     ASSERT_EQ(cap.texts().size(), 2u);
     EXPECT_EQ(cap.texts()[0].rfind("Fehler", 0), 0u);
-    EXPECT_TRUE(std::filesystem::is_directory("data/settings/hs.dat/x"));
+    // The folder is moved aside whole, as a damaged file would be.
+    EXPECT_TRUE(std::filesystem::is_directory("data/settings/hs.dat.damaged-1/x"));
 }
 
 TEST(HighscoreRecord, ResultBoxAndResetOnTheRecord) {

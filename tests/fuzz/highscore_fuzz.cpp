@@ -1,6 +1,8 @@
-// data/settings/hs.dat: read, and when taken, ranked into and written back. Inputs are patches
-// over a block our own writer wrote, or the file itself (fuzz::record).
+// data/settings/hs.dat: read, and when taken, ranked into and written back; when refused, kept
+// aside and never written over. Inputs are patches over a block our own writer wrote, or the
+// file itself (fuzz::record).
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "core/highscore.h"
@@ -15,12 +17,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!highscore::highscoreSpeichern(*fresh) || !fileio::readAll("data/settings/hs.dat", written))
             std::abort();
     }
+    std::error_code ec;
+    std::filesystem::remove("data/settings/hs.dat.damaged-1", ec);
+    std::filesystem::remove("errors.txt", ec);
     fuzz::record("data/settings/hs.dat", written, data, size);
+    std::string input;
+    if (!fileio::readAll("data/settings/hs.dat", input)) std::abort();
     auto hs = std::make_unique<THighscore>();
     if (highscore::highscoreLaden(*hs)) {
         for (int t = 0; t < kHighscoreTabellen; ++t)
             for (int s = 1; s <= kHighscoreStufen; ++s) highscore::eintragen(*hs, t, s, 1000 + t, "Fuzz");
         highscore::highscoreSpeichern(*hs);
+    } else {
+        // A refused file is kept whole beside: the session's end does not put empty tables in
+        // its place, and a new entry is written without touching the kept file.
+        highscore::highscoreSpeichern(*hs);
+        if (std::filesystem::exists("data/settings/hs.dat", ec)) std::abort();
+        highscore::eintragen(*hs, 0, 1, 1000, "Fuzz");
+        highscore::highscoreSpeichern(*hs);
+        std::string kept;
+        if (!fileio::readAll("data/settings/hs.dat.damaged-1", kept) || kept != input) std::abort();
     }
     msgsink::clear();
     return 0;

@@ -197,6 +197,46 @@ TEST_F(Start, ResolutionLinesNameTheWideShapes) {
     EXPECT_EQ(app->GetLine(app->GraphicsDialog, app->Lib.resolutions, 3), "1920 x 1080 (16:9)");
 }
 
+TEST_F(Start, MessagesOfTheStartUpAreShownOnceTheWindowExists) {
+    auto prev = app->OnEvent;
+    app->OnEvent = [&](int code, int arg) {
+        prev(code, arg);
+        // Loading the program's files, before there is a box to show anything in.
+        if (code == pvl::peStartup) {
+            msgsink::show("Fehler eins");
+            msgsink::show("Fehler zwei");
+        }
+    };
+    app->Startup();
+    EXPECT_TRUE(app->dlg(app->MsgDialog).Visible);
+    EXPECT_EQ(app->GetCaption(app->MsgDialog, app->MsgText, false), "Fehler eins\r\rFehler zwei");
+    EXPECT_EQ(app->InMsgBox, 0);  // the first frame is not held
+    app->CreateClickEvent(app->MsgDialog, app->MsgButtons[2]);
+    EXPECT_FALSE(app->dlg(app->MsgDialog).Visible);
+}
+
+TEST_F(Start, SettingsThatCannotBeWrittenAreToldBeforeTheWindowCloses) {
+    // A file where the settings folder belongs: nothing can be written there, not even by root.
+    std::filesystem::create_directories(dir / "data");
+    ASSERT_TRUE(fileio::writeAll(dir / "data" / "settings", std::string("x")));
+    dialogAt(100, 100, 300, 200, "Optionen");
+    app->SetCaption(app->SettingsDialog, app->Lib.marker, "second");
+    answerBoxes();
+    run(3);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(capture.contains("Fehler beim Speichern der Einstellungen: di_8.dco"));
+    EXPECT_EQ(app->AppState, 3);
+}
+
+TEST_F(Start, SettingsThatAreWrittenAtTheCloseAskNothing) {
+    dialogAt(100, 100, 300, 200, "Optionen");
+    app->SetCaption(app->SettingsDialog, app->Lib.marker, "second");
+    answerBoxes();
+    run(3);
+    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "settings" / "di_8.dco"));
+}
+
 TEST_F(Start, ShutDownLogsEveryStepFollowedByOk) {
     int doneGl = 0, destroyEvents = 0;
     app->Hooks.doneGL = [&] { ++doneGl; };

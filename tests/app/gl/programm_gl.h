@@ -30,8 +30,11 @@ public:
 };
 
 // Runs `imMenue` once in the main menu's first frame; false with the reason when there is no
-// display or no data, or when the menu never came.
-inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std::string& warum) {
+// display or no data, or when the menu never came. `vorbereiten` may change the program folder
+// before the start, `danach` looks at it after the program has ended.
+inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std::string& warum,
+                         const std::function<void(const std::filesystem::path&)>& vorbereiten = {},
+                         const std::function<void(const std::filesystem::path&)>& danach = {}) {
     namespace fs = std::filesystem;
     const fs::path daten = fs::path(KS_SOURCE_DIR) / "data";
     if (!fs::exists(daten / "bilder" / "1" / "kb1.dat")) {
@@ -47,6 +50,7 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
     for (const auto& e : fs::directory_iterator(daten))
         if (e.path().filename() != "settings")
             fs::create_directory_symlink(e.path(), dir / "data" / e.path().filename());
+    if (vorbereiten) vorbereiten(dir);
     setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     const fs::path vorher = fs::current_path();
@@ -78,6 +82,7 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
     }
     window::shutdown();
     fs::current_path(vorher);
+    if (danach) danach(dir);
     std::error_code ec;
     fs::remove_all(dir, ec);
     unsetenv("XDG_CACHE_HOME");
