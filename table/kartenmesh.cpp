@@ -371,10 +371,12 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
     if (g == 9 && a.stack == 1) glRotatef(-30, 1, 0, 0);
     glScalef(k, k, k);
     // a far pile's label in a small window grows until it reads like the dialogs' text
-    float pixel = 0;
-    const float lesbar = readablefactor(1.05f * 0.6f, pixel);
-    if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);
-    notetextheight(AreaKind::tableCards, a.stack, pixel);
+    if (labelscale(g, a.stack) > 1) {
+        float pixel = 0;
+        const float lesbar = readablefactor(1.05f * 0.6f, pixel);
+        if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);
+        notetextheight(AreaKind::tableCards, a.stack, pixel);
+    }
     // a small plate like the seats' labels, the text on it
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);

@@ -17,6 +17,7 @@
 #include "core/hilfe.h"
 #include "core/spiele.h"
 #include "gui/glpaint.h"
+#include "platform/ticks.h"
 #include "table/flaechen.h"
 #include "table/overlays.h"
 
@@ -24,7 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using programm_gl::laufen;
 
 // A dialog's rectangle as fractions of the view: the library draws the 800 x 600 screen at
 // 0.988 of the view, 4 and 3 units in from its left and top edges.
@@ -97,14 +97,11 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
         for (const auto& f : fenster) {
             SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
             app.FormResize(f.w, f.h);
-            laufen(app, 300);
             hinweisZeigen(app);
-            laufen(app, 600);
-            // a computer seat's move may have asked a question without a hint meanwhile
-            if (!app.dlg(d.helppanel).Visible) {
-                hinweisZeigen(app);
-                laufen(app, 100);
-            }
+            // modal frames, as while a box waits: the table is drawn, the game stands still
+            // (a computer seat's next question would take the hint away)
+            const uint32_t t0 = ticks::now();
+            while (ticks::since(t0) < 600) app.Mainloop(true);
             ASSERT_TRUE(app.dlg(d.helppanel).Visible);
             const pvl::TPVLDialog& g = app.dlg(d.helppanel);
             const glu::ViewRect p = sicht(g.X, g.Y, g.X + g.Width, g.Y + glpaint::bodyHeight(g));
