@@ -116,8 +116,10 @@ void Tglapp::pk_loadchips2() {
     if (!mitGL()) return;
     const fs::path ordner =
         fs::current_path() / "data" / "bilder" / std::to_string(num::clamp<int>(Options.TextureDetail, 1, 3));
-    chipdraw::texturenLaden(ordner, true, -1);
-    chipdraw::texturenLaden(ordner, false, -1);
+    // Both pairs, the one on the table last: it is the one the chip slots keep.
+    const bool euro = chipdraw::texturen.euro;
+    chipdraw::texturenLaden(ordner, !euro, -1);
+    chipdraw::texturenLaden(ordner, euro, -1);
 }
 
 }  // namespace glapp

@@ -215,7 +215,6 @@ void hilfeDialog(Bauer& b) {
     b.a.SetPageIndex(d.hilfe, d.hilfeThemen, 1);
     d.hilfeSuche = b.obj(12, 30, 105, 110, 0, 28.0f, 1.0f, "..");
     b.a.SetPageIndex(d.hilfe, d.hilfeSuche, 2);
-    d.hilfeSucheX = b.el(d.hilfe, d.hilfeSuche).X;
     d.hilfeSuchen = b.obj(0, 150, 105, 75, 28, 0.05f, 1.0f, "Suchen");
     b.a.SetPageIndex(d.hilfe, d.hilfeSuchen, 2);
     d.hilfeErgebnis = b.obj(13, 20, 140, 180, 305, 4.0f, 1.0f, "Searchliste");
@@ -341,8 +340,12 @@ void diagcreate(glapp::Tglapp& a) {
     central::ids.hinweisKnopf = d.iconHilfe;
 
     d.fpspanel = b.dialog(200, 20, 0, 0, false, "#fpspanel", 0, 10, "", 1.0f);
-    d.fpsText = b.label(6, 6, "");
-    b.el(d.fpspanel, d.fpsText).Scale = 2.5f;
+    // The frame rate lives on the icon layer, which is drawn over every dialog: in a panel of its
+    // own it lay under the main menu, which begins below its first letters.
+    a.SetCreateIn(d.iconLayer);
+    d.fpsText = b.label(206, 26, "");
+    b.el(d.iconLayer, d.fpsText).Scale = 2.5f;
+    a.SetVisibleAbsolute(d.iconLayer, d.fpsText, false);
     pnlInfo(b);
 
     d.helppanel =
@@ -454,6 +457,13 @@ void diagcreate(glapp::Tglapp& a) {
     bau::regelnBlackJack(b, true);
     bau::regelnSchnapsen(b, true);
     bau::regelnJass(b);
+
+    // Last, so that no dialog before it changes its id: the statistics panel, in a game while the
+    // statistics display is on.
+    d.statistik =
+        b.dialog(kStatistikLinks, kStatistikOben, 440, 60, false, "#statistikpanel", 0, 10, "", 2.0f);
+    d.statistikText = b.label(6, 6, "");
+    a.InvsbDialog(d.statistik);
 
     anbinden();
     d.tiefer[0] = d.gameMenue;

@@ -24,7 +24,7 @@ struct Ids {
     int spielmenue = 0;         // "Spielmenü" (Esc in a game)
     int einstellungen = 0;
     int highscore = 0;
-    int hilfe = 0, hilfeSuche = 0, hilfeSucheX = 0;  // the help dialog, its search element and its kept x
+    int hilfe = 0, hilfeSuche = 0;                   // the help dialog and its search element
     int spielliste = 0;                              // score sheet dlgSpielliste
     int speichern = 0, laden = 0;
     int dlgCredits = 0, creditsBild[2] = {};  // the two image buttons that open web pages
@@ -51,7 +51,8 @@ struct Ids {
 
     // ---- everything else the clicks and the game units read
     int iconLayer = 0;  // the library's always-visible icon dialog
-    int fpspanel = 0, fpsText = 0;
+    int fpspanel = 0, fpsText = 0;         // the frame rate's text is an element of the icon layer
+    int statistik = 0, statistikText = 0;  // "#statistikpanel" and its text
     int textpanel = 0, textZeile = 0, buttonWeiter = 0;
     int clusterpanel = 0, cluster[6] = {};  // "!on", "!off", "!reset", "!pon", "!poff", "!save"
     int clusterText[3] = {};
@@ -105,6 +106,8 @@ struct Ids {
     } tex;
 };
 Ids& ids();
+// Where the statistics panel stands while it shows.
+constexpr int kStatistikLinks = 10, kStatistikOben = 120;
 
 // Registers a program texture (the file below the program folder) and returns its number for
 // SetTi. The form installs the GL loader; while it is empty (no display) every texture is 0.

@@ -151,10 +151,8 @@ void taste(Tglapp& a, int key) {
 
 void relayout(Tglapp& a) {
     if (cg.entscheidung.inBenutzung) central::dialogAnordnen(cg, false, true);
-    const dialoge::Ids& d = dialoge::ids();
-    if (a.validElement(d.hilfe, d.hilfeSuche))
-        a.dlg(d.hilfe).el(d.hilfeSuche).X =
-            static_cast<int16_t>(d.hilfeSucheX - static_cast<int>(a.Options.WideOffsets[0] / 6.2 + 0.5));
+    // The help's search field keeps the place the library's relayout gives it: moved a further
+    // sixth of the wide offset to the left, it stuck out of its frame on a wide screen.
     const int vorher = a.CreateInDialog;
     if (hc) hc->inhaltZeigen();
     a.SetCreateIn(vorher);

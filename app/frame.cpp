@@ -14,6 +14,7 @@
 #include "core/cg.h"
 #include "core/gtool.h"
 #include "core/spiele.h"
+#include "core/statunit.h"
 #include "games/casino/chipanim.h"
 #include "games/casino/chipdraw.h"
 #include "gui/glstate.h"
@@ -67,10 +68,11 @@ void statusZeigen(Tglapp& a) {
 void panelsZeigen(Tglapp& a) {
     const dialoge::Ids& d = dialoge::ids();
     if (a.validDialog(d.infopanel)) a.VsbDialog(d.infopanel, infoPanel(a) ? 1 : 0);
-    if (a.validDialog(d.fpspanel)) {
-        a.VsbDialog(d.fpspanel, fpsAnzeige ? 1 : 0);
-        if (fpsAnzeige && a.validElement(d.fpspanel, d.fpsText))
-            a.SetCaption(d.fpspanel, d.fpsText, "FPS: " + std::to_string(static_cast<int>(a.Fps)));
+    if (a.validDialog(d.statistik)) a.VsbDialog(d.statistik, statunit::anzeige() && spielAktiv != 0 ? 1 : 0);
+    if (a.validElement(d.iconLayer, d.fpsText)) {
+        a.SetVisibleAbsolute(d.iconLayer, d.fpsText, fpsAnzeige);
+        if (fpsAnzeige)
+            a.SetCaption(d.iconLayer, d.fpsText, "FPS: " + std::to_string(static_cast<int>(a.Fps)));
     }
     if (a.validElement(d.iconLayer, d.iconMenue))
         a.SetVisibleAbsolute(d.iconLayer, d.iconMenue, spielAktiv != 0);

@@ -119,6 +119,17 @@ void Tglapp::verbinden() {
     };
     Hooks.statisticsRefresh = [] { statunit::aktualisieren(); };
     Hooks.toggleStatistics = [] { statunit::umschalten(); };
+    statunit::oberflaeche.panelText = [](const std::string& t) {
+        const dialoge::Ids& ids = dialoge::ids();
+        if (!glapp || !glapp->validElement(ids.statistik, ids.statistikText)) return;
+        // Another game's count moved the panel out of sight; Schnapsen shows its points in it.
+        if (cg.spielId == spiele::kSchnapsen) glapp->dlg(ids.statistik).Y = dialoge::kStatistikOben;
+        glapp->SetCaption(ids.statistik, ids.statistikText, t);
+    };
+    statunit::oberflaeche.panelY = [](uint16_t y) {
+        const dialoge::Ids& ids = dialoge::ids();
+        if (glapp && glapp->validDialog(ids.statistik)) glapp->dlg(ids.statistik).Y = static_cast<int16_t>(y);
+    };
     // The form paints nothing of its own before the library's start.
     SavedPaint = [] {};
     OnEvent = [this](int code, int arg) { FormMouseWheelDown(code, arg, 56); };

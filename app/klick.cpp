@@ -276,7 +276,9 @@ void klick(glapp::Tglapp& a, int dialog, int element) {
     if (dialog <= 0) return;
     if (dialog == a.GraphicsDialog) {
         if (chipSpiel()) {
-            a.PVLOptionFromDialog(true);
+            // Read, not applied: taken as in force, a new resolution or "Vollbild" left
+            // "Jetzt ändern" grey (the menu's game is Black Jack until another is chosen).
+            a.PVLOptionFromDialog(false);
             if (haken.relayoutChips) haken.relayoutChips();
         }
         return;

@@ -440,9 +440,9 @@ bool nachLaden(TCG& cg) {
     const spiele::Eintrag* g = gebautesSpiel(id);
     if (!g) return false;
     tischAufbauen(cg);
-    g->spielLaden();
     // A record written without a table (a test run, a tool) names no seats and may let a computer
     // play seat 1: they are seated as at a new game, every seat with its plate, the human at 1.
+    // The names are in place before the game's restore, whose texts name the seats.
     cg.stapelListen[1].computer = 0;
     for (int s = 1; s <= spielerAnzahl(cg); ++s) {
         if (!cg.spieler.at(s).name.str().empty()) continue;
@@ -452,6 +452,7 @@ bool nachLaden(TCG& cg) {
             cg.spieler.at(1).name = dienste.menschName(cg.spielIdMenue);
     }
     for (int s = 1; s <= spielerAnzahl(cg); ++s) spielerEinstellen(cg, s);
+    g->spielLaden();
     if (dienste.pokerTabelle) dienste.pokerTabelle();
     envParam.optionenWahl = cg.optionenWahl;
     if (id == spiele::kSchnapsen && dienste.schnapsenGruss) dienste.schnapsenGruss();

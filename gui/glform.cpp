@@ -213,6 +213,12 @@ void norms(pvl::TPVLApplication& app) {
         w = uw;
         h = rnd(w / shape);
     }
+    // Nor taller than the screen, even where no smaller mode is listed to step down to.
+    if (uh > 0 && h > uh) {
+        const double shape = static_cast<double>(w) / h;
+        h = uh;
+        w = rnd(h * shape);
+    }
     pvlhost::Rect r = app.Host.window();
     const pvlhost::Point screen = app.Host.screen();
     if (r.left + w > screen.x) r.left = 0;

@@ -11,8 +11,11 @@ namespace glwin {
 
 std::vector<Mode> filterModes(std::vector<Mode> modes) {
     std::vector<Mode> out;
-    for (const Mode& m : modes) {
+    for (Mode m : modes) {
         if (m.width == 0 || m.width > 4000 || m.width < 512) continue;
+        // A 24-bit screen has 8 bits a channel, as the 32-bit context the program draws with:
+        // left out, such a screen offered no mode at all.
+        if (m.bits == 24) m.bits = 32;
         if (m.bits != 16 && m.bits != 32) continue;
         if (!out.empty() && out.back() == m) continue;
         out.push_back(m);

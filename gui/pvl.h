@@ -232,6 +232,10 @@ public:
     void listResolutions(const std::vector<DisplayMode>& modes);
     // 1-based index of a display mode in DisplayModes, 0 when none.
     int modeIndex(int width, int height, int bits) const;
+    // The resolution list's chosen line within the list and its lines in sight.
+    void resolutionLineShown();
+    // The size scaled down, its shape kept, until it fits on the screen.
+    pvlhost::Point fitScreen(int width, int height);
     void checkEffects(int bits);
     void doCompatibilityChecks();
     // Three texture detail levels exist; anything else falls back to the standard one.
@@ -331,8 +335,9 @@ public:
     void loadcompletely();
     void PVLOptionFromDialog(bool apply);
     // Options.WindowWidth x WindowHeight := the display mode of the resolution list's window
-    // choice, 4:3 at its height; false when there is no such mode.
+    // choice; false when there is no such mode.
     bool windowSizeFromChoice();
+    bool newWindowLine();  // the resolution list's line is not the window's line in force
     bool SaveExactlyToFile(int d, const std::filesystem::path& file);
     bool LoadExactlyFromFile(int d, const std::filesystem::path& file);
 
@@ -389,6 +394,7 @@ public:
     uint8_t MouseButtonDown = 0;
     pvlhost::Point PressPoint;  // the last press in window pixels, as the window reported it
     pvlhost::Point DragStart;
+    pvlhost::Point DragCursor, DragWindow;  // the move handle's press: pointer and window on the desktop
     uint8_t OverGui = 0, EnterHeld = 0, KbdDirection = 0, HintsOn = 0;
     int32_t HintDialog = 0, HintLabel = 0, HintedDialog = 0, HintedElement = 0;
     uint8_t HintShown = 0;

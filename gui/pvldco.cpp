@@ -389,13 +389,17 @@ void TPVLApplication::PVLOptionFromDialog(bool apply) {
     Music = dlg(gd).el(Lib.music).TopIndex;
     const int ed = dlg(gd).el(Lib.effectsDetail).TopIndex;
     Options.EffectsDetail = ed;
-    Options.ChosenGraphics = c0 + 2 * s1 + 10 * s2;
+    // Each choice in digits of its own: with c0 + 2 x s1 + 10 x s2 the window's fifth line and the
+    // full screen's first (or two texture details on neighbouring lines) gave one code, and a
+    // change between them never counted as a change.
+    Options.ChosenGraphics = c0 + 10 * std::clamp(s1, 0, 999) + 10000 * std::clamp(s2, 0, 999);
     Options.ChosenDisplay = c0;
     auto sound = [](const int32_t* v) { return v[2] + 10 * v[0] + 100 * v[1]; };
     const bool changed = Options.ChosenGraphics != Options.AppliedGraphics || Music != AppliedMusic ||
                          sound(Volumes) != sound(AppliedVolumes);
     dlg(gd).el(Lib.change).Enabled = changed ? 1 : 0;
     if (apply) {
+        if (!Options.FullScreen) Options.WindowResIndex = sel;
         Options.AppliedDisplay = Options.ChosenDisplay;
         Options.AppliedGraphics = Options.ChosenGraphics;
         AppliedMusic = Music;

@@ -459,10 +459,20 @@ void TPVLApplication::FormResize(int width, int height) {
     if (AppState > 1 && AppState != 3) {
         AppState = 1;
         if (SavedResize) SavedResize();
-        int ch = rnd((width / static_cast<double>(Options.Aspect) + height) / 2.0);
-        int cw = rnd(ch * static_cast<double>(Options.Aspect));
+        // A 5:4 window keeps its shape (only its projection is 4:3): snapped to 4:3, a 1280 x 1024
+        // window grew wider than a 5:4 screen.
+        const double shape = Is5x4() ? 1.25 : static_cast<double>(Options.Aspect);
+        int ch = rnd((width / shape + height) / 2.0);
+        int cw = rnd(ch * shape);
+        // Never beyond the screen, where the close and minimise icons could not be reached.
+        const pvlhost::Point s = Host.screen();
+        const pvlhost::Point fit = fitScreen(cw, ch);
+        cw = fit.x;
+        ch = fit.y;
         AppState = 2;
         pvlhost::Rect w = Host.window();
+        if (s.x > 0 && w.left + cw > s.x) w.left = std::max(0, s.x - cw);
+        if (s.y > 0 && w.top + ch > s.y) w.top = std::max(0, s.y - ch);
         WindowWidth = cw;
         WindowHeight = ch;
         Host.setWindow({w.left, w.top, cw, ch});
@@ -723,9 +733,15 @@ bool TPVLApplication::windowSizeFromChoice() {
     if (line < 1 || line > static_cast<int>(DisplayModes.size())) return false;
     const int h = DisplayModes[static_cast<size_t>(line - 1)].height;
     if (h <= 0) return false;
+    // The mode's own shape: four thirds of a wide mode's height left a black strip beside the
+    // table.
     Options.WindowHeight = h;
-    Options.WindowWidth = static_cast<int32_t>(num::round(h / 3.0 * 4.0));
+    Options.WindowWidth = DisplayModes[static_cast<size_t>(line - 1)].width;
     return true;
+}
+
+bool TPVLApplication::newWindowLine() {
+    return dlg(GraphicsDialog).el(Lib.resolutions).SelIndex != Options.WindowResIndex;
 }
 
 void TPVLApplication::msgButtons() {
@@ -773,12 +789,15 @@ void TPVLApplication::libraryClick(int d, int e) {
         if (e == Lib.back) {
             HideDialog(GraphicsDialog);
             event(peOptionsApplied, -9);
-            // Back in window mode with the display as applied: the window takes the chosen size.
+            // Back in window mode with a new line chosen: the window takes that mode's size. A
+            // line left as it was leaves the window as it is.
             PVLOptionFromDialog(false);
-            if (!Options.FullScreen && Options.ChosenDisplay == Options.AppliedDisplay &&
+            if (!Options.FullScreen && Options.ChosenDisplay == Options.AppliedDisplay && newWindowLine() &&
                 windowSizeFromChoice() && Hooks.windowMode)
                 Hooks.windowMode();
         } else if (e == Lib.change) {
+            PVLOptionFromDialog(false);
+            if (!Options.FullScreen && newWindowLine()) windowSizeFromChoice();
             PVLOptionFromDialog(true);
             savelibrary();
             if (Hooks.changeDisplay) Hooks.changeDisplay();

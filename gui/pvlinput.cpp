@@ -218,6 +218,9 @@ void TPVLApplication::CreateMouseDownEvent(int d, int e) {
     TPVLElement& el = dlg(d).el(e);
     if (el.Kind == ekImage && (el.SubKind == skMoveHandle || el.SubKind == skResizeHandle)) {
         DragStart = {MouseX, MouseY};
+        const pvlhost::Rect w = Host.window();
+        DragCursor = Host.cursor();
+        DragWindow = {w.left, w.top};
     } else if (el.Kind == ekVBar || el.Kind == ekHBar) {
         if (el.TopIndex < el.PointerPos && el.PointerPos < el.TopIndex + el.AnimValue)
             el.TextView = el.PointerPos;
@@ -266,9 +269,12 @@ void TPVLApplication::CreateMouseDragEvent(int d, int e) {
     if (!validElement(d, e)) return;
     TPVLElement& el = dlg(d).el(e);
     if (el.Kind == ekImage && el.SubKind == skMoveHandle) {
+        // Where the press found the window, moved as far as the pointer has moved since: adding
+        // each frame's offset again sent the window off the screen.
         pvlhost::Rect w = Host.window();
-        w.left += MouseX - DragStart.x;
-        w.top += MouseY - DragStart.y;
+        const pvlhost::Point c = Host.cursor();
+        w.left = DragWindow.x + c.x - DragCursor.x;
+        w.top = DragWindow.y + c.y - DragCursor.y;
         Host.setWindow(w);
     } else if (el.Kind == ekImage && el.SubKind == skResizeHandle) {
         pvlhost::Rect w = Host.window();

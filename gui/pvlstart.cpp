@@ -1,5 +1,6 @@
 // Start-up and shut-down of the form: the first-start graphics test and its presets, the outer
 // frame loop, the logged shut-down and the last-resort error handler.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -8,6 +9,7 @@
 #include "gui/pvl.h"
 #include "platform/fileio.h"
 #include "platform/msgsink.h"
+#include "platform/num.h"
 #include "platform/text.h"
 
 namespace pvl {
@@ -47,6 +49,15 @@ GraphicsPreset choosePreset(int f640, int fs, int f800, int p, bool class128, bo
     return r;
 }
 
+pvlhost::Point TPVLApplication::fitScreen(int width, int height) {
+    const pvlhost::Point s = Host.screen();
+    if (s.x <= 0 || s.y <= 0 || width <= 0 || height <= 0 || (width <= s.x && height <= s.y))
+        return {width, height};
+    if (static_cast<int64_t>(width) * s.y >= static_cast<int64_t>(height) * s.x)
+        return {s.x, static_cast<int>(num::round(static_cast<double>(height) * s.x / width))};
+    return {static_cast<int>(num::round(static_cast<double>(width) * s.y / height)), s.y};
+}
+
 int TPVLApplication::modeIndex(int width, int height, int bits) const {
     for (size_t i = 0; i < DisplayModes.size(); ++i) {
         const DisplayMode& m = DisplayModes[i];
@@ -58,6 +69,8 @@ int TPVLApplication::modeIndex(int width, int height, int bits) const {
 void TPVLApplication::listResolutions(const std::vector<DisplayMode>& modes) {
     DisplayModes = modes;
     if (!validElement(GraphicsDialog, Lib.resolutions)) return;
+    const int before = CreateInDialog;
+    SetCreateIn(GraphicsDialog);  // the lines go to the list whichever dialog was built last
     DelStrings(GraphicsDialog, Lib.resolutions, true);
     for (const DisplayMode& m : modes) {
         if (m.height <= 0) continue;
@@ -71,6 +84,20 @@ void TPVLApplication::listResolutions(const std::vector<DisplayMode>& modes) {
             std::snprintf(buf, sizeof buf, "%d x %d", m.width, m.height);
         AddString(Lib.resolutions, buf, 0);
     }
+    SetCreateIn(before);
+}
+
+void TPVLApplication::resolutionLineShown() {
+    if (!validElement(GraphicsDialog, Lib.resolutions)) return;
+    TPVLElement& l = dlg(GraphicsDialog).el(Lib.resolutions);
+    const int lines = l.LineCount;
+    // A line beyond a short list (a screen that lists only its own mode, or settings written on
+    // another screen) is its last line; a list scrolled past its end showed nothing, and neither
+    // the wheel nor a click brought the lines back.
+    if (l.SelIndex > lines) l.SelIndex = static_cast<int16_t>(lines);
+    if (l.SelIndex < 0) l.SelIndex = 0;
+    const int top = lines <= l.VisibleLines ? 0 : std::min<int>(l.TopIndex, lines - l.VisibleLines);
+    l.TopIndex = static_cast<int16_t>(std::max(0, top));
 }
 
 void TPVLApplication::checkEffects(int bits) {
@@ -193,6 +220,9 @@ void TPVLApplication::graphicsTest(bool showCounts) {
     else if (pr.resolutionClass == 2)
         w = 800, h = 600;
     int idx = modeIndex(w, h, pr.bits);
+    // The desktop's depth is never changed: the class size at the depth the program draws at
+    // serves as well as one at the preset's depth.
+    if (!idx) idx = modeIndex(w, h, 32);
     if (!idx) idx = modeIndex(640, 480, 16);
     if (!idx) idx = modeIndex(800, 600, 32);
     if (!idx) idx = modeIndex(640, 480, 32);
@@ -200,7 +230,21 @@ void TPVLApplication::graphicsTest(bool showCounts) {
     if (!validDialog(gd)) return;
     SetBoolean(gd, Lib.windowed, idx == 0);
     SetBoolean(gd, Lib.full, idx != 0);
-    if (idx) {
+    if (!idx) {
+        // No full-screen mode for the preset (a screen that offers only its own size): a window
+        // of the preset's class size, as much of it as the screen holds, in place of the 640 x 480
+        // of a settings file not yet written.
+        const pvlhost::Point fit = fitScreen(w, h);
+        Options.WindowWidth = fit.x;
+        Options.WindowHeight = fit.y;
+        if (validElement(SettingsDialog, Lib.winWidth))
+            SetCaption(SettingsDialog, Lib.winWidth, text::fromInt(fit.x));
+        if (validElement(SettingsDialog, Lib.winHeight))
+            SetCaption(SettingsDialog, Lib.winHeight, text::fromInt(fit.y));
+        const int line = modeIndex(fit.x, fit.y, 32);
+        SetSelIndex(gd, Lib.resolutions, line);
+        SetTopIndex(gd, Lib.resolutions, std::max(0, line - 1));
+    } else {
         SetSelIndex(gd, Lib.resolutions, idx);
         SetTopIndex(gd, Lib.resolutions, idx - 1);
         SetTopIndex(gd, Lib.effects, pr.effects ? 4 : 1);
@@ -228,6 +272,9 @@ void TPVLApplication::paintgoon(const std::vector<std::string>& args) {
         const bool wide = Host.screen().x >= 800;
         SetSelIndex(gd, Lib.resolutions, wide ? 5 : 3);
         SetTopIndex(gd, Lib.resolutions, wide ? 4 : 2);
+        // The window is the mode on that line (one the list has).
+        resolutionLineShown();
+        windowSizeFromChoice();
         if (a1 == '3') {
             SetTopIndex(gd, Lib.effects, 1);
             SetTopIndex(gd, Lib.texture, 2);
@@ -237,6 +284,8 @@ void TPVLApplication::paintgoon(const std::vector<std::string>& args) {
         PVLOptionFromDialog(true);
     }
     if (AppState == 3) return;
+    resolutionLineShown();
+    PVLOptionFromDialog(true);
     if (SavedPaint) SavedPaint();
     event(pePreStart, -7);
     if (Hooks.initWindow) bits = Hooks.initWindow(640, 480);

@@ -3,10 +3,11 @@
 namespace sdlhost {
 
 pvlhost::Point SdlHost::cursor() {
-    int x = 0, y = 0, wx = 0, wy = 0, ww = 0, wh = 0;
-    window::mousePos(x, y);
-    window::getBounds(wx, wy, ww, wh);
-    return {wx + x, wy + y};
+    // The desktop's own position: the client position plus the window's would move with a
+    // window dragged under a still pointer until the next pointer message.
+    int x = 0, y = 0;
+    window::globalMousePos(x, y);
+    return {x, y};
 }
 
 bool SdlHost::keyDown(int vk) { return window::keyHeld(vk); }

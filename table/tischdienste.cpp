@@ -28,6 +28,8 @@ void entpackenAus(const TCG& g, TSpieler* reihe) {
         TSpieler& s = reihe[h - 1];
         s.anz =
             spielstand::stapelEntpacken(g.stapelListen[h], [&s](int i, const karte& k) { s.at(i).c = k; });
+        // The layout places a stack by its number: a program that has not dealt yet has none.
+        s.id = h;
     }
 }
 

@@ -876,10 +876,11 @@ void BlackJackRestoreView() {
     for (int s = 1; s <= kStapel; ++s) {
         zwilling(s).pos = stapel(s).pos;
     }
-    for (int s = 1; s <= anzahl(); ++s) {
-        const int n = stapel(s).anz;
-        if (n > 0) glu::LayoutCardPositions(s, 1, n, 2, 2, 0);
-    }
+    // Each card lies as its deal laid it: in its own slot's place, face up or down by the
+    // face-up rule (the saved stacks hold no places).
+    for (int s = 1; s <= anzahl(); ++s)
+        for (int i = 1; i <= stapel(s).anz && i <= 20; ++i)
+            glu::LayoutCardPositions(s, i, 1, BlackJackCardFaceUp(s, i) ? 3 : 2, 2, 0);
     markenSetzen();
     geldtext::UpdateBlackJackBetButtons();
 }

@@ -41,6 +41,7 @@ bool texturenLaden(const std::filesystem::path& ordner, bool euro, int detail) {
         const int id = gltex::registered(ordner / name);
         ziel = static_cast<unsigned>(id ? id : gltex::ctexLoad(ordner / name, detail));
     };
+    texturen.euro = euro;
     laden(euro ? "_echips.jpg" : "chips.jpg", texturen.flaeche);
     laden(euro ? "_echipk.jpg" : "chipk.jpg", texturen.rand);
     laden("chips2.jpg", texturen.markeFlaeche);

@@ -11,6 +11,7 @@ namespace chipdraw {
 struct Texturen {
     unsigned flaeche = 0, rand = 0;            // chips.jpg / chipk.jpg (or the euro pair)
     unsigned markeFlaeche = 0, markeRand = 0;  // chips2.jpg / chipk2.jpg
+    bool euro = false;                         // flaeche and rand hold the euro pair
 };
 extern Texturen texturen;
 // Loads the chip textures of a picture folder (data/bilder/<detail>): chips.jpg and chipk.jpg,

@@ -515,6 +515,9 @@ void PokerRestoreView() {
     }
     PokerCardOrder();
     pokerchips::RestoreChipCounts(pokerchips::geladen);
+    // The pot, the stake and the seats' captions are written by the step, which waits for the
+    // player after a load: they are written here from the loaded hand.
+    PokerSeatCaptions();
 }
 
 }  // namespace holdem

@@ -270,14 +270,15 @@ void SaveChipCounts(ChipSaveRecord& rec) {
                     // a chip lifted by the hover stays where it is
                     ziel = (f.kind == 2 || f.kind == 3 || f.kind == 4) ? s : f.nach;
                 }
-                if (ziel >= 1 && ziel <= kSitze) rec.at(ziel).anzahl[t] += 1;
+                if (ziel < 1 || ziel > kSitze) continue;
+                // A marker's code goes with the marker: a departed entry still in the stack, or
+                // one flying away, is not the seat's marker.
+                ChipSaveSitz& r = rec.at(ziel);
+                if (t == kMarke && r.anzahl[t] == 0) r.marke1 = static_cast<int8_t>(e.wert);
+                if (t == kMarke && r.anzahl[t] == 1) r.marke2 = static_cast<int8_t>(e.wert);
+                r.anzahl[t] += 1;
             }
         }
-    for (int s = 1; s <= kSitze; ++s) {
-        const ChipStack& m = seat(s).stacks[kMarke];
-        if (m.count >= 1) rec.at(s).marke1 = static_cast<int8_t>(m.entries[0].wert);
-        if (m.count >= 2) rec.at(s).marke2 = static_cast<int8_t>(m.entries[1].wert);
-    }
 }
 
 int ChipStackColumn(int s, int type, int index) {

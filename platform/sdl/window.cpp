@@ -307,6 +307,11 @@ void mousePos(int& x, int& y) {
     SDL_GetMouseState(&x, &y);
 }
 
+void globalMousePos(int& x, int& y) {
+    x = y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+}
+
 bool keyHeld(int vk) {
     if (vk == vk::LButton || vk == vk::RButton || vk == vk::MButton) {
         const uint32_t b = SDL_GetMouseState(nullptr, nullptr);

@@ -68,8 +68,11 @@ void minimize();
 void showCursor(bool visible);
 // The window has the input focus (the program is the active application).
 bool active();
-// Pointer position in client pixels.
+// Pointer position in client pixels, as of the last pointer message.
 void mousePos(int& x, int& y);
+// Pointer position on the desktop now; unlike the client position it stays true when the window
+// moves under a pointer that does not.
+void globalMousePos(int& x, int& y);
 // Whether the key (library key code) is held now.
 bool keyHeld(int vk);
 void beep();

@@ -12,7 +12,9 @@ TEST_F(DiagBau, DialogIdsFollowTheLibraryWithoutGaps) {
     EXPECT_EQ(d().optionen, 8);
     EXPECT_EQ(d().regeln[1], 19);
     EXPECT_EQ(d().regeln[12], 47);
-    EXPECT_EQ(app->DialogList.Count, 47);
+    // The statistics panel comes after the last rule page.
+    EXPECT_EQ(d().statistik, 48);
+    EXPECT_EQ(app->DialogList.Count, 48);
     // Every rule page by game id, as the building order puts them.
     const int seiten[13] = {20, 19, 33, 34, 35, 36, 37, 43, 38, 44, 46, 45, 47};
     for (int g = 0; g <= 12; ++g) EXPECT_EQ(d().regeln[g], seiten[g]) << g;

@@ -9,10 +9,14 @@ TEST(GlWin, ModeListKeepsUsableDistinctModes) {
     EXPECT_EQ(glwin::filterModes(raw), (std::vector<Mode>{{800, 600, 16}}));
     const std::vector<Mode> more = {{1024, 768, 32},  {511, 400, 32}, {1024, 768, 32},
                                     {1280, 1024, 24}, {0, 0, 32},     {1024, 768, 16}};
-    EXPECT_EQ(glwin::filterModes(more), (std::vector<Mode>{{1024, 768, 32}, {1024, 768, 16}}));
+    EXPECT_EQ(glwin::filterModes(more),
+              (std::vector<Mode>{{1024, 768, 32}, {1280, 1024, 32}, {1024, 768, 16}}));
+    // A screen of 24 bits offers its modes at the true-colour depth.
+    EXPECT_EQ(glwin::filterModes({{1280, 720, 24}, {800, 600, 24}}),
+              (std::vector<Mode>{{1280, 720, 32}, {800, 600, 32}}));
     glwin::TFullScreen fs;
     fs.Modes = glwin::filterModes(more);
-    EXPECT_EQ(fs.IndexOf(1024, 768, 16), 1);
+    EXPECT_EQ(fs.IndexOf(1024, 768, 16), 2);
     EXPECT_EQ(fs.IndexOf(1, 1, 1), 0);
     EXPECT_TRUE(fs.Contains(glwin::TFullScreen::MakeMode(1024, 768, 32)));
     EXPECT_FALSE(fs.Switch({640, 480, 32}, false));  // not in the list: no change

@@ -348,6 +348,25 @@ TEST_F(Dco, ApplyButtonFollowsResolutionAndSound) {
         {"nothing", [] {}, false},
         {"resolution line", [&] { app->dlg(gd).el(app->Lib.resolutions).SelIndex = 3; }, true},
         {"full screen", [&] { app->SetBoolean(gd, app->Lib.full, true); }, true},
+        // Window line 5 and full-screen line 1 (the screen's own mode) once gave one code.
+        {"window line 5 to full-screen line 1",
+         [&] {
+             app->dlg(gd).el(app->Lib.resolutions).SelIndex = 5;
+             app->PVLOptionFromDialog(true);
+             app->SetBoolean(gd, app->Lib.full, true);
+             app->dlg(gd).el(app->Lib.resolutions).SelIndex = 1;
+         },
+         true},
+        // Texture detail 3 on line 1 and detail 1 on line 2 likewise.
+        {"detail 3 line 1 to detail 1 line 2",
+         [&] {
+             app->SetTopIndex(gd, app->Lib.texture, 3);
+             app->dlg(gd).el(app->Lib.resolutions).SelIndex = 1;
+             app->PVLOptionFromDialog(true);
+             app->SetTopIndex(gd, app->Lib.texture, 1);
+             app->dlg(gd).el(app->Lib.resolutions).SelIndex = 2;
+         },
+         true},
         {"volume 1", [&] { app->SetTopIndex(gd, app->Lib.volume[0], 2); }, true},
         {"volume 3", [&] { app->SetTopIndex(gd, app->Lib.volume[2], 5); }, true},
         {"music", [&] { app->SetTopIndex(gd, app->Lib.music, 3); }, true},
@@ -474,29 +493,30 @@ TEST_F(Dco, SettingsApplyRebuildsTheContextWhenTheGraphicsChanged) {
     EXPECT_EQ(rebuilt, 1);
 }
 
-// "Zurück" in the graphics dialog: in window mode, with the display as applied, the window
-// takes the height of the chosen mode and four thirds of it as width.
-TEST_F(Dco, BackInWindowModeResizesToTheChosenMode) {
+// "Zurück" in the graphics dialog: in window mode, with a new line chosen, the window takes the
+// size of that mode, its own shape and not four thirds of its height; the line in force leaves
+// the window as it is.
+TEST_F(Dco, BackInWindowModeResizesToANewlyChosenMode) {
     const int gd = app->GraphicsDialog;
     app->listResolutions({{640, 480, 32}, {1280, 800, 32}, {1920, 1080, 32}});
     int resized = 0;
     app->Hooks.windowMode = [&] { ++resized; };
     struct Case {
         const char* what;
-        int line;
+        int line, inForce;
         bool full;
         int resizes, width, height;
     };
     const Case cases[] = {
-        {"1280 x 800", 2, false, 1, 1067, 800},
-        {"1920 x 1080", 3, false, 1, 1440, 1080},
-        {"full screen", 2, true, 0, 0, 0},
-        {"no such line", 9, false, 0, 0, 0},
+        {"1280 x 800", 2, 1, false, 1, 1280, 800},   {"1920 x 1080", 3, 1, false, 1, 1920, 1080},
+        {"the line in force", 3, 3, false, 0, 0, 0}, {"full screen", 2, 1, true, 0, 0, 0},
+        {"no such line", 9, 1, false, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         resized = 0;
         app->Options.WindowWidth = app->Options.WindowHeight = 0;
+        app->Options.WindowResIndex = c.inForce;
         app->SetBoolean(gd, app->Lib.full, c.full);
         app->dlg(gd).el(app->Lib.resolutions).SelIndex = static_cast<int16_t>(c.line);
         app->CallDialog(gd);

@@ -310,6 +310,7 @@ TEST_F(Shapes, FiveShapes) {
 }
 
 TEST_F(Shapes, RunningWindowSnapsOnceAndIgnoresItsOwnSize) {
+    host.setScreen(1920, 1200);  // room for every size below
     int calls = 0;
     app->SavedResize = [&] { ++calls; };
     struct Case {
@@ -331,6 +332,32 @@ TEST_F(Shapes, RunningWindowSnapsOnceAndIgnoresItsOwnSize) {
         EXPECT_EQ(app->AppState, 2);
     }
     EXPECT_EQ(app->GetCaption(app->SettingsDialog, app->Lib.winWidth, false), "1500");
+}
+
+// A running window is snapped to its shape, 5:4 to 5:4 (its projection alone is 4:3), and never
+// beyond the screen, where the close and minimise icons would be out of reach.
+TEST_F(Shapes, RunningWindowSnapsWithinTheScreen) {
+    struct Case {
+        int screenW, screenH, left, w, h, wantLeft, wantW, wantH;
+    };
+    const Case cases[] = {
+        {1280, 1024, 0, 1280, 1024, 0, 1280, 1024},  // 5:4 stays; 4:3 made it 1323 x 992
+        {1280, 1024, 100, 1000, 800, 100, 1000, 800},
+        {1280, 1024, 300, 1000, 800, 280, 1000, 800},  // moved back onto the screen
+        {1280, 720, 0, 1280, 720, 0, 1280, 720},
+        {1280, 720, 0, 1000, 740, 0, 960, 720},  // 4:3 of 993 x 745, scaled to the screen's height
+        {800, 600, 0, 800, 600, 0, 800, 600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " on " << c.screenW << "x" << c.screenH);
+        host.setScreen(c.screenW, c.screenH);
+        host.setWindow({c.left, 0, c.w, c.h});
+        app->WindowWidth = app->WindowHeight = 0;
+        app->FormResize(c.w, c.h);
+        EXPECT_EQ(host.window().left, c.wantLeft);
+        EXPECT_EQ(host.window().width, c.wantW);
+        EXPECT_EQ(host.window().height, c.wantH);
+    }
 }
 
 TEST_F(Shapes, WideLayoutAndBackRestoresEveryDialogExactly) {

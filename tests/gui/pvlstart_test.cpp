@@ -112,6 +112,52 @@ TEST_F(Start, FirstStartRunsTheTestsOnceAndTheMarkerSurvivesARestart) {
     second.Destroy();
 }
 
+// A first start on a screen that lists no mode of the preset's size (only its own) opens a window
+// of the preset's class size where it fits, else as much of it as the screen holds.
+TEST_F(Start, FirstStartWithoutAFullScreenModeOpensAWindowOfThePresetSize) {
+    struct Case {
+        int screenW, screenH, wantW, wantH;
+    };
+    // No memory class and no test modes: the lowest preset, class 2 (800 x 600).
+    const Case cases[] = {{1280, 720, 800, 600}, {1280, 1024, 800, 600}, {700, 500, 667, 500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screenW << "x" << c.screenH);
+        host.setScreen(c.screenW, c.screenH);
+        app->AppState = 0;
+        app->SetCaption(app->SettingsDialog, app->Lib.marker, "first");
+        app->listResolutions({{c.screenW, c.screenH, 32}});
+        run(1);
+        EXPECT_EQ(app->Options.WindowWidth, c.wantW);
+        EXPECT_EQ(app->Options.WindowHeight, c.wantH);
+        EXPECT_EQ(app->GetCaption(app->SettingsDialog, app->Lib.winWidth, false), text::fromInt(c.wantW));
+        EXPECT_EQ(app->GetCaption(app->SettingsDialog, app->Lib.winHeight, false), text::fromInt(c.wantH));
+        EXPECT_FALSE(app->isChecked(app->GraphicsDialog, app->Lib.full));
+    }
+}
+
+// "02" chooses line 5 (3 on a narrow screen) scrolled to the top of the list; a list with fewer
+// lines gets its last line, in sight. The window is that line's mode.
+TEST_F(Start, SecondStartChoosesALineTheListHas) {
+    struct Case {
+        int lines, sel, top;
+    };
+    const Case cases[] = {{1, 1, 0}, {3, 3, 0}, {40, 5, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::vector<pvl::DisplayMode> modes;
+        for (int i = 0; i < c.lines; ++i) modes.push_back({800 + 8 * i, 600, 32});
+        app->listResolutions(modes);
+        app->AppState = 0;
+        app->SetCaption(app->SettingsDialog, app->Lib.marker, "second");
+        run(1, {"02"});
+        const pvl::TPVLElement& l = app->dlg(app->GraphicsDialog).el(app->Lib.resolutions);
+        EXPECT_EQ(l.SelIndex, c.sel);
+        EXPECT_EQ(l.TopIndex, c.top);
+        EXPECT_EQ(app->Options.WindowWidth, 800 + 8 * (c.sel - 1));
+        EXPECT_EQ(app->Options.WindowHeight, 600);
+    }
+}
+
 TEST_F(Start, SlowFirstFramesWarnAndFastOnesDoNot) {
     struct Case {
         uint32_t frameMs;

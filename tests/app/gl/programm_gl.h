@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/dialoge.h"
 #include "app/glapp.h"
@@ -31,10 +32,13 @@ public:
 
 // Runs `imMenue` once in the main menu's first frame; false with the reason when there is no
 // display or no data, or when the menu never came. `vorbereiten` may change the program folder
-// before the start, `danach` looks at it after the program has ended.
+// before the start, `danach` looks at it after the program has ended; `vorStart` runs on the
+// created form before its start (`args`).
 inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std::string& warum,
                          const std::function<void(const std::filesystem::path&)>& vorbereiten = {},
-                         const std::function<void(const std::filesystem::path&)>& danach = {}) {
+                         const std::function<void(const std::filesystem::path&)>& danach = {},
+                         const std::vector<std::string>& args = {"02"},
+                         const std::function<void(glapp::Tglapp&)>& vorStart = nullptr) {
     namespace fs = std::filesystem;
     const fs::path daten = fs::path(KS_SOURCE_DIR) / "data";
     if (!fs::exists(daten / "bilder" / "1" / "kb1.dat")) {
@@ -75,7 +79,8 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
             glapp::spielAktiv = 0;
             app.closeme();
         };
-        app.paintgoon({"02"});
+        if (vorStart) vorStart(app);
+        app.paintgoon(args);
         app.Destroy();
         glform::uninstall();
         host.attach(nullptr);
