@@ -19,6 +19,7 @@
 #include "gui/glpaint.h"
 #include "platform/ticks.h"
 #include "table/flaechen.h"
+#include "table/glu.h"
 #include "table/overlays.h"
 
 namespace fs = std::filesystem;
@@ -84,12 +85,16 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
     std::string warum;
     const bool lief = programm_gl::imHauptmenue([spiel](glapp::Tglapp& app) {
         const dialoge::Ids& d = dialoge::ids();
-        // started from its rule page and dealt until the human is asked (or a while, in the
-        // games whose turns ask nothing)
+        // started from its rule page and dealt until the human holds cards and is asked (a
+        // question, a card to play or a pile to click)
         app.CreateClickEvent(d.regeln[spiel], 2);
         ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
-        programm_gl::laufenBis(
-            app, [] { return ::cg.entscheidung.inBenutzung != 0 && ::cg.aktSpieler == 1; }, 20000);
+        const auto gefragt = [] {
+            const TEntscheidung& e = ::cg.entscheidung;
+            return ::cg.aktSpieler == 1 && glu::spieler[0].anz > 0 &&
+                   (e.inBenutzung != 0 || e.kartenSpiel != 0 || e.stapelKlick != 0);
+        };
+        ASSERT_TRUE(programm_gl::laufenBis(app, gefragt, 120000)) << "the human was never asked";
         const bool casino = ::cg.spielId == spiele::kPoker || ::cg.spielId == spiele::kBlackJack;
         const struct {
             int w, h;
