@@ -54,7 +54,8 @@ void notearea(AreaKind kind, int key, float x0, float y0, float x1, float y1) {
         a.r.bottom = std::fmax(a.r.bottom, r.bottom);
         return;
     }
-    if (screenAreas.n < ScreenAreas::kMax) screenAreas.a[screenAreas.n++] = ScreenArea{r, kind, static_cast<int16_t>(key)};
+    if (screenAreas.n < ScreenAreas::kMax)
+        screenAreas.a[screenAreas.n++] = ScreenArea{r, kind, static_cast<int16_t>(key)};
 }
 
 float readablefactor(float glyphScale, float& pixel) {

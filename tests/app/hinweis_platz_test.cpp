@@ -25,8 +25,8 @@ HinweisPlatz platz(int x, int y, int breite, int hoehe, int zeichen, float skala
 }
 
 TEST(HinweisPlatz, ClearOfEverythingNearestHomeNarrowerSmallerThenLeastCovered) {
-    const std::string kurz = "Kurz.";               // no full line: 77 high
-    const std::string lang(200, 'a');               // 200 / 67 = 2 lines at full width (130 high)
+    const std::string kurz = "Kurz.";                   // no full line: 77 high
+    const std::string lang(200, 'a');                   // 200 / 67 = 2 lines at full width (130 high)
     const Hindernis schildOben{{380, 40, 420, 90}, 2};  // the plate of the seat across
     const Hindernis hand{{200, 400, 600, 600}, 0};
     // a column of the table's cards the full panel and the 460 panel cannot pass
@@ -56,16 +56,34 @@ TEST(HinweisPlatz, ClearOfEverythingNearestHomeNarrowerSmallerThenLeastCovered) 
         // 380 wide it stands right of it at 344 (home 210), 73 x 380 / 556 = 50 characters a line
         {"narrower beside a column", kurz, {saeule}, 1.0, voll, schmal},
         // 70 x 380 / 556 = 48 characters: 200 / 45 = 4 lines, 190 high
-        {"narrower text wraps into more lines", lang, {saeule}, 1.0, voll, platz(344, 20, 380, 190, 50, 1.0f)},
+        {"narrower text wraps into more lines",
+         lang,
+         {saeule},
+         1.0,
+         voll,
+         platz(344, 20, 380, 190, 50, 1.0f)},
         // no size fits: the smallest (310 wide, text 0.85: 65 high, 73 x 310 / 556 / 0.85 = 48
         // characters) right of the plate at 144 and as high as the band allows (96 - 65 = 31)
         // covers the least of the far cards and no plate
-        {"last resort: far cards before plates", kurz, {unten, schildLinks, karten}, 1.0, voll,
+        {"last resort: far cards before plates",
+         kurz,
+         {unten, schildLinks, karten},
+         1.0,
+         voll,
          platz(144, 31, 310, 65, 48, 0.85f)},
         // 16:9: 556 x 0.75 = 417 wide, centred at 400 - 208.5
         {"wide screen", kurz, {}, 0.75, voll, platz(192, 20, 417, 77, 73, 1.0f)},
-        {"stays where it is", kurz, {}, 1.0, platz(122, 300, 556, 77, 73, 1.0f), platz(122, 300, 556, 77, 73, 1.0f)},
-        {"leaves the plate it covers", kurz, {schildOben}, 1.0, platz(122, 30, 556, 77, 73, 1.0f),
+        {"stays where it is",
+         kurz,
+         {},
+         1.0,
+         platz(122, 300, 556, 77, 73, 1.0f),
+         platz(122, 300, 556, 77, 73, 1.0f)},
+        {"leaves the plate it covers",
+         kurz,
+         {schildOben},
+         1.0,
+         platz(122, 30, 556, 77, 73, 1.0f),
          platz(122, 94, 556, 77, 73, 1.0f)},
         {"grows back once there is room", kurz, {}, 1.0, schmal, voll},
     };
