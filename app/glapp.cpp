@@ -24,6 +24,7 @@
 #include "core/statunit.h"
 #include "games/casino/holdem_ki.h"
 #include "games/skat_jass_schnapsen/skat.h"
+#include "games/skat_jass_schnapsen/skat_regeln.h"
 #include "gui/glframe.h"
 #include "gui/glstate.h"
 #include "gui/gltex.h"
@@ -248,6 +249,11 @@ void Tglapp::skatVerbinden() {
         skat::optionenAbgleichen();
     };
     dialoge::haken.skatStandardRegeln = [] { skat::standardRegeln(); };
+    // The sort icons beside the hand: the four suits as trump, then "G" Grand and "N" Null.
+    dialoge::haken.skatSortieren = [](int sortierung) {
+        if (::cg.spielId != spiele::kSkat || sortierung < 1 || sortierung > 6) return;
+        skat::vorschau(sortierung <= 4 ? sortierung : sortierung == 5 ? skat_1::kGrand : skat_1::kNull);
+    };
     vorschau[spiele::kSkat] = [](int art, int code) {
         if (art == 55) skat::vorschau(code);
     };
