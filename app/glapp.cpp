@@ -180,16 +180,16 @@ Tglapp::~Tglapp() {
 bool Tglapp::wirklichbeenden() { return true; }
 
 bool Tglapp::ccapp() {
-    if (spielAktiv == 0) {
+    // A running game is not closed at the first request: it pauses in its game menu. Asked again
+    // there, or on the score sheet of a finished round, the program closes.
+    if (spielAktiv != 1) {
         // Written while a box can still say that they could not be; the shut-down's own save
         // then finds nothing changed.
         savesettz();
         return true;
     }
-    if (spielAktiv == 1) {
-        const dialoge::Ids& d = dialoge::ids();
-        FormMouseWheelDown(d.iconLayer, d.iconMenue);
-    }
+    const dialoge::Ids& d = dialoge::ids();
+    FormMouseWheelDown(d.iconLayer, d.iconMenue);
     return false;
 }
 
