@@ -99,7 +99,11 @@ void taste(Tglapp& a, int key) {
     cg.ablauf.leerlauf = 0;
     const dialoge::Ids& d = dialoge::ids();
     if (key == vk::Escape) {
-        if (spielAktiv == 1)
+        // The score sheet's one button is its only way on: back to the game menu, on to the next
+        // round, or out of the finished match.
+        if (a.CurrentDialog != 0 && a.CurrentDialog == d.spielliste && a.dlg(d.spielliste).Visible)
+            a.CreateClickEvent(d.spielliste, d.slWeiter);
+        else if (spielAktiv == 1)
             a.FormMouseWheelDown(d.iconLayer, d.iconMenue, 56);
         else if (a.CurrentDialog != 0 && a.CurrentDialog == d.kartenspiele)
             a.closeme();
@@ -191,7 +195,7 @@ void Tglapp::FormMouseWheelDown(int code, int arg, int shift) {
     // With the keyboard, a click on "#ipanel" stands for a click on the table.
     if (code == pvl::peFormMouseDown && !OverGui) {
         // Without a window nothing can be picked: the last frame's pick stands.
-        if (spielAktiv != 0 && mitGL()) pick(*this, PressPoint.x, PressPoint.y);
+        if (spielAktiv != 0 && mitGL()) pick(*this, PressPoint.x, PressPoint.y, true);
         tischKlick(*this);
     } else if (KbdFocusOn && code != 0 && code == d.ipanel) {
         tischKlick(*this);

@@ -2,6 +2,7 @@
 // of the card under the mouse, the hover lift and the table with its shadow and reflection
 // passes as the options and the measured speed allow.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "app/dialoge.h"
@@ -118,8 +119,19 @@ bool pileAllowed(int stack) {
 
 }  // namespace
 
+namespace {
+
+// The hand card the last pick of a frame found under the mouse, and where. Raising that card can
+// move it off the resting pointer, which then lies on the strip of its neighbour that the rise
+// uncovered: a press there still means the raised card the player sees.
+struct {
+    int x = -1000, y = -1000, karte = 0;
+} rahmenPick;
+
+}  // namespace
+
 // The card, pile or chip stack under the window point (x, y); a press picks at its own point.
-void pick(Tglapp& a, int x, int y) {
+void pick(Tglapp& a, int x, int y, bool maus) {
     int karte = 0;
     const bool schnapsen = cg.spielId == spiele::kSchnapsen || cg.spielId == spiele::kSechsundsechzig;
     const dialoge::Ids& d = dialoge::ids();
@@ -132,10 +144,25 @@ void pick(Tglapp& a, int x, int y) {
         if (mitGL()) glu::pickobject(x, y);
         chipanim::AnimationHandler.SetHoverStack(glu::hover.chipName, false);
         karte = glu::hover.handCard;
+        if (!maus) {
+            rahmenPick = {x, y, karte};
+        } else if (const TSpieler* s1 = glu::stapel(1, "Tglapp.main");
+                   s1 && rahmenPick.karte != karte && rahmenPick.karte >= 1 && rahmenPick.karte <= s1->anz &&
+                   std::abs(x - rahmenPick.x) <= 2 && std::abs(y - rahmenPick.y) <= 2 &&
+                   !cg.entscheidung.mehrfachWahl && gehoben(s1->at(rahmenPick.karte).bewegung)) {
+            karte = rahmenPick.karte;
+        }
         zeigerStapel = glu::hover.tableStack;
         zeigerStapelKarte = glu::hover.tableSlot;
         if (!cg.entscheidung.stapelKlick) zeigerStapelKarte = 0;
-        if (cg.spielId != spiele::kRomme && cg.spielId != spiele::kCanasta) tastaturZeiger(a, karte);
+        if (cg.spielId != spiele::kRomme && cg.spielId != spiele::kCanasta) {
+            // The library drops its keyboard mode only after it has reported the press: until
+            // then the focused card button would stand in for the card pressed.
+            const uint8_t tastatur = a.KbdFocusOn;
+            if (maus) a.KbdFocusOn = 0;
+            tastaturZeiger(a, karte);
+            a.KbdFocusOn = tastatur;
+        }
     }
     zeigerKarte = karte;
 }

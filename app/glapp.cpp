@@ -24,6 +24,7 @@
 #include "core/statunit.h"
 #include "games/casino/holdem_ki.h"
 #include "games/skat_jass_schnapsen/skat.h"
+#include "games/skat_jass_schnapsen/skat_regeln.h"
 #include "gui/glframe.h"
 #include "gui/glstate.h"
 #include "gui/gltex.h"
@@ -179,16 +180,16 @@ Tglapp::~Tglapp() {
 bool Tglapp::wirklichbeenden() { return true; }
 
 bool Tglapp::ccapp() {
-    if (spielAktiv == 0) {
+    // A running game is not closed at the first request: it pauses in its game menu. Asked again
+    // there, or on the score sheet of a finished round, the program closes.
+    if (spielAktiv != 1) {
         // Written while a box can still say that they could not be; the shut-down's own save
         // then finds nothing changed.
         savesettz();
         return true;
     }
-    if (spielAktiv == 1) {
-        const dialoge::Ids& d = dialoge::ids();
-        FormMouseWheelDown(d.iconLayer, d.iconMenue);
-    }
+    const dialoge::Ids& d = dialoge::ids();
+    FormMouseWheelDown(d.iconLayer, d.iconMenue);
     return false;
 }
 
@@ -248,6 +249,11 @@ void Tglapp::skatVerbinden() {
         skat::optionenAbgleichen();
     };
     dialoge::haken.skatStandardRegeln = [] { skat::standardRegeln(); };
+    // The sort icons beside the hand: the four suits as trump, then "G" Grand and "N" Null.
+    dialoge::haken.skatSortieren = [](int sortierung) {
+        if (::cg.spielId != spiele::kSkat || sortierung < 1 || sortierung > 6) return;
+        skat::vorschau(sortierung <= 4 ? sortierung : sortierung == 5 ? skat_1::kGrand : skat_1::kNull);
+    };
     vorschau[spiele::kSkat] = [](int art, int code) {
         if (art == 55) skat::vorschau(code);
     };

@@ -97,7 +97,9 @@ public:
 // refuses is none; with the keyboard on "#ipanel", its focused card button is the hovered card,
 // its talon button the talon's top card and its pile buttons 21..25 the slots of stack 12.
 void tastaturZeiger(Tglapp& a, int& karte);
-void pick(Tglapp& a, int x, int y);
+// The card or pile under window point (x, y). A mouse press picks with `maus`: the card under the
+// pointer, whatever the keyboard's focus on "#ipanel" names.
+void pick(Tglapp& a, int x, int y, bool maus = false);
 
 // The panels whose visibility follows the game state each frame: the developer panel, the menu
 // icon, the sort menus of Skat and Rommé and the poker pot panel.

@@ -94,6 +94,11 @@ void spielPanelsVerbergen(glapp::Tglapp& a) {
 void zumHauptmenue(glapp::Tglapp& a) {
     const Ids& d = ids();
     glapp::spielAktiv = 0;
+    // The ended game's open question ends with it: no later click, option or game chosen in the
+    // menu may answer or rebuild it.
+    ::cg.antwort.offen = 0;
+    ::cg.entscheidung.inBenutzung = 0;
+    glapp::aStatus = glapp::asNone;
     if (haken.maumauDialogeSchliessen) haken.maumauDialogeSchliessen();
     spielPanelsVerbergen(a);
     a.ShowDialog(d.kartenspiele);

@@ -226,10 +226,14 @@ void pokerVerbinden(Tglapp& a) {
         listenTexte(o);
         if (::cg.spielId != spiele::kPoker) return;
         holdem::PokerSeatCaptions();
-        // the human's buttons take the new words at once
-        if (::cg.antwort.offen == 2 && ::cg.aktSpieler == 1) {
+        // The human's buttons take the new words at once, but only those of a poker hand that
+        // is being played, and a bar hidden under the page stays hidden.
+        if (spielAktiv != 0 && ::cg.antwort.offen == 2 && ::cg.aktSpieler == 1 &&
+            ::cg.entscheidung.inBenutzung) {
+            const int d = dialoge::ids().ingame;
+            const bool offen = glapp && glapp->validDialog(d) && glapp->dlg(d).Visible;
             central::entscheidungsDialog(::cg, 98);
-            central::dialogAnordnen(::cg, false, false);
+            central::dialogAnordnen(::cg, !offen, false);
         }
     };
     holdem::panelTexte = [](const std::string& pot, const std::string& einsatz) {

@@ -71,6 +71,13 @@ void info(const std::string& text, const std::string& caption) {
     else if (central::dienste.app)
         central::dienste.app->msgbox(text, caption, 0, "", 0, false);
 }
+// A failed save gets a title of its own: the box would otherwise keep the last box's title.
+void speicherFehler(const std::string& text) {
+    if (anbindung.info || central::dienste.app)
+        info(text, "Speichern");
+    else
+        melden(text);
+}
 void packen(TCG& g) {
     if (anbindung.stapelPacken)
         anbindung.stapelPacken(g);
@@ -229,9 +236,16 @@ void ticksVerschieben(TCG& g, pvl::TPVLDialog* dialog, uint32_t now) {
 }
 
 bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::string& name, bool silent) {
-    if (!nameGueltig(name)) {
-        melden(text::w("Fehler beim Speichern: \"") + name +
-               text::w("\" ist kein gültiger Name (bis zu 40 Buchstaben, Ziffern, Leerzeichen, - _ ( ))."));
+    const std::string regel = text::w("(bis zu ") + text::fromInt(kSpeicherNameMax) +
+                              text::w(" Buchstaben, Ziffern, Leerzeichen, - _ ( )).");
+    if (name.empty()) {
+        speicherFehler(text::w("Fehler beim Speichern: bitte einen Namen für den Spielstand eingeben ") +
+                       regel);
+        return false;
+    }
+    if (!nameGueltig(name) || name.size() > static_cast<size_t>(kSpeicherNameMax)) {
+        speicherFehler(text::w("Fehler beim Speichern: \"") + name + text::w("\" ist kein gültiger Name ") +
+                       regel);
         return false;
     }
     const std::string code = spielCode(g);
@@ -239,7 +253,7 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
     const auto dialogPfad = dialogDatei(ordner, name, code);
     pvl::TPVLDialog* panel = ipanel();
     if (!panel) {
-        melden("Fehler beim Speichern: der Spieltisch-Dialog fehlt.");
+        speicherFehler("Fehler beim Speichern: der Spieltisch-Dialog fehlt.");
         return false;
     }
     fileio::recover(ordner);
@@ -261,8 +275,8 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
     fileio::Part dialog{dialogPfad, std::string(reinterpret_cast<const char*>(panel), kDialogGroesse)};
     // Both go to temporary files first: a failure leaves the old pair as it was.
     if (!fileio::writeAllTogether({dialog, spiel})) {
-        melden(text::w("Fehler beim Speichern: der Spielstand \"") + name +
-               text::w("\" konnte nicht geschrieben werden; ein älterer Stand bleibt erhalten."));
+        speicherFehler(text::w("Fehler beim Speichern: der Spielstand \"") + name +
+                       text::w("\" konnte nicht geschrieben werden; ein älterer Stand bleibt erhalten."));
         return false;
     }
     if (!silent) info("Spielstand \"" + name + "\" wurde gespeichert.", "Speichern");

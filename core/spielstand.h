@@ -21,6 +21,8 @@ constexpr size_t kTeil1 = offsetof(TCG, kartenSkala) - 4;      // 17,784: +4 .. 
 constexpr size_t kSpielGroesse = kBildGroesse + sizeof(ChipSaveRecord);
 constexpr size_t kDialogGroesse = sizeof(pvl::TPVLDialog);
 constexpr int kNameMax = 40;
+// The save dialog's name field takes no more than this; a longer name never comes from a player.
+constexpr int kSpeicherNameMax = 24;
 static_assert(kBildGroesse == 193772);
 static_assert(kTeil1 == 17784);
 static_assert(kSpielGroesse == 194028);

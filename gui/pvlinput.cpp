@@ -470,6 +470,12 @@ void TPVLApplication::buttonup() {
 
 bool TPVLApplication::canFocusDialog(int d) const {
     if (!validDialog(d)) return false;
+    // A message box in front keeps the focus to itself: Tab must never reach the always-shown
+    // panel's close icon, where Enter would end the program behind the question.
+    for (int box : {MsgDialog, ErrorDialog})
+        if (box != 0 && validDialog(box) && DialogList.Dialogs[box].Visible &&
+            (box == CurrentDialog || (box == MsgDialog && InMsgBox)))
+            return d == box;
     const TPVLDialog& g = DialogList.Dialogs[d];
     return g.Visible && (d == CurrentDialog || !g.Exclusive);
 }

@@ -39,6 +39,8 @@ enum Zustand : uint8_t {
     kPause = 7,        // a short pause before resolving
     kRaeumen = 8,      // the trick's cards go to the winner
     kTauschen = 9,     // the trump exchange: the open card to the hand, the exchange card to its place
+    kPaarOffen = 10,   // the computer's announced pair lies open, its card not yet played
+    kPaarSpielen = 11, // the announced card goes onto the trick
 };
 
 constexpr uint8_t kNichts = 7;  // stored-action kind: nothing stored
@@ -152,7 +154,21 @@ void zudrehen(int seat) {
     schnapsenki::kommentar(6, anderer(seat));
 }
 
-// A card from the seat's hand onto the trick, after its announcement.
+void aufStich(TCG& g, int seat, int index) {
+    if (stichLeer()) g.phase.fluss1 = seat;  // the trick's leader
+    const int gespielt = glu::playcard(seat, index, kStich, 0);
+    if (gespielt >= 1) central::bewegungAbwarten(cg, seat, gespielt);
+    g.phase.schritt += 1;
+    if (g.phase.fluss1 == seat) {
+        g.aktSpieler = anderer(seat);
+        g.antwort.warten = kZugBeginn;
+    } else {
+        g.antwort.warten = kPause;
+    }
+}
+
+// A card from the seat's hand onto the trick, after its announcement. The computer's pair is
+// shown face up and its card played two steps later, so that the human sees what was announced.
 void karteSpielen(TCG& g, int seat, int index) {
     const hand h = handVonStapel(seat);
     if (stichLeer() && paarPartner(h, index) > 0) {
@@ -167,17 +183,24 @@ void karteSpielen(TCG& g, int seat, int index) {
             sn().dealAus = 1;
             return;
         }
+        if (seat == 2) {
+            g.antwort.warten = kPaarOffen;
+            return;
+        }
     }
-    if (stichLeer()) g.phase.fluss1 = seat;  // the trick's leader
-    const int gespielt = glu::playcard(seat, index, kStich, 0);
-    if (gespielt >= 1) central::bewegungAbwarten(cg, seat, gespielt);
-    g.phase.schritt += 1;
-    if (g.phase.fluss1 == seat) {
-        g.aktSpieler = anderer(seat);
+    aufStich(g, seat, index);
+}
+
+// The second step after the computer's announcement: its pair is hidden again (the hand's
+// indexes change with the card played) and the announced card goes onto the trick.
+void paarSpielen(TCG& g) {
+    const int index = sn().anzeige.paar[0];
+    sn().anzeige.paar[0] = sn().anzeige.paar[1] = 0;
+    if (g.aktSpieler != 2 || index < 1 || index > anz(2)) {
         g.antwort.warten = kZugBeginn;
-    } else {
-        g.antwort.warten = kPause;
+        return;
     }
+    aufStich(g, 2, index);
 }
 
 void aktionAuswerten(TCG& g) {
@@ -275,6 +298,8 @@ void spiel(TCG& g) {
         case kZiehen: ziehen(g); return;
         case kAndererZieht: andererZieht(g); return;
         case kTauschen: tauschSchritt(g); return;
+        case kPaarOffen: g.antwort.warten = kPaarSpielen; return;
+        case kPaarSpielen: paarSpielen(g); return;
         default: g.antwort.warten = kZugBeginn; return;
     }
 }
@@ -528,15 +553,19 @@ void paarPruefenHook(int mode, int suit) {
     sn().talon.paarTest = 0;
 }
 int32_t bummerlStart() { return bummerlPunkte(sn().punkteProBummerl); }
-// A card thrown onto the trick lies to one side, the other seat's to the other; which side is
-// the human's is chosen anew for every trick.
-int g_wurfSeite = 1;
-void wurf(int seat, TKartenSlot& k) {
-    if (anz(kStich) == 0) g_wurfSeite = rnd::uniform() < 0.5 ? 1 : -1;
-    const float seite = static_cast<float>(seat == 1 ? g_wurfSeite : -g_wurfSeite);
-    k.x += seite * static_cast<float>(30 + rnd::random(20));
-    k.a3 += static_cast<float>(rnd::random(20) - 10);
+// The trick's two cards lie side by side, straight, the first to the left: a random throw let
+// them cover each other and reach over the human's hand.
+void stichLayout(TKartenSlot& geworfen) {
+    TSpieler& stich = st(kStich);
+    auto legen = [](TKartenSlot& k, int n) {
+        k.x = n == 1 ? -40.0f : n == 2 ? 40.0f : 0.0f;
+        k.y = 0;
+        k.a3 = 0;
+    };
+    for (int i = 1; i <= stich.anz; ++i) legen(stich.at(i), i);
+    legen(geworfen, stich.anz + 1);
 }
+void wurf(int, TKartenSlot& k) { stichLayout(k); }
 
 // The table: the won tricks beside each seat, the talon to the side, the open trump card across
 // it in a loose pile.

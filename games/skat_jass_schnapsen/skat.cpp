@@ -1103,6 +1103,8 @@ void spielLaden() {
             for (int j = 1; j <= anz(12); ++j) liegt = liegt || gleich(st(12).at(j).c, stich().at(i));
             if (!liegt) karteUmlegen(stich().at(i), 12);
         }
+    // This also lays an open game's declarer's hand open, once: the table asks the game which
+    // hand is open.
     central::tischWiederherstellen(cg);
     cg.ablauf.anzSpieler = 3;
     for (int s : {1, 2, 3, 7, 8, 9, 11, 12, 15}) spiegeln(s);
@@ -1125,13 +1127,6 @@ void spielLaden() {
         for (int s = 1; s <= 3; ++s) st(s).hand = jetzt[s];
         skatKopie() = skatJetzt;
         skatOriginal() = skatGegeben;
-    }
-    const int allein = cg.skat.spiel.alleinspieler;
-    if ((cg.phase.nr == kStiche || cg.phase.nr == kKontra) && istComputer(allein) &&
-        cg.skat.spiel.stufeAngesagt >= kOffen && allein >= 1 && allein <= 3) {
-        Pos6 p{};
-        glu::openhandposition(allein, p);
-        glu::movestack(p, allein, 200.0f);
     }
     // the trick's cards back where the seats threw them
     for (int i = 1; i <= stich().anz && i <= anz(12); ++i) {

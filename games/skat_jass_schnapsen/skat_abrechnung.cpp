@@ -256,11 +256,14 @@ void abrechnung(TGameResult& r) {
             label = "Bock";
             r.spielWerte[2] = 1;
         }
-        if (o.kontraRe)
+        if (o.kontraRe) {
             for (int k = 1; k <= sp.kontra && k <= 4; ++k) {
                 wert *= 2;
                 rechnung += " - " + kontraNamen[k] + " " + zahl(wert);
             }
+            // The list shows the game's value beside a doubled amount: the label names the doubling.
+            if (sp.kontra >= 1 && label != "Bock") label += " " + kontraNamen[std::min<int>(sp.kontra, 4)];
+        }
     }
     if (!gewonnen) {
         wert = -(wert * 2);

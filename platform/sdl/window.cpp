@@ -90,8 +90,8 @@ bool translate(const SDL_Event& s, Event& e) {
         case SDL_WINDOWEVENT:
             switch (s.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
-                    e.type = Event::Quit;
-                    return true;
+                    // The close of the one window also arrives as SDL_QUIT: one request, one event.
+                    return false;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     e.type = Event::Resized;
                     e.x = s.window.data1;
@@ -118,6 +118,7 @@ bool translate(const SDL_Event& s, Event& e) {
 
 bool init() {
     if (videoUp) return true;
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;

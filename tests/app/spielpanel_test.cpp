@@ -305,8 +305,9 @@ TEST_F(SpielPanel, ClosingTheWindowDuringAGameOpensTheGameMenu) {
     EXPECT_NE(app->AppState, 3);
     EXPECT_EQ(glapp::spielAktiv, 2);  // paused, the game menu open
     EXPECT_EQ(app->CurrentDialog, d().spielmenue);
-    app->closeme();  // again while paused: still nothing is lost
-    EXPECT_NE(app->AppState, 3);
+    app->closeme();  // asked again in the game menu: the program closes
+    EXPECT_EQ(app->AppState, 3);
+    app->AppState = 2;
     glapp::spielAktiv = 0;
     app->closeme();
     EXPECT_EQ(app->AppState, 3);

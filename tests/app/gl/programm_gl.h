@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -24,10 +25,18 @@
 
 namespace programm_gl {
 
+// Where a test puts the pointer, in window pixels; unset: where the display's pointer is.
+inline std::optional<pvlhost::Point> zeiger;
+
 // Xvfb gives no window the focus; an inactive program would draw one frame in fifty.
 class AktiverHost : public sdlhost::SdlHost {
 public:
     bool active() override { return true; }
+    pvlhost::Point cursor() override {
+        if (!zeiger) return SdlHost::cursor();
+        const pvlhost::Rect w = window();
+        return {w.left + zeiger->x, w.top + zeiger->y};
+    }
 };
 
 // Runs `imMenue` once in the main menu's first frame; false with the reason when there is no

@@ -91,25 +91,26 @@ TEST_F(SkatAbrechnung, InternationalRulesTable) {
         bool handSpiel, gegnerStich;
         int angesagt, kontra;
         int wert;
+        const char* label;  // the game list's entry beside the value
     };
     const Fall faelle[] = {
-        {"Grand mit 2", kGrand, mitBuben({1, 2}), leer, 18, 70, false, true, 0, 0, 72},
-        {"Grand mit 2, Kontra", kGrand, mitBuben({1, 2}), leer, 18, 70, false, true, 0, 1, 144},
+        {"Grand mit 2", kGrand, mitBuben({1, 2}), leer, 18, 70, false, true, 0, 0, 72, "Grand 72"},
+        {"Grand mit 2, Kontra", kGrand, mitBuben({1, 2}), leer, 18, 70, false, true, 0, 1, 144, "Grand 72 Kontra"},
         {"Grand mit 2 verloren, Kontra und Re", kGrand, mitBuben({1, 2}), leer, 18, 50, false, true, 0, 2,
-         -576},
-        {"Kreuz mit 1 Schneider Schwarz", kKreuz, mitBuben({1}), leer, 18, 120, false, false, 0, 0, 48},
+         -576, "Grand 72 Re"},
+        {"Kreuz mit 1 Schneider Schwarz", kKreuz, mitBuben({1}), leer, 18, 120, false, false, 0, 0, 48, "Kreuz 48"},
         {"Kreuz Hand mit 1, Schwarz nicht angesagt", kKreuz, mitBuben({1}), leer, 18, 120, true, false, 0, 0,
-         60},
-        {"Kreuz Hand mit 1 Schneider angesagt", kKreuz, mitBuben({1}), leer, 18, 95, true, true, 2, 0, 60},
+         60, "Kreuz 60"},
+        {"Kreuz Hand mit 1 Schneider angesagt", kKreuz, mitBuben({1}), leer, 18, 95, true, true, 2, 0, 60, "Kreuz 60"},
         {"Kreuz Hand Schneider angesagt, nur 80", kKreuz, mitBuben({1}), leer, 18, 80, true, true, 2, 0,
-         -120},
-        {"Karo mit 1 bei 24 gereizt", kKaro, mitBuben({1}), leer, 24, 70, false, true, 0, 0, -54},
+         -120, "Kreuz 60"},
+        {"Karo mit 1 bei 24 gereizt", kKaro, mitBuben({1}), leer, 24, 70, false, true, 0, 0, -54, "Überreizt"},
         {"Pik Hand bei 72, Kreuz Bube im Skat", kPik, mitBuben({}), H({K(kBube, 1), K(1, 3)}), 72, 70, true,
-         true, 0, 0, -154},
-        {"60 Augen verlieren", kHerz, mitBuben({2}), leer, 18, 60, false, true, 0, 0, -40},
-        {"Herz ohne 1 mit 61", kHerz, mitBuben({2}), leer, 18, 61, false, true, 0, 0, 20},
+         true, 0, 0, -154, "Überreizt"},
+        {"60 Augen verlieren", kHerz, mitBuben({2}), leer, 18, 60, false, true, 0, 0, -40, "Herz 20"},
+        {"Herz ohne 1 mit 61", kHerz, mitBuben({2}), leer, 18, 61, false, true, 0, 0, 20, "Herz 20"},
         {"Schwarz gewonnen hebt den Wert über das Gebot", kKaro, mitBuben({1}), leer, 36, 120, false, false,
-         0, 0, 36},
+         0, 0, 36, "Karo 36"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -123,6 +124,7 @@ TEST_F(SkatAbrechnung, InternationalRulesTable) {
         EXPECT_EQ(r.at(1), f.wert);
         EXPECT_EQ(r.at(2), 0);
         EXPECT_EQ(r.gewonnen, f.wert > 0);
+        EXPECT_EQ(r.text1, text::w(f.label));
     }
 }
 

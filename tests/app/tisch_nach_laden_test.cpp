@@ -1,0 +1,469 @@
+// A saved game loaded into a program that has just started is the table the player left: every
+// stack with its cards, their faces and places, the chips of every seat and of the pot, the
+// markers, the seat labels and money texts, the panels and their texts. The same holds when
+// another game was played before the load. The game is played and saved through the program's
+// own menus; the load runs in a second process of this test program, started for it, so that
+// nothing of the first session is left in memory.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/dialoge.h"
+#include "app/glapp.h"
+#include "core/central.h"
+#include "core/cg.h"
+#include "core/envparam.h"
+#include "core/panel.h"
+#include "core/spiele.h"
+#include "games/casino/geldtext.h"
+#include "games/casino/pokerchips.h"
+#include "platform/rnd.h"
+#include "programm_fixture.h"
+#include "table/glu.h"
+#include "table/render.h"
+#include "table/renderstapel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- the table a player sees, as lines of text and rough numbers
+
+struct Zeile {
+    std::string text;
+    std::vector<float> zahlen;
+    float toleranz = 0;
+};
+using Bild = std::map<std::string, Zeile>;
+
+// The panel pictures and card pictures are numbered by the program's loader, which is empty
+// without a display: fixed numbers stand in for them so that markers and faces can be told apart.
+void bilderNummern() {
+    auto* p = reinterpret_cast<int32_t*>(&panel::bilder);
+    for (size_t i = 0; i < sizeof(panel::Bilder) / sizeof(int32_t); ++i)
+        p[i] = static_cast<int32_t>(5000 + i);
+}
+constexpr uint32_t kRueckseite = 9001, kLeer = 9002;
+// "The same place" for a card: well under half a card's width and turn. A thrown card lies up to
+// 26 units either way of its spot (Jass's widened trick), drawn anew by a load, so two throws
+// of one card can be 52 apart.
+constexpr float kLage = 60;
+
+std::string kartenText(const karte& k) { return std::to_string(k.t) + "/" + std::to_string(k.f); }
+
+// Which sides of each card the normal pass draws and with which picture: "V" a face, "L" the
+// blank picture, "R" a back side.
+std::map<std::pair<int, int>, std::string> seiten() {
+    glu::TableTextures alt = glu::tex;
+    for (int f = 1; f <= 4; ++f)
+        for (int t = 1; t <= 14; ++t) glu::tex.face[f][t] = static_cast<uint32_t>(100 + f * 15 + t);
+    glu::tex.back = kRueckseite;
+    glu::tex.s0 = kLeer;
+    const uint8_t pass = glu::renderPass;
+    glu::renderPass = 0;
+    static glu::DrawList liste;
+    glu::collectstacks(liste);
+    glu::renderPass = pass;
+    glu::tex = alt;
+    std::map<std::pair<int, int>, std::string> s;
+    for (int i = 0; i < liste.n; ++i) {
+        const glu::DrawReq& q = liste.r[i];
+        std::string& t = s[{q.stack, q.slot}];
+        const char c = q.backSide ? 'R' : q.texture == kLeer ? 'L' : 'V';
+        if (t.find(c) == std::string::npos) t += c;
+    }
+    return s;
+}
+
+std::string sichtbarerText(glapp::Tglapp& a, int d, int e) {
+    std::string t = a.GetCaption(d, e, false);
+    for (char& c : t)
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+    return t;
+}
+
+Bild aufnehmen(glapp::Tglapp& a) {
+    Bild b;
+    const auto s = seiten();
+    for (int st = 1; st <= kStapel; ++st) {
+        const TSpieler& p = glu::spieler[st - 1];
+        const std::string n = std::to_string(st);
+        Zeile z{std::to_string(p.anz), {}, 15};
+        if (p.anz > 0)
+            for (int i = 0; i < 6; ++i) z.zahlen.push_back(p.aktPos.v[i]);
+        b["stapel " + n] = z;
+        for (int i = 1; i <= p.anz && i <= kSlots; ++i) {
+            const TKartenSlot& k = p.at(i);
+            const auto f = s.find({st, i});
+            // a card the table does not draw has only its code
+            const bool gezeigt = f != s.end();
+            Zeile kz{kartenText(k.c) + " " + (gezeigt ? f->second : "-") + (k.face == 2 ? " quer" : ""),
+                     {},
+                     kLage};
+            if (gezeigt) kz.zahlen = {k.x, k.y, k.z, k.a1, k.a2};
+            b["karte " + n + "." + std::to_string(i)] = kz;
+        }
+    }
+    if (pokerchips::IsChipGame()) {
+        for (int st = 1; st <= pokerchips::kSitze; ++st) {
+            const pokerchips::ChipSeat& c = pokerchips::seat(st);
+            std::string t;
+            bool leer = true;
+            for (int typ = 0; typ < pokerchips::kTypen; ++typ) {
+                const pokerchips::ChipStack& h = c.stacks[typ];
+                int ruhend = 0;
+                std::string marken;
+                for (int i = 0; i < h.count; ++i)
+                    if (h.entries[i].zustand == pokerchips::kRuht) {
+                        ++ruhend;
+                        if (typ == pokerchips::kMarke) marken += " m" + std::to_string(h.entries[i].wert);
+                    }
+                t += std::to_string(ruhend) + marken + " ";
+                leer = leer && ruhend == 0;
+            }
+            Zeile z{t, {}, 8};
+            if (!leer) z.zahlen = {c.base.x, c.base.y, c.base.z};
+            b["chips " + std::to_string(st)] = z;
+            b["geld " + std::to_string(st)] =
+                Zeile{geldtext::formatMoney(pokerchips::chipsAvailable(st, pokerchips::kKeinTyp)), {}, 0};
+        }
+    }
+    for (int st = 1; st < panel::kSitze; ++st) {
+        const panel::Sitz& p = panel::sitz[st];
+        b["sitz " + std::to_string(st)] =
+            Zeile{(p.bubbleVisible ? p.bubble : std::string("-")) + " | " +
+                      (p.iconVisible ? std::to_string(p.icon) : std::string("-")),
+                  {},
+                  0};
+    }
+    // the name plates of the seats at the table
+    for (int st = 1; st <= ::cg.ablauf.anzSpieler && st <= 6; ++st)
+        b["name " + std::to_string(st)] = Zeile{envParam.namen[st].str(), {}, 0};
+    // The table's panels ("#..."), the score sheet and the message box; the menus under the
+    // table are the shell's, not the game's.
+    for (int d = 1; d <= a.DialogList.Count; ++d) {
+        const pvl::TPVLDialog& g = a.dlg(d);
+        const std::string n = g.Caption.str();
+        if (!g.Visible || !(n.rfind('#', 0) == 0 || d == dialoge::ids().spielliste || d == a.MsgDialog))
+            continue;
+        b["dialog " + n] = Zeile{"sichtbar", {}, 0};
+        for (int e = 1; e <= g.ElementCount; ++e)
+            if (a.validElement(d, e) && g.el(e).Visible)
+                b["element " + n + "/" + std::to_string(e)] = Zeile{sichtbarerText(a, d, e), {}, 0};
+    }
+    return b;
+}
+
+std::string schreiben(const Bild& b) {
+    std::ostringstream o;
+    for (const auto& [k, z] : b) {
+        o << k << '\t' << z.text << '\t' << z.toleranz << '\t';
+        for (float f : z.zahlen) o << f << ' ';
+        o << '\n';
+    }
+    return o.str();
+}
+
+Bild lesen(const std::string& s) {
+    Bild b;
+    std::istringstream in(s);
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        std::vector<std::string> teil;
+        size_t von = 0;
+        for (size_t tab; (tab = zeile.find('\t', von)) != std::string::npos; von = tab + 1)
+            teil.push_back(zeile.substr(von, tab - von));
+        teil.push_back(zeile.substr(von));
+        if (teil.size() != 4) continue;
+        Zeile z{teil[1], {}, std::stof(teil[2])};
+        std::istringstream zahlen(teil[3]);
+        for (float f; zahlen >> f;) z.zahlen.push_back(f);
+        b[teil[0]] = z;
+    }
+    return b;
+}
+
+// Every line in which the table after the load differs from the table at the save.
+std::vector<std::string> unterschiede(const Bild& vorher, const Bild& nachher) {
+    std::vector<std::string> u;
+    for (const auto& [k, z] : vorher) {
+        const auto n = nachher.find(k);
+        if (n == nachher.end()) {
+            u.push_back(k + ": \"" + z.text + "\" is gone");
+            continue;
+        }
+        bool gleich = z.text == n->second.text && z.zahlen.size() == n->second.zahlen.size();
+        for (size_t i = 0; gleich && i < z.zahlen.size(); ++i)
+            gleich = std::fabs(z.zahlen[i] - n->second.zahlen[i]) <= z.toleranz;
+        if (gleich) continue;
+        std::ostringstream o;
+        o << k << ": \"" << z.text << "\" [";
+        for (float f : z.zahlen) o << f << ' ';
+        o << "] became \"" << n->second.text << "\" [";
+        for (float f : n->second.zahlen) o << f << ' ';
+        o << "]";
+        u.push_back(o.str());
+    }
+    for (const auto& [k, z] : nachher)
+        if (!vorher.count(k)) u.push_back(k + ": \"" + z.text + "\" is new");
+    return u;
+}
+
+// ---- playing through the program's menus
+
+// A game as the main menu offers it: its button (Poker's forms are the buttons beside it).
+struct Spiel {
+    const char* code;
+    int id;
+    int knopf;  // 0, or 1 and 2 for the second and third poker form
+};
+
+const dialoge::Ids& d() { return dialoge::ids(); }
+
+// Every deal from a seed of its own, the same in every run, so that a difference found can be
+// replayed.
+uint64_t g_seed = 0;
+void naechsterSeed() { rnd::seed(++g_seed * 7919); }
+
+class Tisch : public ProgrammOhneBild {
+protected:
+    void SetUp() override {
+        ProgrammOhneBild::SetUp();
+        bilderNummern();
+        g_seed = 0;
+        central::dienste.zufallNeu = naechsterSeed;
+    }
+
+    // Frames of a slow machine, so that the deal goes quickly; the fast mode of the developer
+    // would show no questions at all.
+    void rahmen(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            host.clock().advance(100);
+            app->Fps = 5;
+            app->main(false);
+        }
+    }
+    // The computer player answers once for the human, as the computer turn of the game step
+    // answers for a computer seat: through the same action entry as a click.
+    void fuerDenMenschen() {
+        const spiele::Eintrag* e = spiele::eintrag(::cg.spielId);
+        if (!e) return;
+        central::Dienste& di = central::dienste;
+        ::cg.stapelListen[1].computer = 1;
+        if (::cg.spielId == spiele::kPoker && di.pokerSituation) di.pokerSituation();
+        if (di.packen) di.packen();
+        e->kiTick();
+        if (::cg.spielId != spiele::kSkat && di.entpacken) di.entpacken();
+        ::cg.stapelListen[1].computer = 0;
+    }
+
+    static bool gefragt() {
+        return ::cg.antwort.offen == 2 && ::cg.aktSpieler == 1 && glu::zugliste.anz == 0;
+    }
+
+    // Main menu -> the game's button -> "Neues Spiel" -> the rule page's start. With `gewaehlt`
+    // the casino tables have every seat taken and play in dollars, which no default has, so that
+    // the money texts show the currency the game runs in.
+    void starten(const Spiel& s, bool gewaehlt) {
+        dialoge::klick(*app, d().kartenspiele, d().spielKnoepfe[s.id] + s.knopf);
+        dialoge::klick(*app, d().gameMenue, d().gmNeu);
+        const int seite = d().regeln[s.id];
+        if (gewaehlt && (s.id == spiele::kPoker || s.id == spiele::kBlackJack))
+            app->SetTopIndex(seite, d().spielerzahlWahl[s.id], 5);
+        if (gewaehlt && s.id == spiele::kPoker) app->SetTopIndex(seite, d().regelOptionen[s.id][3], 3);
+        if (gewaehlt && (s.id == spiele::kBlackJack || s.id == spiele::kSiebzehnUndVier))
+            app->SetTopIndex(seite, d().regelOptionen[s.id][2], 3);
+        dialoge::klick(*app, seite, 2);
+        ASSERT_EQ(glapp::spielAktiv, 1) << s.code << " did not start";
+    }
+
+    // The first card of the human's hand that may be played, sent as the table's click sends it.
+    static void karteSpielen() {
+        const TSpieler& h = glu::spieler[0];
+        for (int i = 1; i <= h.anz; ++i)
+            if (glu::islegalcard(h.at(i))) {
+                central::antwort(::cg, central::kKarte, 0, i);
+                return;
+            }
+    }
+
+    // The first answer button the question shows, clicked; false when it shows none.
+    bool knopfKlicken() {
+        const int dl = central::ids.ingame;
+        const int n = ::cg.entscheidung.knopfAnzahl;
+        if (!app->validDialog(dl) || !app->dlg(dl).Visible || n < 1 || n > 8) return false;
+        for (int k = 1; k <= n; ++k) {
+            const int e = central::ids.reihe[n][k];
+            if (app->validElement(dl, e) && app->isVisible(dl, e) && app->isEnabled(dl, e)) {
+                dialoge::klick(*app, dl, e);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Plays on until the human is asked for the n-th time from now (the n-1 questions before it
+    // answered by the computer player or, where it does not answer for the human, by the
+    // question's first button), everything at rest.
+    bool bisZurFrage(int n) {
+        int beantwortet = 0, warten = 0;
+        for (int f = 0; f < 20000; ++f) {
+            if (gefragt()) {
+                if (beantwortet == n - 1) break;
+                // the human answers after a moment, as a computer seat does
+                if (++warten % 4 == 0) {
+                    if (warten < 12)
+                        fuerDenMenschen();
+                    else if (!knopfKlicken())
+                        karteSpielen();
+                    if (!gefragt()) ++beantwortet, warten = 0;
+                }
+            }
+            if (app->dlg(d().spielliste).Visible && f % 50 == 49)
+                dialoge::klick(*app, d().spielliste, d().slWeiter);
+            rahmen();
+        }
+        if (beantwortet != n - 1 || !gefragt()) return false;
+        rahmen(10);
+        return gefragt();
+    }
+
+    // Esc menu -> "Speichern" -> the name -> OK -> the box -> back to the game.
+    void speichern(const std::string& name) {
+        dialoge::klick(*app, d().iconLayer, d().iconMenue);
+        dialoge::klick(*app, d().spielmenue, d().smSpeichern);
+        app->SetCaption(d().speichern, d().speichernName, name);
+        host.post([this] { app->CreateClickEvent(app->MsgDialog, app->MsgButtons[2]); });
+        dialoge::klick(*app, d().speichern, d().speichernOk);
+        dialoge::klick(*app, d().speichern, 2);
+        dialoge::klick(*app, d().spielmenue, 2);
+        rahmen(10);
+    }
+
+    void beenden() {
+        dialoge::klick(*app, d().iconLayer, d().iconMenue);
+        dialoge::klick(*app, d().spielmenue, d().smBeenden);
+        rahmen(5);
+    }
+
+    // Game menu -> "Spiel laden" -> the save -> OK.
+    bool laden(const Spiel& s, const std::string& name) {
+        dialoge::klick(*app, d().kartenspiele, d().spielKnoepfe[s.id] + s.knopf);
+        dialoge::klick(*app, d().gameMenue, d().gmLaden);
+        const int liste = d().ladenListe;
+        for (int i = 1; i <= app->dlg(d().laden).el(liste).LineCount; ++i)
+            if (app->GetLine(d().laden, liste, i) == name) app->SetSelIndex(d().laden, liste, i);
+        dialoge::klick(*app, d().laden, d().ladenOk);
+        if (glapp::spielAktiv != 1) return false;
+        rahmen(10);
+        return true;
+    }
+};
+
+// The loading half, run in a process of its own: KS_TISCH names the game, the save folder, the
+// save, the game played before (-1 none) and the file for the table seen.
+TEST_F(Tisch, DISABLED_LadenImFrischenProgramm) {
+    const char* auftrag = std::getenv("KS_TISCH");
+    if (!auftrag)
+        GTEST_SKIP() << "started by LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnotherGame";
+    std::istringstream in(auftrag);
+    Spiel s{"", 0, 0};
+    std::string ordner, name, aus;
+    int vorher = -1;
+    in >> s.id >> s.knopf >> vorher;
+    std::getline(in >> std::ws, ordner, '\t');
+    std::getline(in, name, '\t');
+    std::getline(in, aus);
+    // The fixture numbers the table's stacks; a program that has just started has them as the
+    // program's static storage holds them, all zero.
+    std::memset(static_cast<void*>(glu::spieler), 0, sizeof(glu::spieler));
+    std::memset(static_cast<void*>(glu::spielerZwilling), 0, sizeof(glu::spielerZwilling));
+    fs::create_directories(dir / "save");
+    for (const auto& e : fs::directory_iterator(ordner))
+        if (e.path().stem() == name) fs::copy_file(e.path(), dir / "save" / e.path().filename());
+    if (vorher >= 0) {
+        starten(Spiel{"", vorher, 0}, false);
+        ASSERT_TRUE(bisZurFrage(2)) << "the game played before never asked";
+        beenden();
+    }
+    ASSERT_TRUE(laden(s, name)) << "the load was refused";
+    std::ofstream(aus) << schreiben(aufnehmen(*app));
+}
+
+// Runs the loading half for one save; the table it saw, or empty when it failed.
+Bild frischLaden(const Spiel& s, const fs::path& ordner, const std::string& name, int vorher) {
+    const fs::path aus = ordner / (name + "_" + std::to_string(vorher) + ".tisch");
+    const std::string auftrag = std::to_string(s.id) + " " + std::to_string(s.knopf) + " " +
+                                std::to_string(vorher) + " " + ordner.string() + "\t" + name + "\t" +
+                                aus.string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("KS_TISCH", auftrag.c_str(), 1);
+        execl("/proc/self/exe", "tisch", "--gtest_filter=Tisch.DISABLED_LadenImFrischenProgramm",
+              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the loading program failed";
+    std::ifstream f(aus);
+    std::stringstream t;
+    t << f.rdbuf();
+    return lesen(t.str());
+}
+
+TEST_F(Tisch, LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnotherGame) {
+    const Spiel spiele[] = {{"mau", 0, 0},  {"ska", 1, 0},  {"swi", 2, 0}, {"rom", 3, 0}, {"can", 4, 0},
+                            {"dok", 5, 0},  {"shk", 6, 0},  {"snp", 7, 0}, {"slp", 8, 2}, {"bjk", 9, 0},
+                            {"66_", 10, 0}, {"174", 11, 0}, {"jas", 12, 0}};
+    // Mau Mau's discard pile does not yet come back to its place after a load (its own mending is
+    // under way); everything else of its table is compared.
+    const auto nochOffen = [](const Spiel& s, const std::string& u) {
+        return s.id == spiele::kMauMau && (u.rfind("stapel 13:", 0) == 0 || u.rfind("karte 13.", 0) == 0);
+    };
+    // The moments: the human's first question, the second, the fifth (later in the deal or in a
+    // later one).
+    const int momente[] = {1, 2, 5};
+    const fs::path ordner = dir / "save";
+    for (const Spiel& s : spiele) {
+        SCOPED_TRACE(s.code);
+        starten(s, true);
+        if (HasFatalFailure()) return;
+        int schon = 0;
+        for (int m : momente) {
+            SCOPED_TRACE(m);
+            // the question asked now counts as the first from here
+            if (!bisZurFrage(schon == 0 ? m : m - schon + 1)) {
+                ADD_FAILURE() << "the human was never asked";
+                break;
+            }
+            schon = m;
+            const std::string name = std::string("tisch") + std::to_string(m);
+            speichern(name);
+            const Bild gesehen = aufnehmen(*app);
+            // a chip game first for every game; the other chip game first for the chip games
+            const int vorher = s.id == spiele::kPoker ? spiele::kBlackJack : spiele::kPoker;
+            for (int v : {-1, vorher}) {
+                SCOPED_TRACE(v < 0 ? "fresh program" : "after another game");
+                const Bild geladen = frischLaden(s, ordner, name, v);
+                for (const std::string& u : unterschiede(gesehen, geladen))
+                    if (!nochOffen(s, u)) ADD_FAILURE() << u;
+            }
+        }
+        beenden();
+        for (const auto& e : fs::directory_iterator(ordner)) fs::remove(e.path());
+    }
+}
+
+}  // namespace
