@@ -2,6 +2,7 @@
 // names of the option files), the menus, the settings dialogs and the in-game panels.
 #include "app/diag_intern.h"
 #include "app/dialoge.h"
+#include "app/sitzhover.h"
 #include "core/central.h"
 #include "core/cg.h"
 #include "core/hilfe.h"
@@ -117,8 +118,8 @@ void pnlInfo(Bauer& b) {
     for (int k = 0; k <= 25; ++k) c.tab[k] = b.obj(0, 20 + 20 * k, 20, 10, 10, 0.02f, 1.0f, "_");
     c.ipanelStart = b.obj(0, 3, 20, 10, 10, 0.02f, 1.0f, "_");
     for (int k = 1; k <= 6; ++k) {
-        const int e = b.obj(0, 20 + 20 * k, 50, 10, 10, 0.02f, 1.0f, "_");
-        b.a.SetVisible(d.ipanel, e, false);
+        c.sitzPanel[k] = b.obj(0, 20 + 20 * k, 50, 10, 10, 0.02f, 1.0f, "_");
+        b.a.SetVisible(d.ipanel, c.sitzPanel[k], false);
     }
     const int linie = b.label(-2, 250, std::string(61, '-'));
     b.a.SetTi(d.ipanel, linie, 124);
@@ -468,6 +469,7 @@ void diagcreate(glapp::Tglapp& a) {
     a.InvsbDialog(d.statistik);
 
     anbinden();
+    glapp::sitzHoverAnbinden();
     d.tiefer[0] = d.gameMenue;
     d.tiefer[1] = d.spielmenue;
     ::cg.spielId = 9;

@@ -9,6 +9,7 @@
 #include "app/entwickler.h"
 #include "app/glapp.h"
 #include "app/rahmen.h"
+#include "app/sitzhover.h"
 #include "app/spielanbindung.h"
 #include "app/ton.h"
 #include "core/central.h"
@@ -233,6 +234,7 @@ void Tglapp::main(bool modal) {
     }
 
     if (cg.spielId != spiele::kPoker) checkupdownmoves(modal);
+    chipPanelsZeigen(*this, mausGitter(*this));
     if (spielProFrame) spielProFrame();
 
     const uint32_t zeichenTick = ticks::now();

@@ -1,9 +1,16 @@
-// The pieces every game's check of a loaded record is made of. A Befund keeps the first fault
-// found as a short German text; once it has one, every further check answers false and adds
-// nothing, so a game's check is a plain sequence of checks that returns the text at its end.
+// The check of a game's part of a loaded record. Every game declares its block as one table of
+// fields (name, place, size, what it may hold) and its phases with their steps; one routine walks
+// the table and the relations between fields that the game adds. A test walks every table and
+// fails where the declared fields leave a byte of the block uncovered, so a field added to a block
+// later cannot go unchecked.
+//
+// A Befund keeps the first fault found as a short German text; once it has one, every further
+// check answers false and adds nothing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "core/cg.h"
 
@@ -19,6 +26,8 @@ public:
     // A card list with 0..max cards, each one as karte() takes it.
     bool hand(const ::hand& h, int max, int tMax, const std::string& was);
     bool hand64(const ::hand64& h, int max, int tMax, const std::string& was);
+    // Cards of a deck that has each card once: none of them twice (empty places aside).
+    bool einmal(const ::karte* k, int n, const std::string& was);
     // Holders 1..20 of the record: the lists' cards (counts are checked for every game).
     bool stapel(const TCG& g, int tMax);
     // A fault the game states itself.
@@ -31,15 +40,208 @@ private:
     std::string text_;
 };
 
+// ---------------------------------------------------------------------------------------------
+// Field tables
+
+// What a field may hold.
+enum class Art : uint8_t {
+    Frei,      // reserved bytes nothing reads
+    Beliebig,  // every value is safe: totals, options shown as they are, the computer's ratings
+    Zahl,      // lo..hi
+    Werte,     // one of a list of values
+    Sitz,      // lo..the record's seat count (lo 0: no seat)
+    Karten,    // a card, a hand or a hand64: value codes 0..hi, suits 0..4, counts within the list
+    Text,      // a short string whose length fits its room
+    Satz,      // a record with a table of its own
+};
+
+// The element type of a field, taken from its declaration.
+enum class Typ : uint8_t { I8, U8, I16, U16, I32, U32, F32, Karte, Hand, Hand64, Text, Satz };
+
+struct Tabelle;
+
+struct Regel {
+    Art art = Art::Frei;
+    int64_t lo = 0, hi = 0;
+    const Tabelle* satz = nullptr;
+    const char* was = nullptr;       // the name in the message; the field's own name when empty
+    bool einmal = false;             // Karten: no card twice in the list
+    int anzMax = 0;                  // Karten: at most this many cards (0: as many as the list holds)
+    const int32_t* werte = nullptr;  // Werte
+    size_t anzWerte = 0;
+    int32_t zaehler = -1;  // an array whose used length is the int32 at this offset of its record
+};
+constexpr Regel frei() { return {Art::Frei}; }
+constexpr Regel beliebig() { return {Art::Beliebig}; }
+constexpr Regel zahl(int64_t lo, int64_t hi, const char* was = nullptr) {
+    return {Art::Zahl, lo, hi, nullptr, was};
+}
+constexpr Regel schalter(const char* was = nullptr) { return zahl(0, 1, was); }
+constexpr Regel sitz(int lo, const char* was = nullptr) { return {Art::Sitz, lo, 0, nullptr, was}; }
+constexpr Regel karten(int tMax, const char* was = nullptr) { return {Art::Karten, 0, tMax, nullptr, was}; }
+constexpr Regel kartenEinmal(int tMax, const char* was = nullptr) {
+    return {Art::Karten, 0, tMax, nullptr, was, true};
+}
+// A list that holds at most anzMax cards (a trick).
+constexpr Regel kartenBis(int tMax, int anzMax, const char* was = nullptr) {
+    Regel r{Art::Karten, 0, tMax, nullptr, was};
+    r.anzMax = anzMax;
+    return r;
+}
+// The cards of the rule come from a deck that has each card once.
+constexpr Regel einmal(Regel r) {
+    r.einmal = true;
+    return r;
+}
+template <size_t N>
+constexpr Regel werte(const int32_t (&liste)[N], const char* was = nullptr) {
+    Regel r{Art::Werte, 0, 0, nullptr, was};
+    r.werte = liste;
+    r.anzWerte = N;
+    return r;
+}
+// An array of which only the first n elements are in use, n the int32 at offset `zaehler` of the
+// same record (the entries behind are left over and never read).
+constexpr Regel gezaehlt(size_t zaehler, Regel r) {
+    r.zaehler = static_cast<int32_t>(zaehler);
+    return r;
+}
+constexpr Regel kurztext(const char* was = nullptr) { return {Art::Text, 0, 0, nullptr, was}; }
+constexpr Regel satz(const Tabelle& t, const char* was = nullptr) { return {Art::Satz, 0, 0, &t, was}; }
+
+struct Feld {
+    const char* name;  // as declared in the record
+    uint32_t offset, groesse, elementGroesse;
+    Typ typ;
+    int textRaum;  // Text: the room of the short string
+    Regel regel;
+};
+
+struct Tabelle {
+    const char* name;  // the record type
+    uint32_t groesse;
+    const Feld* felder;
+    size_t anzahl;
+};
+
+template <class T>
+struct Element {
+    using Typ = T;
+};
+template <class T, size_t N>
+struct Element<T[N]> {
+    using Typ = typename Element<T>::Typ;
+};
+template <class T, int N>
+struct Element<Feld1<T, N>> {
+    using Typ = typename Element<T>::Typ;
+};
+template <class T, int N>
+struct Element<FeldLose1<T, N>> {
+    using Typ = typename Element<T>::Typ;
+};
+
+template <class T>
+struct IstText : std::false_type {};
+template <int N>
+struct IstText<ShortString<N>> : std::true_type {
+    static constexpr int raum = N;
+};
+
+template <class E>
+constexpr Typ typVon() {
+    if constexpr (std::is_same_v<E, int8_t>)
+        return Typ::I8;
+    else if constexpr (std::is_same_v<E, uint8_t>)
+        return Typ::U8;
+    else if constexpr (std::is_same_v<E, int16_t>)
+        return Typ::I16;
+    else if constexpr (std::is_same_v<E, uint16_t>)
+        return Typ::U16;
+    else if constexpr (std::is_same_v<E, int32_t>)
+        return Typ::I32;
+    else if constexpr (std::is_same_v<E, uint32_t>)
+        return Typ::U32;
+    else if constexpr (std::is_same_v<E, float>)
+        return Typ::F32;
+    else if constexpr (std::is_same_v<E, ::karte>)
+        return Typ::Karte;
+    else if constexpr (std::is_same_v<E, ::hand>)
+        return Typ::Hand;
+    else if constexpr (std::is_same_v<E, ::hand64>)
+        return Typ::Hand64;
+    else if constexpr (IstText<E>::value)
+        return Typ::Text;
+    else
+        return Typ::Satz;
+}
+
+template <class M>
+constexpr Feld feld(const char* name, size_t offset, Regel r) {
+    using E = typename Element<M>::Typ;
+    int raum = 0;
+    if constexpr (IstText<E>::value) raum = IstText<E>::raum;
+    return Feld{name, static_cast<uint32_t>(offset), sizeof(M), sizeof(E), typVon<E>(), raum, r};
+}
+
+template <size_t N>
+constexpr Tabelle tabelle(const char* name, size_t groesse, const Feld (&felder)[N]) {
+    return Tabelle{name, static_cast<uint32_t>(groesse), felder, N};
+}
+
+// A field of record T, its type and place taken from the declaration: BP_FELD(TJass, trumpf, ...).
+#define BP_FELD(T, m, regel) \
+    ::blockpruefung::feld<decltype(static_cast<T*>(nullptr)->m)>(#m, offsetof(T, m), regel)
+
+// ---------------------------------------------------------------------------------------------
+// A game's block
+
+// Step numbers `von..bis` that phase `phase` of a game's flow sets.
+struct Schritte {
+    int phase, von, bis;
+};
+// The values a flow dword (cg.phase.fluss1..3) may hold; all of them where the game's flow only
+// compares it.
+struct Bereich {
+    int32_t von = INT32_MIN, bis = INT32_MAX;
+};
+
 // What a game's record may hold in the common part.
 struct Rahmen {
     int spielerMin, spielerMax;  // seats at the table
     int phaseMax;                // phase numbers 0..phaseMax
     int amZugMax;                // the seat on turn 0..amZugMax (a holder where the game lets one be)
     int tMax;                    // value codes of the game's deck
+    int geberMin = -1;           // the dealer seat geberMin..seat count; -1: the game has no dealer seat
+    const Schritte* schritte = nullptr;  // the steps of every phase; none: steps not checked
+    size_t anzSchritte = 0;
+    Bereich fluss[3] = {};  // cg.phase.fluss1..3
 };
-// The checks every game shares: seat count, phase, the seat on turn, the cards of the holders, the
-// human's handed-over cards and the known-cards lists of the computer players.
+
+// A count the flow raises by one per turn or step of a round and clears with the round: no round
+// comes near it, and raising it can never overflow.
+constexpr int32_t kZaehlerMax = 1000000;
+
+struct Block {
+    Rahmen rahmen;
+    size_t offset;           // the block's place in the central record
+    const Tabelle* tabelle;  // its fields
+    // Relations between fields, checked once every field lies in its range; may be empty.
+    void (*beziehungen)(Befund& b, const TCG& g) = nullptr;
+};
+
+// The checks every game shares: seat count, phase and step, the flow dwords, the seat on turn and
+// the dealer, the cards of the holders, the human's handed-over cards and the known-cards lists of
+// the computer players. (A card may lie in two holders for a moment while it flies, so the
+// holders are not checked for a card twice.)
 void gemeinsam(Befund& b, const TCG& g, const Rahmen& r);
+// The fields of `t` in the bytes at `basis` (a record inside g).
+void felder(Befund& b, const TCG& g, const uint8_t* basis, const Tabelle& t, const std::string& pfad = "");
+// The common part, every field of the game's block and its relations: the first fault or empty.
+std::string pruefen(const TCG& g, const Block& block);
+
+// The layout of a table: its fields in order cover the record's bytes exactly, each field's rule
+// fits its type, and so do the tables of its records. The first fault or empty.
+std::string layoutFehler(const Tabelle& t);
 
 }  // namespace blockpruefung

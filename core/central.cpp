@@ -569,6 +569,12 @@ void textVorDieKnoepfe(pvl::TPVLApplication& a) {
     if (rechts > links - 6) zeile.X = static_cast<int16_t>(links - 6 - 12 - breite);
 }
 
+// The card questions of Skat, Schafkopf and Doppelkopf without a button: their line is all the
+// dialog shows.
+bool nurZeile(const TEntscheidung& st) {
+    return st.knopfAnzahl == 0 && st.texte[0].size() > 0 && (st.art == 47 || st.art == 147 || st.art == 58);
+}
+
 // The poker row (fold, call, raise, all in) at its widths for the terms and the screen's aspect
 // factor f, left to right, the raise arrows between the raise button and "all in".
 void pokerReiheLegen(pvl::TPVLApplication& a, double f) {
@@ -713,6 +719,16 @@ void dialogAnordnen(TCG& cg, bool noShow, bool relayout) {
             // The camera's picking and the application's relayout rule ask this byte whether a
             // decision dialog is open.
             if (!relayout) cg.entscheidung.inBenutzung = 1;
+        } else if (da && !relayout && nurZeile(st)) {
+            // a card to play and nothing to press: the line alone tells the human it is his turn
+            pvl::TPVLDialog& dl = a->dlg(d);
+            for (int e = 1; e <= dl.ElementCount; ++e) a->SetVisible(d, e, false);
+            if (a->validElement(d, ids.textZeile)) {
+                a->SetCaption(d, ids.textZeile, st.texte[0].str());
+                a->SetVisible(d, ids.textZeile, true);
+                a->SetEnabled(d, ids.textZeile, true);
+            }
+            if (!noShow) a->ShowDialog(d);
         }
         if (!relayout) cg.entscheidungKopie = cg.entscheidung;
     } else if (!relayout) {

@@ -52,6 +52,7 @@ struct PanelIds {
     int tab[26] = {};
     int ipanelStart = 0;                      // the one element shown at every game start
     int zugMarke[7] = {};                     // turn marker per seat 1..6
+    int sitzPanel[7] = {};                    // the hover panel of seat 1..6 outside Poker
     int statusElem[9] = {};                   // the column of status images 1..8 (y 470 up to 50)
     int helpPanel = 0, helpText = 0;          // "#helppanel" and its text element
     int hinweisDialog = 0, hinweisKnopf = 0;  // the "?" hint button beside the table

@@ -18,11 +18,7 @@ std::string kuerzen(std::string s) {
 std::string farbe(int f) {
     if (fragen.farbName) return fragen.farbName(f);
     if (f < 1 || f > 4) return std::string();
-    const int stil = envParam.Kartenstil;
-    if (stil >= 1 && stil <= gtool::kFarbStile && !gtool::umgebung.farbNamen[stil - 1][f].empty())
-        return gtool::umgebung.farbNamen[stil - 1][f];
-    static const char* const namen[] = {"Kreuz", "Pik", "Herz", "Karo"};
-    return namen[f - 1];
+    return gtool::farbName(f);
 }
 
 // The answer of an installed question, or its type's default when the game is not there.
@@ -268,17 +264,26 @@ Ergebnis bauen(int art, int seat, int spielId) {
         case 44:
             zeile(0, 0, {{"! Kontra", 1}, {"! Kein Kontra", -1}});
             break;
-        case 47:
+        case 47: {
             zeile(0, 1, {});
             // The hint topic fits the question: leading (+100) or following, and in Doppelkopf
             // with the announcement button (+200) or after its deadline.
+            bool fuehrt = false;
             if (spielId == 5 && fragen.doppelkopf) {
                 const DoppelkopfLage d = fragen.doppelkopf(seat);
                 if (d.ansageErlaubt) zeile(0, 1, {{"!" + d.ansageText, 0}});
                 e.gespeicherteArt = 47 + (d.fuehrt ? 100 : 0) + (d.ansageErlaubt ? 200 : 0);
+                fuehrt = d.fuehrt;
             }
-            if (spielId == 6 && frage(fragen.schafkopf, seat).fuehrt) e.gespeicherteArt = 147;
+            if (spielId == 6 && frage(fragen.schafkopf, seat).fuehrt) {
+                e.gespeicherteArt = 147;
+                fuehrt = true;
+            }
+            // No seat marker tells the human that the trick waits for him: the line does.
+            if ((spielId == 5 || spielId == 6) && seat == 1)
+                e.knoepfe.text[0] = fuehrt ? "Ausspielen" : "Karte spielen";
             break;
+        }
         case 48: {
             const int wert = frage(fragen.skatReizwert);
             zeile(0, 0, {{"! " + zahl(wert) + " reizen", 41}, {"! Passen", 43}});
@@ -316,6 +321,8 @@ Ergebnis bauen(int art, int seat, int spielId) {
             break;
         case 58:
             zeile(0, 1, {});
+            // Skat's seat markers end with the bidding: in play the line tells the human his turn.
+            if (seat == 1) e.knoepfe.text[0] = "Karte spielen";
             break;
         case 59:
             zeile(0, 0, {{"!Spitze ansagen", 61}, {"! Keine Spitze", 62}});

@@ -227,6 +227,15 @@ void assNachHinten(hand64& h) {
 
 void wertName(int t, std::string& text) { text = wertText(stil(kStile), t); }
 
+std::string farbName(int f) {
+    std::string n = farbText(stil(kFarbStile), f);
+    if (n.empty() && f >= 1 && f <= 4) {
+        static const char* const franz[] = {"Kreuz", "Pik", "Herz", "Karo"};
+        n = franz[f - 1];
+    }
+    return n;
+}
+
 void kartenName(const karte& k, std::string& text) {
     text = wertText(stil(kStile), k.t) + " " + farbText(stil(kFarbStile), k.f);
 }

@@ -87,6 +87,9 @@ int deck32Fuellen(Stapel& talon, int decks);
 void gebeFolge(int n, int geber, bool nachNummer, bool gegenUhr, int folge[6]);
 
 void wertName(int t, std::string& text);
+// The word of a suit (1..4) or game-type code (0..30) in the current deck style: "Eichel" for
+// suit 1 with the German cards. Before the shell has filled the tables, the French suit words.
+std::string farbName(int f);
 void kartenName(const karte& k, std::string& text);
 void kartenKuerzel(const karte& k, std::string& text);
 void kartenKuerzelKurz(const kurzkarte& k, std::string& text);

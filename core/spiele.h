@@ -6,6 +6,9 @@
 
 struct TCG;
 struct TGameResult;  // the result record of one round (result tables)
+namespace blockpruefung {
+struct Block;
+}
 
 namespace spiele {
 
@@ -36,9 +39,10 @@ struct Eintrag {
     void (*nachZug)(int art, int wert1, int wert2) = nullptr;
     void (*neuesSpiel)(bool frisch) = nullptr;
     void (*spielLaden)() = nullptr;
-    // Checks the game's part of a loaded record (a copy, nothing of it applied yet): empty when
-    // the game can go on from it, else a short German text naming the first fault.
-    std::string (*blockPruefen)(const TCG& g) = nullptr;
+    // The game's block of the central record: its fields with what each may hold, and the
+    // phases and steps of its flow. A loaded record (a copy, nothing of it applied yet) is
+    // checked against it before the game goes on from it.
+    const blockpruefung::Block* block = nullptr;
     // Enters the human's match result into the high scores; the placing text or empty.
     void (*highscoreText)(std::string& text) = nullptr;
     bool (*partieEnde)() = nullptr;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/spiele.h"
 #include "core/spielliste.h"
@@ -174,8 +175,8 @@ std::string geladenesSpielPruefen(const TCG& rec, const std::string& name, const
         return fehler("die Datei " + name + "." + code + text::w(" enthält ein anderes Spiel (") + spiel +
                       ").");
     const spiele::Eintrag* e = spiele::eintrag(id);
-    if (!e || !e->blockPruefen) return "";
-    const std::string detail = e->blockPruefen(rec);
+    if (!e || !e->block) return "";
+    const std::string detail = blockpruefung::pruefen(rec, *e->block);
     if (detail.empty()) return "";
     return fehler("der Spielstand von " + spiel + text::w(" ist beschädigt (") + detail + ").");
 }
@@ -235,6 +236,23 @@ void ticksVerschieben(TCG& g, pvl::TPVLDialog* dialog, uint32_t now) {
     for (int i = 1; i <= pvl::MaxElements; ++i) dialog->el(i).Fade.Start += delta;
 }
 
+std::string spielBild(TCG& g) {
+    std::string bytes;
+    spielBild(g, bytes);
+    return bytes;
+}
+
+void spielBild(TCG& g, std::string& bytes) {
+    if (anbindung.containerSichern) anbindung.containerSichern(g);
+    if (anbindung.spiegelSichern) anbindung.spiegelSichern(g.spielId, g);
+    packen(g);
+    if (anbindung.tischModus) g.ablauf.tischModus = anbindung.tischModus();
+    ChipSaveRecord chips{};
+    if (anbindung.chipsSichern) anbindung.chipsSichern(chips);
+    bytes.assign(reinterpret_cast<const char*>(bild(g)), kBildGroesse);
+    bytes.append(reinterpret_cast<const char*>(&chips), sizeof chips);
+}
+
 bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::string& name, bool silent) {
     const std::string regel = text::w("(bis zu ") + text::fromInt(kSpeicherNameMax) +
                               text::w(" Buchstaben, Ziffern, Leerzeichen, - _ ( )).");
@@ -263,15 +281,7 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
         if (frage(q, "Spielstand existiert schon") != 6) return false;
     }
 
-    if (anbindung.containerSichern) anbindung.containerSichern(g);
-    if (anbindung.spiegelSichern) anbindung.spiegelSichern(g.spielId, g);
-    packen(g);
-    if (anbindung.tischModus) g.ablauf.tischModus = anbindung.tischModus();
-
-    ChipSaveRecord chips{};
-    if (anbindung.chipsSichern) anbindung.chipsSichern(chips);
-    fileio::Part spiel{spielPfad, std::string(reinterpret_cast<const char*>(bild(g)), kBildGroesse)};
-    spiel.data.append(reinterpret_cast<const char*>(&chips), sizeof chips);
+    fileio::Part spiel{spielPfad, spielBild(g)};
     fileio::Part dialog{dialogPfad, std::string(reinterpret_cast<const char*>(panel), kDialogGroesse)};
     // Both go to temporary files first: a failure leaves the old pair as it was.
     if (!fileio::writeAllTogether({dialog, spiel})) {

@@ -75,6 +75,9 @@ std::filesystem::path spielDatei(const std::filesystem::path& ordner, const std:
 std::filesystem::path dialogDatei(const std::filesystem::path& ordner, const std::string& name,
                                   const std::string& code);
 
+// The game file's bytes of the running game: what lives outside the record gathered into it first.
+std::string spielBild(TCG& g);
+void spielBild(TCG& g, std::string& bytes);  // into the caller's buffer
 bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::string& name, bool silent);
 // Loads save/<name>.<code>. On any fault a message is shown and nothing has changed.
 bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& name,

@@ -51,8 +51,10 @@ float markerscale(int viewHeight) {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-// How far the human's marker row stands above its place, clear of the fanned hand.
-constexpr float kMenschMarkeHoch = 0.33f;
+// Where the human's marker row stands: above the fanned hand and left of the speech bubble over
+// it, so that neither a raised card's corner nor the bubble lies under it.
+constexpr float kMenschMarkeHoch = 0.52f;
+constexpr float kMenschMarkeLinks = -0.36f;
 
 float cw(const std::string& s) { return gltext::charwidth(s); }
 
@@ -476,7 +478,7 @@ void drawseatmarkers(int seat, float xOffset) {
             if (t > 0) glframe::painttransquad2(t, 60 * k, 60 * k, fade, 0, 0);
         };
         glDisable(GL_DEPTH_TEST);
-        if (seat == 1) glTranslatef(0, kMenschMarkeHoch, 0);
+        if (seat == 1) glTranslatef(kMenschMarkeLinks, kMenschMarkeHoch, 0);
         if (g == 6) {
             const float per = seat == 1 ? 2.5f : 2.0f;
             glTranslatef(-58.0f * k * count / per / 639, 0.0156495f, 0);
@@ -519,7 +521,7 @@ void drawseatmarkers(int seat, float xOffset) {
         if (!stichspiel && seat != 1 && g != 4) glTranslatef(0, 0.13f, 0);
         // the human's stands above its fanned cards, clear of the decision buttons below them;
         // in Mau Mau the discard pile lies there, whose top card the player must see
-        if (seat == 1 && g != 0) glTranslatef(0, kMenschMarkeHoch, 0);
+        if (seat == 1 && g != 0) glTranslatef(kMenschMarkeLinks, kMenschMarkeHoch, 0);
     }
     // A Black Jack seat's marker lies on the cloth beyond its cards: at their corner it lay
     // under them and could not be seen.

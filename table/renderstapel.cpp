@@ -28,6 +28,10 @@ namespace {
 
 bool isChipGame() { return cg.spielId == 8 || cg.spielId == 9; }
 
+float karteHub(int stack, int slot) {
+    return tischhooks::tab().kartenHub ? tischhooks::tab().kartenHub(stack, slot) : 0.0f;
+}
+
 const TSpieler& S(int spi) { return spi > 0 ? spieler[spi - 1] : spielerZwilling[-spi - 1]; }
 
 uint32_t faceTexture(const karte& c) {
@@ -275,7 +279,9 @@ void seatCard(DrawList& out, int stack, int slot, int sweep) {
         }
         if (cg.spielId == 1 && !rest && k.bewegung.toStack == 11) texture = tex.s0;
     }
-    if ((face || back) && renderOptions.LowDetailShadows) {
+    // a card the pointed poker seat lifts stands apart from its neighbours: it is never thinned
+    const bool gehoben = isChipGame() && karteHub(stack, slot) != 0.0f;
+    if ((face || back) && renderOptions.LowDetailShadows && !gehoben) {
         const bool above = slot < s.anz ? atRest(s.at(slot + 1)) : true;
         const bool kind2 = k.bewegung.kind == 2 || (slot < s.anz && s.at(slot + 1).bewegung.kind == 2);
         if ((rest && above) || kind2) {
@@ -312,6 +318,12 @@ void seatCard(DrawList& out, int stack, int slot, int sweep) {
         }
         const int to = k.bewegung.toStack;
         if (!rest && to <= -2 && to >= -10 && !offen(to, k.bewegung.toSlot)) texture = tex.s0;
+        // 17 und 4: the human's cards lie face down for the table, but he sees their faces;
+        // nobody can draw or stand on cards he does not know
+        if (renderPass == 0 && stack == 1 && cg.blackjack.siebzehnUndVier && !offen(1, slot)) {
+            if (!renderOptions.keineTische) emitOpen(out, stack, slot, texture, rest, highlight);
+            return;
+        }
     }
     if (isChipGame() && stack <= anzSitze && pokerSeatState && pokerSeatState(stack) == 2) highlight = true;
     // The pick sees every card of a hand that may play, so a card that may not be played still
@@ -434,6 +446,8 @@ void drawstacks(uint8_t /*flag*/) {
         a.a2 = k.a2;
         a.a3 = k.a3;
         liftoffset(k.bewegung, a);
+        // the cards of the pointed poker seat's best hand rise towards the viewer
+        if (isChipGame()) a.z += 40.0f * karteHub(q.stack, q.slot);
         a.stack = q.stack;
         a.slot = q.slot;
         a.highlight = q.highlight;

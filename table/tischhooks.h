@@ -37,6 +37,7 @@ struct Tabelle {
     void (*schnapsenPaarPruefen)(int mode, int suit) = nullptr;
     void (*chipSchritt)(float fps) = nullptr;       // chip handler frame step (turns the table)
     bool (*pokerZeigen)(int seat) = nullptr;        // PokerRevealAtShowdown
+    float (*kartenHub)(int stack, int slot) = nullptr;  // PokerCardLift (0..1; empty: 0)
     bool (*isset)(const hand& h) = nullptr;         // Rommé meld test
     bool (*ismeldung)(const hand& h) = nullptr;     // Canasta meld test
     bool (*istWild)(const karte& c) = nullptr;      // canasta.istWild (default: Joker or Zwei)

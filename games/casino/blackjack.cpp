@@ -851,22 +851,113 @@ void spielSchritt(TCG&) {
     imSchritt = false;
 }
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {1, 6, 10, 6, 13});
-    const TBlackjack& j = g.blackjack;
-    b.zahl(j.deckAnzahl, 1, 3, "Kartenspiele");
-    b.zahl(j.dealer, 0, 6, "Dealer");
-    b.zahl(j.neuerDealer, 0, 6, text::w("nächster Dealer"));
-    b.zahl(j.blasenSitz, 0, 6, "Sprechblase");
-    b.zahl(j.ki.index, 0, kBjGesehenMax, "gesehene Karten");
-    for (int s = 1; s <= 6; ++s)
-        for (const TBlackjackSitz* x : {&j.sitz.at(s), &j.sicht.at(s)}) {
-            b.zahl(x->zustand, 0, 2, "Zustand von Spieler " + text::fromInt(s));
-            b.zahl(x->einsatz, 0, INT32_MAX, "Einsatz von Spieler " + text::fromInt(s));
-        }
-    return b.text();
-}
+namespace felder {
+
+// The steps each phase of the flow sets. Phase 0 never reads its step; the start money counts the
+// seats served, the bets the seats asked; the deal counts from -3 (shuffle and burn) through two
+// cards a seat; play numbers its sub-steps up to the showdown (10), the dealer (20), the round's
+// end (99) and its settlement (100), which the booking keeps.
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {0, INT32_MIN, INT32_MAX}, {2, 0, 7}, {10, 0, 7}, {1, -3, 30}, {4, 0, kAbgerechnet}, {5, 0, kAbgerechnet},
+};
+
+using namespace blockpruefung;
+using blockpruefung::sitz;
+// Chips: the table's few thousand, far from overflow when two amounts are added.
+constexpr int32_t kGeld = 1000000000;
+
+#define F(m, regel) BP_FELD(TBlackjackRegeln, m, regel)
+constexpr Feld kRegelFelder[] = {
+    F(rundenLimit, beliebig()),
+    F(startGeld, zahl(0, kGeld, "Startgeld")),
+    F(minEinsatz, zahl(0, kGeld, "Mindesteinsatz")),
+    F(maxEinsatz, zahl(0, kGeld, "Höchsteinsatz")),
+    F(naturalDealer, schalter()),
+    F(dealerZweiteOffen, schalter()),
+    F(spielerZweiteOffen, schalter()),
+    F(dealerSoft17, schalter()),
+    F(dealerWechsel, beliebig()),
+    F(zweiAsseDoppelt, schalter()),
+    F(verdoppeln, schalter()),
+    F(mischen, schalter()),
+    F(frei, frei()),
+};
+#undef F
+constexpr Tabelle kRegelTabelle = tabelle("TBlackjackRegeln", sizeof(TBlackjackRegeln), kRegelFelder);
+
+#define F(m, regel) BP_FELD(TBlackjackSitz, m, regel)
+constexpr Feld kSitzFelder[] = {
+    F(zustand, zahl(0, 2, "Zustand")),
+    F(imSpiel, schalter()),
+    F(verdoppelt, schalter()),
+    F(frei1, frei()),
+    F(einsatz, zahl(0, kGeld, "Einsatz")),
+    F(startChips, zahl(0, kGeld, "Startchips")),
+    F(ergebnis, zahl(-1, 1, "Ergebnis")),
+    F(betrag, zahl(-kGeld, kGeld, "Betrag")),
+    F(platz, zahl(0, 6, "Platz")),
+    F(ausgeschieden, beliebig()),
+    F(text, kurztext("Text")),
+    F(frei2, frei()),
+    F(textWert, beliebig()),
+};
+#undef F
+constexpr Tabelle kSitzTabelle = tabelle("TBlackjackSitz", sizeof(TBlackjackSitz), kSitzFelder);
+
+#define F(m, regel) BP_FELD(TBlackjackKI, m, regel)
+constexpr Feld kKiFelder[] = {
+    F(laufend, zahl(-kZaehlerMax, kZaehlerMax, "Zählung")),
+    F(gesehenAnz, zahl(0, kZaehlerMax, "gesehene Karten")),
+    F(talonBeimMischen, zahl(0, kZaehlerMax, "Talon beim Mischen")),
+    F(index, zahl(0, kBjGesehenMax, "gesehene Karten")),
+    F(stil, zahl(0, 2, "Setzstil")),
+    F(frei, frei()),
+    F(gesehenT, zahl(0, 13, "gesehene Karte")),
+    F(gesehenF, zahl(0, 4, "gesehene Karte")),
+};
+#undef F
+constexpr Tabelle kKiTabelle = tabelle("TBlackjackKI", sizeof(TBlackjackKI), kKiFelder);
+
+#define F(m, regel) BP_FELD(TBlackjack, m, regel)
+constexpr Feld kFelder[] = {
+    F(deckAnzahl, zahl(1, 3, "Kartenspiele")),
+    F(regeln, satz(kRegelTabelle)),
+    F(waehrung, beliebig()),
+    F(einsatzVorschlag, zahl(0, kGeld, "Einsatzvorschlag")),
+    F(dealer, sitz(0, "Dealer")),
+    F(neuerDealer, sitz(0, "nächster Dealer")),
+    F(rundenMitDealer, zahl(0, kZaehlerMax, "Runden mit Dealer")),
+    F(dealerWert, zahl(0, kZaehlerMax, "Dealerwert")),
+    F(blasenSitz, sitz(0, "Sprechblase")),
+    F(blasenText, kurztext("Sprechblase")),
+    F(einsammeln, schalter()),
+    F(mischenAusgelassen, schalter()),
+    F(entscheidungFlag, schalter()),
+    F(frei1, frei()),
+    F(gesammelt, zahl(0, kZaehlerMax, "gesammelte Karten")),
+    F(letzterVorschlag, zahl(0, kGeld, "letzter Einsatz")),
+    F(offen, schalter()),
+    F(sitz, satz(kSitzTabelle, "Spieler")),
+    F(sicht, satz(kSitzTabelle, "Spieler")),
+    F(ki, satz(kKiTabelle)),
+    F(bereich1, frei()),
+    F(siebzehnUndVier, schalter()),
+    F(bereich2, frei()),
+};
+#undef F
+constexpr Tabelle kTabelle = tabelle("TBlackjack", sizeof(TBlackjack), kFelder);
+
+}  // namespace felder
+
+const blockpruefung::Block block = {{.spielerMin = 1,
+                                     .spielerMax = 6,
+                                     .phaseMax = 10,
+                                     .amZugMax = 6,
+                                     .tMax = 13,
+                                     .schritte = felder::kSchritte,
+                                     .anzSchritte = std::size(felder::kSchritte)},
+                                    offsetof(TCG, blackjack),
+                                    &felder::kTabelle};
 
 void BlackJackRestoreView() {
     // Cards still flying belong to the game the load replaced.

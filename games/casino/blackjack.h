@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/blockpruefung.h"
 #include "core/cg.h"
 
 struct TSpieler;
@@ -77,8 +78,8 @@ extern bool automatik;
 // Game-core entry points.
 void spielSchritt(TCG& g);
 void rundeStarten(bool neueSerie);
-// The game's part of a loaded record: empty when the game can go on from it, else the fault.
-std::string blockPruefen(const TCG& g);
+// The Black Jack block of the central record as a loaded save is checked against it.
+extern const blockpruefung::Block block;
 void BlackJackRestoreView();
 bool partieEnde();
 void limitText(std::string& text);

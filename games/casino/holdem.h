@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/blockpruefung.h"
 #include "core/cg.h"
 #include "games/casino/holdem_regeln.h"
 
@@ -39,8 +40,8 @@ int32_t chips(int s);
 // The flow.
 void pokerStep(TCG& g);
 void newPokerGame(bool full);
-// The game's part of a loaded record: empty when the game can go on from it, else the fault.
-std::string blockPruefen(const TCG& g);
+// The Poker block of the central record as a loaded save is checked against it.
+extern const blockpruefung::Block block;
 void PokerRestoreView();
 
 // Showdown.

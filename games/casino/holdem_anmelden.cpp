@@ -14,6 +14,7 @@
 #include "games/casino/holdem.h"
 #include "games/casino/holdem_zaehler.h"
 #include "games/casino/pokerchips.h"
+#include "games/casino/sitzwahl.h"
 #include "gui/pvl.h"
 #include "table/overlays.h"
 #include "table/tischhooks.h"
@@ -78,7 +79,7 @@ void anmelden() {
     e.spielSchritt = pokerStep;
     e.kiTick = kiTick;
     e.neuesSpiel = newPokerGame;
-    e.blockPruefen = blockPruefen;
+    e.block = &block;
     e.spielLaden = PokerRestoreView;
     e.highscoreText = PokerEnterHighscore;
     e.partieEnde = partieEnde;
@@ -90,6 +91,7 @@ void anmelden() {
 
     auto& t = tischhooks::tab();
     t.pokerZeigen = PokerRevealAtShowdown;
+    t.kartenHub = sitzwahl::PokerCardLift;
     t.chipSchritt = [](float) { chipanim::AnimationHandler.Frame(); };
     glu::pokerRevealSeatCards = PokerRevealSeatCards;
 

@@ -484,25 +484,119 @@ bool chipsInRuhe() {
     return true;
 }
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {2, 6, 5, 6, 13});
-    const TPoker& p = g.poker;
-    b.zahl(p.sbSitz, 0, 6, "Small Blind");
-    b.zahl(p.bbSitz, 0, 6, "Big Blind");
-    b.zahl(p.dealer, 0, 6, "Dealer");
-    b.zahl(p.ersterNachBB, 0, 6, "erster Spieler");
-    b.zahl(p.strasse, 0, 7, "Setzrunde");
-    b.zahl(p.pot, 0, INT32_MAX, "Pot");
-    b.zahl(p.einsatz, 0, INT32_MAX, "Einsatz");
-    b.zahl(p.bigBlind, 0, INT32_MAX, "Big Blind");
-    for (int s = 1; s <= 6; ++s) {
-        const TPokerSitz& x = p.sitz.at(s);
-        b.zahl(x.zustand, 0, 2, "Zustand von Spieler " + text::fromInt(s));
-        b.zahl(x.gesetzt, 0, INT32_MAX, "Einsatz von Spieler " + text::fromInt(s));
-    }
-    return b.text();
-}
+namespace felder {
+
+// The steps each phase of the flow sets. Phase 0 never reads its step; the hand's opening counts
+// from -2 (seats, blinds) through the seats dealt, the start money the seats served; the betting
+// numbers its sub-steps up to 100 (the hand handed over), and the booking keeps that step.
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {0, INT32_MIN, INT32_MAX}, {1, -2, kSitze}, {2, 0, kSitze}, {4, 0, 100}, {5, 0, 100},
+};
+
+using namespace blockpruefung;
+using blockpruefung::sitz;
+// Chips: the table's few thousand, far from overflow when two amounts are added.
+constexpr int32_t kGeld = 1000000000;
+
+#define F(m, regel) BP_FELD(TPokerSitz, m, regel)
+constexpr Feld kSitzFelder[] = {
+    F(zustand, zahl(0, 2, "Zustand")),
+    F(aktion, zahl(0, 11, "Aktion")),
+    F(frei1, frei()),
+    F(gesetzt, zahl(0, kGeld, "Einsatz")),
+    F(letzterBetrag, beliebig()),
+    F(smallBlind, schalter()),
+    F(bigBlind, schalter()),
+    F(blase, kurztext("Sprechblase")),
+    F(titel, kurztext("Titel")),
+    F(vorigerTitel, kurztext("Titel")),
+    F(frei2, frei()),
+    F(chipsPlusGesetzt, zahl(0, kGeld, "Chips")),
+    F(kannErhoehen, schalter()),
+    F(kannMitgehen, schalter()),
+    F(allInErlaubt, schalter()),
+    F(frei3, frei()),
+    // Each raise puts at least one chip more into the pot than the one before.
+    F(erhoehungen, zahl(0, kZaehlerMax, "Erhöhungen")),
+    F(allIn, schalter()),
+    F(gewinnt, schalter()),
+    F(frei4, frei()),
+    F(potNummer, zahl(0, kSitze + 1, "Pot")),
+    F(gewinn, zahl(0, kGeld, "Gewinn")),
+    F(platz, zahl(0, kSitze, "Platz")),
+    // Seat 1's bytes hold the count of seats that can still play, for the result table.
+    F(frei5, beliebig()),
+    F(besteHand, schalter()),
+    F(frei6, frei()),
+    F(erwartung, beliebig()),
+    F(gewinnChance, beliebig()),
+    F(ausgeschiedenIn, beliebig()),
+};
+#undef F
+constexpr Tabelle kSitzTabelle = tabelle("TPokerSitz", sizeof(TPokerSitz), kSitzFelder);
+
+#define F(m, regel) BP_FELD(TPoker, m, regel)
+constexpr Feld kFelder[] = {
+    F(bereichOptionen1, frei()),
+    F(richtung, beliebig()),
+    F(waehrung, beliebig()),
+    F(gelesen, beliebig()),
+    F(startGeld, zahl(0, kGeld, "Startgeld")),
+    F(bigBlindStart, zahl(0, kGeld, "Big Blind")),
+    F(intervall, beliebig()),
+    F(potLimit, schalter()),
+    F(splitLimit, schalter()),
+    F(frei1, frei()),
+    F(tempo, beliebig()),
+    F(handNameOption, beliebig()),
+    F(optionByte, beliebig()),
+    F(deutsch, schalter()),
+    F(strasse, zahl(0, 7, "Setzrunde")),
+    F(rundeOffen, zahl(0, 2, "Setzrunde offen")),
+    F(gesetztFlag, schalter()),
+    F(frei2, frei()),
+    F(ersterNachBB, sitz(0, "erster Spieler")),
+    F(sbSitz, sitz(0, "Small Blind")),
+    F(bbSitz, sitz(0, "Big Blind")),
+    F(dealer, sitz(0, "Dealer")),
+    F(frei3, frei()),
+    F(sitz, satz(kSitzTabelle, "Spieler")),
+    F(limitStufe, zahl(0, kGeld, "Limit")),
+    F(maxErhoehung, zahl(0, kGeld, "höchste Erhöhung")),
+    F(preflopStufe, zahl(0, kGeld, "Limit")),
+    F(spaeteStufe, zahl(0, kGeld, "Limit")),
+    F(minErhoehung, zahl(0, kGeld, "kleinste Erhöhung")),
+    F(erhoehung, zahl(0, kGeld, "Erhöhung")),
+    F(pot, zahl(0, kGeld, "Pot")),
+    F(einsatz, zahl(0, kGeld, "Einsatz")),
+    F(bigBlind, zahl(0, kGeld, "Big Blind")),
+    F(erhoehungenHand, zahl(0, kZaehlerMax, "Erhöhungen")),
+    F(erhoehungenRunde, zahl(0, kZaehlerMax, "Erhöhungen")),
+    F(allInGeschehen, schalter()),
+    F(frei4, frei()),
+    F(tischZaehler, zahl(0, kZaehlerMax, "Tischzähler")),
+    F(geredet, schalter()),
+    F(showdownKommentar, schalter()),
+    F(frei5, frei()),
+    F(aggression, beliebig()),
+    F(aggressionVerlauf, beliebig()),
+};
+#undef F
+constexpr Tabelle kTabelle = tabelle("TPoker", sizeof(TPoker), kFelder);
+
+}  // namespace felder
+
+const blockpruefung::Block block = {{.spielerMin = 2,
+                                     .spielerMax = 6,
+                                     .phaseMax = 5,
+                                     .amZugMax = 6,
+                                     .tMax = 13,
+                                     .schritte = felder::kSchritte,
+                                     .anzSchritte = std::size(felder::kSchritte),
+                                     // The betting round has begun.
+                                     .fluss = {{0, 1}, {}, {}}},
+                                    offsetof(TCG, poker),
+                                    &felder::kTabelle};
 
 void PokerRestoreView() {
     // Cards still flying belong to the game the load replaced.

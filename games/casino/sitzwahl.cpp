@@ -1,6 +1,9 @@
 #include "games/casino/sitzwahl.h"
 
+#include "core/central.h"
 #include "core/cg.h"
+#include "core/spiele.h"
+#include "games/casino/holdem.h"
 #include "games/casino/pokerchips.h"
 #include "platform/num.h"
 
@@ -82,6 +85,26 @@ int SeatMoneySpotUnderCursor(const Gitter& g) {
     for (int s = 2; s <= n; ++s)
         if (abstand(tabelle[n - 2][s - 2], g) <= 40) gefunden = s;
     return gefunden;
+}
+
+float (*hoverBlende)(int seat) = nullptr;
+bool (*hubGesperrt)() = nullptr;
+
+float PokerCardLift(int holder, int cardNo) {
+    const int s = gemerkt;
+    if (cg.spielId != spiele::kPoker || s < 1 || s > spieler()) return 0.0f;
+    const float blende = hoverBlende ? hoverBlende(s) : 0.0f;
+    if (!(blende > 0)) return 0.0f;
+    if (s != 1 && !holdem::PokerRevealAtShowdown(s)) return 0.0f;
+    if ((hubGesperrt && hubGesperrt()) || holdem::PokerCountSeatsInHand() < 2) return 0.0f;
+    if (central::dienste.spielZustand && central::dienste.spielZustand() == 2) return 0.0f;
+    int position = 0;  // 1..7 in the seat's best-hand flags: its two hole cards, then the board
+    if (holder == s && cardNo >= 1 && cardNo <= 7)
+        position = cardNo;
+    else if (holder == holdem::kBoard && cardNo >= 1 && cardNo <= 5)
+        position = cardNo + 2;
+    if (position == 0 || !holdem::sitz(s).besteHand[position - 1]) return 0.0f;
+    return blende;
 }
 
 }  // namespace sitzwahl

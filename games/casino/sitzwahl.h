@@ -19,4 +19,14 @@ int PokerSeatUnderCursor(const Gitter& g, bool useCached, bool (*imSpiel)(int se
 // The last seat 2..n whose money spot lies within squared distance 40; 0 when none.
 int SeatMoneySpotUnderCursor(const Gitter& g);
 
+// What the shell tells of its panels: the fade (0..1, 0 while hidden) of a seat's hover panel on
+// the poker table, and whether a dialog over the table stops the lift. Empty: 0 and false.
+extern float (*hoverBlende)(int seat);
+extern bool (*hubGesperrt)();
+// How far a card of the pointed poker seat rises: its hole cards (holder = the seat, cardNo 1..2)
+// and the board cards (holder 12, cardNo 1..5) that make up its best hand, by the fade of the
+// seat's hover panel. Another seat's only once its cards are shown at the showdown; 0 outside
+// a hand of two or more seats.
+float PokerCardLift(int holder, int cardNo);
+
 }  // namespace sitzwahl

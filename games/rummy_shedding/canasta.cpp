@@ -963,34 +963,120 @@ void neuesSpiel(bool frisch) {
     cg.antwort.warten = 0;
 }
 
-namespace {
-// A move of the computer seat: its sections, each a meld of cards of the hand.
-void zugPruefen(blockpruefung::Befund& b, const TMultizug& z, const std::string& was) {
-    if (!b.zahl(z.anz, 0, kMultizugMax, was)) return;
-    for (int i = 1; i <= z.anz; ++i) {
-        b.hand64(z.at(i).karten, kHand64Max, 14, was + " " + text::fromInt(i));
-        b.zahl(z.at(i).ziel, 0, 60, was + " " + text::fromInt(i) + ": Ablage");
-    }
-}
-}  // namespace
+namespace felder {
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {2, 6, 5, 20, 14});
-    const TCanasta& c = g.canasta;
-    b.zahl(c.kartenblatt, 0, 3, "Kartenspiele");
-    for (int s = 1; s <= 6; ++s) b.zahl(c.teamId.at(s), 0, 6, "Team von Spieler " + text::fromInt(s));
-    b.zahl(c.rueckAnzahl, 0, kHand64Max, "gelegte Karten");
-    b.zahl(c.letzterSitz, 0, 6, "letzter Spieler");
-    b.zahl(c.ausgemachtVon, 0, 6, "ausgemacht von");
-    b.hand(c.auswahl, kHandMax, 14, "Auswahl");
-    // The melds on the table come back from the container's copy.
-    if (b.ok()) b.fehler(k12Pruefen(g));
-    zugPruefen(b, c.maxzug, "bester Zug");
-    zugPruefen(b, c.multizug.zug, "Zug");
-    b.zahl(c.multizug.index, 0, kMultizugMax, "Zugabschnitt");
-    return b.text();
-}
+// The steps each phase of the flow sets. Phase 0 never reads its step; the deal counts the seats
+// served twice (the second time for their red threes), the first discard card takes one step
+// more; the turns number their sub-steps up to the settled hand, which the score table books.
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {0, INT32_MIN, INT32_MAX}, {1, 0, 12}, {3, 0, 1}, {4, 0, kSchrittEnde}, {5, kSchrittEnde, kSchrittEnde},
+};
+
+using namespace blockpruefung;
+constexpr Feld kAbschnittFelder[] = {
+    BP_FELD(TMultizugabschnitt, karten, karten(14, "Karten")),
+    BP_FELD(TMultizugabschnitt, ziel, zahl(0, kPiles, "Ablage")),
+    BP_FELD(TMultizugabschnitt, punkte, beliebig()),
+    BP_FELD(TMultizugabschnitt, wert, beliebig()),
+};
+constexpr Tabelle kAbschnittTabelle =
+    tabelle("TMultizugabschnitt", sizeof(TMultizugabschnitt), kAbschnittFelder);
+constexpr Feld kZugFelder[] = {
+    BP_FELD(TMultizug, anz, zahl(0, kMultizugMax, "")),
+    BP_FELD(TMultizug, abschnitt, gezaehlt(offsetof(TMultizug, anz), satz(kAbschnittTabelle, "Abschnitt"))),
+    BP_FELD(TMultizug, punkte, beliebig()),
+};
+constexpr Tabelle kZugTabelle = tabelle("TMultizug", sizeof(TMultizug), kZugFelder);
+constexpr Feld kPlanFelder[] = {
+    BP_FELD(TCanastaZugPlan, aktiv, schalter()),
+    BP_FELD(TCanastaZugPlan, frei, frei()),
+    BP_FELD(TCanastaZugPlan, index, zahl(0, kMultizugMax, "Zugabschnitt")),
+    BP_FELD(TCanastaZugPlan, art, beliebig()),
+    BP_FELD(TCanastaZugPlan, zug, satz(kZugTabelle, "Zug")),
+};
+constexpr Tabelle kPlanTabelle = tabelle("TCanastaZugPlan", sizeof(TCanastaZugPlan), kPlanFelder);
+
+#define F(m, regel) BP_FELD(TCanasta, m, regel)
+constexpr Feld kFelder[] = {
+    // Options, each kept within its range whenever they are read.
+    F(ersterGeber, zahl(1, 7, "1. Geber")),
+    F(naechsterGeber, zahl(1, 7, "nächster Geber")),
+    F(rundenLimit, zahl(1, kRundenMax, "Rundenlimit")),
+    F(punkteLimit, zahl(0, 1000000, "Punktelimit")),
+    F(kartenblatt, zahl(1, 3, "Kartenspiele")),
+    F(ziehKarten, zahl(1, 2, "Ziehkarten")),
+    F(kartenzahlWahl, zahl(0, 16, "Kartenzahl")),
+    F(handKarten, zahl(8, 16, "Handkarten")),
+    F(teamSpiel, schalter()),
+    F(wildeCanastas, schalter()),
+    F(immerEingefroren, schalter()),
+    F(negativOhneCanasta, schalter()),
+    F(rote3Positiv, schalter()),
+    F(frei1, frei()),
+    F(jokerWert, zahl(0, 10000, "Jokerwert")),
+    F(bonusFertig, zahl(0, 100000, "Bonus")),
+    F(bonusHandFertig, zahl(0, 100000, "Bonus")),
+    F(bonusRote3, zahl(0, 100000, "Bonus")),
+    F(bonus4Rote3, zahl(0, 100000, "Bonus")),
+    F(bonusUnecht, zahl(0, 100000, "Bonus")),
+    F(bonusEcht, zahl(0, 100000, "Bonus")),
+    F(bonusWild, zahl(0, 100000, "Bonus")),
+    F(teamId, zahl(0, 6, "Team von Spieler")),
+    F(ausgelegt, schalter()),
+    F(hatCanastaCache, schalter()),
+    F(frueherGelegt, schalter()),
+    F(legtJetzt, schalter()),
+    F(autoLegen, schalter()),
+    F(nachziehen, schalter()),
+    F(ablageGenommen, schalter()),
+    F(eingefroren, schalter()),
+    F(handAusgemacht, schalter()),
+    F(paarAblage, schalter()),
+    F(frei2, frei()),
+    F(nachziehAnzahl, zahl(0, kHandMax, "Nachziehen")),
+    // Talon or discard pile, 0 before the first draw.
+    F(zugQuelle, zahl(0, 13, "Zugquelle")),
+    F(gelegtePunkte, zahl(0, kZaehlerMax, "gelegte Punkte")),
+    F(mindestpunkte, zahl(0, kZaehlerMax, "Mindestpunkte")),
+    F(maxzugPunkte, beliebig()),
+    F(maxMitAblage, beliebig()),
+    F(ablageModus, beliebig()),
+    F(ausgemachtVon, sitz(0, "ausgemacht von")),
+    F(zugZaehler, zahl(0, kZaehlerMax, "Zugzähler")),
+    F(letzterSitz, sitz(0, "letzter Spieler")),
+    F(meldRuhe, beliebig()),
+    F(zwangkarte, karten(14, "Zwangkarte")),
+    F(zwangkarteGenommen, karten(14, "Zwangkarte")),
+    F(zwangDrei, karten(14, "Zwangdrei")),
+    F(ablageKarte, karten(14, "Ablagekarte")),
+    // The cards laid this turn: their meld pile and the card as (value - 1) x 4 + suit - 1.
+    F(rueckStapel, gezaehlt(offsetof(TCanasta, rueckAnzahl), zahl(0, kPiles, "gelegte Karte"))),
+    F(rueckKarte, gezaehlt(offsetof(TCanasta, rueckAnzahl), zahl(0, 14 * 4 - 1, "gelegte Karte"))),
+    F(rueckAnzahl, zahl(0, kHand64Max, "gelegte Karten")),
+    F(auswahl, karten(14, "Auswahl")),
+    F(maxzug, satz(kZugTabelle, "bester Zug")),
+    F(multizug, satz(kPlanTabelle)),
+    F(bereich, frei()),
+};
+#undef F
+constexpr Tabelle kTabelle = tabelle("TCanasta", sizeof(TCanasta), kFelder);
+
+// The melds on the table come back from the container's copy.
+void beziehungen(Befund& b, const TCG& g) { b.fehler(k12Pruefen(g)); }
+
+const Block kBlock = {{.spielerMin = 2,
+                       .spielerMax = 6,
+                       .phaseMax = 5,
+                       .amZugMax = 20,
+                       .tMax = 14,
+                       .geberMin = 1,
+                       .schritte = kSchritte,
+                       .anzSchritte = std::size(kSchritte)},
+                      offsetof(TCG, canasta),
+                      &kTabelle,
+                      beziehungen};
+
+}  // namespace felder
 
 void spielLaden() {
     glu::bewegungenVerwerfen();
@@ -1141,7 +1227,7 @@ void anmelden() {
     e.kiTick = canastaki::kiTick;
     e.nachZug = canastaki::nachZug;
     e.neuesSpiel = neuesSpiel;
-    e.blockPruefen = blockPruefen;
+    e.block = &felder::kBlock;
     e.spielLaden = spielLaden;
     e.highscoreText = highscoreText;
     e.partieEnde = partieEnde;

@@ -331,8 +331,7 @@ void beantwortet(TCG& g) {
     if (art == central::kKnopf) {
         if (frage == kWunsch && wert >= 1 && wert <= 4) {
             g.maumau.wunschFarbe = wert;
-            static const char* farben[5] = {"", "Kreuz", "Pik", "Herz", "Karo"};
-            sagen(farben[wert], seat);
+            sagen(gtool::farbName(wert), seat);
             weiterSitz();
             g.phase.fluss1 = kFragen;
             g.phase.schritt = 0;
@@ -577,20 +576,62 @@ void neuesSpiel(bool frisch) {
     cg.phase.fluss2 = 0;
 }
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {2, 6, kGebucht, 20, 8});
-    const TMaumau& m = g.maumau;
-    b.zahl(m.spielerAnzahl, 0, 6, "Spielerzahl");
-    b.zahl(m.richtung, 0, 2, "Richtung");
-    b.zahl(m.wunschFarbe, 0, 4, "Wunschfarbe");
-    b.zahl(m.offen, 0, 200, "offene Strafe");
-    if (m.offenArt != 0 && m.offenArt != 31 && m.offenArt != 32) b.zahl(m.offenArt, 0, 0, "Strafart");
-    for (int r = 31; r <= 35; ++r) b.zahl(m.sonderWert[r], 0, 9, "Sonderkarte " + text::fromInt(r));
-    b.zahl(m.decks, 0, 2, "Kartenspiele");
-    b.karte(m.letzteKarte, 8, "letzte Karte");
-    return b.text();
-}
+namespace felder {
+
+// The steps each phase of the flow sets. Phase 0 never reads its step; the deal turns up the
+// first card in steps 1 and 2; play runs in steps 0..2 until the round is over.
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {0, INT32_MIN, INT32_MAX},
+    {1, 0, 2},
+    {4, 0, 2},
+    {4, kRundeVorbei, kRundeVorbei},
+    {kGebucht, kRundeVorbei, kRundeVorbei},
+};
+
+using namespace blockpruefung;
+constexpr int32_t kStrafarten[] = {0, kZiehen, kAussetzen};
+#define F(m, regel) BP_FELD(TMaumau, m, regel)
+constexpr Feld kFelder[] = {
+    F(richtung, zahl(1, 2, "Richtung")),
+    F(wunschFarbe, zahl(0, 4, "Wunschfarbe")),
+    F(offen, zahl(0, 200, "offene Strafe")),
+    // None, draw two or sit out: the roles whose effect can be pending.
+    F(offenArt, werte(kStrafarten, "Strafart")),
+    // The value code of each role's card, 9 none; the entries below the roles stay 0.
+    F(sonderWert, zahl(0, 9, "Sonderkarte")),
+    F(decks, zahl(1, 2, "Kartenspiele")),
+    F(geberWahl, beliebig()),
+    F(startKarten, zahl(3, 6, "Startkarten")),
+    F(rundenLimit, beliebig()),
+    F(punkteLimit, beliebig()),
+    F(positiv, schalter()),
+    F(wunschAufWunsch, schalter()),
+    F(ziehenSammeln, schalter()),
+    F(aussetzenSammeln, schalter()),
+    F(letzteKarte, karten(8, "letzte Karte")),
+    F(zugZaehler, zahl(0, kZaehlerMax, "Zugzähler")),
+    F(spielerAnzahl, zahl(2, 6, "Spielerzahl")),
+    F(bereich1, frei()),
+    F(bereich2, frei()),
+};
+#undef F
+constexpr Tabelle kTabelle = tabelle("TMaumau", sizeof(TMaumau), kFelder);
+
+const Block kBlock = {{.spielerMin = 2,
+                       .spielerMax = 6,
+                       .phaseMax = kGebucht,
+                       .amZugMax = 20,
+                       .tMax = 8,
+                       .geberMin = 1,
+                       .schritte = kSchritte,
+                       .anzSchritte = std::size(kSchritte),
+                       // The question asked; the refill of the talon counts down from 3, the deal
+                       // counts the seats served and takes the next seat from a list of six.
+                       .fluss = {{kGezogen, kStrafe}, {}, {0, 6}}},
+                      offsetof(TCG, maumau),
+                      &kTabelle};
+
+}  // namespace felder
 
 void spielLaden() {
     glu::bewegungenVerwerfen();
@@ -660,7 +701,7 @@ void anmelden() {
     e.spielSchritt = spielSchritt;
     e.kiTick = maumauki::kiTick;
     e.neuesSpiel = neuesSpiel;
-    e.blockPruefen = blockPruefen;
+    e.block = &felder::kBlock;
     e.spielLaden = spielLaden;
     e.highscoreText = highscoreText;
     e.partieEnde = [] { return partieEnde(); };

@@ -558,18 +558,74 @@ void fluegeNachholen(TCG& g) {
 
 }  // namespace
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {2, 6, kGebucht, 20, 14});
-    const TRomme& r = g.romme;
-    b.zahl(r.saetze, 1, 3, "Kartenspiele");
-    b.zahl(r.letzterAbwurf, 0, 6, "letzter Abwurf");
-    b.zahl(r.talonPaesse, 0, 1000, text::w("Mischdurchgänge"));
-    b.hand(r.auswahl, kHandMax, 14, "Auswahl");
-    // The melds on the table come back from the container's copy.
-    if (b.ok()) b.fehler(k12Pruefen(g));
-    return b.text();
-}
+namespace felder {
+
+// The steps each phase of the flow sets. Phase 0 never reads its step; the deal counts the seats
+// served, the talon phase opens the discard pile in one step.
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {kStart, INT32_MIN, INT32_MAX},
+    {kGeben, 0, 6},
+    {kTalon, 0, 1},
+    {kSpielPhase, kZiehFrage, kWeiter},
+    {kSpielPhase, kRundeVorbei, kRundeVorbei},
+    {kGebucht, kRundeVorbei, kRundeVorbei},
+};
+
+using namespace blockpruefung;
+constexpr Feld kMarken[] = {BP_FELD(TRommeMarken, m, schalter("Marke"))};
+constexpr Tabelle kMarkenTabelle = tabelle("TRommeMarken", sizeof(TRommeMarken), kMarken);
+
+#define F(m, regel) BP_FELD(TRomme, m, regel)
+constexpr Feld kFelder[] = {
+    // Dealer choices: the flow clamps them and takes anything else for chance.
+    F(ersterGeber, beliebig()),
+    F(naechsterGeber, beliebig()),
+    F(positiv, schalter()),
+    F(ecke, schalter()),
+    F(doppelteFarben, schalter()),
+    F(fremdAnlegen, schalter()),
+    F(nachWert, schalter()),
+    F(frei1, frei()),
+    // The page's limits and points: numbers of its lists, "Keine" 0 or 200 rounds.
+    F(rundenGrenze, zahl(1, kRundenMax, "Rundengrenze")),
+    F(punkteGrenze, zahl(0, 99999, "Punktegrenze")),
+    F(mindestpunkte, zahl(0, 99999, "Mindestpunkte")),
+    F(saetze, zahl(1, 3, "Kartenspiele")),
+    F(jokerWert, zahl(0, 99999, "Jokerwert")),
+    F(letzterAbwurf, sitz(0, "letzter Abwurf")),
+    F(kartenBeiZugbeginn, zahl(0, kHandMax, "Karten bei Zugbeginn")),
+    F(zugNummer, zahl(0, kZaehlerMax, "Zugnummer")),
+    F(auslegeRunde, zahl(0, kZaehlerMax, "Auslegerunde")),
+    F(warteSchritte, zahl(0, kZaehlerMax, "Warteschritte")),
+    // The re-used talon is shown shuffled in two passes.
+    F(talonPaesse, zahl(0, 2, "Mischdurchgänge")),
+    F(auswahl, karten(14, "Auswahl")),
+    F(marken, satz(kMarkenTabelle, "Marken")),
+    F(frei2, frei()),
+    F(tischKarten, zahl(0, kZaehlerMax, "Tischkarten")),
+    // Two renewals of the talon with nothing laid end the round.
+    F(leerePaesse, zahl(0, 2, "leere Durchgänge")),
+    F(bereich, frei()),
+};
+#undef F
+constexpr Tabelle kTabelle = tabelle("TRomme", sizeof(TRomme), kFelder);
+
+// The melds on the table come back from the container's copy.
+void beziehungen(Befund& b, const TCG& g) { b.fehler(k12Pruefen(g)); }
+
+const Block kBlock = {{.spielerMin = 2,
+                       .spielerMax = 6,
+                       .phaseMax = kGebucht,
+                       .amZugMax = 20,
+                       .tMax = 14,
+                       .geberMin = 1,
+                       .schritte = kSchritte,
+                       .anzSchritte = std::size(kSchritte)},
+                      offsetof(TCG, romme),
+                      &kTabelle,
+                      beziehungen};
+
+}  // namespace felder
 
 void spielLaden() {
     glu::bewegungenVerwerfen();
@@ -737,7 +793,7 @@ void anmelden() {
     e.kiTick = rommeki::kiTick;
     e.nachZug = rommeki::nachZug;
     e.neuesSpiel = neuesSpiel;
-    e.blockPruefen = blockPruefen;
+    e.block = &felder::kBlock;
     e.spielLaden = spielLaden;
     e.highscoreText = highscoreText;
     e.partieEnde = partieEnde;

@@ -547,14 +547,55 @@ void neuesSpiel(bool frisch) {
     cg.phase.fluss2 = 0;
 }
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {2, 6, kGebucht, 20, 8});
-    const TSchwimmen& s = g.schwimmen;
-    b.zahl(s.abgelegtPos, 0, kHandMax, "abgelegte Karte");
-    b.zahl(s.zuegeNachKlopfen, 0, 100, text::w("Züge nach dem Klopfen"));
-    return b.text();
-}
+namespace felder {
+
+// The steps each phase of the flow sets. Phase 0 never reads its step (it is what the game before
+// left); the deal counts the seats served, 0..6.
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {0, INT32_MIN, INT32_MAX},
+    {1, 0, 6},
+    {3, 0, 0},
+    {4, 0, 3},
+    {4, kAlleInHand, kNeueKartenTausch},
+    {4, kErneuern, kErneuernMischen},
+    {4, 30, 31},
+    {kGebucht, 31, 31},
+};
+
+#define F(m, regel) BP_FELD(TSchwimmen, m, regel)
+using namespace blockpruefung;
+constexpr Feld kFelder[] = {
+    F(statistik, beliebig()),
+    // Options: the flow takes any value of them (a dealer choice beyond the seats is chance).
+    F(geberWahl, beliebig()),
+    F(rundenLimit, beliebig()),
+    F(punkteLimit, beliebig()),
+    // Turns begun since the knock end the round at n - 1; passes in a row renew the table at n.
+    F(zuegeNachKlopfen, sitz(0, "Züge nach dem Klopfen")),
+    F(schiebenInFolge, sitz(0, "Schieben in Folge")),
+    // The table holds three cards, four while the seat on turn has laid one and not yet taken.
+    F(abgelegtPos, zahl(0, 4, "abgelegte Karte")),
+    F(mitPasch, schalter()),
+    F(alleTauschen, schalter()),
+    F(positiv, schalter()),
+    F(geklopft, schalter()),
+    F(sitzInfo, beliebig()),
+};
+#undef F
+constexpr Tabelle kTabelle = tabelle("TSchwimmen", sizeof(TSchwimmen), kFelder);
+
+const Block kBlock = {{.spielerMin = 2,
+                       .spielerMax = 6,
+                       .phaseMax = kGebucht,
+                       .amZugMax = 20,
+                       .tMax = 8,
+                       .geberMin = 1,
+                       .schritte = kSchritte,
+                       .anzSchritte = std::size(kSchritte)},
+                      offsetof(TCG, schwimmen),
+                      &kTabelle};
+
+}  // namespace felder
 
 void spielLaden() {
     glu::bewegungenVerwerfen();
@@ -652,7 +693,7 @@ void anmelden() {
     e.kiTick = schwimmenki::kiTick;
     e.nachZug = schwimmenki::nachZug;
     e.neuesSpiel = neuesSpiel;
-    e.blockPruefen = blockPruefen;
+    e.block = &felder::kBlock;
     e.spielLaden = spielLaden;
     e.highscoreText = highscoreText;
     e.partieEnde = [] { return partieEnde(); };

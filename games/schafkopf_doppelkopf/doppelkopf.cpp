@@ -658,19 +658,131 @@ void spielSchritt(TCG& g) {
     anzeigeAktualisieren();
 }
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {4, 4, 10, 4, 8});
-    const TDoppelkopfZustand& z = g.doppelkopf.z;
-    b.zahl(z.soloTyp, 0, 8, "Solo");
-    b.zahl(z.solist, 0, 4, "Solist");
-    b.zahl(z.hochzeit, 0, 4, "Hochzeit");
-    b.zahl(z.partner, 0, 4, "Partner");
-    b.zahl(z.reStufe, 0, 5, "Re-Ansage");
-    b.zahl(z.kontraStufe, 0, 5, "Kontra-Ansage");
-    sd::stichePruefen(b, z, g.doppelkopf.spiegel, 12);
-    return b.text();
-}
+namespace felder {
+
+// The steps each phase of the flow sets. Phase 0 never reads its step; the deal counts its packets
+// (100: all at once); reservations, their resolution and the announcements go round the table;
+// the tricks run in sub-steps 1..5 (555: the deal is decided), and the booking keeps that step.
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {kStart, INT32_MIN, INT32_MAX},
+    {kGeben, 0, 48},
+    {kGeben, 100, 100},
+    {kVorbehalt, 0, 4},
+    {kAufloesung, 0, 3},
+    {kAnsagen, 0, 4},
+    {kStiche, 0, 5},
+    {kStiche, 555, 555},
+    {sd::kPhaseEnde, 0, 5},
+    {sd::kPhaseEnde, 555, 555},
+};
+
+using namespace blockpruefung;
+using blockpruefung::sitz;
+
+constexpr Feld kSitzFelder[] = {
+    BP_FELD(TDoppelkopfSitz, soloVorbehalt, schalter()),
+    BP_FELD(TDoppelkopfSitz, hochzeitVorbehalt, schalter()),
+    BP_FELD(TDoppelkopfSitz, hochzeitPartei, schalter()),
+    BP_FELD(TDoppelkopfSitz, vorbehalt, schalter()),
+    BP_FELD(TDoppelkopfSitz, kreuzDamen, zahl(0, 2, "Kreuz-Damen")),
+    BP_FELD(TDoppelkopfSitz, doppelkopf, schalter()),
+    BP_FELD(TDoppelkopfSitz, karlchen, schalter()),
+    BP_FELD(TDoppelkopfSitz, fuchs1, schalter()),
+    BP_FELD(TDoppelkopfSitz, fuchs2, schalter()),
+    BP_FELD(TDoppelkopfSitz, fuchs1Opfer, sitz(0, "Fuchs")),
+    BP_FELD(TDoppelkopfSitz, fuchs2Opfer, sitz(0, "Fuchs")),
+    BP_FELD(TDoppelkopfSitz, doppelkopfAnz, zahl(0, 12, "Doppelkopf")),
+};
+constexpr Tabelle kSitzTabelle = tabelle("TDoppelkopfSitz", sizeof(TDoppelkopfSitz), kSitzFelder);
+
+// The computer seat's rating of its hand: numbers it compares only.
+constexpr Feld kKiWahlFelder[] = {
+    BP_FELD(TDoppelkopfKiWahl, klasse, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, stufenGegner, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, stufenSolo, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, soloWunsch, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, sonderkarten, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, asse, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, frei, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, blank, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, truempfe, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, summe, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, trumpfStaerke, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, seitenStaerke, beliebig()),
+    BP_FELD(TDoppelkopfKiWahl, fehlstufen, beliebig()),
+};
+constexpr Tabelle kKiWahlTabelle = tabelle("TDoppelkopfKiWahl", sizeof(TDoppelkopfKiWahl), kKiWahlFelder);
+
+#define F(m, regel) BP_FELD(TDoppelkopfZustand, m, regel)
+constexpr Feld kZustandFelder[] = {
+    F(soloTyp, zahl(0, 8, "Solo")),
+    F(solist, sitz(0, "Solist")),
+    F(hochzeit, sitz(0, "Hochzeit")),
+    F(partner, sitz(0, "Partner")),
+    F(geklaert, schalter()),
+    F(stilles, schalter()),
+    F(darfHeiraten, schalter()),
+    F(ende, schalter()),
+    F(partnerKarten, zahl(0, 12, "Partnerkarten")),
+    F(stichKarte, zahl(0, 5, "Stichkarte")),
+    F(stichNr, zahl(0, 13, "Stich")),
+    F(anspieler, sitz(0, "Anspieler")),
+    F(stich, karten(8, "Stich")),
+    F(stichAnz, zahl(0, 4, "Stichkarten")),
+    F(reStufe, zahl(0, 5, "Re-Ansage")),
+    F(kontraStufe, zahl(0, 5, "Kontra-Ansage")),
+    F(fragen, zahl(0, kZaehlerMax, "Fragen")),
+    F(sitz, satz(kSitzTabelle, "Spieler")),
+    F(gegeben, karten(8, "Blatt")),
+    F(sichten, satz(sd::kParteiSicht, "Sicht")),
+    F(kiWahl, satz(kKiWahlTabelle, "Wahl")),
+    F(wissen, satz(sd::kKartenWissen, "Wissen")),
+};
+#undef F
+constexpr Tabelle kZustandTabelle = tabelle("TDoppelkopfZustand", sizeof(TDoppelkopfZustand), kZustandFelder);
+
+// Options: limits the flow compares and list positions it clamps; check boxes.
+#define F(m, regel) BP_FELD(TDoppelkopfOptionen, m, regel)
+constexpr Feld kOptionenFelder[] = {
+    F(runden, beliebig()),
+    F(punkte, beliebig()),
+    F(geber, beliebig()),
+    F(fuchs, schalter()),
+    F(doppelkopf, schalter()),
+    F(karlchen, schalter()),
+    F(frei, frei()),
+    F(soloAnzug, beliebig()),
+    F(bubenDamenSolo, schalter()),
+    F(zweiteDulle, schalter()),
+    F(stufen, schalter()),
+};
+#undef F
+constexpr Tabelle kOptionenTabelle =
+    tabelle("TDoppelkopfOptionen", sizeof(TDoppelkopfOptionen), kOptionenFelder);
+
+constexpr Feld kFelder[] = {
+    BP_FELD(TDoppelkopf, spiegel, karten(8, "Karten")),
+    BP_FELD(TDoppelkopf, z, satz(kZustandTabelle)),
+    BP_FELD(TDoppelkopf, bereich1, frei()),
+    BP_FELD(TDoppelkopf, optionen, satz(kOptionenTabelle)),
+    BP_FELD(TDoppelkopf, bereichOptionen, frei()),
+};
+constexpr Tabelle kTabelle = tabelle("TDoppelkopf", sizeof(TDoppelkopf), kFelder);
+
+const Block kBlock = {{.spielerMin = 4,
+                       .spielerMax = 4,
+                       .phaseMax = kAnsagen,
+                       .amZugMax = 4,
+                       .tMax = 8,
+                       .geberMin = 1,
+                       .schritte = kSchritte,
+                       .anzSchritte = std::size(kSchritte),
+                       // The reservation round (0, 1); a question is open (0, 1); the question.
+                       .fluss = {{0, 1}, {0, 1}, {}}},
+                      offsetof(TCG, doppelkopf),
+                      &kTabelle};
+
+}  // namespace felder
 
 void spielLaden() {
     sd::tischLaden(Z().stich, Z().stichAnz);
@@ -766,7 +878,7 @@ void anmelden() {
     e.kiTick = kiTick;
     e.nachZug = doppelkopfki::nachZug;
     e.neuesSpiel = neuesSpiel;
-    e.blockPruefen = blockPruefen;
+    e.block = &felder::kBlock;
     e.spielLaden = spielLaden;
     e.highscoreText = highscoreText;
     e.partieEnde = partieEnde;

@@ -14,9 +14,9 @@ namespace {
 std::string zahl(int v) { return text::fromInt(v); }
 
 std::string farbWort(int f) {
+    if (f < 1 || f > 4) return std::string();
     if (entscheidung::fragen.farbName) return entscheidung::fragen.farbName(f);
-    static const char* const namen[] = {"Kreuz", "Pik", "Herz", "Karo"};
-    return f >= 1 && f <= 4 ? namen[f - 1] : std::string();
+    return gtool::farbName(f);
 }
 
 // The deck style's word for the Bube (value 4) or the Dame (5) as the first part of a solo's

@@ -767,30 +767,148 @@ void spielSchritt(TCG& g) {
     anzeigeAktualisieren();
 }
 
-namespace {
-void spielPruefen(blockpruefung::Befund& b, const TSchafkopfSpiel& s, const std::string& was) {
-    b.zahl(s.typ, 0, 9, was);
-    b.zahl(s.farbe, 0, 4, was + ": Farbe");
-}
-}  // namespace
+namespace felder {
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {4, 4, 10, 4, 8});
-    const TSchafkopfZustand& z = g.schafkopf.z;
-    spielPruefen(b, z.hoechstes, "Gebot");
-    spielPruefen(b, g.schafkopf.spiel, "Spiel");
-    for (int s = 0; s < 4; ++s) spielPruefen(b, z.sitz[s].gebot, "Gebot von Spieler " + text::fromInt(s + 1));
-    b.zahl(z.bieter, 0, 4, "Bieter");
-    b.zahl(z.erster, 0, 4, "erster Bieter");
-    b.zahl(z.zweiter, 0, 4, "zweiter Bieter");
-    b.zahl(z.gebote, 0, 4, "Gebote");
-    b.zahl(z.spieler, 0, 4, "Spieler");
-    b.zahl(z.gewerteterSpieler, 0, 4, "Spieler");
-    b.zahl(z.kontra, 0, 2, "Kontra");
-    sd::stichePruefen(b, z, g.schafkopf.spiegel, 8);
-    return b.text();
-}
+// The steps each phase of the flow sets. Phase 0 never reads its step; the deal counts its packets
+// (100: all at once); the bidding, the choice of game and Kontra go round the table (0..4); the
+// tricks run in sub-steps 1..5 (555: the deal is decided), and the booking keeps that step.
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {kStart, INT32_MIN, INT32_MAX},
+    {kGeben, 0, 32},
+    {kGeben, 100, 100},
+    {kBieten, 0, 4},
+    {kWahl, 0, 4},
+    {kKontra, 0, 4},
+    {kStiche, 0, 5},
+    {kStiche, 555, 555},
+    {sd::kPhaseEnde, 0, 5},
+    {sd::kPhaseEnde, 555, 555},
+};
+
+using namespace blockpruefung;
+using blockpruefung::sitz;
+
+constexpr Feld kSpielFelder[] = {
+    BP_FELD(TSchafkopfSpiel, typ, zahl(0, 9, "")),  BP_FELD(TSchafkopfSpiel, farbe, zahl(0, 4, "Farbe")),
+    BP_FELD(TSchafkopfSpiel, frei, frei()),         BP_FELD(TSchafkopfSpiel, tout, schalter()),
+    BP_FELD(TSchafkopfSpiel, titel, kurztext("Titel")),
+};
+constexpr Tabelle kSpielTabelle = tabelle("TSchafkopfSpiel", sizeof(TSchafkopfSpiel), kSpielFelder);
+
+constexpr Feld kSitzFelder[] = {
+    BP_FELD(TSchafkopfSitz, gebot, satz(kSpielTabelle, "Gebot")),
+    BP_FELD(TSchafkopfSitz, beantwortet, schalter()),
+    BP_FELD(TSchafkopfSitz, frei, frei()),
+    // The side's trumps above the other side's highest: a game has 14 trumps at most.
+    BP_FELD(TSchafkopfSitz, laufende, zahl(0, 14, "Laufende")),
+};
+constexpr Tabelle kSitzTabelle = tabelle("TSchafkopfSitz", sizeof(TSchafkopfSitz), kSitzFelder);
+
+// The computer seat's rating of its hand. The wished game is pressed as a button only when the
+// dialog offers it; the rest it compares.
+constexpr Feld kKiGebotFelder[] = {
+    BP_FELD(TSchafkopfKiGebot, asse, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, frei, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, blank, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, truempfe, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, rufSumme, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, trumpfStaerke, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, seitenStaerke, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, fehlstufen, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, rufKlasse, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, typ, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, farbe, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, tout, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, frei1, frei()),
+    BP_FELD(TSchafkopfKiGebot, eigeneStufe, beliebig()),
+    BP_FELD(TSchafkopfKiGebot, gegenStufe, beliebig()),
+};
+constexpr Tabelle kKiGebotTabelle = tabelle("TSchafkopfKiGebot", sizeof(TSchafkopfKiGebot), kKiGebotFelder);
+
+#define F(m, regel) BP_FELD(TSchafkopfZustand, m, regel)
+constexpr Feld kZustandFelder[] = {
+    F(hoechstes, satz(kSpielTabelle, "Gebot")),
+    F(frei1, frei()),
+    F(sitz, satz(kSitzTabelle, "Spieler")),
+    F(bieter, sitz(0, "Bieter")),
+    F(erster, sitz(0, "erster Bieter")),
+    F(zweiter, sitz(0, "zweiter Bieter")),
+    F(gebote, zahl(0, 4, "Gebote")),
+    F(spieler, sitz(0, "Spieler")),
+    F(gewerteterSpieler, sitz(0, "Spieler")),
+    F(eigenesAs, schalter()),
+    F(asGespielt, schalter()),
+    F(frei2, frei()),
+    F(angesagt, zahl(0, 4, "Ansagen")),
+    F(stichKarte, zahl(0, 5, "Stichkarte")),
+    F(kontra, zahl(0, 2, "Kontra")),
+    F(stichNr, zahl(0, 9, "Stich")),
+    F(anspieler, sitz(0, "Anspieler")),
+    F(stich, karten(8, "Stich")),
+    F(stichAnz, zahl(0, 4, "Stichkarten")),
+    F(gegeben, karten(8, "Blatt")),
+    F(sichten, satz(sd::kParteiSicht, "Sicht")),
+    F(ende, schalter()),
+    F(frei3, frei()),
+    F(wissen, satz(sd::kKartenWissen, "Wissen")),
+    F(kiGebot, satz(kKiGebotTabelle, "Wahl")),
+};
+#undef F
+constexpr Tabelle kZustandTabelle = tabelle("TSchafkopfZustand", sizeof(TSchafkopfZustand), kZustandFelder);
+
+// Options: limits the flow compares, list positions it clamps, check boxes.
+#define F(m, regel) BP_FELD(TSchafkopfOptionen, m, regel)
+constexpr Feld kOptionenFelder[] = {
+    // limits, the dealer choice and the money per point, all read through clamps or as numbers
+    F(runden, beliebig()),
+    F(punkte, beliebig()),
+    F(geber, beliebig()),
+    F(centProPunkt, beliebig()),
+    F(geldIndex, beliebig()),
+    // the games and rules allowed
+    F(tout, schalter()),
+    F(farbgeier, schalter()),
+    F(farbwenz, schalter()),
+    F(bettel, schalter()),
+    F(sie, schalter()),
+    F(kontra, schalter()),
+    F(re, schalter()),
+    F(ramsch, schalter()),
+    F(laufende, schalter()),
+    F(stillesSolo, schalter()),
+    F(frei, frei()),
+    F(soloWert, beliebig()),
+};
+#undef F
+constexpr Tabelle kOptionenTabelle =
+    tabelle("TSchafkopfOptionen", sizeof(TSchafkopfOptionen), kOptionenFelder);
+
+constexpr Feld kFelder[] = {
+    BP_FELD(TSchafkopf, spiegel, einmal(karten(8, "Karten"))),
+    BP_FELD(TSchafkopf, z, satz(kZustandTabelle)),
+    BP_FELD(TSchafkopf, bereich1, frei()),
+    BP_FELD(TSchafkopf, optionen, satz(kOptionenTabelle)),
+    BP_FELD(TSchafkopf, bereichOptionen, frei()),
+    BP_FELD(TSchafkopf, spiel, satz(kSpielTabelle, "Spiel")),
+    BP_FELD(TSchafkopf, frei, frei()),
+};
+constexpr Tabelle kTabelle = tabelle("TSchafkopf", sizeof(TSchafkopf), kFelder);
+
+const Block kBlock = {{.spielerMin = 4,
+                       .spielerMax = 4,
+                       .phaseMax = kKontra,
+                       .amZugMax = 4,
+                       .tMax = 8,
+                       .geberMin = 1,
+                       .schritte = kSchritte,
+                       .anzSchritte = std::size(kSchritte),
+                       // The bidding's sub-state or the Kontra lap; the sub-state to go back to or
+                       // an open question; the question.
+                       .fluss = {{0, kEinzigerHatGewaehlt}, {0, kEinzigerHatGewaehlt}, {}}},
+                      offsetof(TCG, schafkopf),
+                      &kTabelle};
+
+}  // namespace felder
 
 void spielLaden() {
     sd::tischLaden(Z().stich, Z().stichAnz);
@@ -891,7 +1009,7 @@ void anmelden() {
     e.kiTick = kiTick;
     e.nachZug = schafkopfki::nachZug;
     e.neuesSpiel = neuesSpiel;
-    e.blockPruefen = blockPruefen;
+    e.block = &felder::kBlock;
     e.spielLaden = spielLaden;
     e.highscoreText = highscoreText;
     e.partieEnde = partieEnde;

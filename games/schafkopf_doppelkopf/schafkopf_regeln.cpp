@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/entscheidung.h"
+#include "core/gtool.h"
 #include "platform/text.h"
 
 namespace schafkopf {
@@ -219,9 +220,9 @@ int laufende(const Ordnung& o, const std::vector<karte>& seite, const std::vecto
 }
 
 std::string farbName(int farbe) {
+    if (farbe < 1 || farbe > 4) return std::string();
     if (entscheidung::fragen.farbName) return entscheidung::fragen.farbName(farbe);
-    static const char* const namen[] = {"Kreuz", "Pik", "Herz", "Karo"};
-    return farbe >= 1 && farbe <= 4 ? std::string(namen[farbe - 1]) : std::string();
+    return gtool::farbName(farbe);
 }
 
 std::string spielTypName(int typ, bool kurz) {

@@ -15,6 +15,39 @@
 
 namespace sd {
 
+namespace felder {
+using namespace blockpruefung;
+
+// Party codes 0 (himself), 4 (silent soloist), 9 (unknown), 10 (Re), 11 (Kontra); the computer
+// players compare them only.
+constexpr Feld kParteiSichtFelder[] = {
+    BP_FELD(TParteiSicht, code, zahl(0, 11, "Partei")),
+    BP_FELD(TParteiSicht, code2, zahl(0, 11, "Partei")),
+    BP_FELD(TParteiSicht, frei1, frei()),
+    BP_FELD(TParteiSicht, spielTyp, beliebig()),
+    BP_FELD(TParteiSicht, frei2, frei()),
+};
+
+// A card is there once in Schafkopf, twice in Doppelkopf; a seat holds at most 12.
+constexpr Feld kKartenZahlFelder[] = {
+    BP_FELD(TKartenZahl, anz, zahl(0, 2, "Kartenzahl")),
+    BP_FELD(TKartenZahl, n, zahl(0, 64, "Karten")),
+};
+constexpr Tabelle kKartenZahl = tabelle("TKartenZahl", sizeof(TKartenZahl), kKartenZahlFelder);
+constexpr Feld kKartenWissenFelder[] = {
+    BP_FELD(TKartenWissen, frei, schalter()),
+    BP_FELD(TKartenWissen, freiWkt, beliebig()),
+    BP_FELD(TKartenWissen, moeglich, satz(kKartenZahl, "mögliche Karten")),
+    BP_FELD(TKartenWissen, ungewiss, satz(kKartenZahl, "ungewisse Karten")),
+    BP_FELD(TKartenWissen, bekannt, satz(kKartenZahl, "bekannte Karten")),
+};
+}  // namespace felder
+
+extern const blockpruefung::Tabelle kParteiSicht =
+    blockpruefung::tabelle("TParteiSicht", sizeof(TParteiSicht), felder::kParteiSichtFelder);
+extern const blockpruefung::Tabelle kKartenWissen =
+    blockpruefung::tabelle("TKartenWissen", sizeof(TKartenWissen), felder::kKartenWissenFelder);
+
 TSpieler& st(int stack) { return glu::spieler[stack - 1]; }
 int anz(int stack) { return st(stack).anz; }
 

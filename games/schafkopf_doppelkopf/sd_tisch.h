@@ -25,19 +25,10 @@ int anz(int stack);
 // seat + n wrapped into 1..4
 int naechster(int seat, int n = 1);
 
-// The deal's trick and dealt hands in a loaded record, kept alike by both games: `z` is the game's
-// deal state, `spiegel` its two mirrored hands, `karten` the cards each seat is dealt.
-template <class Z>
-void stichePruefen(blockpruefung::Befund& b, const Z& z, const hand (&spiegel)[2], int karten) {
-    b.zahl(z.anspieler, 0, 4, "Anspieler");
-    b.zahl(z.stichKarte, 0, 5, "Stichkarte");
-    b.zahl(z.stichNr, 0, karten + 1, "Stich");
-    b.zahl(z.stichAnz, 0, 4, "Stichkarten");
-    for (int i = 0; i < 4; ++i) b.karte(z.stich[i], 8, "Stich");
-    for (int s = 0; s < 4; ++s)
-        for (int i = 0; i < karten; ++i) b.karte(z.gegeben[s][i], 8, "Blatt " + text::fromInt(s + 1));
-    for (int i = 0; i < 2; ++i) b.hand(spiegel[i], kHandMax, 8, "Karten " + text::fromInt(i + 1));
-}
+// The records both games keep in their deal state, as their field tables declare them: a party
+// view and what a computer player knows of a seat.
+extern const blockpruefung::Tabelle kParteiSicht;
+extern const blockpruefung::Tabelle kKartenWissen;
 
 // Opens a decision dialog for the seat on turn; the kind is kept for the answer.
 void fragen(TCG& g, int art);

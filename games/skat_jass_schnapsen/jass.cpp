@@ -599,10 +599,9 @@ std::string weisZeigeText(const hand& w) {
 }
 
 std::string spieltypName(int code) {
-    static const char* const farben[] = {"Kreuz", "Pik", "Herz", "Karo"};
     if (code >= 1 && code <= 4) {
         const std::string f = entscheidung::fragen.farbName ? entscheidung::fragen.farbName(code) : "";
-        return f.empty() ? std::string(farben[code - 1]) : f;
+        return f.empty() ? gtool::farbName(code) : f;
     }
     switch (code) {
         case kObenabe:
@@ -718,31 +717,108 @@ void karteUmlegen(const karte& k, int ziel) {
 
 }  // namespace
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {4, 4, 7, 4, kSechs});
+namespace felder {
+
+// The steps each phase of the flow sets. Phase 0 never reads its step; the deal counts up to 12
+// packets; the trump choice asks the Vorhand (0) and, after a push, the partner (1).
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {kStart, INT32_MIN, INT32_MAX},
+    {kGeben, 0, 12},
+    {kTrumpfWahl, 0, 1},
+    {kSpiel, 0, 3},
+    {kSpiel, kRundeVorbei, kRundeVorbei},
+    {kEnde, kRundeVorbei, kRundeVorbei},
+};
+
+using namespace blockpruefung;
+constexpr int32_t kTruempfe[] = {kKeinTrumpf,    0, 1, 2, 3, 4, kObenabe, kUndenufe, kSlalom, kSlalomObenabe,
+                                 kSlalomUndenufe};
+// The comparison of equal Weis runs kinds 1..5, then shows (10, 20), offers further Weis (30, 31),
+// hands over to the partner (98) and ends (99).
+constexpr int32_t kWeisSchritte[] = {0, 1, 2, 3, 4, 5, 10, 20, 30, 31, 98, 99};
+
+constexpr Feld kWeisEintrag[] = {
+    BP_FELD(TJassWeisEintrag, text, kurztext("Weis-Text")),
+    BP_FELD(TJassWeisEintrag, wert, beliebig()),
+};
+constexpr Tabelle kWeisEintragTabelle = tabelle("TJassWeisEintrag", sizeof(TJassWeisEintrag), kWeisEintrag);
+constexpr Feld kNotizen[] = {
+    BP_FELD(TJassNotizen, anzahl, zahl(0, 3, "Notizen")),
+    BP_FELD(TJassNotizen, text, kurztext("Notiz")),
+};
+constexpr Tabelle kNotizenTabelle = tabelle("TJassNotizen", sizeof(TJassNotizen), kNotizen);
+
+#define F(m, regel) BP_FELD(TJass, m, regel)
+constexpr Feld kFelder[] = {
+    F(rundenLimit, beliebig()),
+    F(punkteLimit, beliebig()),
+    F(ersterGeber, beliebig()),
+    F(mitWeisen, schalter()),
+    F(mitStoecken, schalter()),
+    F(obenabe, schalter()),
+    F(undenufe, schalter()),
+    F(slalom, schalter()),
+    F(frei1, frei()),
+    F(reihenfolge, zahl(1, 3, "Reihenfolge")),
+    F(trumpf, werte(kTruempfe, "Trumpf")),
+    F(vorhand, sitz(0, "Vorhand")),
+    F(stichPosition, zahl(1, 4, "Stichposition")),
+    F(stichZahl, zahl(0, 9, "Stichzahl")),
+    F(stichGewinner, sitz(0, "Stichgewinner")),
+    F(letzterStich, sitz(0, "letzter Stich")),
+    F(gespielteKarte, karten(kSechs, "gespielte Karte")),
+    F(kartenHoehe, beliebig()),
+    // A round's points and Weis values: each raised a few times per round, never near overflow.
+    F(angesagterWeis, zahl(0, kZaehlerMax, "Weis")),
+    F(weisVergleich, beliebig()),
+    F(weisOffen, zahl(0, kZaehlerMax, "offener Weis")),
+    F(stoeckOffen, zahl(0, kZaehlerMax, "offene Stöck")),
+    F(stichPunkte, zahl(0, kZaehlerMax, "Stichpunkte")),
+    F(weisPunkte, zahl(0, kZaehlerMax, "Weispunkte")),
+    F(stoeckPunkte, zahl(0, kZaehlerMax, "Stöckpunkte")),
+    F(letzterStichBonus, zahl(0, kZaehlerMax, "Bonus letzter Stich")),
+    F(stoeckStatus, zahl(0, 2, "Stöck")),
+    F(hoechsterWeis, zahl(0, kZaehlerMax, "höchster Weis")),
+    F(weisGleichAnzahl, zahl(0, 4, "gleiche Weis")),
+    F(weisSieger, sitz(0, "Weis-Sieger")),
+    F(weisSchritt, werte(kWeisSchritte, "Weis-Schritt")),
+    F(weisAnzahl, zahl(0, 8, "Weis")),
+    F(spielbareKarten, einmal(karten(kSechs, "spielbare Karten"))),
+    F(handAmZug, einmal(karten(kSechs, "Hand am Zug"))),
+    F(stich, einmal(kartenBis(kSechs, 4, "Stich"))),
+    F(handKopien, einmal(karten(kSechs, "Blatt"))),
+    F(weisHand, einmal(karten(kSechs, "Weis"))),
+    F(weisEintraege, satz(kWeisEintragTabelle, "Weis-Knopf")),
+    F(teamNotizen, satz(kNotizenTabelle, "Notizen")),
+    F(bereich, frei()),
+};
+#undef F
+constexpr Tabelle kTabelle = tabelle("TJass", sizeof(TJass), kFelder);
+
+void beziehungen(Befund& b, const TCG& g) {
     const TJass& j = g.jass;
-    const int t = j.trumpf;
-    if (!(t == kKeinTrumpf || (t >= 0 && t <= 4) || (t >= kObenabe && t <= kSlalomUndenufe)))
-        b.zahl(t, kKeinTrumpf, kKeinTrumpf, "Trumpf");
-    b.zahl(j.vorhand, 0, 4, "Vorhand");
-    b.zahl(j.stichPosition, 0, 5, "Stichposition");
-    b.zahl(j.stichZahl, 0, 9, "Stichzahl");
-    b.zahl(j.stichGewinner, 0, 4, "Stichgewinner");
-    b.zahl(j.letzterStich, 0, 4, "letzter Stich");
-    b.zahl(j.weisSieger, 0, 4, "Weis-Sieger");
-    b.zahl(j.weisAnzahl, 0, 8, "Weis");
-    b.karte(j.gespielteKarte, kSechs, "gespielte Karte");
-    b.hand(j.spielbareKarten, kHandMax, kSechs, "spielbare Karten");
-    b.hand(j.handAmZug, kHandMax, kSechs, "Hand am Zug");
-    b.hand(j.stich, 4, kSechs, "Stich");
-    for (int s = 1; s <= 4; ++s) {
-        b.hand(j.handKopien.at(s), kHandMax, kSechs, "Blatt " + text::fromInt(s));
-        b.hand(j.weisHand.at(s), kHandMax, kSechs, "Weis " + text::fromInt(s));
-    }
-    for (int i = 1; i <= 2; ++i) b.zahl(j.teamNotizen.at(i).anzahl, 0, 3, "Notizen");
-    return b.text();
+    // The seats tied at the highest Weis are seats that announced one: the comparison hands the
+    // turn to the last of them.
+    int angesagt = 0;
+    for (int s = 1; s <= 4; ++s) angesagt += j.angesagterWeis.at(s) != 0;
+    b.zahl(j.weisGleichAnzahl, 0, angesagt, "gleiche Weis");
 }
+
+const Block kBlock = {{.spielerMin = 4,
+                       .spielerMax = 4,
+                       .phaseMax = kTrumpfWahl,
+                       .amZugMax = 4,
+                       .tMax = kSechs,
+                       .geberMin = 1,
+                       .schritte = kSchritte,
+                       .anzSchritte = std::size(kSchritte),
+                       // 0, or the comparison of the Weis.
+                       .fluss = {{0, kWeisVergleich}, {}, {}}},
+                      offsetof(TCG, jass),
+                      &kTabelle,
+                      beziehungen};
+
+}  // namespace felder
 
 void spielLaden() {
     glu::bewegungenVerwerfen();
@@ -814,7 +890,7 @@ void anmelden() {
     e.spielSchritt = spielSchritt;
     e.kiTick = jasski::kiTick;
     e.neuesSpiel = neuesSpiel;
-    e.blockPruefen = blockPruefen;
+    e.block = &felder::kBlock;
     e.spielLaden = spielLaden;
     e.highscoreText = highscoreText;
     e.partieEnde = partieEnde;

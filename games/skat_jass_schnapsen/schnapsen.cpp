@@ -482,21 +482,75 @@ void spielSchritt(TCG& g) {
     anzeigeAktualisieren();
 }
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {2, 2, 5, 2, 8});
-    const TSchnapsen& s = g.schnapsen;
+namespace felder {
+
+// The steps each phase of the flow sets. Phase 0 never reads its step; the deal counts its passes
+// (seven at most), play counts the cards played (a deal of 24 cards at most).
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {kStart, INT32_MIN, INT32_MAX},
+    {kGeben, 0, 7},
+    {kSpiel, 0, 24},
+    {kEnde, 0, 24},
+};
+
+using namespace blockpruefung;
+constexpr Feld kTalonFelder[] = {
+    BP_FELD(TSchnapsenTalon, streng, schalter()),
+    BP_FELD(TSchnapsenTalon, zu, schalter()),
+    BP_FELD(TSchnapsenTalon, paarTest, schalter()),
+};
+constexpr Tabelle kTalonTabelle = tabelle("TSchnapsenTalon", sizeof(TSchnapsenTalon), kTalonFelder);
+constexpr Feld kAnzeigeFelder[] = {
+    BP_FELD(TSchnapsenAnzeige, partner, zahl(0, kHandMax, "Paar")),
+    BP_FELD(TSchnapsenAnzeige, letzterStichSitz, zahl(0, 2, "letzter Stich")),
+    BP_FELD(TSchnapsenAnzeige, paar, zahl(0, kHandMax, "Paar")),
+    BP_FELD(TSchnapsenAnzeige, zeigerSitz, zahl(0, 2, "Zeiger")),
+    BP_FELD(TSchnapsenAnzeige, zeigerIndex, zahl(0, kHandMax, "Zeiger")),
+};
+constexpr Tabelle kAnzeigeTabelle = tabelle("TSchnapsenAnzeige", sizeof(TSchnapsenAnzeige), kAnzeigeFelder);
+
+#define F(m, regel) BP_FELD(TSchnapsen, m, regel)
+constexpr Feld kFelder[] = {
+    F(bummerlLimit, beliebig()),
+    F(punkteProBummerl, beliebig()),
+    F(sperrenErlaubt, schalter()),
+    F(tauschenErlaubt, schalter()),
+    // Bummerl won and a deal's points: raised a few times per deal or match, never near overflow.
+    F(bummerl, zahl(0, kZaehlerMax, "Bummerl")),
+    F(augen, zahl(0, kZaehlerMax, "Augen")),
+    F(augenBeimSperren, zahl(0, kZaehlerMax, "Augen beim Sperren")),
+    F(sperrSitz, zahl(0, 2, "Sperrsitz")),
+    F(angesagt, zahl(0, kZaehlerMax, "Ansagen")),
+    F(richtung, zahl(1, 1, "Richtung")),
+    F(stichBeimSperren, schalter()),
+    F(bereich1, frei()),
+    F(sechsundsechzig, schalter()),
+    F(trumpf, zahl(0, 4, "Trumpf")),
+    F(talon, satz(kTalonTabelle, "Talon")),
+    F(anzeige, satz(kAnzeigeTabelle)),
+    F(tauschMarke, schalter()),
+    F(gebenFertig, schalter()),
+    F(dealAus, schalter()),
     // The seat that leads a deal's first trick becomes the seat on turn: a stack number.
-    b.zahl(s.startSitz, 1, 2, "Startsitz");
-    b.zahl(s.sperrSitz, 0, 2, "Sperrsitz");
-    b.zahl(s.trumpf, 0, 4, "Trumpf");
-    b.zahl(s.anzeige.letzterStichSitz, 0, 2, "letzter Stich");
-    b.zahl(s.anzeige.zeigerSitz, 0, 2, "Zeiger");
-    b.zahl(s.anzeige.zeigerIndex, 0, kHandMax, "Zeiger");
-    b.zahl(s.anzeige.partner, 0, kHandMax, "Paar");
-    for (int i = 0; i < 2; ++i) b.zahl(s.anzeige.paar[i], 0, kHandMax, "Paar");
-    return b.text();
-}
+    F(startSitz, zahl(1, 2, "Startsitz")),
+    F(bereich2, frei()),
+};
+#undef F
+constexpr Tabelle kTabelle = tabelle("TSchnapsen", sizeof(TSchnapsen), kFelder);
+
+const Block kBlock = {{.spielerMin = 2,
+                       .spielerMax = 2,
+                       .phaseMax = kEnde,
+                       .amZugMax = 2,
+                       .tMax = 8,
+                       .schritte = kSchritte,
+                       .anzSchritte = std::size(kSchritte),
+                       // The seat that led the trick.
+                       .fluss = {{0, 2}, {}, {}}},
+                      offsetof(TCG, schnapsen),
+                      &kTabelle};
+
+}  // namespace felder
 
 void spielLaden() {
     glu::bewegungenVerwerfen();
@@ -599,7 +653,7 @@ void anmelden() {
     e.spielSchritt = spielSchritt;
     e.kiTick = schnapsenki::kiTick;
     e.neuesSpiel = neuesSpiel;
-    e.blockPruefen = blockPruefen;
+    e.block = &felder::kBlock;
     e.spielLaden = spielLaden;
     e.highscoreText = highscoreText;
     e.partieEnde = partieEnde;

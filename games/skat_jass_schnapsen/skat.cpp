@@ -963,8 +963,7 @@ std::string spielName() {
     const int typ = cg.skat.sk.typ;
     std::string n;
     if (typ >= 1 && typ <= 4) {
-        static const char* const namen[] = {"Kreuz", "Pik", "Herz", "Karo"};
-        n = entscheidung::fragen.farbName ? entscheidung::fragen.farbName(typ) : namen[typ - 1];
+        n = entscheidung::fragen.farbName ? entscheidung::fragen.farbName(typ) : gtool::farbName(typ);
     } else if (typ == kGrand) {
         n = "Grand";
     } else if (typ == kNull) {
@@ -1059,34 +1058,170 @@ void spielSchritt(TCG& g) {
     spielInfo();
 }
 
-std::string blockPruefen(const TCG& g) {
-    blockpruefung::Befund b;
-    blockpruefung::gemeinsam(b, g, {3, 3, 19, 3, 8});
-    const TSkat& s = g.skat;
-    const TSkatSpiel& sp = s.spiel;
-    b.zahl(s.geber, 0, 3, "Geber");
-    b.zahl(s.anspieler, 0, 3, "Anspieler");
-    b.zahl(sp.alleinspieler, 0, 3, "Alleinspieler");
-    b.zahl(sp.stufe, 0, 5, "Spielstufe");
-    b.zahl(sp.jungfrauFehler, 0, 3, "Jungfrau");
-    b.zahl(sp.kontra, 0, 4, "Kontra");
-    b.zahl(sp.kontraSitz, 0, 3, "Kontra-Sitz");
-    b.zahl(sp.hinterhandSitz, 0, 3, "Hinterhand");
-    b.zahl(sp.hoererSitz, 0, 3, text::w("Hörer"));
-    b.zahl(sp.sagerSitz, 0, 3, "Sager");
-    b.zahl(sp.passSitz, 0, 3, "Passer");
-    b.zahl(s.reizAnzahl, 0, kReizlisteMax, "Reizliste");
-    b.zahl(s.reizPos, 0, s.reizAnzahl + 1, "Reizposition");
-    b.zahl(s.sk.alleinspieler, 0, 3, "Alleinspieler");
-    b.zahl(s.sk.anspieler, 0, 3, "Anspieler");
-    for (int i = 0; i < 5; ++i) b.hand(s.spiegel1[i], kHandMax, 8, "Skat-Karten " + text::fromInt(i + 1));
-    for (int i = 0; i < 3; ++i) {
-        b.hand(s.spiegelFeld1[i], kHandMax, 8, "Blatt " + text::fromInt(i + 1));
-        b.hand(s.spiegel2[i], kHandMax, 8, "Stiche " + text::fromInt(i + 1));
-        b.hand(s.spiegelFeld2[i], kHandMax, 8, "Stiche von Spieler " + text::fromInt(i + 1));
-    }
-    return b.text();
+namespace felder {
+
+// The steps each phase of the flow sets. Phase 0 never reads its step. The deal counts its packets
+// (100: all at once); bidding, the declaration, Kontra and the Ramsch before play number their
+// sub-steps up to 22, and the tricks and the booking keep the step the phase before them left.
+constexpr blockpruefung::Schritte kSchritte[] = {
+    {kStart, INT32_MIN, INT32_MAX},
+    {kGeben, 0, 11},
+    {kGeben, 100, 100},
+    {kReizen, 0, 2},
+    {kAnsage, 0, 22},
+    {kKontra, 0, 10},
+    {kRamschVorSpiel, 0, 22},
+    {kStiche, 0, 22},
+    {kBuchen, 0, 22},
+    {kEnde, 0, 22},
+};
+
+using namespace blockpruefung;
+// 1..4 a suit game, Null, Grand, Ramsch; 0 overbid, 14 no game, 100 passed in.
+constexpr int32_t kTypen[] = {kUeberreizt, kKreuz, kPik,    kHerz,      kKaro,
+                              kNull,       kGrand, kRamsch, kKeinSpiel, kEingepasst};
+
+#define F(m, regel) BP_FELD(TSkatSpiel, m, regel)
+constexpr Feld kSpielFelder[] = {
+    // Bids and card points: values of the bidding list and sums of a deal's cards.
+    F(gebot, zahl(0, kZaehlerMax, "Gebot")),
+    F(reizwert, zahl(0, kZaehlerMax, "Reizwert")),
+    F(alleinspieler, sitz(0, "Alleinspieler")),
+    F(faktor, beliebig()),
+    F(typ, werte(kTypen, "Spiel")),
+    F(typ2, werte(kTypen, "Spiel")),
+    F(spitze, schalter()),
+    F(frei1, frei()),
+    F(stufe, zahl(0, 5, "Spielstufe")),
+    F(hand, schalter()),
+    F(frei2, frei()),
+    F(wert, beliebig()),
+    F(gewonnen, schalter()),
+    F(frei3, frei()),
+    F(augen, zahl(0, 120, "Augen")),
+    F(gegenAugen, zahl(0, 120, "Gegenaugen")),
+    F(ramsch, schalter()),
+    F(schieberamsch, schalter()),
+    F(frei4, frei()),
+    F(ohneStich, schalter()),
+    F(jungfrau, schalter()),
+    F(frei5, frei()),
+    // Each seat pushes the Skat on at most once.
+    F(geschoben, zahl(0, 3, "geschoben")),
+    F(frei6, frei()),
+    F(jungfrauFehler, sitz(0, "Jungfrau")),
+    F(kontra, zahl(0, 4, "Kontra")),
+    F(kontraSitz, sitz(0, "Kontra-Sitz")),
+    F(spitzeFalsch, schalter()),
+    F(rum, schalter()),
+    F(stufeAngesagt, zahl(0, 5, "angesagte Stufe")),
+    F(frei8, frei()),
+    F(hinterhandSitz, sitz(0, "Hinterhand")),
+    F(hoererSitz, sitz(0, "Hörer")),
+    F(sagerSitz, sitz(0, "Sager")),
+    F(passSitz, sitz(0, "Passer")),
+    F(frei9, frei()),
+    F(reizwertAktuell, zahl(0, kZaehlerMax, "Reizwert")),
+    F(sagerFragen, schalter()),
+    F(frei10, frei()),
+    F(frei11, frei()),
+};
+#undef F
+constexpr Tabelle kSpielTabelle = tabelle("TSkatSpiel", sizeof(TSkatSpiel), kSpielFelder);
+
+constexpr Feld kSkFelder[] = {
+    BP_FELD(TSkatSk, alleinspieler, sitz(0, "Alleinspieler")),
+    BP_FELD(TSkatSk, frei, frei()),
+    BP_FELD(TSkatSk, typ, werte(kTypen, "Spiel")),
+    BP_FELD(TSkatSk, anspieler, sitz(0, "Anspieler")),
+    BP_FELD(TSkatSk, rest, zahl(-1, 2, "Stichrest")),
+};
+constexpr Tabelle kSkTabelle = tabelle("TSkatSk", sizeof(TSkatSk), kSkFelder);
+
+// Options: list positions the settlement clamps, limits it compares, check boxes.
+#define F(m, regel) BP_FELD(TSkatOptionen, m, regel)
+constexpr Feld kOptionenFelder[] = {
+    F(liste, schalter()),
+    F(wertung, beliebig()),
+    F(eigene, schalter()),
+    F(limit, zahl(0, INT32_MAX, "Spielzahl")),
+    F(ersterGeber, beliebig()),
+    F(rum, schalter()),
+    F(spitze, schalter()),
+    F(grand20, schalter()),
+    F(grandGrundwert, beliebig()),
+    F(kontraRe, schalter()),
+    F(mitKontra, schalter()),
+    F(mitKontraRe, schalter()),
+    F(mitKontraAlle, schalter()),
+    F(nachSpielansage, schalter()),
+    F(bockRamsch, schalter()),
+    F(bockrunden, beliebig()),
+    F(ramschrunden, beliebig()),
+    F(beiEingepasst, schalter()),
+    F(kontraVerloren, schalter()),
+    F(grandHandVerloren, schalter()),
+    F(grandHandGewonnen, schalter()),
+    F(ramschKeinerReizt, schalter()),
+    F(nach6060, schalter()),
+    F(ueber100, schalter()),
+    F(schneider, schalter()),
+    F(spielabschluss, schalter()),
+    F(bubenSchieben, schalter()),
+    F(jungfrauAnsagen, schalter()),
+    F(grandHand, schalter()),
+    F(durchmarsch, schalter()),
+    F(skatMeisteAugen, schalter()),
+    F(umGeld, schalter()),
+    F(geldProPunkt, beliebig()),
+};
+#undef F
+constexpr Tabelle kOptionenTabelle = tabelle("TSkatOptionen", sizeof(TSkatOptionen), kOptionenFelder);
+
+#define F(m, regel) BP_FELD(TSkat, m, regel)
+constexpr Feld kFelder[] = {
+    F(geber, sitz(0, "Geber")),
+    F(anspieler, sitz(0, "Anspieler")),
+    F(spiel, satz(kSpielTabelle)),
+    F(reizliste, zahl(0, kZaehlerMax, "Reizliste")),
+    F(reizAnzahl, zahl(0, kReizlisteMax, "Reizliste")),
+    F(reizPos, zahl(0, kReizlisteMax + 1, "Reizposition")),
+    F(sk, satz(kSkTabelle)),
+    F(optionen, satz(kOptionenTabelle)),
+    F(sonderMarke, kurztext("Sonderspiel")),
+    F(bereich, frei()),
+    // The Skat unit's own hands: each one of a single deck.
+    F(spiegel1, einmal(karten(8, "Skat-Karten"))),
+    F(spiegelFeld1, einmal(karten(8, "Blatt"))),
+    F(spiegel2, einmal(karten(8, "Stiche"))),
+    F(spiegelFlag, schalter()),
+    F(spiegelText, kurztext("Sonderspiele")),
+    F(frei1, frei()),
+    F(spiegelFeld2, einmal(karten(8, "Stiche von Spieler"))),
+    F(frei2, frei()),
+};
+#undef F
+constexpr Tabelle kTabelle = tabelle("TSkat", sizeof(TSkat), kFelder);
+
+void beziehungen(Befund& b, const TCG& g) {
+    // The read position runs one past the last value of the list.
+    b.zahl(g.skat.reizPos, 0, g.skat.reizAnzahl + 1, "Reizposition");
 }
+
+const Block kBlock = {{.spielerMin = 3,
+                       .spielerMax = 3,
+                       .phaseMax = kBuchen,
+                       .amZugMax = 3,
+                       .tMax = 8,
+                       .schritte = kSchritte,
+                       .anzSchritte = std::size(kSchritte),
+                       // The bidding's sub-state; announcements asked (counted to 3); the question.
+                       .fluss = {{0, 2}, {0, 3}, {}}},
+                      offsetof(TCG, skat),
+                      &kTabelle,
+                      beziehungen};
+
+}  // namespace felder
 
 void spielLaden() {
     glu::bewegungenVerwerfen();
@@ -1185,7 +1320,7 @@ void anmelden() {
     e.spielSchritt = spielSchritt;
     e.kiTick = skatki::kiTick;
     e.neuesSpiel = neuesSpiel;
-    e.blockPruefen = blockPruefen;
+    e.block = &felder::kBlock;
     e.spielLaden = spielLaden;
     e.highscoreText = highscoreText;
     e.partieEnde = partieEnde;

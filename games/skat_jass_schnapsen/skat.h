@@ -16,8 +16,6 @@ namespace skat {
 // ---- flow
 void spielSchritt(TCG& g);
 void neuesSpiel(bool frisch);
-// The game's part of a loaded record: empty when the game can go on from it, else the fault.
-std::string blockPruefen(const TCG& g);
 void spielLaden();
 bool spielbar(const TKartenSlot& slot);
 bool passtAuf(const karte& card, const karte& lead, int alt);

@@ -22,13 +22,7 @@ std::string w(std::string_view s) { return text::w(s); }
 std::string name(int seat) { return highscore::spielerName(cg, seat, false); }
 
 std::string typName(int typ) {
-    if (typ >= 1 && typ <= 4) {
-        const int stil = envParam.Kartenstil;
-        if (stil >= 1 && stil <= gtool::kFarbStile && !gtool::umgebung.farbNamen[stil - 1][typ].empty())
-            return gtool::umgebung.farbNamen[stil - 1][typ];
-        static const char* const namen[] = {"Kreuz", "Pik", "Herz", "Karo"};
-        return namen[typ - 1];
-    }
+    if (typ >= 1 && typ <= 4) return gtool::farbName(typ);
     if (typ == kGrand) return "Grand";
     if (typ == kNull) return "Null";
     if (typ == kRamsch) return "Ramsch";

@@ -10,14 +10,17 @@
 #include <string>
 
 #include "app/dialoge.h"
-#include "app/klick.h"
 #include "app/glapp.h"
-#include "programm_fixture.h"
+#include "app/klick.h"
 #include "core/central.h"
 #include "core/cg.h"
 #include "core/envparam.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
+#include "platform/fileio.h"
+#include "platform/msgsink.h"
+#include "platform/text.h"
+#include "programm_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +69,56 @@ TEST_F(Laden, ASaveWithoutTheProgramsTableSeatsEveryPlayerAndKeepsThePanel) {
         glapp::spielAktiv = 0;
         fs::remove(dir / "save" / ("harness." + spielstand::spielCode(cg)));
         fs::remove(dir / "save" / ("harness._" + spielstand::spielCode(cg)));
+    }
+}
+
+// Damaged saves picked in the load dialog: each is refused with its fault in the message, and the
+// running game goes on as it was.
+TEST_F(Laden, ADamagedSavePickedInTheLoadDialogIsRefusedWithItsFaultAndTheGameStays) {
+    const dialoge::Ids& d = dialoge::ids();
+    fs::create_directories(dir / "save");
+    struct Fall {
+        int spiel;
+        int phase;  // the phase the save is put in, -1: as saved
+        size_t offset;
+        int32_t wert;
+        const char* erwartet;
+    };
+    const size_t schritt = offsetof(TCG, phase) + offsetof(TPhase, schritt);
+    const Fall faelle[] = {
+        // the deal at a step before its first seat
+        {spiele::kSchwimmen, 1, schritt, -1, "Schwimmen ist beschädigt (Schritt -1 in Phase 1)"},
+        {spiele::kSchwimmen, -1, offsetof(TCG, schwimmen) + offsetof(TSchwimmen, schiebenInFolge), 40,
+         "(Schieben in Folge 40)"},
+        {spiele::kRomme, -1, offsetof(TCG, geber), 6, "Rommé ist beschädigt (Geber 6)"},
+        {spiele::kJass, -1, offsetof(TCG, jass) + offsetof(TJass, weisGleichAnzahl), 3, "(gleiche Weis 3)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erwartet);
+        ASSERT_TRUE(central::neuesSpiel(cg, f.spiel, 0));
+        const std::string code = spielstand::spielCode(cg);
+        ASSERT_TRUE(spielstand::spielSpeichern(cg, dir / "save", "kaputt", true));
+        std::string spiel;
+        ASSERT_TRUE(fileio::readAll(spielstand::spielDatei(dir / "save", "kaputt", code), spiel));
+        std::memcpy(spiel.data() + f.offset - spielstand::kBildAnfang, &f.wert, sizeof f.wert);
+        if (f.phase >= 0) spiel[offsetof(TCG, phase) - spielstand::kBildAnfang] = static_cast<char>(f.phase);
+        ASSERT_TRUE(fileio::writeAll(spielstand::spielDatei(dir / "save", "kaputt", code),
+                                     reinterpret_cast<const uint8_t*>(spiel.data()), spiel.size()));
+        glapp::spielAktiv = 0;
+        auto vorher = std::make_unique<TCG>();
+        std::memcpy(static_cast<void*>(vorher.get()), &cg, sizeof(TCG));
+
+        msgsink::Capture meldungen;
+        dialoge::showladen(*app);
+        ASSERT_EQ(app->GetLine(d.laden, d.ladenListe, 1), "kaputt");
+        app->SetSelIndex(d.laden, d.ladenListe, 1);
+        dialoge::klick(*app, d.laden, d.ladenOk);
+        EXPECT_EQ(glapp::spielAktiv, 0) << "the damaged save was loaded";
+        EXPECT_TRUE(meldungen.contains(text::w(f.erwartet)))
+            << (meldungen.texts().empty() ? "no message" : text::toUtf8(meldungen.texts().front()));
+        EXPECT_EQ(std::memcmp(vorher.get(), &cg, sizeof(TCG)), 0) << "the running game was changed";
+        fs::remove(spielstand::spielDatei(dir / "save", "kaputt", code));
+        fs::remove(spielstand::dialogDatei(dir / "save", "kaputt", code));
     }
 }
 

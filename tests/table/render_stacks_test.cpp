@@ -211,6 +211,33 @@ TEST_F(Stacks, BlackJackShowsSeatCardsByTheirFaceUpRule) {
     EXPECT_EQ(text(), "13/1b 1/1f 1/1b 2/2f 2/1b ");
 }
 
+TEST_F(Stacks, SiebzehnUndVierShowsTheHumanHisHiddenCardsAndNobodyElses) {
+    cg.spielId = 9;
+    cg.blackjack.siebzehnUndVier = 1;
+    glu::anzSitze = 2;
+    // every card lies face down but the dealer's second
+    tischhooks::tab().bjKarteOffen = [](int stack, int slot) { return stack == 2 && slot == 2; };
+    legen(1, 1, 1);  // the human's Kreuz 7
+    legen(1, 2, 3);  // and Herz 8
+    legen(2, 4, 1);  // the dealer's Bube (hidden)
+    legen(2, 5, 1);  // and Dame (open)
+    collect(0);
+    // the human's cards show their faces on their upper (back) side, the dealer's hidden card
+    // only its back
+    EXPECT_EQ(text(), "1/2b 1/1b 2/2f 2/1b ");
+    for (int i = 0; i < list.n; ++i) {
+        const auto& q = list.r[i];
+        SCOPED_TRACE(testing::Message() << q.stack << "/" << q.slot);
+        if (q.stack == 1) {
+            EXPECT_EQ(q.texture, glu::tex.face[st(1).at(q.slot).c.f][st(1).at(q.slot).c.t]);
+        }
+        if (q.stack == 2 && q.slot == 1) {
+            EXPECT_EQ(q.texture, glu::tex.back);
+        }
+    }
+    cg.blackjack.siebzehnUndVier = 0;
+}
+
 TEST_F(Stacks, SchnapsenClosedTalonMirrorsItsTopCardAndAnAnnouncedPairLiesOpen) {
     cg.spielId = 7;
     glu::anzSitze = 2;

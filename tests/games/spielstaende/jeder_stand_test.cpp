@@ -1,0 +1,79 @@
+// The ranges every game declares for its block are those its flow really sets: the save our writer
+// would make at every frame of many seeded games of every game passes the checks of a load.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/spiele.h"
+#include "core/spielstand.h"
+#include "games/skat_jass_schnapsen/skat_bewertung.h"
+#include "games/spielstaende/alle_spiele.h"
+#include "gui/pvl.h"
+#include "harness/lib/harness.h"
+#include "table/glu.h"
+#include "table/tischdienste.h"
+
+namespace {
+
+class JederStand : public testing::TestWithParam<alle_spiele::Spiel> {};
+
+// The check a load makes of this image, over the running record as a load lays it. The buffers
+// are kept from frame to frame.
+std::string pruefen(const std::string& bild) {
+    std::string grund = spielstand::spielPruefen(bild);
+    if (!grund.empty()) return grund;
+    static auto rec = std::make_unique<TCG>();
+    std::memcpy(static_cast<void*>(rec.get()), &cg, sizeof(TCG));
+    std::memcpy(reinterpret_cast<uint8_t*>(rec.get()) + spielstand::kBildAnfang, bild.data(),
+                spielstand::kBildGroesse);
+    return spielstand::geladenesSpielPruefen(*rec, "stand", spielstand::spielCode(cg));
+}
+
+}  // namespace
+
+TEST_P(JederStand, EveryFrameOfManySeededGamesSavesWhatALoadTakes) {
+    const alle_spiele::Spiel s = GetParam();
+    skat_1::datenOrdner = KS_SOURCE_DIR "/tools/skat/";
+    alle_spiele::anmelden();
+    tischdienste::anbinden(spielstand::anbindung);
+    static pvl::TPVLDialog panel{};
+    spielstand::anbindung.ipanel = [] { return &panel; };
+    int gepruefte = 0;
+    std::string bild;
+    for (uint64_t seed = 11; seed <= 22; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        harness::Einstellung e;
+        e.spielId = s.id;
+        e.spieler = s.spieler;
+        e.seed = seed;
+        harness::Lauf lauf(e);
+        alle_spiele::vorbereiten(s.id, s.spieler);
+        lauf.invariante = [&](const TCG&, std::string& warum) {
+            ++gepruefte;
+            spielstand::spielBild(cg, bild);
+            warum = pruefen(bild);
+            return warum.empty();
+        };
+        ASSERT_TRUE(lauf.starten());
+        int stehend = 0;
+        for (int i = 0; i < 2500 && !lauf.fehlgeschlagen(); ++i) {
+            lauf.frame();
+            stehend = alle_spiele::rundeVorbei(cg) && glu::zugliste.anz == 0 ? stehend + 1 : 0;
+            if (stehend > 50) {
+                const spiele::Eintrag* en = spiele::eintrag(cg.spielId);
+                ASSERT_TRUE(lauf.starten(en && en->partieEnde && en->partieEnde() ? 0 : 1));
+                stehend = 0;
+            }
+        }
+        EXPECT_FALSE(lauf.fehlgeschlagen());
+    }
+    EXPECT_GE(gepruefte, 12 * 2500);
+    spielstand::anbindung = spielstand::Anbindung{};
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleSpiele, JederStand, testing::ValuesIn(alle_spiele::kSpiele),
+                         [](const testing::TestParamInfo<alle_spiele::Spiel>& i) {
+                             return "Spiel" + std::to_string(i.param.id);
+                         });
