@@ -347,7 +347,8 @@ void buildhighscore(glapp::Tglapp& a, int stufe) {
         case 0:
         case 2:
         case 3:
-            kat = {"Unter 10 Runden", "Über 10 Runden"};
+            // Ten rounds still count to the first list.
+            kat = {"Bis 10 Runden", "Über 10 Runden"};
             break;
         case 1:
             kat = {"ISkO", "Nicht ISkO", "Über 12 Spiele"};
@@ -357,7 +358,7 @@ void buildhighscore(glapp::Tglapp& a, int stufe) {
             break;
         case 5:
         case 6:
-            kat = {"Unter 10 Spiele", "Unter 25 Spiele", "Über 25 Spiele"};
+            kat = {"Bis 10 Spiele", "Bis 25 Spiele", "Über 25 Spiele"};
             break;
         case 8:
             kat = {""};
