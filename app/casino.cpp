@@ -107,7 +107,8 @@ void Tglapp::casinoVerbinden() {
 void Tglapp::pk_loadchips() {
     if (!mitGL()) return;
     const int detail = num::clamp<int>(Options.TextureDetail, 1, 3);
-    const bool euro = blackjack::optionen[cg.blackjack.siebzehnUndVier ? 1 : 0].waehrung != 3;
+    // Only the euro-cent currency plays with coins; euro and dollar chips look alike.
+    const bool euro = blackjack::optionen[cg.blackjack.siebzehnUndVier ? 1 : 0].waehrung == 1;
     chipdraw::texturenLaden(fs::current_path() / "data" / "bilder" / std::to_string(detail), euro, -1);
     chipdraw::qualitaet = Options.GeometryDetail;
 }

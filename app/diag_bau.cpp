@@ -440,6 +440,8 @@ void diagcreate(glapp::Tglapp& a) {
     d.sortRomme = b.dialog(0, 0, 0, 0, false, "#sortiermenü_romme", 1, 0, "", 1.0f);
     d.sortRommeKnopf[0] = a.CreateSpecialObject(10, 785, 538, 0, 0, 11, std::string(1, '\x8A'));
     d.sortRommeKnopf[1] = a.CreateSpecialObject(10, 785, 560, 0, 0, 11, std::string(1, '\x89'));
+    a.SetHint(d.sortRomme, d.sortRommeKnopf[0], "Hand nach Farbe sortieren");
+    a.SetHint(d.sortRomme, d.sortRommeKnopf[1], "Hand nach Wert sortieren");
     a.InvsbDialog(d.sortRomme);
 
     d.clusterpanel = b.dialog(5, 500, 155, 100, false, "#clusterpanel", 0, 10, "", 2.0f);

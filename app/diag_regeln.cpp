@@ -322,7 +322,7 @@ void regelnMauMau(Bauer& b) {
 
 void regelnSchwimmen(Bauer& b) {
     seite(b, 2, "Schwimmen");
-    b.label(130, 145, "Kartengeber");
+    b.label(130, 145, "1. Kartengeber");
     opt(2, b.wahl(270, 150, 150, 20, geber(6)));
     b.label(130, 185, "Punkte-Wertung");
     opt(2, b.wahl(270, 190, 150, 20, {"Positiv", "Negativ"}));

@@ -132,13 +132,29 @@ constexpr int kHinweisLinks = 122, kHinweisBreite = 556, kHinweisOben = 20;
 struct Flaeche {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
-// The top edge for the hint panel of the given height, from its place at the top of the screen
-// down to just above the decision buttons, that covers least of the seats' name plates and
-// bubbles in `frei` (each counted by the share of it covered); of equal choices the highest.
-// `jetzt` is kept while nothing better is found, so that the panel does not jump about.
-int hinweisOben(int hoehe, const std::vector<Flaeche>& frei, int jetzt);
-// Moves a shown hint panel clear of the seats' plates and bubbles as the table drew them in
-// this frame.
+// Something on the screen the hint panel should leave visible, and how much it may be covered
+// when nothing else is possible: never (`rang` 0: the hand, the table's cards, bubbles,
+// markers, money, the decision buttons), a far seat's cards (1), then a name plate (2).
+struct Hindernis {
+    Flaeche f;
+    int rang = 0;
+};
+// Where and how large the hint panel stands: its body on the 800 x 600 screen, the characters
+// of a text line and the text's size.
+struct HinweisPlatz {
+    int x = kHinweisLinks, y = kHinweisOben, breite = kHinweisBreite, hoehe = 0;
+    int zeichen = 73;
+    float skala = 1.0f;
+};
+// The place for the hint `text` that covers none of `hin`, nearest to the panel's home at the
+// top; where the full panel finds none, a narrower one (the text wraps into more lines), then
+// one with smaller text; where none of those does, the one that covers least, counted first
+// over rank 0, then plates, then far cards. `f` is the wide screens' narrowing ((4/3) / aspect,
+// 1 on 4:3); `jetzt` is kept while it is as good as the best, so the panel does not jump about.
+HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>& hin, double f,
+                          const HinweisPlatz& jetzt);
+// Places a shown hint panel clear of what the table drew in this frame and of the panels'
+// buttons.
 void placeinnerhelp(glapp::Tglapp& a);
 // The developer's test save.
 void dotestsave(glapp::Tglapp& a);

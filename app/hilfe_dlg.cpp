@@ -2,6 +2,7 @@
 // containers and high-score tables put into the elements the builder made.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "app/dialoge.h"
 #include "app/glapp.h"
@@ -13,6 +14,7 @@
 #include "games/casino/holdem_regeln.h"
 #include "platform/num.h"
 #include "platform/text.h"
+#include "table/flaechen.h"
 #include "table/overlays.h"
 
 namespace dialoge {
@@ -142,41 +144,119 @@ void showinnerhelp(glapp::Tglapp& a) {
     if (!a.dlg(d.helppanel).Visible) a.dlg(d.helppanel).Y = kHinweisOben;
     a.ShowDialog(d.helppanel);
     a.SetVisible(d.iconLayer, d.iconHilfe, false);
+    // placed at once by what the last frame drew, so it never shows a frame over the cards
+    placeinnerhelp(a);
 }
 
-int hinweisOben(int hoehe, const std::vector<Flaeche>& frei, int jetzt) {
-    // Clear of the decision buttons and their text along the bottom edge.
-    const int unten = std::max(kHinweisOben, 555 - hoehe);
-    const auto kosten = [&](int oben) {
-        const Flaeche p{static_cast<float>(kHinweisLinks), static_cast<float>(oben),
-                        static_cast<float>(kHinweisLinks + kHinweisBreite), static_cast<float>(oben + hoehe)};
-        float k = 0;
-        for (const Flaeche& f : frei) {
-            const float flaeche = (f.right - f.left) * (f.bottom - f.top);
-            if (!(flaeche > 0)) continue;
-            const float w = std::min(p.right, f.right) - std::max(p.left, f.left);
-            const float h = std::min(p.bottom, f.bottom) - std::max(p.top, f.top);
-            if (w > 0 && h > 0) k += w * h / flaeche;
-        }
-        return k;
-    };
-    // The best places touch an edge of a plate or bubble (or the screen's limits).
-    std::vector<int> orte{kHinweisOben, unten};
-    for (const Flaeche& f : frei) {
-        orte.push_back(static_cast<int>(std::ceil(f.bottom)) + 4);
-        orte.push_back(static_cast<int>(std::floor(f.top)) - 4 - hoehe);
+namespace {
+
+// The panel's sizes, tried in order: the full width, narrower ones (in 4:3 units), then each
+// again with smaller text.
+struct Groesse {
+    int breite;
+    float skala;
+};
+constexpr Groesse kGroessen[] = {{556, 1.0f}, {460, 1.0f}, {380, 1.0f}, {310, 1.0f},
+                                 {556, 0.85f}, {460, 0.85f}, {380, 0.85f}, {310, 0.85f}};
+constexpr int kHoehen[11] = {77, 100, 130, 160, 190, 220, 250, 290, 330, 370, 410};
+// Room kept between the panel and what it keeps clear of, and to the screen's edges.
+constexpr float kAbstand = 4;
+constexpr int kRand = 6;
+
+// How much of each rank the panel at p covers, each thing counted by the share of it covered.
+struct Kosten {
+    float k[3] = {0, 0, 0};
+    bool frei() const { return k[0] <= 0 && k[1] <= 0 && k[2] <= 0; }
+};
+// Rank 0 first, then the plates, then the far cards.
+bool besser(const Kosten& a, const Kosten& b) {
+    constexpr float eps = 0.001f;
+    for (int r : {0, 2, 1}) {
+        if (a.k[r] < b.k[r] - eps) return true;
+        if (a.k[r] > b.k[r] + eps) return false;
     }
-    int best = kHinweisOben;
-    float bestK = kosten(best);
-    for (int o : orte) {
-        if (o < kHinweisOben || o > unten) continue;
-        const float k = kosten(o);
-        if (k < bestK - 0.001f || (k < bestK + 0.001f && o < best)) {
-            best = o;
-            bestK = k;
-        }
+    return false;
+}
+bool gleich(const Kosten& a, const Kosten& b) { return !besser(a, b) && !besser(b, a); }
+
+Kosten kosten(const Flaeche& p, const std::vector<Hindernis>& hin) {
+    Kosten k;
+    for (const Hindernis& h : hin) {
+        const Flaeche f{h.f.left - kAbstand, h.f.top - kAbstand, h.f.right + kAbstand, h.f.bottom + kAbstand};
+        const float flaeche = (f.right - f.left) * (f.bottom - f.top);
+        const float w = std::min(p.right, f.right) - std::max(p.left, f.left);
+        const float hh = std::min(p.bottom, f.bottom) - std::max(p.top, f.top);
+        if (w > 0 && hh > 0) k.k[std::clamp(h.rang, 0, 2)] += w * hh / flaeche;
     }
-    if (jetzt >= kHinweisOben && jetzt <= unten && kosten(jetzt) < bestK + 0.001f) return jetzt;
+    return k;
+}
+
+}  // namespace
+
+HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>& hin, double f,
+                          const HinweisPlatz& jetzt) {
+    HinweisPlatz best;
+    Kosten bestK;
+    bool gefunden = false;
+    int bestWeg = 0;
+    for (size_t gi = 0; gi < std::size(kGroessen); ++gi) {
+        const Groesse& gr = kGroessen[gi];
+        HinweisPlatz p;
+        p.breite = static_cast<int>(std::lround(gr.breite * f));
+        p.skala = gr.skala;
+        p.zeichen = static_cast<int>(std::lround(73.0 * gr.breite / 556 / gr.skala));
+        // the full panel is as high as its text at 70 characters a line asks; a narrower one or
+        // smaller text counts its lines at its own width
+        const int zeilen = gi == 0 ? zeilenZahl(text, 70)
+                                   : zeilenZahl(text, static_cast<int>(std::lround(70.0 * gr.breite / 556 / gr.skala)));
+        p.hoehe = static_cast<int>(std::lround(kHoehen[std::clamp(zeilen, 0, 10)] * gr.skala));
+        const int links = kRand, rechts = 800 - kRand - p.breite;
+        const int oben = kRand, unten = 600 - kRand - p.hoehe;
+        if (rechts < links || unten < oben) continue;
+        const int heimX = static_cast<int>(std::lround(400 - p.breite / 2.0));
+        const int heimY = kHinweisOben;
+        // The best places touch an edge of something kept clear, or the screen's limits.
+        std::vector<int> xs{heimX, links, rechts}, ys{heimY, oben, unten};
+        for (const Hindernis& h : hin) {
+            xs.push_back(static_cast<int>(std::ceil(h.f.right + kAbstand)));
+            xs.push_back(static_cast<int>(std::floor(h.f.left - kAbstand)) - p.breite);
+            ys.push_back(static_cast<int>(std::ceil(h.f.bottom + kAbstand)));
+            ys.push_back(static_cast<int>(std::floor(h.f.top - kAbstand)) - p.hoehe);
+        }
+        if (jetzt.breite == p.breite && jetzt.hoehe == p.hoehe && jetzt.skala == p.skala) {
+            xs.push_back(jetzt.x);
+            ys.push_back(jetzt.y);
+        }
+        for (int& x : xs) x = std::clamp(x, links, rechts);
+        for (int& y : ys) y = std::clamp(y, oben, unten);
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        std::sort(ys.begin(), ys.end());
+        ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+        for (int y : ys)
+            for (int x : xs) {
+                const Flaeche r{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + p.breite),
+                                static_cast<float>(y + p.hoehe)};
+                const Kosten k = kosten(r, hin);
+                const bool bleibt = x == jetzt.x && y == jetzt.y && jetzt.breite == p.breite &&
+                                    jetzt.hoehe == p.hoehe && jetzt.skala == p.skala;
+                // the way from home: down counts as much as sideways
+                const int weg = bleibt ? -1 : std::abs(y - heimY) + std::abs(x - heimX);
+                // a later (smaller) size wins only by covering less
+                const bool nimm = !gefunden || besser(k, bestK) ||
+                                  (gleich(k, bestK) && best.breite == p.breite && best.skala == p.skala &&
+                                   weg < bestWeg);
+                if (nimm) {
+                    gefunden = true;
+                    best = p;
+                    best.x = x;
+                    best.y = y;
+                    bestK = k;
+                    bestWeg = weg;
+                }
+            }
+        if (gefunden && bestK.frei()) break;
+    }
     return best;
 }
 
@@ -185,19 +265,73 @@ void placeinnerhelp(glapp::Tglapp& a) {
     if (!a.validDialog(d.helppanel) || !a.dlg(d.helppanel).Visible) return;
     // The table's areas are fractions of the view; the library paints the 800 x 600 screen at
     // 0.988 of the view, 4 and 3 units in from its left and top edges.
-    std::vector<Flaeche> frei;
-    const auto fl = [&](const glu::ViewRect& r) {
+    std::vector<Hindernis> hin;
+    const auto fl = [&](const glu::ViewRect& r, int rang) {
         if (r.empty()) return;
         const auto x = [](float v) { return (v * 800 - 4) / 0.988f; };
         const auto y = [](float v) { return (v * 600 - 3) / 0.988f; };
-        frei.push_back({x(r.left) - 4, y(r.top) - 4, x(r.right) + 4, y(r.bottom) + 4});
+        hin.push_back({{x(r.left), y(r.top), x(r.right), y(r.bottom)}, rang});
     };
+    const int g = ::cg.spielId;
+    // In the casino games every seat's cards lie open and count at every decision.
+    const bool offen = g == spiele::kPoker || g == spiele::kBlackJack;
     for (int s = 1; s <= 10; ++s) {
-        fl(glu::seatAreas[s].plate);
-        fl(glu::seatAreas[s].bubble);
+        fl(glu::seatAreas[s].plate, 2);
+        fl(glu::seatAreas[s].bubble, 0);
     }
-    pvl::TPVLDialog& g = a.dlg(d.helppanel);
-    g.Y = static_cast<int16_t>(hinweisOben(g.Height, frei, g.Y));
+    for (int i = 0; i < glu::screenAreas.n; ++i) {
+        const glu::ScreenArea& sa = glu::screenAreas.a[i];
+        fl(sa.r, sa.kind == glu::AreaKind::seatCards && !offen ? 1 : 0);
+    }
+    // The panels' buttons and labels over the table.
+    const double f = a.Is16x9() || a.Is16x10() || a.IsFree() ? (4.0 / 3.0) / a.ViewAspect : 1.0;
+    for (int dd : {d.ingame, d.buttonpanel, d.farbpanel, d.pokerpanel, d.textpanel, d.sortSkat, d.sortRomme,
+                   d.ipanel, d.iconLayer}) {
+        if (!a.validDialog(dd) || !a.dlg(dd).Visible) continue;
+        const pvl::TPVLDialog& dg = a.dlg(dd);
+        for (int e = 1; e <= dg.ElementCount && e <= pvl::MaxElements; ++e) {
+            const pvl::TPVLElement& el = dg.el(e);
+            if (!el.Visible || el.Caption == "_" || el.Kind == pvl::ekText) continue;
+            float w = static_cast<float>(el.Width), h = static_cast<float>(el.Height);
+            if (el.Kind == pvl::ekLabel) {
+                const std::string cap = a.GetCaption(dd, e, false);
+                if (cap.empty() || cap == " ") continue;
+                // a label's width is its wrap in characters; its height its drawn lines
+                w = static_cast<float>(a.charwidth(cap) * 11.5 * (el.Scale > 0 ? el.Scale : 1) * f) + 20;
+                h = 8 + 20.0f * std::max(1, el.Height);
+            }
+            if (w <= 0) w = 24;
+            if (h <= 0) h = 24;
+            const float x0 = static_cast<float>(dg.X + el.X), y0 = static_cast<float>(dg.Y + el.Y);
+            hin.push_back({{x0, y0, x0 + w, y0 + h}, 0});
+        }
+    }
+
+    pvl::TPVLDialog& g2 = a.dlg(d.helppanel);
+    const std::string text = a.GetCaption(d.helppanel, d.hilfePanelText, false);
+    // The search runs only when something moved by a unit or more, or the text changed.
+    static HinweisPlatz letzt;
+    static std::vector<int> merk;
+    std::vector<int> jetzt;
+    jetzt.reserve(hin.size() * 5 + 2);
+    for (const Hindernis& h : hin)
+        for (float v : {h.f.left, h.f.top, h.f.right, h.f.bottom, static_cast<float>(h.rang)})
+            jetzt.push_back(static_cast<int>(std::lround(v)));
+    jetzt.push_back(static_cast<int>(std::hash<std::string>{}(text)));
+    jetzt.push_back(static_cast<int>(std::lround(f * 1000)));
+    if (jetzt != merk || g2.Width != letzt.breite) {
+        merk = std::move(jetzt);
+        letzt = hinweisPlatz(text, hin, f, letzt);
+    }
+    g2.X = static_cast<int16_t>(letzt.x);
+    g2.Y = static_cast<int16_t>(letzt.y);
+    g2.Width = static_cast<int16_t>(letzt.breite);
+    g2.Height = static_cast<int16_t>(letzt.hoehe);
+    pvl::TPVLElement& t = g2.el(d.hilfePanelText);
+    t.Width = letzt.zeichen;
+    t.Scale = letzt.skala;
+    if (a.validElement(d.helppanel, d.hilfePanelZu))
+        g2.el(d.hilfePanelZu).X = letzt.breite - static_cast<int>(std::lround(22 * f));
 }
 
 void buildhighscore(glapp::Tglapp& a, int stufe) {
@@ -213,7 +347,8 @@ void buildhighscore(glapp::Tglapp& a, int stufe) {
         case 0:
         case 2:
         case 3:
-            kat = {"Unter 10 Runden", "Über 10 Runden"};
+            // Ten rounds still count to the first list.
+            kat = {"Bis 10 Runden", "Über 10 Runden"};
             break;
         case 1:
             kat = {"ISkO", "Nicht ISkO", "Über 12 Spiele"};
@@ -223,7 +358,7 @@ void buildhighscore(glapp::Tglapp& a, int stufe) {
             break;
         case 5:
         case 6:
-            kat = {"Unter 10 Spiele", "Unter 25 Spiele", "Über 25 Spiele"};
+            kat = {"Bis 10 Spiele", "Bis 25 Spiele", "Über 25 Spiele"};
             break;
         case 8:
             kat = {""};

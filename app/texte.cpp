@@ -373,7 +373,7 @@ int zeilenZahl(std::string_view t, int width) {
     int zeilen = 0;
     std::string rest(t);
     for (size_t p; (p = rest.find('\r')) != std::string::npos;) {
-        zeilen += static_cast<int>((p + 1) / 70) + 1;
+        zeilen += static_cast<int>((p + 1) / std::max(width, 1)) + 1;
         rest.erase(0, p + 1);
     }
     const int breite = std::max(width - 3, 1);

@@ -19,6 +19,9 @@ enum { kRunden, kPunkte, kWeisen, kStoecke, kReihenfolge, kObenabe, kUndenufe, k
 
 // The information panel's height for two lines of 20 units each.
 constexpr int16_t kZweiZeilen = 52;
+// The team points stand in the top left corner: the middle of the top edge belongs to the
+// partner's name plate and the bubble above it, the right corner to the window icons.
+constexpr int16_t kTeamX = 10, kTeamBreite = 200;
 
 bool seiteLesen(jass::Optionen& o) {
     if (!glapp) return false;
@@ -88,6 +91,8 @@ void punkteZeigen(const std::string& text) {
     pvl::TPVLElement& zeile = panel.el(d.textZeile);
     zeile.X = 0;
     zeile.ElemOrigX = 0;
+    panel.X = panel.OrigX = kTeamX;
+    panel.Width = panel.OrigWidth = kTeamBreite;
     panel.Height = kZweiZeilen;
     if (a.GetCaption(d.textpanel, d.textZeile, false) != text) a.SetCaption(d.textpanel, d.textZeile, text);
 }

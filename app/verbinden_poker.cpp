@@ -64,7 +64,7 @@ void optionenLesen(holdem::Optionen& o) {
     if (mitGL()) {
         const int detail = num::clamp<int>(a.Options.TextureDetail, 1, 3);
         chipdraw::texturenLaden(fs::current_path() / "data" / "bilder" / std::to_string(detail),
-                                o.waehrung != 3, -1);
+                                o.waehrung == 1, -1);
     }
 }
 

@@ -456,6 +456,9 @@ bool nachLaden(TCG& cg) {
     if (dienste.pokerTabelle) dienste.pokerTabelle();
     envParam.optionenWahl = cg.optionenWahl;
     if (id == spiele::kSchnapsen && dienste.schnapsenGruss) dienste.schnapsenGruss();
+    // A question to the human that was open when the game was saved offers its hint again; the
+    // loaded table opens no panel by itself.
+    if (cg.entscheidung.inBenutzung != 0) hinweisAnbieten(cg, false);
     return true;
 }
 
@@ -467,9 +470,13 @@ void entscheidungsDialog(TCG& cg, int art) {
     entscheidung::anwenden(cg, e);
     if (!e.hatZeile && entscheidung::fragen.maumauSetzen) entscheidung::fragen.maumauSetzen(0, 0);
 
+    hinweisAnbieten(cg, envParam.hinweiseAn != 0);
+}
+
+void hinweisAnbieten(TCG& cg, bool zeigen) {
     const int thema = cg.entscheidung.art;
     if (cg.aktSpieler == 1 && dienste.hinweisThema && dienste.hinweisThema(thema)) {
-        if (envParam.hinweiseAn) {
+        if (zeigen) {
             if (dienste.hinweisZeigen) dienste.hinweisZeigen();
         } else {
             if (dialogDa(ids.helpPanel)) app()->InvsbDialog(ids.helpPanel);

@@ -159,6 +159,9 @@ bool nachLaden(TCG& cg);
 
 // ---- decision dialogs ----
 void entscheidungsDialog(TCG& cg, int art);
+// The hint of the question now put to the human: shown at once with `zeigen`, else its "?" button;
+// hidden when the question has no hint or is not the human's.
+void hinweisAnbieten(TCG& cg, bool zeigen);
 // Hides the in-game hint and its "?" button (the human's question is over).
 void hinweisVerbergen();
 void entscheidungAbfragen(TCG& cg, int art);

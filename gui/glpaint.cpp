@@ -105,7 +105,8 @@ void label(Ctx& c) {
     const std::vector<std::string> lines = wrapLines(noBang(cap), std::max(1, el.Width));
     const int right = c.g->X + c.g->Width - 15;
     for (size_t n = 0; n < lines.size(); ++n) {
-        const float ly = c.y + 8 + 20.0f * static_cast<float>(n);
+        // smaller text stands on closer lines (larger text keeps the usual line step)
+        const float ly = c.y + 8 + 20.0f * std::min(1.0f, c.scale) * static_cast<float>(n);
         if ((el.Ti == 123 || el.Ti == 124) && lines[n].size() > 3 && (el.Ti == 123 || n == 0)) {
             // A plate behind the line, untextured, at the text transform.
             gltext::pre_text(c.x + 12, ly - 19);

@@ -10,6 +10,7 @@
 #include "gui/glframe.h"
 #include "gui/gltext.h"
 #include "platform/num.h"
+#include "table/flaechen.h"
 #include "table/glu.h"
 #include "table/kamera.h"
 #include "table/overlays.h"
@@ -369,6 +370,13 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
     }
     if (g == 9 && a.stack == 1) glRotatef(-30, 1, 0, 0);
     glScalef(k, k, k);
+    // a far pile's label in a small window grows until it reads like the dialogs' text
+    if (labelscale(g, a.stack) > 1) {
+        float pixel = 0;
+        const float lesbar = readablefactor(1.05f * 0.6f, pixel);
+        if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);
+        notetextheight(AreaKind::tableCards, a.stack, pixel);
+    }
     // a small plate like the seats' labels, the text on it
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
@@ -570,6 +578,7 @@ void drawcard(const CardArgs& a) {
     const bool unlit =
         a.stack == 14 || (cg.spielId == 9 && a.stack == 1 && slot && offen && !offen(1, a.slot));
     if (unlit) glDisable(GL_LIGHTING);
+    notecard(a.stack, a.slot, m.w, m.h);
     cardmesh(m);
     if (unlit) enablegl(GL_LIGHTING);
     if (renderPass == 0 && !pickingFlag && slot) cardlabel(a, *slot, m.w, m.h);

@@ -11,6 +11,7 @@
 #include "gui/glstate.h"
 #include "gui/gltext.h"
 #include "platform/num.h"
+#include "table/flaechen.h"
 #include "table/glu.h"
 #include "table/kamera.h"
 #include "table/kartenmesh.h"
@@ -69,33 +70,16 @@ Pos6 seatPlace(int seat) {
     return s->gleiten.active ? s->aktPos : s->pos;
 }
 
-// The rectangle (x0, y0)-(x1, y1) of the current model plane as it lands in the view: the
-// bounds of its four projected corners. Only the label pass proper counts, not its mirror
-// image in the table.
+// Only the label pass proper counts, not its mirror image in the table.
 void noteseatarea(ViewRect& into, float x0, float y0, float x1, float y1) {
     if (renderPass != 5) return;
-    GLdouble mv[16], pr[16];
-    GLint vp[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-    glGetDoublev(GL_PROJECTION_MATRIX, pr);
-    glGetIntegerv(GL_VIEWPORT, vp);
-    if (vp[2] <= 0 || vp[3] <= 0) return;
-    ViewRect r{1e9f, 1e9f, -1e9f, -1e9f};
-    const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
-    for (int c = 0; c < 4; ++c) {
-        double eye[4], clip[4];
-        for (int i = 0; i < 4; ++i) eye[i] = mv[i] * xs[c] + mv[4 + i] * ys[c] + mv[12 + i];
-        for (int i = 0; i < 4; ++i)
-            clip[i] = pr[i] * eye[0] + pr[4 + i] * eye[1] + pr[8 + i] * eye[2] + pr[12 + i] * eye[3];
-        if (!(clip[3] > 0)) return;  // behind the eye: no sensible area
-        const float fx = static_cast<float>((clip[0] / clip[3] + 1) / 2);
-        const float fy = static_cast<float>(1 - (clip[1] / clip[3] + 1) / 2);
-        r.left = std::fmin(r.left, fx);
-        r.right = std::fmax(r.right, fx);
-        r.top = std::fmin(r.top, fy);
-        r.bottom = std::fmax(r.bottom, fy);
-    }
-    into = r;
+    const ViewRect r = projectplane(x0, y0, x1, y1);
+    if (!r.empty()) into = r;
+}
+
+// A marker icon of the given size (in the library's quad units) at the current place.
+void notemarker(int seat, float w, float h) {
+    if (renderPass == 5) notearea(AreaKind::marker, seat, std::fmin(0.0f, w / 639), -h / 639, std::fmax(0.0f, w / 639), 0);
 }
 
 }  // namespace
@@ -271,6 +255,11 @@ void drawseatlabel(const std::string& textIn, int seat, bool framed, float alpha
     const bool poker = cg.spielId == 8;
     glTranslatef(0.08f, 0.15f, 0.07f);
     glRotatef(framed || poker ? 60.0f : 45.0f, 1, 0, 0);
+    // a far seat's plate in a small window grows until its name reads like the dialogs' text
+    float pixel = 0;
+    const float lesbar = readablefactor(1.05f * 0.6f, pixel);
+    if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);
+    if (seat >= 1 && seat <= 10) notetextheight(renderPass == 0 ? AreaKind::money : AreaKind::plate, seat, pixel);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glEnable(GL_BLEND);
@@ -299,6 +288,8 @@ void drawseatlabel(const std::string& textIn, int seat, bool framed, float alpha
     glTranslatef(-0.01f, plateH * 0.8f / 497, -0.002f);
     const float plateW = static_cast<float>(num::round(width * 497));
     if (seat >= 1 && seat <= 10) noteseatarea(seatAreas[seat].plate, 0, 0, plateW / 497, -plateH / 497);
+    // the chip games' money labels are drawn with the chips, in the normal pass
+    if (renderPass == 0 && !pickingFlag) notearea(AreaKind::money, seat, 0, 0, plateW / 497, -plateH / 497);
     glframe::paintcustomround(plateW, plateH, plateAlpha);
     glPopMatrix();
     if (seat == 77) {
@@ -362,7 +353,8 @@ void drawseatbubble(int seat) {
             break;
         case 5:
         case 6:
-            // the trick games' captions sit close above the seat's name plate
+        case 12:
+            // the trick games' captions sit close above the seat's name plate, below the top edge
             glTranslatef(0, one ? 0.4f : 0.45f, -0.1f);
             break;
         case 7:
@@ -475,7 +467,9 @@ void drawseatmarkers(int seat, float xOffset) {
         // its fanned cards, every row is drawn over the cards of the table.
         const float k = markerscale(glstate::gl().ViewHeight);
         const auto icon = [&](int32_t t) {
-            if (t > 0) glframe::painttransquad2(t, 60 * k, 60 * k, fade, 0, 0);
+            if (t <= 0) return;
+            notemarker(seat, 60 * k, 60 * k);
+            glframe::painttransquad2(t, 60 * k, 60 * k, fade, 0, 0);
         };
         glDisable(GL_DEPTH_TEST);
         if (seat == 1) glTranslatef(kMenschMarkeLinks, kMenschMarkeHoch, 0);
@@ -530,9 +524,13 @@ void drawseatmarkers(int seat, float xOffset) {
         glTranslatef(0, 0.15f, 0);
         glDisable(GL_DEPTH_TEST);
     }
-    if (!open || sliding) glframe::painttransquad2(o.icon, size, size, fade, 0, 0);
+    if (!open || sliding) {
+        notemarker(seat, size, size);
+        glframe::painttransquad2(o.icon, size, size, fade, 0, 0);
+    }
     if (open || sliding) {
         glTranslatef(0.156495f, 0, -0.12f);
+        notemarker(seat, -size, size);
         glframe::painttransquad2(o.icon, -size, size, fade, 0, 0);
     }
     if (ueberKarten || nebenKarten) glEnable(GL_DEPTH_TEST);

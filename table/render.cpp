@@ -11,6 +11,7 @@
 #include "core/gtool.h"
 #include "gui/glstate.h"
 #include "gui/gltext.h"
+#include "table/flaechen.h"
 #include "table/glu.h"
 #include "table/kamera.h"
 #include "table/overlays.h"
@@ -370,6 +371,7 @@ void drawscene(uint8_t layer, uint8_t kind, bool maskOnly, bool test) {
 }
 
 void drawwithreflection(uint8_t mode, bool test) {
+    clearscreenareas();
     const FramePlan p = frameplan(mode, mirrorflag(), envParam.reflection, renderOptions.NoEffects != 0);
     for (int i = 0; i < p.n; ++i) {
         const FrameStep& f = p.s[i];

@@ -14,6 +14,7 @@
 #include "games/casino/pokerchips.h"
 #include "gui/gltex.h"
 #include "platform/num.h"
+#include "table/flaechen.h"
 #include "table/kamera.h"
 #include "table/kartenmesh.h"
 #include "table/overlays.h"
@@ -240,6 +241,11 @@ void eintrag(const ChipEntry& e, int sitz, int typ, uint8_t pass) {
         return;
     }
     stueck(slotPose(sitz, typ, e.slot), typ, code, pass, 1, e.shade, detail);
+    // a resting chip's top face, so the shell keeps its panels off the seat's money
+    if (pass == 0 && glu::renderPass == 0 && !glu::pickingFlag) {
+        const Form f = form(typ);
+        glu::notearea(glu::AreaKind::money, 100 + sitz, -f.r, -f.r, f.r, f.r);
+    }
 }
 
 // The matrix of a seat's label, beside its chips.

@@ -63,6 +63,8 @@ bool sicherFreund(int seat);
 bool evtFreund(int seat);
 // The card to play; `offenbart` tells that the card shows the seat's party to its partner.
 karte kartenWahl(bool& offenbart);
+// What the seat on turn remarks on its last card choice (for the trace); empty when nothing.
+const std::string& bemerkung();
 
 // ---- driver and watch hook
 

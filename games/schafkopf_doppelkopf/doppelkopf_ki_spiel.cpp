@@ -2,6 +2,7 @@
 // card (who takes the trick, whether the card shows the seat's party, a Fuchs or a trick of 40 at
 // stake, what the card is worth).
 #include <algorithm>
+#include <string>
 
 #include "games/schafkopf_doppelkopf/doppelkopf.h"
 #include "games/schafkopf_doppelkopf/doppelkopf_ki.h"
@@ -12,6 +13,8 @@
 namespace doppelkopfki {
 
 namespace {
+
+std::string bemerkungText;
 
 int R(double x) { return static_cast<int>(num::round(x)); }
 
@@ -235,7 +238,10 @@ std::vector<Kandidat> kartenBewertung() {
                     };
                     const bool andere = std::any_of(a.spielbar.begin(), a.spielbar.end(),
                                                     [&](const karte& x) { return !hochwertig(x); });
-                    if (nimmt && hochwertig(e) && (andere || a.spielbar.size() >= 3)) c.offenbar = e.t;
+                    if (nimmt && hochwertig(e) && (andere || a.spielbar.size() >= 3)) {
+                        c.offenbar = e.t;
+                        bemerkungText = "Hier, du mich auch!";
+                    }
                 }
             }
         }
@@ -476,9 +482,12 @@ int bildAnspielen() {
 
 }  // namespace
 
+const std::string& bemerkung() { return bemerkungText; }
+
 karte kartenWahl(bool& offenbart) {
     const Arbeit& a = arbeit();
     offenbart = false;
+    bemerkungText.clear();
     const auto& sp = a.spielbar;
     if (sp.empty()) return karte{};
     int wahl = rnd::random(static_cast<int>(sp.size()));
@@ -502,7 +511,8 @@ karte kartenWahl(bool& offenbart) {
         }
     }
     if (st >= 2 && (best > 0.7f || (best > 0.4f && a.partner2Letzter))) {
-        logZeile("Wkt: " + std::to_string(best));
+        bemerkungText = "Wkt: " + std::to_string(best);
+        logZeile(bemerkungText);
         return sp[static_cast<size_t>(bester)];
     }
     if (istSolist(a.ich)) {

@@ -56,7 +56,7 @@ TEST(HilfeTexte, HintTopicsAreTheGamesDecisionKinds) {
     // The decision kinds each game asks, as the stored kind names its hint (a card question of
     // Schafkopf and Doppelkopf: 47, +100 leading, +200 with the announcement button).
     const std::map<std::string, std::set<int>> arten = {
-        {"maumaui", {31, 32, 33, 37}},
+        {"maumaui", {1, 31, 32, 33, 37}},
         {"skati", {44, 48, 49, 50, 53, 54, 55, 56, 57, 58, 59, 60, 63, 64, 65, 66, 67, 68}},
         {"schwimmeni", {69, 70, 75}},
         {"rommei", {78, 79, 80}},
@@ -78,6 +78,38 @@ TEST(HilfeTexte, HintTopicsAreTheGamesDecisionKinds) {
         for (int i = 1; i <= g.c.count; ++i) themen.insert(g.c.chapters[i].number);
         EXPECT_EQ(themen, erwartet);
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string thema(const Gelesen& g, int nr) {
+    for (int i = 1; i <= g.c.count; ++i)
+        if (g.c.chapters[i].number == nr) return text::toUtf8(g.c.chapters[i].text);
+    return {};
+}
+
+TEST(HilfeTexte, CasinoTextsSayWhatTheTableDoes) {
+    // 17 und 4 counts the As 11 only: from 11 points on the next card can bust.
+    Gelesen siebzehn;
+    ASSERT_TRUE(lesen("17und4i", siebzehn));
+    const std::string ziehen = thema(siebzehn, 107);
+    EXPECT_EQ(ziehen.find("Unter 12 Punkten"), std::string::npos) << ziehen;
+    EXPECT_NE(ziehen.find("höchstens 10 Punkten"), std::string::npos) << ziehen;
+    // Black Jack counts the As 1 as well: below 12 nothing busts.
+    Gelesen bj;
+    ASSERT_TRUE(lesen("blackjacki", bj));
+    EXPECT_NE(thema(bj, 107).find("Unter 12 Punkten"), std::string::npos);
+
+    // The poker panel shows the highest total any seat has set since the deal, and the option
+    // page is out of reach while a game runs.
+    Gelesen poker;
+    ASSERT_TRUE(lesen("poker", poker));
+    const std::string anzeige = thema(poker, 13);
+    EXPECT_EQ(anzeige.find("Setzrunde"), std::string::npos) << anzeige;
+    EXPECT_NE(anzeige.find("dieses Spiels"), std::string::npos) << anzeige;
+    EXPECT_EQ(thema(poker, 17).find("während eines Spiels"), std::string::npos);
 }
 
 }  // namespace

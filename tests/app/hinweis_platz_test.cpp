@@ -1,55 +1,101 @@
-// Where the in-game hint panel stands: the panel (x 122..678 of the 800 x 600 screen) takes the
-// highest place that covers least of the seats' plates and bubbles, and stays put while no
-// better place comes up.
+// Where the in-game hint panel stands and how large it is: clear of everything the player must
+// see, nearest to its home at the top centre; narrower, then with smaller text, where the full
+// panel finds no such place; and as the last resort over far cards before plates.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/dialoge.h"
 
 namespace {
 
-using dialoge::Flaeche;
+using dialoge::Hindernis;
+using dialoge::HinweisPlatz;
 
-TEST(HinweisPlatz, HighestPlaceThatCoversLeastOfThePlatesAndBubbles) {
-    const Flaeche obenSchild{380, 40, 420, 90};      // the plate of the seat across
-    const Flaeche seitlich{10, 140, 100, 160};       // a side seat's plate left of the panel
-    const Flaeche eigeneBlase{380, 350, 420, 370};   // the human's bubble
-    const Flaeche linkesSchild{100, 140, 160, 160};  // the panel covers 38 of its 60 units
-    const Flaeche breiteBlase{200, 300, 600, 320};
+HinweisPlatz platz(int x, int y, int breite, int hoehe, int zeichen, float skala) {
+    HinweisPlatz p;
+    p.x = x;
+    p.y = y;
+    p.breite = breite;
+    p.hoehe = hoehe;
+    p.zeichen = zeichen;
+    p.skala = skala;
+    return p;
+}
+
+TEST(HinweisPlatz, ClearOfEverythingNearestHomeNarrowerSmallerThenLeastCovered) {
+    const std::string kurz = "Kurz.";                   // no full line: 77 high
+    const std::string lang(200, 'a');                   // 200 / 67 = 2 lines at full width (130 high)
+    const Hindernis schildOben{{380, 40, 420, 90}, 2};  // the plate of the seat across
+    const Hindernis hand{{200, 400, 600, 600}, 0};
+    // a column of the table's cards the full panel and the 460 panel cannot pass
+    const Hindernis saeule{{300, 0, 340, 600}, 0};
+    // everything below y 100 must stay visible; above, a plate on the left and far cards on
+    // the right leave a gap of 248 (144..396 with the room kept), narrower than any panel
+    const Hindernis unten{{0, 100, 800, 600}, 0};
+    const Hindernis schildLinks{{100, 10, 140, 40}, 2};
+    const Hindernis karten{{400, 10, 700, 60}, 1};
+
+    HinweisPlatz voll = platz(122, 20, 556, 77, 73, 1.0f);
+    HinweisPlatz schmal = platz(344, 20, 380, 77, 50, 1.0f);
     struct Case {
         const char* name;
-        int hoehe;
-        std::vector<Flaeche> frei;
-        int jetzt;
-        int oben;
+        std::string text;
+        std::vector<Hindernis> hin;
+        double f;
+        HinweisPlatz jetzt;
+        HinweisPlatz soll;
     };
     const Case cases[] = {
-        {"nothing on the table", 77, {}, 20, 20},
-        {"a plate beside the panel", 77, {seitlich}, 20, 20},
-        // 4 units below the plate's bottom at 90
-        {"under the plate across", 77, {obenSchild}, 20, 94},
-        // the bottom limit is 555 - 410 = 145: every place covers the human's bubble, the
-        // highest clear of the plate across is 94
-        {"tall panel", 410, {obenSchild, eigeneBlase}, 20, 94},
-        // under the plate across the panel would cover 38/60 of the side plate; above, the
-        // whole plate across: 94 covers the side plate, from 164 on nothing is covered
-        {"under the side plate as well", 77, {obenSchild, linkesSchild}, 20, 164},
-        // 20 covers the plate across and 38/60 of the side plate, 46 (above the bubble) 44/50 of
-        // the plate across and the side plate, 94 the side plate and the bubble, 164 the whole
-        // bubble; at the bottom limit 555 - 250 = 305 only the bubble's lower 15 of 20 units
-        {"a wide bubble below", 250, {obenSchild, linkesSchild, breiteBlase}, 20, 305},
-        // where it stands now is as good as the top: it stays
-        {"stays where it is", 77, {}, 300, 300},
-        {"stays under the plate", 77, {obenSchild}, 200, 200},
-        // below the bottom limit (555 - 410 = 145) it cannot stay
-        {"moves up from below the limit", 410, {}, 300, 20},
-        // where it stands now covers the plate: it moves
-        {"leaves the plate it covers", 77, {obenSchild}, 30, 94},
+        {"nothing on the table: home", kurz, {}, 1.0, voll, voll},
+        // x 122..678 stays; 4 units below the plate's bottom at 90
+        {"under the plate across", kurz, {schildOben, hand}, 1.0, voll, platz(122, 94, 556, 77, 73, 1.0f)},
+        {"a long text is higher", lang, {}, 1.0, voll, platz(122, 20, 556, 130, 73, 1.0f)},
+        // the full panel (x 6..238) and the 460 one (x 6..334) always reach over the column;
+        // 380 wide it stands right of it at 344 (home 210), 73 x 380 / 556 = 50 characters a line
+        {"narrower beside a column", kurz, {saeule}, 1.0, voll, schmal},
+        // 70 x 380 / 556 = 48 characters: 200 / 45 = 4 lines, 190 high
+        {"narrower text wraps into more lines",
+         lang,
+         {saeule},
+         1.0,
+         voll,
+         platz(344, 20, 380, 190, 50, 1.0f)},
+        // no size fits: the smallest (310 wide, text 0.85: 65 high, 73 x 310 / 556 / 0.85 = 48
+        // characters) right of the plate at 144 and as high as the band allows (96 - 65 = 31)
+        // covers the least of the far cards and no plate
+        {"last resort: far cards before plates",
+         kurz,
+         {unten, schildLinks, karten},
+         1.0,
+         voll,
+         platz(144, 31, 310, 65, 48, 0.85f)},
+        // 16:9: 556 x 0.75 = 417 wide, centred at 400 - 208.5
+        {"wide screen", kurz, {}, 0.75, voll, platz(192, 20, 417, 77, 73, 1.0f)},
+        {"stays where it is",
+         kurz,
+         {},
+         1.0,
+         platz(122, 300, 556, 77, 73, 1.0f),
+         platz(122, 300, 556, 77, 73, 1.0f)},
+        {"leaves the plate it covers",
+         kurz,
+         {schildOben},
+         1.0,
+         platz(122, 30, 556, 77, 73, 1.0f),
+         platz(122, 94, 556, 77, 73, 1.0f)},
+        {"grows back once there is room", kurz, {}, 1.0, schmal, voll},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(dialoge::hinweisOben(c.hoehe, c.frei, c.jetzt), c.oben);
+        const HinweisPlatz p = dialoge::hinweisPlatz(c.text, c.hin, c.f, c.jetzt);
+        EXPECT_EQ(p.x, c.soll.x);
+        EXPECT_EQ(p.y, c.soll.y);
+        EXPECT_EQ(p.breite, c.soll.breite);
+        EXPECT_EQ(p.hoehe, c.soll.hoehe);
+        EXPECT_EQ(p.zeichen, c.soll.zeichen);
+        EXPECT_FLOAT_EQ(p.skala, c.soll.skala);
     }
 }
 

@@ -96,6 +96,40 @@ TEST_F(SpielPanel, PokerHighScoresShowThePlacingNotMoney) {
     EXPECT_EQ(titel.substr(titel.size() - 11), "\n Highscore");
 }
 
+TEST_F(SpielPanel, HighScoreTabsNameTheRoundsTheyCount) {
+    // The first list takes a match of exactly ten rounds (or games), the second of eleven.
+    struct Fall {
+        int spiel;
+        std::vector<std::string> reiter;
+    };
+    const Fall faelle[] = {{spiele::kMauMau, {"Bis 10 Runden", "Über 10 Runden"}},
+                           {spiele::kSchwimmen, {"Bis 10 Runden", "Über 10 Runden"}},
+                           {spiele::kRomme, {"Bis 10 Runden", "Über 10 Runden"}},
+                           {spiele::kSchafkopf, {"Bis 10 Spiele", "Bis 25 Spiele", "Über 25 Spiele"}},
+                           {spiele::kDoppelkopf, {"Bis 10 Spiele", "Bis 25 Spiele", "Über 25 Spiele"}}};
+    const int h = d().highscore;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.spiel);
+        ::cg.spielId = ::cg.spielIdMenue = static_cast<uint8_t>(f.spiel);
+        dialoge::buildhighscore(*app, 1);
+        for (size_t i = 0; i < f.reiter.size(); ++i)
+            EXPECT_EQ(app->GetCaption(h, d().hsTab[i], false), text::w(f.reiter[i])) << i;
+        EXPECT_EQ(app->GetCaption(h, d().hsTitel, false), "!" + text::w(f.reiter[0]));
+    }
+}
+
+TEST_F(SpielPanel, SchwimmenNamesTheFirstDealer) {
+    const int seite = d().regeln[spiele::kSchwimmen];
+    const int geber = d().regelOptionen[spiele::kSchwimmen][0];
+    EXPECT_EQ(app->GetCaption(seite, geber - 1, false), "1. Kartengeber");
+}
+
+TEST_F(SpielPanel, RommeSortIconsSayHowTheySort) {
+    // the first icon sorts by suit, the second by value (as the click hands on)
+    EXPECT_EQ(app->GetHint(d().sortRomme, d().sortRommeKnopf[0], false), "Hand nach Farbe sortieren");
+    EXPECT_EQ(app->GetHint(d().sortRomme, d().sortRommeKnopf[1], false), "Hand nach Wert sortieren");
+}
+
 TEST_F(SpielPanel, BlackJackBetIconsNeverOverlap) {
     ::cg.spielId = spiele::kBlackJack;
     ::cg.aktSpieler = 1;

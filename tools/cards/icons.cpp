@@ -37,7 +37,9 @@ Canvas darkTile() { return tile(rgb(0x34487A), rgb(0x141C34)); }
 void label(Canvas& c, const std::string& s, float size, Color col, float cy = kC,
            const canvas::Font* f = nullptr) {
     const canvas::Font& font = f ? *f : bold();
-    const float w = font.measure(size, s), maxW = kSize - 14;
+    // a word may reach closer to the frame than a letter: squeezed less, it stays readable
+    // where the icon is drawn small
+    const float w = font.measure(size, s), maxW = kSize - (s.size() > 2 ? 8 : 14);
     const float sx = w > maxW ? maxW / w : 1.0f;
     c.fill(font.textPath(size, 0, 0, s)
                .transformed(Affine::translate(kC - w * sx / 2, cy + 0.36f * size) * Affine::scale(sx, 1)),
@@ -210,7 +212,7 @@ Canvas draw(const std::string& name) {
                      {"f_re.jpg", "Re"},   {"f_kontra.jpg", "Kontra"}};
         for (const auto& t : texts)
             if (name == t.file) {
-                label(c, t.text, std::string(t.text).size() > 2 ? 20.0f : 30.0f, kWhite);
+                label(c, t.text, std::string(t.text).size() > 2 ? 25.0f : 30.0f, kWhite);
                 return c;
             }
         return Canvas();

@@ -64,14 +64,19 @@ TEST(HinweisPanel, StandsClearOfThePlateAndBubbleOfTheSeatAcross) {
         const int blasenZeit = gtool::umgebung.blasenZeit;
         gtool::umgebung.blasenZeit = 120000;
         const struct { int w, h; } fenster[] = {{640, 480}, {1280, 720}};
-        // The shortest and the tallest panel the hint texts give.
+        // The shortest and the tallest panel the hint texts give: no full line (77 high), six
+        // lines of 67 characters (250) and ten or more (410).
         const int hoehen[] = {77, 250, 410};
+        const int zeichen[] = {5, 6 * 67, 11 * 67};
         for (const auto& f : fenster) {
             app.FormResize(f.w, f.h);
-            for (int hoehe : hoehen) {
+            for (int i = 0; i < 3; ++i) {
+                const int hoehe = hoehen[i];
                 SCOPED_TRACE(testing::Message() << f.w << "x" << f.h << ", panel " << hoehe);
                 dialoge::showinnerhelp(app);
-                app.dlg(d.helppanel).Height = static_cast<int16_t>(hoehe);
+                std::string text;
+                while (static_cast<int>(text.size()) < zeichen[i]) text += "Wort ";
+                app.SetCaption(d.helppanel, d.hilfePanelText, text.substr(0, static_cast<size_t>(zeichen[i])));
                 // What the seat says, as the game has it said when it announces.
                 gtool::sagen("Hochzeit mit Anna", 3, 0, false);
                 laufen(app, 600);

@@ -29,8 +29,8 @@ void aufnehmen(glapp::Tglapp& app, const std::string& name) {
     for (const auto& f : {std::pair{1280, 720}, std::pair{640, 480}}) {
         app.FormResize(f.first, f.second);
         const image::Image shot = programm_gl::aufnahme(app, false);
-        image::writeBmp(fs::path(ordner) / (name + "_" + std::to_string(f.first) + "x" +
-                                            std::to_string(f.second) + ".bmp"),
+        image::writeBmp(fs::path(ordner) /
+                            (name + "_" + std::to_string(f.first) + "x" + std::to_string(f.second) + ".bmp"),
                         shot);
     }
 }
@@ -98,7 +98,8 @@ TEST(SchnapsenTisch, TrickCardsSideBySideAndTheComputersPairOpenUntilItsCardIsPl
                             app,
                             [&] {
                                 if (::cg.phase.schritt != schrittVorher) return true;
-                                EXPECT_EQ(offeneKarten(), 2) << "the pair was hidden before its card was played";
+                                EXPECT_EQ(offeneKarten(), 2)
+                                    << "the pair was hidden before its card was played";
                                 EXPECT_EQ(st(12).anz, stich);
                                 ++schritte;
                                 return false;
@@ -112,8 +113,9 @@ TEST(SchnapsenTisch, TrickCardsSideBySideAndTheComputersPairOpenUntilItsCardIsPl
                 ASSERT_TRUE(fertig) << "the deal never ended: phase " << +::cg.phase.nr << " seat "
                                     << +::cg.aktSpieler << " offen " << +::cg.antwort.offen << " warten "
                                     << +::cg.antwort.warten << " frage " << +::cg.entscheidung.inBenutzung
-                                    << " moves " << glu::zugliste.anz << " wait " << +::cg.bewegungWarten.aktiv
-                                    << " trick " << st(12).anz << " hand " << st(1).anz;
+                                    << " moves " << glu::zugliste.anz << " wait "
+                                    << +::cg.bewegungWarten.aktiv << " trick " << st(12).anz << " hand "
+                                    << st(1).anz;
                 app.msgboxDrop();
                 if (app.validDialog(d.spielliste)) app.InvsbDialog(d.spielliste);
                 glapp::spielAktiv = 0;

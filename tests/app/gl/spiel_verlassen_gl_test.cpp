@@ -132,6 +132,10 @@ TEST(SpielVerlassen, NothingOfTheGameLeftStaysOverTheMenuOrTheGameLoaded) {
             EXPECT_EQ(glapp::spielAktiv, w.menue ? 0 : 1);
             programm_gl::laufen(app, 500);
             EXPECT_EQ(liste(uebrig(app, w.menue)), "") << "still shown";
+            // the question the save was made at is put again, with its "?" for the hint
+            if (!w.menue) {
+                EXPECT_TRUE(gezeigt(app, d.iconLayer, d.iconHilfe)) << "no hint icon after the load";
+            }
             if (const char* ordner = std::getenv("KS_SHOTS"); ordner && w.menue) {
                 image::writeBmp(fs::path(ordner) / ("verlassen_" + std::to_string(&w - wege) + ".bmp"),
                                 programm_gl::bild());

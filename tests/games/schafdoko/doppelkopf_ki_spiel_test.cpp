@@ -219,6 +219,28 @@ TEST(DoppelkopfKiSpiel, TheFirstKreuzDameShowsTheSideUntilTheSideIsKnown) {
     }
 }
 
+TEST(DoppelkopfKiSpiel, AFullCardOntoThePartnersTrickSaysHierDuMichAuch) {
+    // seat 4, Re by its Kreuz-Dame, plays last in Kreuz onto seat 3's As; a Zehn onto a partner's
+    // trick shows the side, onto an opponent's it says nothing
+    struct Fall {
+        int dritter;  // seat 3's side in seat 4's view: 10 Re, 11 Kontra
+        const char* bemerkung;
+    };
+    for (const Fall f : {Fall{10, "Hier, du mich auch!"}, Fall{11, ""}}) {
+        SCOPED_TRACE(f.dritter);
+        Lage l = lage("cD sD hD dD cB sB hB dB hA hA h9", "hZ sD hD dD cB sB hB dB dA dA d9",
+                      "hZ dB dZ dZ dK dK sA sA sK sK s9", "cA cZ cZ cK hK hK h9 s9 sZ sZ d9 cD",
+                      {{1, "c9"}, {2, "cK"}, {3, "cA"}});
+        sieht(l, 4, {{4, 10}, {3, f.dritter}});
+        l.sichten[0].code[3] = 9;  // nobody knows seat 4's side yet
+        doppelkopfki::wissenAktualisieren(l, 4);
+        EXPECT_EQ(fuer(doppelkopfki::kartenBewertung(), "cZ").offenbar, f.dritter == 10 ? 7 : 0);
+        bool offenbart = false;
+        doppelkopfki::kartenWahl(offenbart);
+        EXPECT_EQ(doppelkopfki::bemerkung(), f.bemerkung);
+    }
+}
+
 TEST(DoppelkopfKiSpiel, ATrickOfFortyPointsWeighsByWhoTakesIt) {
     // seat 4 adds its Pik Zehn to 32 points: 42 in the trick, which the first Pik As keeps
     struct Fall {

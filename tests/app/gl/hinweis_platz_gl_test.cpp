@@ -1,0 +1,176 @@
+// The in-game hint panel on the real table of every game under Xvfb, at 640 x 480, 800 x 600
+// and 1280 x 720: dealt until the human is asked, the hint shown as F1 shows it, the panel's body
+// covers nothing the table drew that the player must see (the hand, the table's cards, the
+// plates, bubbles, markers and money, in the casino games every seat's cards) and none of the
+// decision buttons; at 640 x 480 every text the table draws reads at least as large as the
+// dialogs' text. With KS_SHOTS set to a folder the frames are written there as BMP files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/dialoge.h"
+#include "app/gl/programm_gl.h"
+#include "core/cg.h"
+#include "core/hilfe.h"
+#include "core/spiele.h"
+#include "gui/glpaint.h"
+#include "platform/ticks.h"
+#include "table/flaechen.h"
+#include "table/glu.h"
+#include "table/overlays.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A dialog's rectangle as fractions of the view: the library draws the 800 x 600 screen at
+// 0.988 of the view, 4 and 3 units in from its left and top edges.
+glu::ViewRect sicht(double x0, double y0, double x1, double y1) {
+    const auto x = [](double v) { return static_cast<float>((v * 0.988 + 4) / 800); };
+    const auto y = [](double v) { return static_cast<float>((v * 0.988 + 3) / 600); };
+    return {x(x0), y(y0), x(x1), y(y1)};
+}
+
+bool schneiden(const glu::ViewRect& a, const glu::ViewRect& b) {
+    return !a.empty() && !b.empty() && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+           b.top < a.bottom;
+}
+
+std::string zeigen(const glu::ViewRect& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
+           ", " + std::to_string(r.bottom) + ")";
+}
+
+const char* art(glu::AreaKind k) {
+    switch (k) {
+        case glu::AreaKind::hand:
+            return "the hand";
+        case glu::AreaKind::tableCards:
+            return "the table's cards";
+        case glu::AreaKind::seatCards:
+            return "a seat's cards";
+        case glu::AreaKind::plate:
+            return "a plate";
+        case glu::AreaKind::bubble:
+            return "a bubble";
+        case glu::AreaKind::marker:
+            return "a marker";
+        case glu::AreaKind::money:
+            return "money";
+    }
+    return "?";
+}
+
+// Shows the hint of the open question as F1 does; where the game asks nothing with a hint
+// at this moment, the panel shows the game's longest hint.
+void hinweisZeigen(glapp::Tglapp& app) {
+    const dialoge::Ids& d = dialoge::ids();
+    dialoge::showinnerhelp(app);
+    const std::string jetzt = app.GetCaption(d.helppanel, d.hilfePanelText, false);
+    if (!jetzt.empty() && jetzt != "0") return;
+    std::string laengster;
+    for (int i = 1; glapp::ihc && i <= glapp::ihc->count; ++i)
+        if (glapp::ihc->chapters[i].text.size() > laengster.size()) laengster = glapp::ihc->chapters[i].text;
+    app.SetCaption(d.helppanel, d.hilfePanelText, laengster);
+}
+
+class HinweisImSpiel : public testing::TestWithParam<int> {};
+
+TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
+    const int spiel = GetParam();
+    std::string warum;
+    const bool lief = programm_gl::imHauptmenue(
+        [spiel](glapp::Tglapp& app) {
+            const dialoge::Ids& d = dialoge::ids();
+            // started from its rule page and dealt until the human holds cards and is asked (a
+            // question, a card to play or a pile to click)
+            app.CreateClickEvent(d.regeln[spiel], 2);
+            ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
+            // Black Jack asks for the bet before it deals
+            const auto gefragt = [] {
+                const TEntscheidung& e = ::cg.entscheidung;
+                const bool karten = glu::spieler[0].anz > 0 || ::cg.spielId == spiele::kBlackJack;
+                return ::cg.aktSpieler == 1 && karten &&
+                       (e.inBenutzung != 0 || e.kartenSpiel != 0 || e.stapelKlick != 0);
+            };
+            ASSERT_TRUE(programm_gl::laufenBis(app, gefragt, 120000)) << "the human was never asked";
+            const bool casino = ::cg.spielId == spiele::kPoker || ::cg.spielId == spiele::kBlackJack;
+            const struct { int w, h; } fenster[] = {{640, 480}, {800, 600}, {1280, 720}};
+            for (const auto& f : fenster) {
+                SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
+                app.FormResize(f.w, f.h);
+                hinweisZeigen(app);
+                // modal frames, as while a box waits: the table is drawn, the game stands still
+                // (a computer seat's next question would take the hint away)
+                const uint32_t t0 = ticks::now();
+                while (ticks::since(t0) < 600) app.Mainloop(true);
+                ASSERT_TRUE(app.dlg(d.helppanel).Visible);
+                const pvl::TPVLDialog& g = app.dlg(d.helppanel);
+                const glu::ViewRect p = sicht(g.X, g.Y, g.X + g.Width, g.Y + glpaint::bodyHeight(g));
+
+                int gesehen = 0;
+                for (int i = 0; i < glu::screenAreas.n; ++i) {
+                    const glu::ScreenArea& a = glu::screenAreas.a[i];
+                    if (a.kind == glu::AreaKind::seatCards && !casino) continue;
+                    ++gesehen;
+                    EXPECT_FALSE(schneiden(p, a.r)) << "panel " << zeigen(p) << " covers " << art(a.kind)
+                                                    << " " << a.key << " at " << zeigen(a.r);
+                }
+                EXPECT_GT(gesehen, 0) << "the table noted nothing";
+                for (int s = 1; s <= 10; ++s) {
+                    EXPECT_FALSE(schneiden(p, glu::seatAreas[s].plate))
+                        << "panel " << zeigen(p) << " covers seat " << s << "'s plate "
+                        << zeigen(glu::seatAreas[s].plate);
+                    EXPECT_FALSE(schneiden(p, glu::seatAreas[s].bubble))
+                        << "panel " << zeigen(p) << " covers seat " << s << "'s bubble "
+                        << zeigen(glu::seatAreas[s].bubble);
+                }
+                const pvl::TPVLDialog& ig = app.dlg(d.ingame);
+                if (ig.Visible)
+                    for (int e = 1; e <= ig.ElementCount && e <= pvl::MaxElements; ++e) {
+                        const pvl::TPVLElement& el = ig.el(e);
+                        const bool knopf = el.Kind == pvl::ekButton || el.Kind == pvl::ekImage;
+                        if (!knopf || !el.Visible || el.Caption == "_") continue;
+                        const glu::ViewRect b =
+                            sicht(ig.X + el.X, ig.Y + el.Y, ig.X + el.X + el.Width, ig.Y + el.Y + el.Height);
+                        EXPECT_FALSE(schneiden(p, b))
+                            << "panel " << zeigen(p) << " covers button " << e << " " << zeigen(b);
+                    }
+                if (f.w == 640) {
+                    // every text on the table a player reads is at least as high as the dialogs'
+                    // text: a glyph cell of the dialog font (0.1 x 1.08 / 4.1 units at depth 1.5 under
+                    // a 35.25 degree view) fills 0.02764 of the view's height, 13.3 of 480 pixels
+                    const float mindestens = 0.02764f * 480;
+                    int platten = 0;
+                    for (int i = 0; i < glu::textHeights.n; ++i) {
+                        const glu::TextHeight& t = glu::textHeights.t[i];
+                        platten += t.kind == glu::AreaKind::plate && t.key >= 2;
+                        EXPECT_GE(t.pixel, mindestens - 0.01f)
+                            << art(t.kind) << " " << t.key << " is too small to read";
+                    }
+                    if (!casino) {
+                        EXPECT_GE(platten, ::cg.ablauf.anzSpieler - 1)
+                            << "not every other seat's plate was measured";
+                    }
+                }
+                if (const char* ordner = std::getenv("KS_SHOTS"))
+                    image::writeBmp(
+                        fs::path(ordner) / ("hinweis_spiel" + std::to_string(spiel) + "_" +
+                                            std::to_string(f.w) + "x" + std::to_string(f.h) + ".bmp"),
+                        programm_gl::aufnahme(app, false));
+            }
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleSpiele, HinweisImSpiel, testing::Range(0, 13),
+                         [](const testing::TestParamInfo<int>& i) {
+                             return "Spiel" + std::to_string(i.param);
+                         });
+
+}  // namespace

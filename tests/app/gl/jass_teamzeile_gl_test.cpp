@@ -1,0 +1,104 @@
+// Jass in the real program under Xvfb: the teams' points at the top of the table and the name
+// plate and speech bubble of the partner across the table stand clear of each other, at 640 x 480
+// and at 16:9, with the longest bubbles the top seat says. With KS_SHOTS set to a folder the frames
+// are written there as BMP files to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/dialoge.h"
+#include "app/gl/programm_gl.h"
+#include "core/cg.h"
+#include "core/gtool.h"
+#include "core/spiele.h"
+#include "gui/glpaint.h"
+#include "platform/text.h"
+#include "table/glu.h"
+#include "table/overlays.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using programm_gl::laufen;
+
+// The dialog's painted body as fractions of the view (y from the top): the library draws the
+// 800 x 600 screen at 0.988 of the view, 4 and 3 units in from its left and top edges.
+glu::ViewRect flaeche(glapp::Tglapp& app, int d) {
+    const pvl::TPVLDialog& g = app.dlg(d);
+    const auto x = [](double v) { return static_cast<float>((v * 0.988 + 4) / 800); };
+    const auto y = [](double v) { return static_cast<float>((v * 0.988 + 3) / 600); };
+    return {x(g.X), y(g.Y), x(g.X + g.Width), y(g.Y + glpaint::bodyHeight(g))};
+}
+
+bool schneiden(const glu::ViewRect& a, const glu::ViewRect& b) {
+    return !a.empty() && !b.empty() && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+           b.top < a.bottom;
+}
+
+std::string zeigen(const glu::ViewRect& r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
+           ", " + std::to_string(r.bottom) + ")";
+}
+
+void aufnehmen(glapp::Tglapp& app, const std::string& name) {
+    const char* ordner = std::getenv("KS_SHOTS");
+    if (!ordner) return;
+    const image::Image shot = programm_gl::aufnahme(app, false);
+    image::writeBmp(fs::path(ordner) / (name + ".bmp"), shot);
+}
+
+TEST(JassTeamzeile, TeamPointsAndTheTopSeatsBubbleStandClearOfEachOther) {
+    std::string warum;
+    bool gespielt = false;
+    const bool lief = programm_gl::imHauptmenue(
+        [&](glapp::Tglapp& app) {
+            const dialoge::Ids& d = dialoge::ids();
+            // the human is asked: to choose the trump or to play a card, as the deal has it
+            app.CreateClickEvent(d.regeln[spiele::kJass], 2);
+            ASSERT_EQ(glapp::spielAktiv, 1);
+            app.InvsbDialog(d.kartenspiele);
+            app.InvsbDialog(d.gameMenue);
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app, [] { return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2; }, 300000))
+                << "the human was never asked";
+            gespielt = true;
+            const int blasenZeit = gtool::umgebung.blasenZeit;
+            gtool::umgebung.blasenZeit = 120000;
+            const struct { int w, h; } fenster[] = {{640, 480}, {1280, 720}, {800, 600}};
+            // what the partner says: its trump after Schieben, a Stöck, a long Weis
+            const char* saetze[] = {"Kreuz", "+20 Punkte", "Undenufe", "Dreiblatt"};
+            for (const auto& f : fenster) {
+                app.FormResize(f.w, f.h);
+                for (int i = 0; i < 4; ++i) {
+                    const char* satz = saetze[i];
+                    SCOPED_TRACE(testing::Message() << f.w << "x" << f.h << ", " << satz);
+                    gtool::sagen(text::w(satz), 3, 0, false);
+                    laufen(app, 600);
+                    ASSERT_TRUE(app.dlg(d.textpanel).Visible) << "the team points are not shown";
+                    const glu::SeatAreas oben = glu::seatAreas[3];
+                    ASSERT_FALSE(oben.bubble.empty()) << "seat 3's bubble was not drawn";
+                    const glu::ViewRect p = flaeche(app, d.textpanel);
+                    EXPECT_FALSE(schneiden(p, oben.plate))
+                        << "team line " << zeigen(p) << " covers the plate " << zeigen(oben.plate);
+                    EXPECT_FALSE(schneiden(p, oben.bubble))
+                        << "team line " << zeigen(p) << " covers the bubble " << zeigen(oben.bubble);
+                    // the bubble stays whole inside the view
+                    EXPECT_GE(oben.bubble.top, 0.0f) << zeigen(oben.bubble);
+                    EXPECT_GE(oben.bubble.left, 0.0f) << zeigen(oben.bubble);
+                    EXPECT_LE(oben.bubble.right, 1.0f) << zeigen(oben.bubble);
+                    aufnehmen(app, "jass_" + std::to_string(f.w) + "x" + std::to_string(f.h) + "_" +
+                                       std::to_string(i));
+                }
+            }
+            gtool::umgebung.blasenZeit = blasenZeit;
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+    EXPECT_TRUE(gespielt);
+}
+
+}  // namespace
