@@ -427,11 +427,6 @@ TEST_F(Tisch, LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnotherGame) {
     const Spiel spiele[] = {{"mau", 0, 0},  {"ska", 1, 0},  {"swi", 2, 0}, {"rom", 3, 0}, {"can", 4, 0},
                             {"dok", 5, 0},  {"shk", 6, 0},  {"snp", 7, 0}, {"slp", 8, 2}, {"bjk", 9, 0},
                             {"66_", 10, 0}, {"174", 11, 0}, {"jas", 12, 0}};
-    // Mau Mau's discard pile does not yet come back to its place after a load (its own mending is
-    // under way); everything else of its table is compared.
-    const auto nochOffen = [](const Spiel& s, const std::string& u) {
-        return s.id == spiele::kMauMau && (u.rfind("stapel 13:", 0) == 0 || u.rfind("karte 13.", 0) == 0);
-    };
     // The moments: the human's first question, the second, the fifth (later in the deal or in a
     // later one).
     const int momente[] = {1, 2, 5};
@@ -457,8 +452,7 @@ TEST_F(Tisch, LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnotherGame) {
             for (int v : {-1, vorher}) {
                 SCOPED_TRACE(v < 0 ? "fresh program" : "after another game");
                 const Bild geladen = frischLaden(s, ordner, name, v);
-                for (const std::string& u : unterschiede(gesehen, geladen))
-                    if (!nochOffen(s, u)) ADD_FAILURE() << u;
+                for (const std::string& u : unterschiede(gesehen, geladen)) ADD_FAILURE() << u;
             }
         }
         beenden();
