@@ -10,6 +10,7 @@
 
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
+#include "app/gl/sichtflaechen.h"
 #include "core/cg.h"
 #include "core/gtool.h"
 #include "core/spiele.h"
@@ -21,25 +22,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using programm_gl::laufen;
-
-// The dialog's painted body as fractions of the view (y from the top): the library draws the
-// 800 x 600 screen at 0.988 of the view, 4 and 3 units in from its left and top edges.
-glu::ViewRect flaeche(glapp::Tglapp& app, int d) {
-    const pvl::TPVLDialog& g = app.dlg(d);
-    const auto x = [](double v) { return static_cast<float>((v * 0.988 + 4) / 800); };
-    const auto y = [](double v) { return static_cast<float>((v * 0.988 + 3) / 600); };
-    return {x(g.X), y(g.Y), x(g.X + g.Width), y(g.Y + glpaint::bodyHeight(g))};
-}
-
-bool schneiden(const glu::ViewRect& a, const glu::ViewRect& b) {
-    return !a.empty() && !b.empty() && a.left < b.right && b.left < a.right && a.top < b.bottom &&
-           b.top < a.bottom;
-}
-
-std::string zeigen(const glu::ViewRect& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
-           ", " + std::to_string(r.bottom) + ")";
-}
+using programm_gl::flaeche;
+using programm_gl::schneiden;
+using programm_gl::zeigen;
 
 void aufnehmen(glapp::Tglapp& app, const std::string& name) {
     const char* ordner = std::getenv("KS_SHOTS");

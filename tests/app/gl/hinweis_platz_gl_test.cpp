@@ -13,6 +13,7 @@
 
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
+#include "app/gl/sichtflaechen.h"
 #include "core/cg.h"
 #include "core/hilfe.h"
 #include "core/spiele.h"
@@ -26,23 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A dialog's rectangle as fractions of the view: the library draws the 800 x 600 screen at
-// 0.988 of the view, 4 and 3 units in from its left and top edges.
-glu::ViewRect sicht(double x0, double y0, double x1, double y1) {
-    const auto x = [](double v) { return static_cast<float>((v * 0.988 + 4) / 800); };
-    const auto y = [](double v) { return static_cast<float>((v * 0.988 + 3) / 600); };
-    return {x(x0), y(y0), x(x1), y(y1)};
-}
-
-bool schneiden(const glu::ViewRect& a, const glu::ViewRect& b) {
-    return !a.empty() && !b.empty() && a.left < b.right && b.left < a.right && a.top < b.bottom &&
-           b.top < a.bottom;
-}
-
-std::string zeigen(const glu::ViewRect& r) {
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
-           ", " + std::to_string(r.bottom) + ")";
-}
+using programm_gl::sicht;
+using programm_gl::schneiden;
+using programm_gl::zeigen;
 
 const char* art(glu::AreaKind k) {
     switch (k) {
