@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
@@ -23,19 +24,44 @@ bool kartenFrage() {
            glapp::aStatus == glapp::asEingabe;
 }
 
+bool sichtbar(glapp::Tglapp& app, int d) { return app.validDialog(d) && app.dlg(d).Visible; }
+
+// The end of a deal: its result box, then the score sheet.
+bool dealEnde(glapp::Tglapp& app) { return sichtbar(app, app.MsgDialog) || sichtbar(app, dialoge::ids().spielliste); }
+
+void dealWeiter(glapp::Tglapp& app) {
+    if (sichtbar(app, app.MsgDialog)) {
+        for (int i = 0; i < 3; ++i)
+            if (app.isVisible(app.MsgDialog, app.MsgButtons[i])) {
+                app.CreateClickEvent(app.MsgDialog, app.MsgButtons[i]);
+                return;
+            }
+        return;
+    }
+    app.CreateClickEvent(dialoge::ids().spielliste, dialoge::ids().slWeiter);
+}
+
 // The human's questions before the first card (bidding, game choice) are answered with the
-// button that passes or goes on, else the first.
+// button that passes or goes on, else the first. The computer seats' bids are not fixed by the
+// deal alone, so a deal may end with everybody passing: its result box and score sheet then lead
+// on to the next.
 void bisZurKarte(glapp::Tglapp& app) {
     for (int frage = 0; frage < 40; ++frage) {
         ASSERT_TRUE(programm_gl::laufenBis(
             app,
-            [] {
-                return kartenFrage() || (::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 &&
-                                         ::cg.entscheidung.mitKnoepfen && ::cg.entscheidung.inBenutzung);
+            [&] {
+                return kartenFrage() || dealEnde(app) ||
+                       (::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && ::cg.entscheidung.mitKnoepfen &&
+                        ::cg.entscheidung.inBenutzung);
             },
             120000))
             << "the human was never asked";
         if (kartenFrage()) return;
+        if (dealEnde(app)) {
+            dealWeiter(app);
+            programm_gl::laufen(app, 200);
+            continue;
+        }
         const TEntscheidung& e = ::cg.entscheidung;
         const int n = e.knopfAnzahl >= 1 && e.knopfAnzahl <= 8 ? e.knopfAnzahl : 1;
         int k = 1;
@@ -49,18 +75,34 @@ void bisZurKarte(glapp::Tglapp& app) {
     FAIL() << "no card was asked for";
 }
 
-// A window point on hand card `slot`, found with the table's own pick along the hand's rows.
+// A window point on hand card `slot`, found with the table's own pick along the hand's rows: the
+// hit nearest the middle of the card's visible part, so that the card raised under it still lies
+// under it (on its lower edge the rise would uncover the neighbour's strip there).
 bool punktAuf(glapp::Tglapp& app, int slot, pvlhost::Point& p) {
     const pvlhost::Rect w = app.Host.window();
-    for (int y = w.height * 96 / 100; y > w.height * 70 / 100; y -= 8)
-        for (int x = 4; x < w.width; x += 5) {
+    std::vector<pvlhost::Point> treffer;
+    for (int y = w.height * 96 / 100; y > w.height * 70 / 100; y -= 4)
+        for (int x = 4; x < w.width; x += 4) {
             glu::pickobject(x, y);
-            if (glu::hover.handCard == slot) {
-                p = {x, y};
-                return true;
-            }
+            if (glu::hover.handCard == slot) treffer.push_back({x, y});
         }
-    return false;
+    if (treffer.empty()) return false;
+    long sx = 0, sy = 0;
+    for (const pvlhost::Point& t : treffer) sx += t.x, sy += t.y;
+    const long mx = sx / long(treffer.size()), my = sy / long(treffer.size());
+    p = treffer.front();
+    for (const pvlhost::Point& t : treffer)
+        if ((t.x - mx) * (t.x - mx) + (t.y - my) * (t.y - my) < (p.x - mx) * (p.x - mx) + (p.y - my) * (p.y - my))
+            p = t;
+    return true;
+}
+
+// No card of the hand is in flight (a raised card counts as at rest): after a load the hand is
+// laid out anew.
+bool handRuht(const TSpieler& hand) {
+    for (int i = 1; i <= hand.anz; ++i)
+        if (hand.at(i).bewegung.active && hand.at(i).bewegung.kind != 1) return false;
+    return true;
 }
 
 bool inDerHand(const TSpieler& hand, const karte& k) {
@@ -88,6 +130,7 @@ void klickAufKarte(glapp::Tglapp& app, bool vorher, const char* wo) {
         if (i != 1 && glu::islegalcard(hand->at(i))) slot = i;
     if (slot == 0 && glu::islegalcard(hand->at(1))) slot = 1;
     ASSERT_GT(slot, 0) << "no legal card";
+    EXPECT_TRUE(programm_gl::laufenBis(app, [&] { return handRuht(*hand); }, 20000)) << "the hand never came to rest";
     pvlhost::Point p;
     ASSERT_TRUE(punktAuf(app, slot, p)) << "no point on card " << slot;
     programm_gl::zeiger = p;
