@@ -534,3 +534,56 @@ TEST(SchnapsenSuche, ThePonderedReplyLooksOneMoveFurther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing the talon is valued by what follows it, doubled under the strict rule and boosted by
+// 1.6 for a close at the first move. Herz is trump; seat 2 leads with Herz Ass and Herz Zehn and
+// 50 in tricks, seat 1 holds Pik Bube and Karo Bube and 20 in tricks; one Karo Dame is left in
+// the talon under the open Herz Bube.
+// - Searched to the end: after the close seat 2 takes both tricks with both Buben, 75 against
+//   20 at depth 5: 2 - 0.05 + 0.55 = 2.50, boosted 4.00, and the close is the move.
+// - With room for the first moves only: the close is undecided, -0.5 for the closer, boosted
+//   -0.80; a card lead scores the points as they stand, 0.30, and the Ass (the first) is played.
+TEST(SchnapsenSuche, ClosingScoresItsOutcomeBoosted) {
+    struct Case {
+        const char* was;
+        int knoten;
+        float schliessen;  // the closing move's value
+        int zug;           // the move played
+        float win;
+    };
+    const Case cases[] = {
+        {"searched to the end", kKnotenMax, 4.00f, kSchliessen, 4.00f},
+        {"the first moves only", 4, -0.80f, 1, 0.30f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        Lage l = herzTrumpf();
+        l.sperrenErlaubt = true;
+        dazu(l.haende[2], K(kAss, kHerz));
+        dazu(l.haende[2], K(kZehn, kHerz));
+        dazu(l.haende[1], K(kBube, kPik));
+        dazu(l.haende[1], K(kBube, kKaro));
+        dazu(l.talon, K(kDame, kKaro));
+        l.atout = K(kBube, kHerz);
+        for (const karte& k : {K(kAss, kKreuz), K(kZehn, kKreuz), K(kAss, kPik), K(kZehn, kPik), K(kKoenig, kKreuz),
+                               K(kKoenig, kPik)})
+            dazu(l.gewonnen[2], k);
+        for (const karte& k : {K(kZehn, kKaro), K(kKoenig, kKaro), K(kDame, kKreuz), K(kDame, kPik)})
+            dazu(l.gewonnen[1], k);
+        BaumBuilder& b = builder();
+        b.starten(l, 10, 100000, c.knoten);
+        bisFertig(b);
+        const BaumKnoten& w = b.knoten(0);
+        ASSERT_EQ(w.kinderAnz, 3);
+        const BaumKnoten& zu = b.knoten(w.kinder[0]);
+        ASSERT_EQ(zu.kartenIndex, kSchliessen);
+        EXPECT_NEAR(zu.win, c.schliessen, 1e-5);
+        const BesterKnoten best = b.besterKnoten();
+        EXPECT_EQ(best.kartenIndex, c.zug);
+        EXPECT_NEAR(best.win, c.win, 1e-5);
+    }
+}
+
+}  // namespace
