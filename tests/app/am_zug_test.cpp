@@ -67,9 +67,9 @@ void zeileBeimAusspielen(glapp::Tglapp& app, int spiel, int saat) {
     glapp::spielAktiv = 0;
 }
 
-// With the computer seats' bidding tables: deals in which seat 2 or seat 3 declares and the
-// human plays against it (seeds 3, 2), and one in which the human declares (seed 1). Whoever
-// declares, the human is told to play.
+// With the computer seats' bidding tables, three deals in a row: as this program deals them,
+// the human declares in one and plays against seat 2 in the others. The human's answers bring
+// every deal to its tricks, whoever holds the cards; whoever declares, the human is told to play.
 TEST_F(AmZug, SkatTellsTheHumanToPlay) {
     struct Tabellen {
         std::string vorher = skat_1::datenOrdner;
