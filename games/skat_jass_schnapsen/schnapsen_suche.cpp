@@ -336,7 +336,8 @@ void BaumBuilder::starten(const Lage& l, int tiefe, int zeitLimit, int knotenLim
     poolAnz_ = 1;
     lesePos_ = pflicht_ = offene1_ = maxTiefe_ = 0;
     verarbeitet_ = gedroppt_ = zeit_ = scheibe_ = 0;
-    tiefenLimit_ = tiefe;
+    // The reply to a pointed card starts one move later: it looks one move further.
+    tiefenLimit_ = zeiger > 0 ? tiefe + 1 : tiefe;
     zeitLimit_ = zeitLimit;
     knotenLimit_ = std::min(knotenLimit, kKnotenMax);
     suchSitz_ = l.suchSitz;

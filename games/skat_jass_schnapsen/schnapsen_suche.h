@@ -86,7 +86,8 @@ class BaumBuilder {
 public:
     BaumBuilder();
     // Builds the root. tiefe: the depth limit. When zeiger > 0 the seat on turn plays card zeiger
-    // of its hand in the root first (the reply to the human's pointed card is searched).
+    // of its hand in the root first (the reply to the human's pointed card is searched), and the
+    // limit is one move deeper.
     void starten(const Lage& l, int tiefe, int zeitLimit, int knotenLimit, int zeiger = 0);
     // One slice: fps is the smoothed frame rate; the clock is the program's one clock.
     void rechnen(float fps);

@@ -483,3 +483,107 @@ TEST(SchnapsenSuche, LeavesAtTheDepthLimitScoreTheirPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reply to the human's pointed card is searched one move deeper than the depth limit asks.
+// Herz is trump; seat 1 leads its Pik Zehn, seat 2 holds Herz Bube, Dame and König and 21 in
+// tricks (seat 1: 7), the talon's next card is the Herz Ass. Every reply trumps and takes the
+// trick. Looking only at the reply, the König scores best: 21 + 10 + 4 = 35 against 7, 0.28
+// (the Dame 0.27, the Bube 0.26). One move further the Bube wins the deal: seat 2 keeps Dame and
+// König, draws the Herz Ass and leads the Dame with 40: 33 + 40 = 73 against 7 at depth 2,
+// 1 - 0.02 + 0.66 = 1.64.
+TEST(SchnapsenSuche, ThePonderedReplyLooksOneMoveFurther) {
+    struct Case {
+        const char* was;
+        bool gezeigt;  // the Pik Zehn is the pointed card, not yet played
+        int tiefe;
+        int antwort;  // value of the Herz card seat 2 answers with
+        float win;
+    };
+    const Case cases[] = {
+        {"the Zehn already on the trick, limit 1", false, 1, kKoenig, 0.28f},
+        {"the Zehn pointed at, limit 1 and one more", true, 1, kBube, 1.64f},
+        {"the Zehn already on the trick, limit 2", false, 2, kBube, 1.64f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        Lage l = herzTrumpf();
+        for (const karte& k : {K(kBube, kHerz), K(kDame, kHerz), K(kKoenig, kHerz)}) dazu(l.haende[2], k);
+        if (c.gezeigt) {
+            dazu(l.haende[1], K(kZehn, kPik));
+            l.amZug = 1;
+        } else {
+            dazu(l.stich, K(kZehn, kPik));
+        }
+        dazu(l.haende[1], K(kBube, kPik));
+        dazu(l.haende[1], K(kBube, kKreuz));
+        for (const karte& k : {K(kBube, kKaro), K(kDame, kKaro), K(kAss, kHerz)}) dazu(l.talon, k);
+        l.atout = K(kZehn, kHerz);
+        for (const karte& k : {K(kAss, kKreuz), K(kZehn, kKreuz)}) dazu(l.gewonnen[2], k);
+        for (const karte& k : {K(kKoenig, kKreuz), K(kDame, kKreuz)}) dazu(l.gewonnen[1], k);
+        BaumBuilder& b = builder();
+        b.starten(l, c.tiefe, 100000, kKnotenMax, c.gezeigt ? 1 : 0);
+        bisFertig(b);
+        const BesterKnoten best = b.besterKnoten();
+        ASSERT_GE(best.index, 1);
+        EXPECT_EQ(b.karteAn(best.gespielt).t, c.antwort);
+        EXPECT_EQ(b.karteAn(best.gespielt).f, kHerz);
+        EXPECT_NEAR(best.win, c.win, 1e-5);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the talon is valued by what follows it, doubled under the strict rule and boosted by
+// 1.6 for a close at the first move. Herz is trump; seat 2 leads with Herz Ass and Herz Zehn and
+// 50 in tricks, seat 1 holds Pik Bube and Karo Bube and 20 in tricks; one Karo Dame is left in
+// the talon under the open Herz Bube.
+// - Searched to the end: after the close seat 2 takes both tricks with both Buben, 75 against
+//   20 at depth 5: 2 - 0.05 + 0.55 = 2.50, boosted 4.00, and the close is the move.
+// - With room for the first moves only: the close is undecided, -0.5 for the closer, boosted
+//   -0.80; a card lead scores the points as they stand, 0.30, and the Ass (the first) is played.
+TEST(SchnapsenSuche, ClosingScoresItsOutcomeBoosted) {
+    struct Case {
+        const char* was;
+        int knoten;
+        float schliessen;  // the closing move's value
+        int zug;           // the move played
+        float win;
+    };
+    const Case cases[] = {
+        {"searched to the end", kKnotenMax, 4.00f, kSchliessen, 4.00f},
+        {"the first moves only", 4, -0.80f, 1, 0.30f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.was);
+        Lage l = herzTrumpf();
+        l.sperrenErlaubt = true;
+        dazu(l.haende[2], K(kAss, kHerz));
+        dazu(l.haende[2], K(kZehn, kHerz));
+        dazu(l.haende[1], K(kBube, kPik));
+        dazu(l.haende[1], K(kBube, kKaro));
+        dazu(l.talon, K(kDame, kKaro));
+        l.atout = K(kBube, kHerz);
+        for (const karte& k : {K(kAss, kKreuz), K(kZehn, kKreuz), K(kAss, kPik), K(kZehn, kPik), K(kKoenig, kKreuz),
+                               K(kKoenig, kPik)})
+            dazu(l.gewonnen[2], k);
+        for (const karte& k : {K(kZehn, kKaro), K(kKoenig, kKaro), K(kDame, kKreuz), K(kDame, kPik)})
+            dazu(l.gewonnen[1], k);
+        BaumBuilder& b = builder();
+        b.starten(l, 10, 100000, c.knoten);
+        bisFertig(b);
+        const BaumKnoten& w = b.knoten(0);
+        ASSERT_EQ(w.kinderAnz, 3);
+        const BaumKnoten& zu = b.knoten(w.kinder[0]);
+        ASSERT_EQ(zu.kartenIndex, kSchliessen);
+        EXPECT_NEAR(zu.win, c.schliessen, 1e-5);
+        const BesterKnoten best = b.besterKnoten();
+        EXPECT_EQ(best.kartenIndex, c.zug);
+        EXPECT_NEAR(best.win, c.win, 1e-5);
+    }
+}
+
+}  // namespace
