@@ -42,9 +42,9 @@ void dealWeiter(glapp::Tglapp& app) {
 }
 
 // The human's questions before the first card (bidding, game choice) are answered with the
-// button that passes or goes on, else the first. The computer seats' bids are not fixed by the
-// deal alone, so a deal may end with everybody passing: its result box and score sheet then lead
-// on to the next.
+// button that passes or goes on, else the first. The shuffle comes before the test's seed takes
+// hold, so a deal may end with everybody passing: its result box and score sheet then lead on to
+// the next.
 void bisZurKarte(glapp::Tglapp& app) {
     for (int frage = 0; frage < 40; ++frage) {
         ASSERT_TRUE(programm_gl::laufenBis(
