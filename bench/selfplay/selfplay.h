@@ -34,6 +34,8 @@ struct Spiel {
     std::function<bool(int& sieger)> partieVorbei;
     // Checked after every frame (empty: nothing).
     std::function<bool(const TCG&, std::string& warum)> invariante;
+    // What the game adds to seat 1..n's line of the report (empty: nothing).
+    std::function<std::string(int seat)> sitzBericht;
 };
 
 std::vector<Spiel>& spiele();
