@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,12 +55,17 @@ int eigeneStufe() {
 }
 
 // The markers really draw: the picture with them differs from the one without them in a patch
-// the size of the icons they are.
-void gezeichnet(glapp::Tglapp& app, int spiel, int spalte, int anzahl) {
+// the size of the icons they are. `stufe` is the side's level the markers follow: the game's step
+// may refresh the panel in the frame of the picture, so the level goes to 0 for that frame.
+void gezeichnet(glapp::Tglapp& app, int spiel, int spalte, int32_t& stufe) {
+    const int anzahl = std::min<int>(stufe, 5);
     app.Freeze = 1;
     const image::Image mit = programm_gl::aufnahme(app, false);
+    const int32_t alt = stufe;
+    stufe = 0;
     central::ansageMarken(spiel, spalte, 0);
     const image::Image ohne = programm_gl::aufnahme(app, false);
+    stufe = alt;
     central::ansageMarken(spiel, spalte, anzahl);
     app.Freeze = 0;
     // a 50-unit icon in a 600-unit panel column is some 40 pixels square in a 640-pixel window
@@ -110,11 +116,38 @@ void neuerDeal(glapp::Tglapp& app, int spiel) {
     ASSERT_EQ(glapp::spielAktiv, 1);
 }
 
+// Ticks the check boxes of the game's rule page as a player does, then starts the game there.
+void starten(int spiel, const std::vector<std::string>& haken,
+             const std::function<void(glapp::Tglapp&)>& schritte) {
+    std::string warum;
+    bool gespielt = false;
+    const bool lief = programm_gl::imHauptmenue(
+        [&](glapp::Tglapp& app) {
+            const int d = dialoge::ids().regeln[spiel];
+            for (const std::string& h : haken) {
+                int e = 1;
+                while (e <= app.dlg(d).ElementCount && app.GetCaption(d, e, false) != h) ++e;
+                ASSERT_LE(e, app.dlg(d).ElementCount) << "no check box " << h;
+                if (!app.isChecked(d, e)) app.CreateClickEvent(d, e);
+                ASSERT_TRUE(app.isChecked(d, e)) << h;
+            }
+            app.CreateClickEvent(d, 2);
+            ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
+            gespielt = true;
+            schritte(app);
+            programm_gl::zeiger.reset();
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+    EXPECT_TRUE(gespielt);
+}
+
 }  // namespace
 
 TEST(AnsageMarken, DoppelkopfShowsOneNumberedMarkerPerLevelOfEachSide) {
     Zufall zufall;
-    tisch_klick::gestartet(spiele::kDoppelkopf, [](glapp::Tglapp& app) {
+    starten(spiele::kDoppelkopf, {"Re / Kontra", "Keine 90", "Keine 60"}, [](glapp::Tglapp& app) {
         int gemacht = 0;
         for (int deal = 0; deal < 6 && gemacht < 2; ++deal) {
             SCOPED_TRACE(testing::Message() << "seed " << saat);
@@ -165,16 +198,17 @@ TEST(AnsageMarken, DoppelkopfShowsOneNumberedMarkerPerLevelOfEachSide) {
             EXPECT_EQ(app.dlg(p).el(spalte[static_cast<size_t>(k - 1)]).Ti, panel::bilder.u[k])
                 << "marker " << k;
         app.Freeze = 0;
-        gezeichnet(app, spiele::kDoppelkopf, eigene, 2);
-        const int stufeAndere = kontra ? z.reStufe : z.kontraStufe;
-        if (stufeAndere > 0) gezeichnet(app, spiele::kDoppelkopf, andere, stufeAndere);
+        TDoppelkopfZustand& zz = ::cg.doppelkopf.z;
+        gezeichnet(app, spiele::kDoppelkopf, eigene, kontra ? zz.kontraStufe : zz.reStufe);
+        if ((kontra ? zz.reStufe : zz.kontraStufe) > 0)
+            gezeichnet(app, spiele::kDoppelkopf, andere, kontra ? zz.reStufe : zz.kontraStufe);
         aufnehmen(app, "doppelkopf_ansagen");
     });
 }
 
 TEST(AnsageMarken, SchafkopfShowsTheKontraMarkerAfterTheHumanDoubles) {
     Zufall zufall;
-    tisch_klick::gestartet(spiele::kSchafkopf, [](glapp::Tglapp& app) {
+    starten(spiele::kSchafkopf, {"Kontra", "Re"}, [](glapp::Tglapp& app) {
         bool gedoppelt = false;
         for (int deal = 0; deal < 12 && !gedoppelt; ++deal) {
             SCOPED_TRACE(testing::Message() << "seed " << saat);
@@ -205,7 +239,7 @@ TEST(AnsageMarken, SchafkopfShowsTheKontraMarkerAfterTheHumanDoubles) {
         EXPECT_TRUE(vorn);
         EXPECT_GE(kontra, 1);
         app.Freeze = 0;
-        gezeichnet(app, spiele::kSchafkopf, 1, kontra);
+        gezeichnet(app, spiele::kSchafkopf, 1, ::cg.schafkopf.z.kontra);
         aufnehmen(app, "schafkopf_kontra");
     });
 }
@@ -221,9 +255,14 @@ TEST(AnsageMarken, SchafkopfShowsTheBiddingIconOfTheHumanWhoWantsToPlay) {
         EXPECT_EQ(panel::sitz[1].icon, panel::bilder.u[0]);
         app.Freeze = 1;
         const image::Image mit = programm_gl::aufnahme(app, false);
+        // the game's step may refresh the icon in the frame of the picture: it finds no picture
+        const int32_t bild = panel::bilder.u[0];
+        panel::bilder.u[0] = 0;
         panel::icon(1, 0);
         const image::Image ohne = programm_gl::aufnahme(app, false);
+        panel::bilder.u[0] = bild;
         app.Freeze = 0;
         EXPECT_GT(programm_gl::unterschiede(mit, ohne), 200) << "the bidding icon does not show";
+        aufnehmen(app, "schafkopf_bieten");
     });
 }
