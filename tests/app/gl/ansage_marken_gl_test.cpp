@@ -116,132 +116,111 @@ void neuerDeal(glapp::Tglapp& app, int spiel) {
     ASSERT_EQ(glapp::spielAktiv, 1);
 }
 
-// Ticks the check boxes of the game's rule page as a player does, then starts the game there.
-void starten(int spiel, const std::vector<std::string>& haken,
-             const std::function<void(glapp::Tglapp&)>& schritte) {
-    std::string warum;
-    bool gespielt = false;
-    const bool lief = programm_gl::imHauptmenue(
-        [&](glapp::Tglapp& app) {
-            const int d = dialoge::ids().regeln[spiel];
-            for (const std::string& h : haken) {
-                int e = 1;
-                while (e <= app.dlg(d).ElementCount && app.GetCaption(d, e, false) != h) ++e;
-                ASSERT_LE(e, app.dlg(d).ElementCount) << "no check box " << h;
-                if (!app.isChecked(d, e)) app.CreateClickEvent(d, e);
-                ASSERT_TRUE(app.isChecked(d, e)) << h;
-            }
-            app.CreateClickEvent(d, 2);
-            ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
-            gespielt = true;
-            schritte(app);
-            programm_gl::zeiger.reset();
-        },
-        warum);
-    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
-    ASSERT_TRUE(lief) << warum;
-    EXPECT_TRUE(gespielt);
-}
-
 }  // namespace
 
 TEST(AnsageMarken, DoppelkopfShowsOneNumberedMarkerPerLevelOfEachSide) {
     Zufall zufall;
-    starten(spiele::kDoppelkopf, {"Re / Kontra", "Keine 90", "Keine 60"}, [](glapp::Tglapp& app) {
-        int gemacht = 0;
-        for (int deal = 0; deal < 6 && gemacht < 2; ++deal) {
-            SCOPED_TRACE(testing::Message() << "seed " << saat);
-            if (deal > 0) {
-                saat = 20 + deal;
-                neuerDeal(app, spiele::kDoppelkopf);
-                if (testing::Test::HasFatalFailure()) return;
+    tisch_klick::gestartet(
+        spiele::kDoppelkopf,
+        [](glapp::Tglapp& app) {
+            int gemacht = 0;
+            for (int deal = 0; deal < 6 && gemacht < 2; ++deal) {
+                SCOPED_TRACE(testing::Message() << "seed " << saat);
+                if (deal > 0) {
+                    saat = 20 + deal;
+                    neuerDeal(app, spiele::kDoppelkopf);
+                    if (testing::Test::HasFatalFailure()) return;
+                }
+                ASSERT_TRUE(tisch_klick::bisFrage(app, 66, 300000)) << tisch_klick::zustand();
+                ASSERT_TRUE(tisch_klick::knopfKlicken(app, 66)) << "no button \"Gesund\"";
+                // before the first card the announcement has its own question, during play it is a
+                // button beside the cards; twice: the side's first level, then "Keine 90"
+                gemacht = 0;
+                while (gemacht < 2) {
+                    const int art = naechsteFrage(app, {89, 47});
+                    if (art == 0 || !doppelkopf::ansageErlaubtSitz(1)) break;
+                    const int vorher = eigeneStufe();
+                    ASSERT_TRUE(tisch_klick::knopfKlicken(app, art == 89 ? 89 : 0)) << tisch_klick::zustand();
+                    ASSERT_TRUE(programm_gl::laufenBis(
+                        app, [vorher] { return eigeneStufe() > vorher; }, 120000))
+                        << tisch_klick::zustand();
+                    ++gemacht;
+                }
             }
-            ASSERT_TRUE(tisch_klick::bisFrage(app, 66, 300000)) << tisch_klick::zustand();
-            ASSERT_TRUE(tisch_klick::knopfKlicken(app, 66)) << "no button \"Gesund\"";
-            // before the first card the announcement has its own question, during play it is a
-            // button beside the cards; twice: the side's first level, then "Keine 90"
-            gemacht = 0;
-            while (gemacht < 2) {
-                const int art = naechsteFrage(app, {89, 47});
-                if (art == 0 || !doppelkopf::ansageErlaubtSitz(1)) break;
-                const int vorher = eigeneStufe();
-                ASSERT_TRUE(tisch_klick::knopfKlicken(app, art == 89 ? 89 : 0)) << tisch_klick::zustand();
-                ASSERT_TRUE(programm_gl::laufenBis(
-                    app, [vorher] { return eigeneStufe() > vorher; }, 120000))
-                    << tisch_klick::zustand();
-                ++gemacht;
-            }
-        }
-        ASSERT_EQ(gemacht, 2) << "the human never got to announce twice";
-        // the human's markers show once the frame after the click has drawn
-        const bool kontra = doppelkopf::istKontra(1);
-        const int eigene = kontra ? 2 : 1, andere = kontra ? 1 : 2;
-        ASSERT_TRUE(programm_gl::laufenBis(
-            app,
-            [&] {
-                bool vorn = false;
-                return gezeigt(app, spiele::kDoppelkopf, eigene, vorn) >= 2;
-            },
-            120000));
-        const TDoppelkopfZustand& z = ::cg.doppelkopf.z;
-        app.Freeze = 1;
-        bool vorn = false;
-        EXPECT_EQ(gezeigt(app, spiele::kDoppelkopf, 1, vorn), std::min<int>(z.reStufe, 5));
-        EXPECT_TRUE(vorn) << "a Re marker shows above a hidden one";
-        EXPECT_EQ(gezeigt(app, spiele::kDoppelkopf, 2, vorn), std::min<int>(z.kontraStufe, 5));
-        EXPECT_TRUE(vorn) << "a Kontra marker shows above a hidden one";
-        EXPECT_GE(kontra ? z.kontraStufe : z.reStufe, 2);
-        // each marker shows its own level's number
-        const int p = central::ids.ipanel;
-        const std::vector<int> spalte = central::markenSpalte(spiele::kDoppelkopf, eigene);
-        for (int k = 1; k <= 2; ++k)
-            EXPECT_EQ(app.dlg(p).el(spalte[static_cast<size_t>(k - 1)]).Ti, panel::bilder.u[k])
-                << "marker " << k;
-        app.Freeze = 0;
-        TDoppelkopfZustand& zz = ::cg.doppelkopf.z;
-        gezeichnet(app, spiele::kDoppelkopf, eigene, kontra ? zz.kontraStufe : zz.reStufe);
-        if ((kontra ? zz.reStufe : zz.kontraStufe) > 0)
-            gezeichnet(app, spiele::kDoppelkopf, andere, kontra ? zz.reStufe : zz.kontraStufe);
-        aufnehmen(app, "doppelkopf_ansagen");
-    });
+            ASSERT_EQ(gemacht, 2) << "the human never got to announce twice";
+            // the human's markers show once the frame after the click has drawn
+            const bool kontra = doppelkopf::istKontra(1);
+            const int eigene = kontra ? 2 : 1, andere = kontra ? 1 : 2;
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app,
+                [&] {
+                    bool vorn = false;
+                    return gezeigt(app, spiele::kDoppelkopf, eigene, vorn) >= 2;
+                },
+                120000));
+            const TDoppelkopfZustand& z = ::cg.doppelkopf.z;
+            app.Freeze = 1;
+            bool vorn = false;
+            EXPECT_EQ(gezeigt(app, spiele::kDoppelkopf, 1, vorn), std::min<int>(z.reStufe, 5));
+            EXPECT_TRUE(vorn) << "a Re marker shows above a hidden one";
+            EXPECT_EQ(gezeigt(app, spiele::kDoppelkopf, 2, vorn), std::min<int>(z.kontraStufe, 5));
+            EXPECT_TRUE(vorn) << "a Kontra marker shows above a hidden one";
+            EXPECT_GE(kontra ? z.kontraStufe : z.reStufe, 2);
+            // each marker shows its own level's number
+            const int p = central::ids.ipanel;
+            const std::vector<int> spalte = central::markenSpalte(spiele::kDoppelkopf, eigene);
+            for (int k = 1; k <= 2; ++k)
+                EXPECT_EQ(app.dlg(p).el(spalte[static_cast<size_t>(k - 1)]).Ti, panel::bilder.u[k])
+                    << "marker " << k;
+            app.Freeze = 0;
+            TDoppelkopfZustand& zz = ::cg.doppelkopf.z;
+            gezeichnet(app, spiele::kDoppelkopf, eigene, kontra ? zz.kontraStufe : zz.reStufe);
+            if ((kontra ? zz.reStufe : zz.kontraStufe) > 0)
+                gezeichnet(app, spiele::kDoppelkopf, andere, kontra ? zz.reStufe : zz.kontraStufe);
+            aufnehmen(app, "doppelkopf_ansagen");
+        },
+        {"Re / Kontra", "Keine 90", "Keine 60"});
 }
 
 TEST(AnsageMarken, SchafkopfShowsTheKontraMarkerAfterTheHumanDoubles) {
     Zufall zufall;
-    starten(spiele::kSchafkopf, {"Kontra", "Re"}, [](glapp::Tglapp& app) {
-        bool gedoppelt = false;
-        for (int deal = 0; deal < 12 && !gedoppelt; ++deal) {
-            SCOPED_TRACE(testing::Message() << "seed " << saat);
-            if (deal > 0) {
-                saat = 40 + deal;
-                neuerDeal(app, spiele::kSchafkopf);
-                if (testing::Test::HasFatalFailure()) return;
-            }
-            // the human passes and waits for a computer seat's game to double
-            ASSERT_TRUE(tisch_klick::bisFrage(app, 93, 300000)) << tisch_klick::zustand();
-            ASSERT_TRUE(tisch_klick::knopfKlicken(app, 37)) << "no button \"Weiter\"";
-            if (naechsteFrage(app, {44, 47}) != 44) continue;
-            ASSERT_TRUE(tisch_klick::knopfKlicken(app, 1)) << "no button \"Kontra\"";
-            gedoppelt = true;
-        }
-        ASSERT_TRUE(gedoppelt) << "no deal let the human double";
-        ASSERT_TRUE(programm_gl::laufenBis(
-            app,
-            [&] {
-                bool vorn = false;
-                return gezeigt(app, spiele::kSchafkopf, 1, vorn) >= 1;
-            },
-            120000));
-        app.Freeze = 1;
-        bool vorn = false;
-        const int kontra = ::cg.schafkopf.z.kontra;
-        EXPECT_EQ(gezeigt(app, spiele::kSchafkopf, 1, vorn), kontra);
-        EXPECT_TRUE(vorn);
-        EXPECT_GE(kontra, 1);
-        app.Freeze = 0;
-        gezeichnet(app, spiele::kSchafkopf, 1, ::cg.schafkopf.z.kontra);
-        aufnehmen(app, "schafkopf_kontra");
-    });
+    tisch_klick::gestartet(spiele::kSchafkopf,
+                           [](glapp::Tglapp& app) {
+                               bool gedoppelt = false;
+                               for (int deal = 0; deal < 12 && !gedoppelt; ++deal) {
+                                   SCOPED_TRACE(testing::Message() << "seed " << saat);
+                                   if (deal > 0) {
+                                       saat = 40 + deal;
+                                       neuerDeal(app, spiele::kSchafkopf);
+                                       if (testing::Test::HasFatalFailure()) return;
+                                   }
+                                   // the human passes and waits for a computer seat's game to double
+                                   ASSERT_TRUE(tisch_klick::bisFrage(app, 93, 300000))
+                                       << tisch_klick::zustand();
+                                   ASSERT_TRUE(tisch_klick::knopfKlicken(app, 37)) << "no button \"Weiter\"";
+                                   if (naechsteFrage(app, {44, 47}) != 44) continue;
+                                   ASSERT_TRUE(tisch_klick::knopfKlicken(app, 1)) << "no button \"Kontra\"";
+                                   gedoppelt = true;
+                               }
+                               ASSERT_TRUE(gedoppelt) << "no deal let the human double";
+                               ASSERT_TRUE(programm_gl::laufenBis(
+                                   app,
+                                   [&] {
+                                       bool vorn = false;
+                                       return gezeigt(app, spiele::kSchafkopf, 1, vorn) >= 1;
+                                   },
+                                   120000));
+                               app.Freeze = 1;
+                               bool vorn = false;
+                               const int kontra = ::cg.schafkopf.z.kontra;
+                               EXPECT_EQ(gezeigt(app, spiele::kSchafkopf, 1, vorn), kontra);
+                               EXPECT_TRUE(vorn);
+                               EXPECT_GE(kontra, 1);
+                               app.Freeze = 0;
+                               gezeichnet(app, spiele::kSchafkopf, 1, ::cg.schafkopf.z.kontra);
+                               aufnehmen(app, "schafkopf_kontra");
+                           },
+                           {"Kontra", "Re"});
 }
 
 TEST(AnsageMarken, SchafkopfShowsTheBiddingIconOfTheHumanWhoWantsToPlay) {
