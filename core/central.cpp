@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "core/entscheidung.h"
 #include "core/envparam.h"
@@ -842,6 +843,31 @@ void spielSymbol(int k, int32_t textur) {
     }
 }
 
+std::vector<int> markenSpalte(int spielId, int spalte) {
+    if (spielId == spiele::kSchafkopf && spalte == 1) return {ids.icon2Elem[1], ids.icon2Elem[2]};
+    if (spielId != spiele::kDoppelkopf) return {};
+    if (spalte == 1)
+        return {ids.icon1Elem[1], ids.icon1Elem[2], ids.icon1Elem[3], ids.icon1Elem[4], ids.icon1Elem[5]};
+    if (spalte == 2)
+        return {ids.icon2Elem[1], ids.icon2Elem[2], ids.icon1Elem[10], ids.icon1Elem[11], ids.icon1Elem[12]};
+    return {};
+}
+
+void ansageMarken(int spielId, int spalte, int anzahl) {
+    if (!dialogDa(ids.ipanel)) return;
+    const int p = ids.ipanel;
+    const std::vector<int> el = markenSpalte(spielId, spalte);
+    for (size_t k = 1; k <= el.size(); ++k) {
+        const int e = el[k - 1];
+        if (!app()->validElement(p, e)) continue;
+        const bool an = static_cast<int>(k) <= anzahl;
+        // the k-th marker shows the number k, whatever picture the set-up gave its element
+        const int tex = ids.icon3Tex[k + 1];
+        if (an && tex > 0 && app()->dlg(p).el(e).Ti != tex) app()->SetTi(p, e, tex);
+        if ((app()->dlg(p).el(e).Visible != 0) != an) sichtbar(p, e, an);
+    }
+}
+
 void tischAufbauen(TCG& cg) {
     panel::leeren();
     if (!dialogDa(ids.ipanel)) return;
@@ -874,10 +900,9 @@ void tischAufbauen(TCG& cg) {
         setzen(ids.icon2Elem[1], ids.icon3Tex[2], 20, 535, 50);
         setzen(ids.icon2Elem[2], ids.icon3Tex[1], 75, 535, 50);
     } else if (id == spiele::kDoppelkopf) {
-        const int spalte2[5] = {ids.icon2Elem[1], ids.icon2Elem[2], ids.icon1Elem[10], ids.icon1Elem[11],
-                                ids.icon1Elem[12]};
+        const std::vector<int> spalte1 = markenSpalte(id, 1), spalte2 = markenSpalte(id, 2);
         for (int k = 1; k <= 5; ++k) {
-            setzen(ids.icon1Elem[k], ids.icon3Tex[k + 1], 20, 535 - 55 * (k - 1), 50);
+            setzen(spalte1[k - 1], ids.icon3Tex[k + 1], 20, 535 - 55 * (k - 1), 50);
             setzen(spalte2[k - 1], ids.icon3Tex[k + 1], 80, 535 - 55 * (k - 1), 50);
         }
         if (a->validElement(p, ids.icon2Elem[1]) && ids.icon3Tex[1])
@@ -890,10 +915,8 @@ void tischAufbauen(TCG& cg) {
     if (id == spiele::kSchafkopf) {
         for (int k = 1; k <= 2; ++k) original(ids.icon2Elem[k], 20 + 55 * (k - 1), 50);
     } else if (id == spiele::kDoppelkopf) {
-        for (int k = 1; k <= 5; ++k) original(ids.icon1Elem[k], 20, 50);
-        for (int e :
-             {ids.icon2Elem[1], ids.icon2Elem[2], ids.icon1Elem[10], ids.icon1Elem[11], ids.icon1Elem[12]})
-            original(e, 80, 50);
+        for (int e : markenSpalte(id, 1)) original(e, 20, 50);
+        for (int e : markenSpalte(id, 2)) original(e, 80, 50);
     }
     a->newAspect();
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/cg.h"
 #include "core/karten.h"
@@ -187,5 +188,13 @@ void zugMarkenVerbergen(const TCG& cg);
 // 10..12 Null, Grand, Ramsch) shown with the texture (0: the entry's own), every other entry
 // hidden; k = 0 hides them all. Trump games show their trump or game type with it.
 void spielSymbol(int k, int32_t textur);
+
+// The announcement markers of the information panel: the first `anzahl` markers of column
+// `spalte` show (Doppelkopf: 1 the Re side, 2 the Kontra side, five each; Schafkopf: column 1,
+// the two doublings), the rest hide.
+void ansageMarken(int spielId, int spalte, int anzahl);
+// The elements of that column of the information panel, first marker first; empty for a game
+// without one.
+std::vector<int> markenSpalte(int spielId, int spalte);
 
 }  // namespace central

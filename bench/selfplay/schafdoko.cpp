@@ -16,6 +16,10 @@ int32_t vorher[5] = {};  // each seat's account when the deal began
 
 sd::Legalitaet legalSk, legalDk;
 
+// Per seat 1..4: the solos it declared and those it won (a silent solo is not declared), and of
+// them the Fleischlose.
+int solos[5] = {}, soloSiege[5] = {}, fleischlos[5] = {}, fleischlosSiege[5] = {};
+
 bool legal(sd::Legalitaet& l, const TCG& g, const karte* stich, int anz, std::vector<karte> (*spielbar)(),
            std::string& warum) {
     const int amZug = g.phase.nr == 4 ? g.aktSpieler : 0;
@@ -85,9 +89,29 @@ selfplay::Spiel doppelkopfSpiel() {
     s.vorbereiten = [](int) {
         for (int32_t& k : vorher) k = 0;
         legalDk = {};
+        for (int i = 0; i <= 4; ++i) solos[i] = soloSiege[i] = fleischlos[i] = fleischlosSiege[i] = 0;
     };
     s.rundeVorbei = doppelkopf::dealVorbei;
-    s.runde = [](std::vector<double>& punkte) { return runde(punkte, doppelkopf::dealPruefen); };
+    s.runde = [](std::vector<double>& punkte) {
+        std::string warum = runde(punkte, doppelkopf::dealPruefen);
+        const TDoppelkopfZustand& z = cg.doppelkopf.z;
+        if (warum.empty() && z.soloTyp != doppelkopf::kNormal && !z.stilles && z.solist >= 1 &&
+            z.solist <= 4) {
+            const bool gewonnen = punkte[static_cast<size_t>(z.solist - 1)] > 0;
+            const bool ohneFleisch = z.soloTyp == doppelkopf::kFleischlos;
+            solos[z.solist] += 1;
+            soloSiege[z.solist] += gewonnen;
+            fleischlos[z.solist] += ohneFleisch;
+            fleischlosSiege[z.solist] += ohneFleisch && gewonnen;
+        }
+        return warum;
+    };
+    s.sitzBericht = [](int seat) {
+        if (seat < 1 || seat > 4) return std::string{};
+        return ", solos " + std::to_string(solos[seat]) + " won " + std::to_string(soloSiege[seat]) +
+               " (Fleischlos " + std::to_string(fleischlos[seat]) + " won " +
+               std::to_string(fleischlosSiege[seat]) + ")";
+    };
     s.partieVorbei = [](int& sieger) { return partieVorbei(doppelkopf::partieEnde(), sieger); };
     s.invariante = [](const TCG& g, std::string& warum) {
         return doppelkopf::kartenErhalten(warum) &&

@@ -1,5 +1,8 @@
 #include "games/schafkopf_doppelkopf/sd_anzeige.h"
 
+#include <algorithm>
+
+#include "core/central.h"
 #include "core/cg.h"
 #include "core/panel.h"
 #include "core/spiele.h"
@@ -96,8 +99,10 @@ int32_t sitzIcon(int seat) {
     const TSchafkopfZustand& z = cg.schafkopf.z;
     const TSchafkopfSpiel& sp = cg.schafkopf.spiel;
     if (sp.typ == kKeinSpiel) {
+        if (seat != z.erster && seat != z.zweiter) return 0;
         const bool genannt = seat == z.bieter && z.angesagt >= 1 && z.hoechstes.typ != kKeinSpiel;
-        return genannt ? typIcon(z.hoechstes) : 0;
+        // a seat that wants to play and has not named its game (or was outbid) is still bidding
+        return genannt ? typIcon(z.hoechstes) : panel::bilder.u[0];
     }
     if (sp.typ == kRamsch) return panel::bilder.ansage[12];
     if (seat == z.spieler) {
@@ -128,7 +133,14 @@ bool sitzMarken(int seat, glu::SeatMarks& m) {
     return true;
 }
 
-void anzeigeAktualisieren() { zeigen(sitzText, sitzIcon); }
+int kontraMarken() {
+    return cg.schafkopf.spiel.typ == kKeinSpiel ? 0 : std::clamp<int>(cg.schafkopf.z.kontra, 0, 2);
+}
+
+void anzeigeAktualisieren() {
+    zeigen(sitzText, sitzIcon);
+    central::ansageMarken(spiele::kSchafkopf, 1, kontraMarken());
+}
 
 }  // namespace schafkopf
 
@@ -240,7 +252,17 @@ bool sitzMarken(int seat, glu::SeatMarks& m) {
     return true;
 }
 
-void anzeigeAktualisieren() { zeigen(sitzText, sitzIcon); }
+int ansageMarken(bool kontra) {
+    if (!imSpiel()) return 0;
+    const TDoppelkopfZustand& z = cg.doppelkopf.z;
+    return std::clamp<int>(kontra ? z.kontraStufe : z.reStufe, 0, 5);
+}
+
+void anzeigeAktualisieren() {
+    zeigen(sitzText, sitzIcon);
+    central::ansageMarken(spiele::kDoppelkopf, 1, ansageMarken(false));
+    central::ansageMarken(spiele::kDoppelkopf, 2, ansageMarken(true));
+}
 
 }  // namespace doppelkopf
 

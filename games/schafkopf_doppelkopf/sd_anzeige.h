@@ -19,7 +19,10 @@ std::string sitzText(int seat);
 int32_t sitzIcon(int seat);
 // What stands beside the seat's icon; false when nothing does.
 bool sitzMarken(int seat, glu::SeatMarks& m);
-// Writes the captions and icons to the seat panels; a seat whose spoken bubble is up keeps it.
+// How many doubling markers the information panel shows: one after Kontra, two after Re.
+int kontraMarken();
+// Writes the captions and icons to the seat panels (a seat whose spoken bubble is up keeps it)
+// and the doubling markers to the information panel.
 void anzeigeAktualisieren();
 }  // namespace schafkopf
 
@@ -32,6 +35,9 @@ int fuchsMarke(int seat);
 int karlchenMarke(int seat);
 int doppelkopfMarke(int seat);
 bool sitzMarken(int seat, glu::SeatMarks& m);
+// How many announcement markers of a side the information panel shows: one per level the side
+// has made (Re or Kontra, "Keine 90" .. "Schwarz"), up to five.
+int ansageMarken(bool kontra);
 void anzeigeAktualisieren();
 }  // namespace doppelkopf
 

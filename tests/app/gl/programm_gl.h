@@ -179,4 +179,15 @@ inline image::Image aufnahme(glapp::Tglapp& app, bool leer) {
     return shot;
 }
 
+// The pixels of two pictures of the same size whose colours differ clearly.
+inline int unterschiede(const image::Image& a, const image::Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const uint8_t *p = a.at(x, y), *q = b.at(x, y);
+            n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 48;
+        }
+    return n;
+}
+
 }  // namespace programm_gl

@@ -21,16 +21,6 @@ namespace {
 // The seed of every deal: the same cards every run.
 int saat = 7;
 
-int unterschiede(const image::Image& a, const image::Image& b) {
-    int n = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const uint8_t *p = a.at(x, y), *q = b.at(x, y);
-            n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 48;
-        }
-    return n;
-}
-
 TEST(Sitzmarken, EverySeatsMarkerShowsInTheRummyAndSheddingGames) {
     std::string warum;
     int gespielt = 0;
@@ -87,7 +77,8 @@ TEST(Sitzmarken, EverySeatsMarkerShowsInTheRummyAndSheddingGames) {
                     panel::icon(s, panel::bilder.dran);
                     const image::Image mit = programm_gl::aufnahme(app, false);
                     // the icon is 60 units, at least a third of that square in a 640-pixel window
-                    EXPECT_GT(unterschiede(ohne, mit), 100) << "the marker of seat " << s << " is hidden";
+                    EXPECT_GT(programm_gl::unterschiede(ohne, mit), 100)
+                        << "the marker of seat " << s << " is hidden";
                 }
                 app.Freeze = 0;
                 glapp::spielAktiv = 0;

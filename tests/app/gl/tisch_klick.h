@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
@@ -131,14 +132,23 @@ inline bool bisFrage(glapp::Tglapp& app, int art, uint32_t ms = 120000) {
 
 namespace tisch_klick {
 
-// A test's steps in game `spiel`, started from its rule page; skipped where there is no display
-// or no data.
-inline void gestartet(int spiel, const std::function<void(glapp::Tglapp&)>& schritte) {
+// A test's steps in game `spiel`, started from its rule page once the check boxes captioned
+// `haken` are ticked there, as a player ticks them; skipped where there is no display or no data.
+inline void gestartet(int spiel, const std::function<void(glapp::Tglapp&)>& schritte,
+                      const std::vector<std::string>& haken = {}) {
     std::string warum;
     bool gespielt = false;
     const bool lief = programm_gl::imHauptmenue(
         [&](glapp::Tglapp& app) {
-            app.CreateClickEvent(dialoge::ids().regeln[spiel], 2);
+            const int d = dialoge::ids().regeln[spiel];
+            for (const std::string& h : haken) {
+                int e = 1;
+                while (e <= app.dlg(d).ElementCount && app.GetCaption(d, e, false) != h) ++e;
+                ASSERT_LE(e, app.dlg(d).ElementCount) << "no check box " << h;
+                if (!app.isChecked(d, e)) app.CreateClickEvent(d, e);
+                ASSERT_TRUE(app.isChecked(d, e)) << h;
+            }
+            app.CreateClickEvent(d, 2);
             ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
             gespielt = true;
             schritte(app);

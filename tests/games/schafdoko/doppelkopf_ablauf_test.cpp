@@ -93,6 +93,37 @@ TEST_F(DoppelkopfAblauf, ASoloIsChosenInTheSecondLapAndLedAsTheOptionSays) {
     }
 }
 
+TEST_F(DoppelkopfAblauf, TheHumansSoloAndAComputersSoloGoByTheSeatOrderFromTheDealer) {
+    // Seat 3, a computer seat, holds every Dame and the Kreuz and Pik Asse: a Damensolo it
+    // wishes from any seat. Seats 2 and 4 have nothing to reserve. The human at seat 1 reserves
+    // a Kreuz-Solo: the first reserving seat after the dealer plays.
+    const char* const haende[4] = {
+        "hA hA dA dA cZ cZ sZ sZ dZ dZ d9 d9", "hZ cB sB hB dB cK sK hK dK c9 s9 h9",
+        "cD cD sD sD hD hD dD dD cA cA sA sA", "hZ cB sB hB dB cK sK hK dK c9 s9 h9"};
+    struct Case {
+        int geber;
+        std::vector<int> vorbehalte;  // the seats asked which reservation, in order
+        int solist, soloTyp;
+    };
+    const Case cases[] = {{4, {1, 3}, 1, 1}, {1, {3, 1}, 3, 6}, {2, {3, 1}, 3, 6}, {3, {1, 3}, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.geber);
+        fragen.clear();
+        skript.clear();
+        computer = {2, 3, 4};
+        cg.doppelkopf.optionen.geber = c.geber + 1;
+        skript[66] = {kVorbehalt};
+        skript[84] = {kSolo};
+        skript[88] = {1};
+        starten(haende);
+        bis([this] { return ersterAusspieler() != 0; });
+        EXPECT_EQ(sitze(84), c.vorbehalte);
+        EXPECT_EQ(sitze(88), (std::vector<int>{c.solist}));
+        EXPECT_EQ(cg.doppelkopf.z.solist, c.solist);
+        EXPECT_EQ(cg.doppelkopf.z.soloTyp, c.soloTyp);
+    }
+}
+
 TEST_F(DoppelkopfAblauf, HochzeitFindsItsPartnerInTheFirstThreeTricksOrPlaysAlone) {
     struct Case {
         std::vector<std::string> ausspiel;  // seat 1 leads these

@@ -98,6 +98,19 @@ TEST(DoppelkopfKiVorbehalt, TheStrongestSoloIsWishedAndTheFleischloseOnlyWithout
     EXPECT_EQ(w.stufenSolo[7 - 1], 4);
 }
 
+TEST(DoppelkopfKiVorbehalt, TheLeaderCountsEverySingleAsAsATrickInTheFleischlose) {
+    // Without trumps nobody can ruff and nothing ranks above an As: when the seat leads, a single
+    // As in a suit scores 5, which rates the suit 0.85; a Karo of Zehn and two 9s without an As
+    // rates 0. Three such suits give (3 x 0.85 + 0) / 4 = 0.64: 64 reaches the leader's 60, below
+    // its first level (70). The seat that does not lead rates each of those suits 0.2: 20.
+    const char* hand = "cA c9 c9 sA s9 s9 hA h9 h9 dZ d9 d9";
+    TDoppelkopfKiWahl w = rate(1, hand);
+    EXPECT_EQ(w.soloWunsch, 7);
+    EXPECT_EQ(w.stufenSolo[7 - 1], 0);
+    w = rate(2, hand);
+    EXPECT_EQ(w.soloWunsch, 0);
+}
+
 TEST(DoppelkopfKiVorbehalt, TheRatingLeavesTheGameAsItFoundIt) {
     cg.doppelkopf.z.soloTyp = 0;
     Lage l = deal(2, "cA cA sA sA hA hA dA dA cD cD sD sD");

@@ -1,14 +1,16 @@
 // The captions beside the seats: who bids, who plays which game, and which side a seat is on as
 // far as the human at seat 1 knows it; first from set-up deal states, then as scripted deals of
 // both games move on.
+#include "games/schafkopf_doppelkopf/sd_anzeige.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "core/panel.h"
 #include "games/schafkopf_doppelkopf/doppelkopf.h"
 #include "games/schafkopf_doppelkopf/schafkopf.h"
-#include "games/schafkopf_doppelkopf/sd_anzeige.h"
 #include "sd_karten.h"
 #include "sd_lauf.h"
 #include "table/overlays.h"
@@ -209,6 +211,15 @@ protected:
 }  // namespace
 
 TEST_F(SchafkopfAnzeigeAblauf, TwoBiddersThenTheHigherGameAloneAtTheDeclarer) {
+    // pictures of their own, so that the icons can be told apart without a display
+    const panel::Bilder alt = panel::bilder;
+    panel::bilder.u[0] = 901;
+    panel::bilder.schafkopf[1] = 903;  // Wenz
+    using Icons = std::array<int32_t, 4>;
+    const auto icons = [] {
+        return Icons{schafkopf::sitzIcon(1), schafkopf::sitzIcon(2), schafkopf::sitzIcon(3),
+                     schafkopf::sitzIcon(4)};
+    };
     skript[93] = {kSpielen, kSpielen, kWeiter, kWeiter};
     skript[97] = {kAnsagen};
     skript[92] = {3, 2};  // seat 1 a Wenz, seat 2 a Farbsolo
@@ -216,13 +227,21 @@ TEST_F(SchafkopfAnzeigeAblauf, TwoBiddersThenTheHigherGameAloneAtTheDeclarer) {
     skript[91] = {4};
     skript[44] = {-1, -1, -1, -1};
     starten(kSchafkopfHaende);
+    EXPECT_EQ(icons(), (Icons{0, 0, 0, 0}));
     // the seat that has just spoken shows its words until they close, so compare the captions
     bis([] { return cg.phase.nr == 3 && cg.schafkopf.z.zweiter == 2; });
     EXPECT_EQ(schafkopfTexte(), (Texte{"Will spielen", "Will spielen", "", ""}));
+    EXPECT_EQ(icons(), (Icons{901, 901, 0, 0})) << "both seats still bid";
     bis([] { return cg.schafkopf.z.angesagt == 1; });
     EXPECT_EQ(schafkopfTexte(), (Texte{"Wenz", "Will spielen", "", ""}));
+    EXPECT_EQ(icons(), (Icons{903, 901, 0, 0}));
+    bis([] { return cg.schafkopf.z.angesagt == 2; });
+    // the outbid seat may name a higher game: it bids again; a solo shows its suit, not an icon
+    EXPECT_EQ(icons(), (Icons{901, 0, 0, 0}));
     bis([this] { return ersterAusspieler() != 0; });
     EXPECT_EQ(gezeigt(), (Texte{"", "Karo-Solo", "", ""}));
+    EXPECT_EQ(icons(), (Icons{0, 0, 0, 0}));
+    panel::bilder = alt;
 }
 
 TEST_F(SchafkopfAnzeigeAblauf, TheCalledAceShowsThePartnerAndThenTheOpponents) {
@@ -238,7 +257,7 @@ TEST_F(SchafkopfAnzeigeAblauf, TheCalledAceShowsThePartnerAndThenTheOpponents) {
     EXPECT_EQ(gezeigt(), (Texte{"Pik-Rufspiel", "Mitspieler", "Gegenspieler", "Gegenspieler"}));
 }
 
-TEST_F(SchafkopfAnzeigeAblauf, KontraAndReJoinTheDeclarersCaption) {
+TEST_F(SchafkopfAnzeigeAblauf, KontraAndReJoinTheDeclarersCaptionAndAddAMarkerEach) {
     skript[93] = {kSpielen, kWeiter, kWeiter, kWeiter};
     skript[92] = {2};
     skript[91] = {1};
@@ -246,10 +265,13 @@ TEST_F(SchafkopfAnzeigeAblauf, KontraAndReJoinTheDeclarersCaption) {
     skript[44] = {-1, 1};  // seat 3 Kontra
     skript[63] = {2};      // the declarer Re
     starten(kSchafkopfHaende);
+    EXPECT_EQ(schafkopf::kontraMarken(), 0);
     bis([] { return cg.schafkopf.z.kontra == 1; });
     EXPECT_EQ(gezeigt()[0], "Kreuz-Solo - Kontra");
+    EXPECT_EQ(schafkopf::kontraMarken(), 1);
     bis([this] { return ersterAusspieler() != 0; });
     EXPECT_EQ(gezeigt(), (Texte{"Kreuz-Solo - Kontra - Re", "", "", ""}));
+    EXPECT_EQ(schafkopf::kontraMarken(), 2);
 }
 
 TEST_F(DoppelkopfAnzeigeAblauf, AnnouncementsShowAtTheSeatsKnownOnEachSide) {
@@ -289,6 +311,37 @@ TEST_F(DoppelkopfAnzeigeAblauf, ASilentSoloShowsOnceBothKreuzDamenAreOut) {
     EXPECT_EQ(gezeigt(), (Texte{"Re", "", "", ""}));
     bis([] { return cg.doppelkopf.z.stichNr == 3; });
     EXPECT_EQ(gezeigt(), (Texte{"Karosolo", "", "", ""}));
+}
+
+// The markers of the information panel, per side (Re, Kontra).
+std::array<int, 2> dokoMarken() { return {doppelkopf::ansageMarken(false), doppelkopf::ansageMarken(true)}; }
+
+TEST_F(DoppelkopfAnzeigeAblauf, AnnouncementMarkersCountTheLevelsEachSideMadeAndANewDealClearsThem) {
+    skript[66] = {kGesund, kGesund, kGesund, kGesund};
+    // seat 1 (Re) "Re", "Keine 90", "Keine 60", then no more; seat 2 (Kontra) "Kontra"
+    skript[89] = {89, 89, 89, 0, 89, 0};
+    starten(kDokoNormal);
+    EXPECT_EQ(dokoMarken(), (std::array<int, 2>{0, 0}));
+    bis([] { return cg.doppelkopf.z.reStufe == 1; });
+    EXPECT_EQ(dokoMarken(), (std::array<int, 2>{1, 0}));
+    bis([this] { return ersterAusspieler() != 0; });
+    EXPECT_EQ(dokoMarken(), (std::array<int, 2>{3, 1}));
+    zuEnde();
+    EXPECT_EQ(dokoMarken(), (std::array<int, 2>{3, 1})) << "the result is shown with the deal's markers";
+    ASSERT_TRUE(lauf->starten(1));
+    bis([] { return cg.phase.nr == 3; });
+    EXPECT_EQ(dokoMarken(), (std::array<int, 2>{0, 0}));
+}
+
+TEST_F(DoppelkopfAnzeigeAblauf, AnnouncementMarkersOfASoloCountTheSoloistAsRe) {
+    skript[66] = {kGesund, kVorbehalt, kGesund, kGesund};
+    skript[84] = {kSolo};
+    skript[88] = {3};  // Herz
+    // seat 1 leads and says "Kontra"; the soloist at seat 2 "Re" and "Keine 90"
+    skript[89] = {89, 0, 89, 89, 0};
+    starten(kDokoNormal);
+    bis([this] { return ersterAusspieler() != 0; });
+    EXPECT_EQ(dokoMarken(), (std::array<int, 2>{2, 1}));
 }
 
 TEST(SeatCaptions, ANewDealOfAnyGameStartsWithoutTheCaptionsOfTheLast) {

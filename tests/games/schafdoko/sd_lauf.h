@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,6 +161,10 @@ protected:
             for (int i = 1; g.entscheidung.mitKnoepfen && i <= g.entscheidung.knopfAnzahl; ++i)
                 f.knoepfe.push_back(g.entscheidung.texte[i].str());
             fragen.push_back(f);
+            if (computer.count(seat)) {
+                spiel.kiTick();
+                return true;
+            }
             if (art == 47 && !karten[seat].empty()) {
                 const karte k = spiel.karte_(karten[seat].front());
                 karten[seat].erase(karten[seat].begin());
@@ -241,6 +246,7 @@ protected:
     std::unique_ptr<harness::Lauf> lauf;
     std::map<int, std::vector<int>> skript;
     std::map<int, std::vector<std::string>> karten;  // the cards a seat plays, in order
+    std::set<int> computer;                          // seats that answer everything themselves
     std::vector<Frage> fragen;
 };
 

@@ -127,7 +127,8 @@ TEST(SchafkopfIcons, TheNamedGameStandsAtItsBidderWhileBidding) {
     z.hoechstes.typ = kFarbwenz;
     z.hoechstes.farbe = 1;
     cg.phase.nr = 7;
-    EXPECT_EQ(schafkopfIcons(), (Icons{0, 0, 901, 0}));
+    // seat 1 wants to play too and has not named its game: it shows that it is still bidding
+    EXPECT_EQ(schafkopfIcons(), (Icons{600, 0, 901, 0}));
     glu::SeatMarks m;
     ASSERT_TRUE(sitzMarken(3, m));
     EXPECT_EQ(m.declarer, 3);
