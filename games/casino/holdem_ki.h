@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/karten.h"
+#include "games/casino/holdem_bewertung.h"
 
 namespace holdem::ki {
 
@@ -122,6 +123,13 @@ private:
     void lauf(size_t i);
     std::array<uint8_t, 2> hole_{};
     std::vector<uint8_t> board_, offen_;
+    Kartensumme brett_;       // the board's cards
+    uint64_t offenMaske_ = 0;  // the cards of offen_, bit c for card c
+    int offenProRang_[13]{};  // the cards of each rank neither on the board nor in the hand
+    // The class of each pair of hole ranks on the boards of the same ranks, and where it lies in
+    // nachRang_ by the ranks of the cards still to come (13: none; -1: not yet worked out).
+    std::vector<std::array<uint16_t, 13 * 13>> nachRang_;
+    std::array<int16_t, 14 * 14> nachRangPlatz_{};
     std::vector<std::array<uint8_t, 2>> laeufe_;
     size_t naechster_ = 0;
     int imSpiel_ = 2, inPartie_ = 2;
