@@ -142,6 +142,20 @@ TEST(HoldemEvaluator, StraightPredecessorWalksDownAndWrapsToTheAce) {
     EXPECT_EQ(holdem::straightPredecessor(0), 0);
 }
 
+// Calls f with the card indexes 0..51 (rank 2 .. As times 4, plus the suit 0..3) of every hand of
+// five cards.
+template <class F>
+void jedeFuenfKarten(F&& f) {
+    for (int a = 0; a < 52; ++a)
+        for (int b = a + 1; b < 52; ++b)
+            for (int c = b + 1; c < 52; ++c)
+                for (int d = c + 1; d < 52; ++d)
+                    for (int e = d + 1; e < 52; ++e) {
+                        const int idx[5] = {a, b, c, d, e};
+                        f(idx);
+                    }
+}
+
 TEST(HoldemEvaluator, AllFiveCardHandsCountAndOrderAsKnown) {
     // value code of rank 2..14 (2 .. As)
     const uint8_t code[15] = {0, 0, 9, 10, 11, 12, 13, 1, 2, 3, 7, 4, 5, 6, 8};
@@ -153,24 +167,19 @@ TEST(HoldemEvaluator, AllFiveCardHandsCountAndOrderAsKnown) {
     int abweichend = 0;
     hand64 h{};
     h.anz = 5;
-    for (int a = 0; a < 52; ++a)
-        for (int b = a + 1; b < 52; ++b)
-            for (int c = b + 1; c < 52; ++c)
-                for (int d = c + 1; d < 52; ++d)
-                    for (int e = d + 1; e < 52; ++e) {
-                        const int idx[5] = {a, b, c, d, e};
-                        int r[5], f[5];
-                        for (int i = 0; i < 5; ++i) {
-                            r[i] = idx[i] / 4 + 2, f[i] = idx[i] % 4;
-                            h.k[i] = karte{code[r[i]], static_cast<uint8_t>(f[i] + 1), 0};
-                        }
-                        HandValue v;
-                        holdem::evaluateHand(h, false, v);
-                        ++anzahl[v.category];
-                        const auto [it, neu] = wert.try_emplace(pokertest::schlicht(r, f), v);
-                        if (!neu && holdem::compareHandValues(it->second, v) != 0 && ++abweichend == 1)
-                            ADD_FAILURE() << "equal hands differ at " << pokertest::text(h);
-                    }
+    jedeFuenfKarten([&](const int* idx) {
+        int r[5], f[5];
+        for (int i = 0; i < 5; ++i) {
+            r[i] = idx[i] / 4 + 2, f[i] = idx[i] % 4;
+            h.k[i] = karte{code[r[i]], static_cast<uint8_t>(f[i] + 1), 0};
+        }
+        HandValue v;
+        holdem::evaluateHand(h, false, v);
+        ++anzahl[v.category];
+        const auto [it, neu] = wert.try_emplace(pokertest::schlicht(r, f), v);
+        if (!neu && holdem::compareHandValues(it->second, v) != 0 && ++abweichend == 1)
+            ADD_FAILURE() << "equal hands differ at " << pokertest::text(h);
+    });
     EXPECT_EQ(abweichend, 0);
     EXPECT_EQ(wert.size(), 7462u);
     std::vector<std::pair<uint32_t, HandValue>> folge(wert.begin(), wert.end());
@@ -381,25 +390,20 @@ TEST(HoldemEvaluator, ClassesOrderEveryFiveCardHandAsTheRecordDoes) {
     int abweichend = 0;
     hand64 h{};
     h.anz = 5;
-    for (int a = 0; a < 52; ++a)
-        for (int b = a + 1; b < 52; ++b)
-            for (int c = b + 1; c < 52; ++c)
-                for (int d = c + 1; d < 52; ++d)
-                    for (int e = d + 1; e < 52; ++e) {
-                        const int idx[5] = {a, b, c, d, e};
-                        for (int i = 0; i < 5; ++i) h.k[i] = karteVonIndex(idx[i]);
-                        const unsigned k = klasseVon(idx, 5);
-                        HandValue v;
-                        holdem::evaluateHand(h, false, v);
-                        if (static_cast<int>(k >> 12) != v.category && ++abweichend == 1)
-                            ADD_FAILURE() << "category of the class differs at " << pokertest::text(h);
-                        if (!gesehen[k]) {
-                            gesehen[k] = 1;
-                            nachKlasse[k] = v;
-                        } else if (holdem::compareHandValues(nachKlasse[k], v) != 0 && ++abweichend == 1) {
-                            ADD_FAILURE() << "one class, two values at " << pokertest::text(h);
-                        }
-                    }
+    jedeFuenfKarten([&](const int* idx) {
+        for (int i = 0; i < 5; ++i) h.k[i] = karteVonIndex(idx[i]);
+        const unsigned k = klasseVon(idx, 5);
+        HandValue v;
+        holdem::evaluateHand(h, false, v);
+        if (static_cast<int>(k >> 12) != v.category && ++abweichend == 1)
+            ADD_FAILURE() << "category of the class differs at " << pokertest::text(h);
+        if (!gesehen[k]) {
+            gesehen[k] = 1;
+            nachKlasse[k] = v;
+        } else if (holdem::compareHandValues(nachKlasse[k], v) != 0 && ++abweichend == 1) {
+            ADD_FAILURE() << "one class, two values at " << pokertest::text(h);
+        }
+    });
     EXPECT_EQ(abweichend, 0);
     // the distinct five-card hands of each category, counted by hand: High Card C(13,5) - 10,
     // Pair 13 C(12,3), Two Pairs C(13,2) 11, Three Of A Kind 13 C(12,2), 10 straights, Flush as
