@@ -156,23 +156,24 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
 
 // ---- evaluateHand's fast path: inline, so that a caller's evaluations overlap ----
 
-// A card's part of a Kartensumme, found by the low four bits of its value code and the low three
-// of its suit (the card's first two bytes as they lie in memory): its rank counts, and its bit
-// among the suits' ranks. Anything outside the deck counts in bits 40..47, which real cards never
-// reach. Both halves lie in one 16-byte entry, so that one load and one vector add take a card
-// into the sum of the counts and the sum of the bits alike; the 128 entries take 2 KB.
-inline unsigned kartenTeilPlatz(uint32_t codeUndFarbe) { return (codeUndFarbe & 0x0F) | (codeUndFarbe >> 4 & 0x70); }
+// A card's part of a Kartensumme, found by the card's first two bytes as they lie in memory
+// (value code, suit) with all but the low four bits of the code and the low three of the suit
+// masked off: its rank counts, and its bit among the suits' ranks. Only the 52 entries of the
+// deck are ever read in play. Anything outside the deck counts in bits 40..47, which real cards
+// never reach. Both halves lie in one 16-byte entry, so that one load and one vector add take a
+// card into the sum of the counts and the sum of the bits alike.
+inline constexpr uint32_t kKartenTeilMaske = 0x070F;
 struct alignas(16) KartenTeil {
     uint64_t zaehler;
     uint64_t bit;
 };
-inline constexpr std::array<KartenTeil, 128> kKartenTeil = [] {
-    std::array<KartenTeil, 128> x{};
+inline constexpr std::array<KartenTeil, kKartenTeilMaske + 1> kKartenTeil = [] {
+    std::array<KartenTeil, kKartenTeilMaske + 1> x{};
     for (auto& z : x) z.zaehler = uint64_t{1} << 40;
     for (int t = 1; t <= 13; ++t)
         for (int f = 1; f <= 4; ++f) {
             const int index = (kPokerRang[t] - 9) * 4 + f - 1;
-            x[static_cast<size_t>(t | f << 4)] = {kKartenZaehler[static_cast<size_t>(index)],
+            x[static_cast<size_t>(t | f << 8)] = {kKartenZaehler[static_cast<size_t>(index)],
                                                   uint64_t{1} << (16 * (f - 1) + kPokerRang[t] - 9)};
         }
     return x;
@@ -205,7 +206,7 @@ inline constexpr std::array<KartenTeil, 128> kKartenTeil = [] {
     auto nimm = [&](int i) {
         uint32_t x;  // value code in the low byte, suit in the next
         std::memcpy(&x, p + 4 * i, 4);
-        teil(kartenTeilPlatz(x));
+        teil(x & kKartenTeilMaske);
     };
     auto pruefen = [&](int i) {  // two cards a load
         uint64_t x;
@@ -216,7 +217,7 @@ inline constexpr std::array<KartenTeil, 128> kKartenTeil = [] {
         uint32_t x;
         std::memcpy(&x, p + 4 * i, 4);
         roh |= x;
-        teil(kartenTeilPlatz(x));
+        teil(x & kKartenTeilMaske);
     };
     if (n == 7) {  // a player's two cards and the board: the case that counts
         nimm(0), nimm(1), nimm(2), nimm(3), nimm(4), nimm(5), nimm(6);

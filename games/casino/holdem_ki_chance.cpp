@@ -49,6 +49,9 @@ int kartenIndex(const karte& k) { return (cardRank(k) - 9) * 4 + (k.f - 1) % 4; 
 
 namespace {
 
+// The bits set in each number 0..15 (a table: the processor's own count is not assumed).
+constexpr int kNibbleBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 // The chance that at least one of n seats ends above the seat when one does with chance q
 // (the seat itself counts among the n).
 double mehrere(double q, int n) { return n > 1 ? 1.0 - std::pow(1.0 - q, n) : q; }
@@ -139,11 +142,12 @@ void Schaetzer::lauf(size_t i) {
     }
     const bool mitFlush = flushFarbe >= 0;
     // How many cards of each rank are left and how many of those are not of the flush suit.
-    const int anzRest = std::popcount(rest);
     const uint64_t farbMaske = mitFlush ? (rest >> flushFarbe) & 0x1111111111111u : 0;  // bit 4 r: rank r
     int proRang[13], ohneFarbe[13];
+    int anzRest = 0;
     for (int r = 0; r < 13; ++r) {
-        proRang[r] = std::popcount((rest >> (4 * r)) & 15);
+        proRang[r] = kNibbleBits[(rest >> (4 * r)) & 15];
+        anzRest += proRang[r];
         ohneFarbe[r] = proRang[r] - static_cast<int>((farbMaske >> (4 * r)) & 1);
     }
     // A hole pair's class on this board by its two ranks: without a flush that is all it depends
@@ -202,7 +206,7 @@ void Schaetzer::lauf(size_t i) {
                 // the same rank after this card
                 unsigned danach = farben >> (f + 1) << (f + 1);
                 if (nurOhne) danach &= ~(1u << flushFarbe);
-                const int gleich = std::popcount(danach);
+                const int gleich = kNibbleBits[danach];
                 const auto k = static_cast<unsigned>(klassenKategorie(zeile[ra]));
                 zahl[k] += static_cast<uint32_t>(gleich);
                 if (gewichtet_) {
