@@ -178,6 +178,18 @@ void Schaetzer::lauf(size_t i) {
     // order: a rank's cards are counted together.
     uint32_t zahl[11] = {};
     double schlagenG[11] = {};
+    // The weight sum being added to stays in a register while the category stays the same: a
+    // round trip through memory for each run of equal weights would lengthen the chain of adds.
+    unsigned kOffen = 0;
+    double sOffen = 0;
+    auto addieren = [&](unsigned k, double g, int mal) {
+        if (k != kOffen) {
+            schlagenG[kOffen] = sOffen;
+            kOffen = k;
+            sOffen = schlagenG[k];
+        }
+        for (int j = 0; j < mal; ++j) sOffen += g;
+    };
     for (int ra = 0; ra < 13; ++ra) {
         // all cards of one rank: the higher ranks whose pairs with it beat the seat are the same
         // for each of them
@@ -209,25 +221,17 @@ void Schaetzer::lauf(size_t i) {
                 const int gleich = kNibbleBits[danach];
                 const auto k = static_cast<unsigned>(klassenKategorie(zeile[ra]));
                 zahl[k] += static_cast<uint32_t>(gleich);
-                if (gewichtet_) {
-                    double s = schlagenG[k];
-                    for (int j = 0; j < gleich; ++j) s += gewicht_[ra][ra];
-                    schlagenG[k] = s;
-                }
+                if (gewichtet_) addieren(k, gewicht_[ra][ra], gleich);
             }
             if (!gewichtet_) continue;
             const int* anzahl = nurOhne ? ohneFarbe : proRang;
-            for (int e = 0; e < anzSchlag; ++e) {
-                const int rb = schlagRang[e];
-                double s = schlagenG[schlagKat[e]];
-                for (int j = 0; j < anzahl[rb]; ++j) s += gewicht_[ra][rb];
-                schlagenG[schlagKat[e]] = s;
-            }
+            for (int e = 0; e < anzSchlag; ++e) addieren(schlagKat[e], gewicht_[ra][schlagRang[e]], anzahl[schlagRang[e]]);
         }
         for (int e = 0; e < anzSchlag; ++e)
             zahl[schlagKat[e]] +=
                 static_cast<uint32_t>(mitAllen * proRang[schlagRang[e]] + mitOhne * ohneFarbe[schlagRang[e]]);
     }
+    schlagenG[kOffen] = sOffen;
     // The pairs that make a flush: both of the suit when the board holds three of it, at least one
     // when it holds four or five.
     auto flushPaar = [&](int ca, int cb) {
