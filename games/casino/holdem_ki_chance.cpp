@@ -105,10 +105,12 @@ void Schaetzer::start(const std::array<uint8_t, 2>& hole, const std::vector<uint
         for (uint8_t i = 0; i < n; ++i)
             for (uint8_t j = static_cast<uint8_t>(i + 1); j < n; ++j) laeufe_.push_back({i, j});
     }
-    // every board leaves the same cards to the opponents: so many pairs, so many counts
+    // every board leaves the same cards to the opponents: so many pairs, so many counts; the
+    // river's one board has nothing to share, and filling the tables would cost more than it
     const size_t rest = offen_.size() - static_cast<size_t>(std::max(0, fehlen));
-    anteilIm_.assign(rest * (rest - 1) / 2 + 1, -1.0);
-    anteilPartie_.assign(rest * (rest - 1) / 2 + 1, -1.0);
+    const size_t zaehlungen = fehlen > 0 ? rest * (rest - 1) / 2 + 1 : 0;
+    anteilIm_.assign(zaehlungen, -1.0);
+    anteilPartie_.assign(zaehlungen, -1.0);
     naechster_ = 0;
     anz_ = sA_ = sB_ = sAw_ = sBw_ = {};
     gestartet_ = true;
