@@ -122,10 +122,10 @@ public:
 private:
     void lauf(size_t i);
     std::array<uint8_t, 2> hole_{};
-    std::vector<uint8_t> board_, offen_;
-    Kartensumme brett_;       // the board's cards
-    uint64_t offenMaske_ = 0;  // the cards of offen_, bit c for card c
-    int offenProRang_[13]{};  // the cards of each rank neither on the board nor in the hand
+    std::vector<uint8_t> offen_;  // the cards neither on the board nor in the hand
+    Kartensumme brett_;            // the board's cards, summed once for every board to come
+    uint64_t offenMaske_ = 0;      // offen_ as bits, bit c for card c
+    int offenProRang_[13]{};       // offen_'s cards of each rank
     // The class of each pair of hole ranks on the boards of the same ranks, and where it lies in
     // nachRang_ by the ranks of the cards still to come (13: none; -1: not yet worked out).
     std::vector<std::array<uint16_t, 13 * 13>> nachRang_;

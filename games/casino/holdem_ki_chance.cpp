@@ -69,7 +69,6 @@ uint32_t handWert(const uint8_t* karten, int n) {
 void Schaetzer::start(const std::array<uint8_t, 2>& hole, const std::vector<uint8_t>& board, int imSpiel,
                       int inPartie, const std::array<float, 13>* gewichte) {
     hole_ = hole;
-    board_ = board;
     imSpiel_ = std::max(1, imSpiel);
     inPartie_ = std::max(1, inPartie);
     gewichtet_ = gewichte != nullptr;
