@@ -91,7 +91,7 @@ void BM_EvaluateFiveAndSixCards(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateFiveAndSixCards);
 
-void BM_StaerkeOfCardIndexes(benchmark::State& state) {
+const std::vector<std::array<uint8_t, 7>>& kartenIndizes() {
     static const std::vector<std::array<uint8_t, 7>> v = [] {
         std::vector<std::array<uint8_t, 7>> x;
         for (const hand64& h : haende()) {
@@ -102,16 +102,31 @@ void BM_StaerkeOfCardIndexes(benchmark::State& state) {
         }
         return x;
     }();
+    return v;
+}
+
+// The table evaluation on card indexes, as the packed value and as the 16-bit class that the
+// computer player's walk compares.
+template <class Wert>
+void aufKartenIndizes(benchmark::State& state, Wert wert) {
+    const auto& v = kartenIndizes();
     const holdem::Staerketabellen& t = holdem::staerketabellen();
     size_t i = 0;
     for (auto _ : state) {
         holdem::Kartensumme s;
         for (uint8_t c : v[i++ & 4095]) holdem::dazu(s, c);
-        benchmark::DoNotOptimize(holdem::staerke(s, t));
+        benchmark::DoNotOptimize(wert(s, t));
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
+void BM_StaerkeOfCardIndexes(benchmark::State& state) {
+    aufKartenIndizes(state, [](const holdem::Kartensumme& s, const holdem::Staerketabellen& t) { return holdem::staerke(s, t); });
+}
 BENCHMARK(BM_StaerkeOfCardIndexes);
+void BM_KlasseOfCardIndexes(benchmark::State& state) {
+    aufKartenIndizes(state, [](const holdem::Kartensumme& s, const holdem::Staerketabellen& t) { return holdem::handKlasse(s, t); });
+}
+BENCHMARK(BM_KlasseOfCardIndexes);
 
 void BM_PatternMatcher(benchmark::State& state) {
     const auto& v = haende();

@@ -365,6 +365,7 @@ void aufbauen(Staerketabellen& t) {
         int k = 0;
         zerlegen(loNachPlatz[platz], 7, 0, loMasken[platz].data(), k);
     }
+    std::vector<uint32_t> werte(kRangMuster);  // the packed value of each pattern
     uint32_t ende = 0;
     for (int q = 0; q < kRangSchluesselHi; ++q) {
         uint32_t hi[4] = {};
@@ -373,33 +374,42 @@ void aufbauen(Staerketabellen& t) {
         if (!zerlegen(q, 6, 7, hi, k)) continue;
         for (int platz = 0; platz < bisAnzahl[8 - k]; ++platz) {
             const auto& lo = loMasken[static_cast<size_t>(platz)];
-            t.werte[ende + static_cast<size_t>(platz)] =
+            werte[ende + static_cast<size_t>(platz)] =
                 rangWert(hi[0] | lo[0], hi[1] | lo[1], hi[2] | lo[2], hi[3] | lo[3]);
         }
         ende += static_cast<uint32_t>(bisAnzahl[8 - k]);
     }
     if (ende != kRangMuster) std::abort();  // the layout above and kRangMuster disagree
-    for (uint32_t m = 0; m < 8192; ++m) t.flush[m] = std::popcount(m) >= 5 ? flushWert(m) : 0;
+    std::vector<uint32_t> flush(8192);
+    for (uint32_t m = 0; m < 8192; ++m) flush[m] = std::popcount(m) >= 5 ? flushWert(m) : 0;
 
-    // the value classes in the order in which the patterns first reach them, found through a small
-    // open hash of the values: a sort of all the patterns' values would lengthen the build by half
-    constexpr uint32_t kPlaetze = 1u << 15;
-    std::vector<uint32_t> wertAm(kPlaetze), klasseAm(kPlaetze);  // klasseAm: class + 1, 0 for free
+    // The classes: the distinct values numbered in rising order within each category. They are
+    // found by marking each value in a bit set of the packed values and counting the marks below
+    // it, which is quicker than sorting the patterns' values.
+    std::vector<uint64_t> da((kRoyalFlush + 1) << 14);  // one bit per packed value of 24 bits
+    auto markieren = [&](uint32_t w) { da[w >> 6] |= uint64_t{1} << (w & 63); };
+    for (uint32_t w : werte) markieren(w);
+    for (uint32_t w : flush) markieren(w);
+    // vorher[i]: the values of the category of word i that lie below it
+    std::vector<uint16_t> vorher(da.size());
     uint32_t klassen = 0;
+    for (size_t i = 0, zaehler = 0; i < da.size(); ++i) {
+        if (i % (size_t{1} << 14) == 0) zaehler = 0;  // a category begins
+        if (zaehler >= 4096) std::abort();  // more values in a category than its twelve bits hold
+        vorher[i] = static_cast<uint16_t>(zaehler);
+        zaehler += static_cast<size_t>(std::popcount(da[i]));
+        klassen += static_cast<uint32_t>(std::popcount(da[i]));
+    }
+    if (klassen != kWertKlassen) std::abort();  // the values and kWertKlassen disagree
     auto klasseVon = [&](uint32_t w) {
-        uint32_t h = (w * 0x9E3779B1u) >> 17;
-        while (klasseAm[h] != 0 && wertAm[h] != w) h = (h + 1) & (kPlaetze - 1);
-        if (klasseAm[h] == 0) {
-            if (klassen == kWertKlassen) std::abort();  // more values than kWertKlassen says
-            t.eintrag[klassen] = eintragVon(w);
-            wertAm[h] = w;
-            klasseAm[h] = ++klassen;
-        }
-        return static_cast<uint16_t>(klasseAm[h] - 1);
+        const uint64_t unten = da[w >> 6] & ((uint64_t{1} << (w & 63)) - 1);
+        const auto k = static_cast<uint16_t>((w >> 20) << 12 | (vorher[w >> 6] + std::popcount(unten)));
+        t.eintrag[k] = eintragVon(w);
+        t.gepackt[k] = w;
+        return k;
     };
-    for (size_t i = 0; i < t.werte.size(); ++i) t.klasse[i] = klasseVon(t.werte[i]);
-    for (size_t m = 0; m < t.flush.size(); ++m) t.flushKlasse[m] = klasseVon(t.flush[m]);
-    if (klassen != kWertKlassen) std::abort();  // fewer values than kWertKlassen says
+    for (size_t i = 0; i < werte.size(); ++i) t.klasse[i] = klasseVon(werte[i]);
+    for (size_t m = 0; m < flush.size(); ++m) t.flushKlasse[m] = klasseVon(flush[m]);
 }
 
 }  // namespace

@@ -71,10 +71,12 @@ inline constexpr int kPokerRang[15] = {0, 14, 15, 16, 18, 19, 20, 17, 21, 9, 10,
 void evaluateHandReference(const hand64& cards, bool wantBestFive, HandValue& result);
 // ---- the fast evaluation, one for the game and the computer player ----
 // Up to seven distinct cards of the 52-card deck, as indexes 0..51 (rank 0 = 2 .. 12 = As, times 4,
-// plus the suit 0..3), are added into a Kartensumme; staerke() gives the value of the best five in
-// one number: the category times 2^20, then the ranks of evaluateHand's tie keys in their order,
-// four bits each (2 = 1 .. As = 13; 0 where the cards run out; a straight only by its top card, the
-// 5 for the wheel). A larger number is a better hand, an equal one a split.
+// plus the suit 0..3), are added into a Kartensumme; handKlasse() gives the value of the best five
+// as a 16-bit class: the category in the top four bits, then the place of the tie ranks among all
+// those of the category, so that a larger class is a better hand and an equal one a split.
+// staerke() gives the same value packed: the category times 2^20, then the ranks of evaluateHand's
+// tie keys in their order, four bits each (2 = 1 .. As = 13; 0 where the cards run out; a straight
+// only by its top card, the 5 for the wheel).
 struct Kartensumme {
     uint64_t zaehler = 0;  // rank counts as two base-5 numbers (2..8, 9..As), suit counts in the top nibbles
     uint64_t farben = 0;   // the ranks held in each suit, 16 bits a suit
@@ -85,6 +87,7 @@ constexpr int kRangSchluesselHi = 15625;  // 5^6: the counts of the ranks 9..As
 constexpr int kRangMuster = 76155;        // rank count patterns of up to seven cards
 
 constexpr int kWertKlassen = 9842;  // distinct values of up to seven cards, the empty list's 0 among them
+constexpr int kKlassenGrenze = (kRoyalFlush << 12) + 1;  // above the highest class
 
 // Built on first use, from the values of evaluateHand's definition (a few milliseconds).
 struct Staerketabellen {
@@ -92,14 +95,12 @@ struct Staerketabellen {
     // laid out by their high ranks, each block holding the low patterns that still fit in seven cards.
     std::array<uint16_t, kRangSchluesselLo> dicht;
     std::array<uint32_t, kRangSchluesselHi> basis;
-    std::array<uint32_t, kRangMuster> werte;
-    std::array<uint32_t, 8192> flush;  // by the rank mask of a suit with five or more cards
-    // The same values for evaluateHand, as the number of their value class (one class for each
-    // distinct value), and per class what evaluateHand stores: the category, then tie keys 1..7, a
-    // byte each. Two bytes a pattern and one small record table keep the lookups in cache.
     std::array<uint16_t, kRangMuster> klasse;
-    std::array<uint16_t, 8192> flushKlasse;
-    std::array<uint64_t, kWertKlassen> eintrag;
+    std::array<uint16_t, 8192> flushKlasse;  // by the rank mask of a suit with five or more cards
+    // By class: what evaluateHand stores, a byte each (the category, then tie keys 1..7), and the
+    // packed value of staerke(). Only the classes that exist are ever read.
+    std::array<uint64_t, kKlassenGrenze> eintrag;
+    std::array<uint32_t, kKlassenGrenze> gepackt;
 };
 const Staerketabellen* baueStaerketabellen();
 inline const Staerketabellen& staerketabellen() {
@@ -123,28 +124,33 @@ inline void dazu(Kartensumme& s, int index) {
     s.farben |= uint64_t{1} << (16 * (index & 3) + (index >> 2));
 }
 
-// The place of the cards' rank count pattern in `werte` and `klasse`.
+// The place of the cards' rank count pattern in `klasse`.
 inline uint32_t musterPlatz(uint64_t zaehler, const Staerketabellen& t) {
     return t.basis[(zaehler >> 20) & 0x3FFF] + t.dicht[zaehler & 0x1FFFF];
 }
 
-// The rank mask of the suit that holds five or more of the cards (the place in `flush` and
-// `flushKlasse`), -1 when no suit does.
+// The rank mask of the suit that holds five or more of the cards (the place in `flushKlasse`), -1
+// when no suit does.
 inline int flushMaske(uint64_t zaehler, uint64_t farben) {
     // a suit count of five or more carries into the nibble's top bit
     const auto voll = static_cast<unsigned>(((zaehler >> 48) + 0x3333u) & 0x8888u);
     return voll ? static_cast<int>((farben >> ((std::countr_zero(voll) >> 2) * 16)) & 0x1FFF) : -1;
 }
 
-// The value of the ranks alone: right for any cards in which no suit holds five.
-inline uint32_t rangStaerke(uint64_t zaehler, const Staerketabellen& t) {
-    return t.werte[musterPlatz(zaehler, t)];
+// The class of the ranks alone: right for any cards in which no suit holds five.
+inline uint16_t rangKlasse(uint64_t zaehler, const Staerketabellen& t) {
+    return t.klasse[musterPlatz(zaehler, t)];
 }
 
-inline uint32_t staerke(const Kartensumme& s, const Staerketabellen& t) {
-    const int f = flushMaske(s.zaehler, s.farben);
-    return f >= 0 ? t.flush[static_cast<size_t>(f)] : rangStaerke(s.zaehler, t);
+inline uint16_t handKlasse(uint64_t zaehler, uint64_t farben, const Staerketabellen& t) {
+    const int f = flushMaske(zaehler, farben);
+    return f >= 0 ? t.flushKlasse[static_cast<size_t>(f)] : rangKlasse(zaehler, t);
 }
+inline uint16_t handKlasse(const Kartensumme& s, const Staerketabellen& t) { return handKlasse(s.zaehler, s.farben, t); }
+
+inline int klassenKategorie(unsigned klasse) { return static_cast<int>(klasse >> 12); }
+
+inline uint32_t staerke(const Kartensumme& s, const Staerketabellen& t) { return t.gepackt[handKlasse(s, t)]; }
 
 inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
 
@@ -244,11 +250,8 @@ inline constexpr std::array<KartenTeil, kKartenTeilMaske + 1> kKartenTeil = [] {
     const auto farben = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(oder, oder)));
 #endif
     if ((roh & 0x0000F8F00000F8F0u) | (bitSumme ^ farben) | (zaehler & (uint64_t{0xFF} << 40))) return false;
-    // the value class as staerke() finds the value
     const Staerketabellen& t = staerketabellen();
-    const int f = flushMaske(zaehler, farben);
-    const unsigned k = f >= 0 ? t.flushKlasse[static_cast<size_t>(f)] : t.klasse[musterPlatz(zaehler, t)];
-    const uint64_t e = t.eintrag[k];
+    const uint64_t e = t.eintrag[handKlasse(zaehler, farben, t)];
     // the record is packed and may lie at any address: whole fields by memcpy
     auto* r = reinterpret_cast<unsigned char*>(&v);
     const int16_t keineKarten = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/karten.h"
+#include "games/casino/holdem_bewertung.h"
 
 namespace holdem::ki {
 
@@ -121,7 +122,14 @@ public:
 private:
     void lauf(size_t i);
     std::array<uint8_t, 2> hole_{};
-    std::vector<uint8_t> board_, offen_;
+    std::vector<uint8_t> offen_;  // the cards neither on the board nor in the hand
+    Kartensumme brett_;            // the board's cards, summed once for every board to come
+    uint64_t offenMaske_ = 0;      // offen_ as bits, bit c for card c
+    int offenProRang_[13]{};       // offen_'s cards of each rank
+    // The class of each pair of hole ranks on the boards of the same ranks, and where it lies in
+    // nachRang_ by the ranks of the cards still to come (13: none; -1: not yet worked out).
+    std::vector<std::array<uint16_t, 13 * 13>> nachRang_;
+    std::array<int16_t, 14 * 14> nachRangPlatz_{};
     std::vector<std::array<uint8_t, 2>> laeufe_;
     size_t naechster_ = 0;
     int imSpiel_ = 2, inPartie_ = 2;

@@ -4,6 +4,7 @@
 // a category's reach is its share of the boards not yet counted for a better one, and its win
 // the share of those boards on which no opponent beats the seat (a tie counts for the seat).
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +49,9 @@ int kartenIndex(const karte& k) { return (cardRank(k) - 9) * 4 + (k.f - 1) % 4; 
 
 namespace {
 
+// The bits set in each number 0..15 (a table: the processor's own count is not assumed).
+constexpr int kNibbleBits[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 // The chance that at least one of n seats ends above the seat when one does with chance q
 // (the seat itself counts among the n).
 double mehrere(double q, int n) { return n > 1 ? 1.0 - std::pow(1.0 - q, n) : q; }
@@ -65,7 +69,6 @@ uint32_t handWert(const uint8_t* karten, int n) {
 void Schaetzer::start(const std::array<uint8_t, 2>& hole, const std::vector<uint8_t>& board, int imSpiel,
                       int inPartie, const std::array<float, 13>* gewichte) {
     hole_ = hole;
-    board_ = board;
     imSpiel_ = std::max(1, imSpiel);
     inPartie_ = std::max(1, inPartie);
     gewichtet_ = gewichte != nullptr;
@@ -77,8 +80,18 @@ void Schaetzer::start(const std::array<uint8_t, 2>& hole, const std::vector<uint
     belegt[hole[0]] = belegt[hole[1]] = true;
     for (uint8_t c : board) belegt[c] = true;
     offen_.clear();
+    offenMaske_ = 0;
+    std::fill(std::begin(offenProRang_), std::end(offenProRang_), 0);
     for (uint8_t c = 0; c < 52; ++c)
-        if (!belegt[c]) offen_.push_back(c);
+        if (!belegt[c]) {
+            offen_.push_back(c);
+            offenMaske_ |= uint64_t{1} << c;
+            ++offenProRang_[c >> 2];
+        }
+    brett_ = {};
+    for (uint8_t c : board) dazu(brett_, c);
+    nachRang_.clear();
+    nachRangPlatz_.fill(-1);
     laeufe_.clear();
     const int fehlen = 5 - static_cast<int>(board.size());
     const auto n = static_cast<uint8_t>(offen_.size());
@@ -91,10 +104,12 @@ void Schaetzer::start(const std::array<uint8_t, 2>& hole, const std::vector<uint
         for (uint8_t i = 0; i < n; ++i)
             for (uint8_t j = static_cast<uint8_t>(i + 1); j < n; ++j) laeufe_.push_back({i, j});
     }
-    // every board leaves the same cards to the opponents: so many pairs, so many counts
+    // every board leaves the same cards to the opponents: so many pairs, so many counts; the
+    // river's one board has nothing to share, and filling the tables would cost more than it
     const size_t rest = offen_.size() - static_cast<size_t>(std::max(0, fehlen));
-    anteilIm_.assign(rest * (rest - 1) / 2 + 1, -1.0);
-    anteilPartie_.assign(rest * (rest - 1) / 2 + 1, -1.0);
+    const size_t zaehlungen = fehlen > 0 ? rest * (rest - 1) / 2 + 1 : 0;
+    anteilIm_.assign(zaehlungen, -1.0);
+    anteilPartie_.assign(zaehlungen, -1.0);
     naechster_ = 0;
     anz_ = sA_ = sB_ = sAw_ = sBw_ = {};
     gestartet_ = true;
@@ -103,19 +118,19 @@ void Schaetzer::start(const std::array<uint8_t, 2>& hole, const std::vector<uint
 void Schaetzer::lauf(size_t i) {
     const Staerketabellen& tab = staerketabellen();
     const auto& l = laeufe_[i];
-    Kartensumme tisch;
-    for (uint8_t c : board_) dazu(tisch, c);
-    bool weg[52] = {};
+    Kartensumme tisch = brett_;
+    // the cards an opponent may hold, bit c for card c: four bits a rank, one for each suit
+    uint64_t rest = offenMaske_;
     for (uint8_t x : l)
         if (x != 0xFF) {
             dazu(tisch, offen_[x]);
-            weg[x] = true;
+            rest &= ~(uint64_t{1} << offen_[x]);
         }
     Kartensumme meine = tisch;
     dazu(meine, hole_[0]);
     dazu(meine, hole_[1]);
-    const uint32_t mein = staerke(meine, tab);
-    const unsigned kat = mein >> 20;
+    const unsigned mein = handKlasse(meine, tab);
+    const unsigned kat = static_cast<unsigned>(klassenKategorie(mein));
     // The suit a flush can still be made in, and how many of its cards the board holds (a
     // five-card board has at most one suit with three or more).
     int flushFarbe = -1, flushAnz = 0;
@@ -126,98 +141,116 @@ void Schaetzer::lauf(size_t i) {
             flushAnz = a;
         }
     }
-    // The cards an opponent may hold (by rank, as the walk of the pairs goes), how many of each
-    // rank are left and how many of those are not of the flush suit.
-    uint8_t rest[52];
-    int anzRest = 0, proRang[13] = {}, ohneFarbe[13] = {};
-    const size_t n = offen_.size();
-    for (size_t a = 0; a < n; ++a)
-        if (!weg[a]) {
-            const uint8_t c = offen_[a];
-            rest[anzRest++] = c;
-            ++proRang[c >> 2];
-            if ((c & 3) != flushFarbe) ++ohneFarbe[c >> 2];
-        }
-    // A hole pair's value on this board by its two ranks: without a flush that is all it
-    // depends on.
-    uint32_t nachRang[13][13] = {};
-    for (int ra = 0; ra < 13; ++ra)
-        for (int rb = ra; rb < 13; ++rb)
-            if (proRang[ra] >= (ra == rb ? 2 : 1) && proRang[rb] >= 1)
-                nachRang[ra][rb] = nachRang[rb][ra] =
-                    rangStaerke(tisch.zaehler + kKartenZaehler[4 * ra] + kKartenZaehler[4 * rb], tab);
+    const bool mitFlush = flushFarbe >= 0;
+    // How many cards of each rank are left and how many of those are not of the flush suit.
+    const uint64_t farbMaske = mitFlush ? (rest >> flushFarbe) & 0x1111111111111u : 0;  // bit 4 r: rank r
+    int proRang[13], ohneFarbe[13];
+    int anzRest = 0;
+    for (int r = 0; r < 13; ++r) {
+        proRang[r] = kNibbleBits[(rest >> (4 * r)) & 15];
+        anzRest += proRang[r];
+        ohneFarbe[r] = proRang[r] - static_cast<int>((farbMaske >> (4 * r)) & 1);
+    }
+    // A hole pair's class on this board by its two ranks: without a flush that is all it depends
+    // on, so boards of the same ranks share the table.
+    const size_t schluessel = static_cast<size_t>((l[0] == 0xFF ? 13 : offen_[l[0]] >> 2) * 14 +
+                                                  (l[1] == 0xFF ? 13 : offen_[l[1]] >> 2));
+    if (nachRangPlatz_[schluessel] < 0) {
+        nachRangPlatz_[schluessel] = static_cast<int16_t>(nachRang_.size());
+        auto& neu = nachRang_.emplace_back();
+        int aufTisch[13];  // so many of each rank on the board: more than four never occur
+        for (int r = 0; r < 13; ++r)
+            aufTisch[r] = 4 - offenProRang_[r] - (hole_[0] >> 2 == r) - (hole_[1] >> 2 == r);
+        for (uint8_t x : l)
+            if (x != 0xFF) ++aufTisch[offen_[x] >> 2];
+        for (int ra = 0; ra < 13; ++ra)
+            for (int rb = ra; rb < 13; ++rb)
+                neu[static_cast<size_t>(ra * 13 + rb)] = neu[static_cast<size_t>(rb * 13 + ra)] =
+                    aufTisch[ra] + 1 + (ra == rb) <= 4 && aufTisch[rb] + 1 <= 4
+                        ? rangKlasse(tisch.zaehler + kKartenZaehler[4 * ra] + kKartenZaehler[4 * rb], tab)
+                        : uint16_t{0};
+    }
+    const auto& nachRang = nachRang_[static_cast<size_t>(nachRangPlatz_[schluessel])];
     // Per category of the opponent: how many hole pairs beat the seat, and their weight. The
     // pairs are taken in the order of the cards, first card before second; the weights of one
     // category are summed in that order, so the sums come out the same to the last bit however
     // the pairs are grouped. A pair that makes a flush lands in a flush category, one that does
-    // not in a category of ranks alone, so the two kinds are summed apart.
+    // not in a category of ranks alone, so the two kinds are summed apart. The counts need no
+    // order: a rank's cards are counted together.
     uint32_t zahl[11] = {};
     double schlagenG[11] = {};
-    const bool mitFlush = flushFarbe >= 0;
-    for (int a = 0; a < anzRest;) {
+    // The weight sum being added to stays in a register while the category stays the same: a
+    // round trip through memory for each run of equal weights would lengthen the chain of adds.
+    unsigned kOffen = 0;
+    double sOffen = 0;
+    auto addieren = [&](unsigned k, double g, int mal) {
+        if (k != kOffen) {
+            schlagenG[kOffen] = sOffen;
+            kOffen = k;
+            sOffen = schlagenG[k];
+        }
+        for (int j = 0; j < mal; ++j) sOffen += g;
+    };
+    for (int ra = 0; ra < 13; ++ra) {
         // all cards of one rank: the higher ranks whose pairs with it beat the seat are the same
         // for each of them
-        const int ra = rest[a] >> 2;
-        int ende = a;
-        while (ende < anzRest && rest[ende] >> 2 == ra) ++ende;
-        const uint32_t* zeile = nachRang[ra];
+        const auto farben = static_cast<unsigned>((rest >> (4 * ra)) & 15);
+        if (!farben) continue;
+        const uint16_t* zeile = &nachRang[static_cast<size_t>(ra * 13)];
         uint8_t schlagRang[13], schlagKat[13];
         int anzSchlag = 0;
         for (int rb = ra + 1; rb < 13; ++rb)
             if (proRang[rb] > 0 && zeile[rb] > mein) {
                 schlagRang[anzSchlag] = static_cast<uint8_t>(rb);
-                schlagKat[anzSchlag++] = static_cast<uint8_t>(zeile[rb] >> 20);
+                schlagKat[anzSchlag++] = static_cast<uint8_t>(klassenKategorie(zeile[rb]));
             }
         const bool gleichSchlaegt = zeile[ra] > mein;
-        for (; a < ende; ++a) {
-            const bool aFarbe = mitFlush && (rest[a] & 3) == flushFarbe;
+        // the cards of this rank whose partners are all cards, and those whose partners are only
+        // the cards not of the flush suit
+        int mitAllen = 0, mitOhne = 0;
+        for (unsigned f = 0; f < 4; ++f) {
+            if (!(farben >> f & 1u)) continue;
+            const bool aFarbe = mitFlush && static_cast<int>(f) == flushFarbe;
             if (mitFlush && flushAnz >= 4 && aFarbe) continue;
             // the partners that make no flush with this card: all, or those not of the suit
             const bool nurOhne = mitFlush && (flushAnz >= 4 || aFarbe);
-            const int* anzahl = nurOhne ? ohneFarbe : proRang;
+            ++(nurOhne ? mitOhne : mitAllen);
             if (gleichSchlaegt) {
-                int gleich = 0;  // the same rank after this card
-                for (int b = a + 1; b < ende; ++b)
-                    if (!nurOhne || (rest[b] & 3) != flushFarbe) ++gleich;
-                const unsigned k = zeile[ra] >> 20;
+                // the same rank after this card
+                unsigned danach = farben >> (f + 1) << (f + 1);
+                if (nurOhne) danach &= ~(1u << flushFarbe);
+                const int gleich = kNibbleBits[danach];
+                const auto k = static_cast<unsigned>(klassenKategorie(zeile[ra]));
                 zahl[k] += static_cast<uint32_t>(gleich);
-                if (gewichtet_) {
-                    double s = schlagenG[k];
-                    for (int j = 0; j < gleich; ++j) s += gewicht_[ra][ra];
-                    schlagenG[k] = s;
-                }
+                if (gewichtet_) addieren(k, gewicht_[ra][ra], gleich);
             }
-            for (int e = 0; e < anzSchlag; ++e) {
-                const int rb = schlagRang[e];
-                const unsigned k = schlagKat[e];
-                const int anz = anzahl[rb];
-                zahl[k] += static_cast<uint32_t>(anz);
-                if (gewichtet_) {
-                    double s = schlagenG[k];
-                    for (int j = 0; j < anz; ++j) s += gewicht_[ra][rb];
-                    schlagenG[k] = s;
-                }
-            }
+            if (!gewichtet_) continue;
+            const int* anzahl = nurOhne ? ohneFarbe : proRang;
+            for (int e = 0; e < anzSchlag; ++e) addieren(schlagKat[e], gewicht_[ra][schlagRang[e]], anzahl[schlagRang[e]]);
         }
+        for (int e = 0; e < anzSchlag; ++e)
+            zahl[schlagKat[e]] +=
+                static_cast<uint32_t>(mitAllen * proRang[schlagRang[e]] + mitOhne * ohneFarbe[schlagRang[e]]);
     }
+    schlagenG[kOffen] = sOffen;
+    // The pairs that make a flush: both of the suit when the board holds three of it, at least one
+    // when it holds four or five.
+    auto flushPaar = [&](int ca, int cb) {
+        Kartensumme o = tisch;
+        dazu(o, ca);
+        dazu(o, cb);
+        const unsigned w = handKlasse(o, tab);
+        if (w <= mein) return;
+        const auto k = static_cast<unsigned>(klassenKategorie(w));
+        ++zahl[k];
+        if (gewichtet_) schlagenG[k] += gewicht_[ca >> 2][cb >> 2];
+    };
+    const uint64_t inFarbe = mitFlush ? farbMaske << flushFarbe : 0;  // the rest's cards of the suit
     if (mitFlush)
-        for (int a = 0; a < anzRest; ++a) {
-            const uint8_t ca = rest[a];
-            const bool aFarbe = (ca & 3) == flushFarbe;
-            if (flushAnz < 4 && !aFarbe) continue;
-            for (int b = a + 1; b < anzRest; ++b) {
-                const uint8_t cb = rest[b];
-                const bool bFarbe = (cb & 3) == flushFarbe;
-                if (!(flushAnz >= 4 ? (aFarbe || bFarbe) : bFarbe)) continue;
-                Kartensumme o = tisch;
-                dazu(o, ca);
-                dazu(o, cb);
-                const uint32_t w = staerke(o, tab);
-                if (w <= mein) continue;
-                const unsigned k = w >> 20;
-                ++zahl[k];
-                if (gewichtet_) schlagenG[k] += gewicht_[ca >> 2][cb >> 2];
-            }
+        for (uint64_t a = flushAnz >= 4 ? rest : inFarbe; a; a &= a - 1) {
+            const int ca = std::countr_zero(a);
+            const uint64_t danach = (flushAnz >= 4 && (ca & 3) == flushFarbe ? rest : inFarbe) & ~((uint64_t{2} << ca) - 1);
+            for (uint64_t b = danach; b; b &= b - 1) flushPaar(ca, std::countr_zero(b));
         }
     const double paare = anzRest * (anzRest - 1) / 2;
     double schlagen[11];

@@ -142,6 +142,20 @@ TEST(HoldemEvaluator, StraightPredecessorWalksDownAndWrapsToTheAce) {
     EXPECT_EQ(holdem::straightPredecessor(0), 0);
 }
 
+// Calls f with the card indexes 0..51 (rank 2 .. As times 4, plus the suit 0..3) of every hand of
+// five cards.
+template <class F>
+void jedeFuenfKarten(F&& f) {
+    for (int a = 0; a < 52; ++a)
+        for (int b = a + 1; b < 52; ++b)
+            for (int c = b + 1; c < 52; ++c)
+                for (int d = c + 1; d < 52; ++d)
+                    for (int e = d + 1; e < 52; ++e) {
+                        const int idx[5] = {a, b, c, d, e};
+                        f(idx);
+                    }
+}
+
 TEST(HoldemEvaluator, AllFiveCardHandsCountAndOrderAsKnown) {
     // value code of rank 2..14 (2 .. As)
     const uint8_t code[15] = {0, 0, 9, 10, 11, 12, 13, 1, 2, 3, 7, 4, 5, 6, 8};
@@ -153,24 +167,19 @@ TEST(HoldemEvaluator, AllFiveCardHandsCountAndOrderAsKnown) {
     int abweichend = 0;
     hand64 h{};
     h.anz = 5;
-    for (int a = 0; a < 52; ++a)
-        for (int b = a + 1; b < 52; ++b)
-            for (int c = b + 1; c < 52; ++c)
-                for (int d = c + 1; d < 52; ++d)
-                    for (int e = d + 1; e < 52; ++e) {
-                        const int idx[5] = {a, b, c, d, e};
-                        int r[5], f[5];
-                        for (int i = 0; i < 5; ++i) {
-                            r[i] = idx[i] / 4 + 2, f[i] = idx[i] % 4;
-                            h.k[i] = karte{code[r[i]], static_cast<uint8_t>(f[i] + 1), 0};
-                        }
-                        HandValue v;
-                        holdem::evaluateHand(h, false, v);
-                        ++anzahl[v.category];
-                        const auto [it, neu] = wert.try_emplace(pokertest::schlicht(r, f), v);
-                        if (!neu && holdem::compareHandValues(it->second, v) != 0 && ++abweichend == 1)
-                            ADD_FAILURE() << "equal hands differ at " << pokertest::text(h);
-                    }
+    jedeFuenfKarten([&](const int* idx) {
+        int r[5], f[5];
+        for (int i = 0; i < 5; ++i) {
+            r[i] = idx[i] / 4 + 2, f[i] = idx[i] % 4;
+            h.k[i] = karte{code[r[i]], static_cast<uint8_t>(f[i] + 1), 0};
+        }
+        HandValue v;
+        holdem::evaluateHand(h, false, v);
+        ++anzahl[v.category];
+        const auto [it, neu] = wert.try_emplace(pokertest::schlicht(r, f), v);
+        if (!neu && holdem::compareHandValues(it->second, v) != 0 && ++abweichend == 1)
+            ADD_FAILURE() << "equal hands differ at " << pokertest::text(h);
+    });
     EXPECT_EQ(abweichend, 0);
     EXPECT_EQ(wert.size(), 7462u);
     std::vector<std::pair<uint32_t, HandValue>> folge(wert.begin(), wert.end());
@@ -354,6 +363,94 @@ TEST(HoldemEvaluator, TheFastPathLeavesEveryByteOfTheRecordAsTheMatcherDoes) {
         holdem::evaluateHand(handAus(k), false, a);
         holdem::evaluateHandReference(handAus(k), false, b);
         EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << k;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Card index 0..51 (rank 2..As times 4, plus the suit 0..3) as the game's card.
+karte karteVonIndex(int c) {
+    static const uint8_t code[13] = {9, 10, 11, 12, 13, 1, 2, 3, 7, 4, 5, 6, 8};  // 2 .. As
+    return karte{code[c / 4], static_cast<uint8_t>(c % 4 + 1), 0};
+}
+
+unsigned klasseVon(const int* idx, int n) {
+    holdem::Kartensumme s;
+    for (int i = 0; i < n; ++i) holdem::dazu(s, idx[i]);
+    return holdem::handKlasse(s, holdem::staerketabellen());
+}
+
+TEST(HoldemEvaluator, ClassesOrderEveryFiveCardHandAsTheRecordDoes) {
+    // Every hand of one class must get an equal record, and the classes in rising order must get
+    // strictly rising records: then a compare of two classes is the compare of the records.
+    std::vector<HandValue> nachKlasse(holdem::kKlassenGrenze);
+    std::vector<uint8_t> gesehen(holdem::kKlassenGrenze);
+    int abweichend = 0;
+    hand64 h{};
+    h.anz = 5;
+    jedeFuenfKarten([&](const int* idx) {
+        for (int i = 0; i < 5; ++i) h.k[i] = karteVonIndex(idx[i]);
+        const unsigned k = klasseVon(idx, 5);
+        HandValue v;
+        holdem::evaluateHand(h, false, v);
+        if (static_cast<int>(k >> 12) != v.category && ++abweichend == 1)
+            ADD_FAILURE() << "category of the class differs at " << pokertest::text(h);
+        if (!gesehen[k]) {
+            gesehen[k] = 1;
+            nachKlasse[k] = v;
+        } else if (holdem::compareHandValues(nachKlasse[k], v) != 0 && ++abweichend == 1) {
+            ADD_FAILURE() << "one class, two values at " << pokertest::text(h);
+        }
+    });
+    EXPECT_EQ(abweichend, 0);
+    // the distinct five-card hands of each category, counted by hand: High Card C(13,5) - 10,
+    // Pair 13 C(12,3), Two Pairs C(13,2) 11, Three Of A Kind 13 C(12,2), 10 straights, Flush as
+    // High Card, Full House and Four Of A Kind 13 x 12, 9 straight flushes, one royal flush
+    const int erwartet[11] = {0, 1277, 2860, 858, 858, 10, 1277, 156, 156, 9, 1};
+    int proKategorie[11] = {};
+    const HandValue* vorher = nullptr;
+    for (size_t k = 0; k < nachKlasse.size(); ++k) {
+        if (!gesehen[k]) continue;
+        ++proKategorie[k >> 12];
+        if (vorher) {
+            ASSERT_EQ(holdem::compareHandValues(nachKlasse[k], *vorher), 1) << "order differs at class " << k;
+        }
+        vorher = &nachKlasse[k];
+    }
+    for (int kat = 1; kat <= 10; ++kat) EXPECT_EQ(proKategorie[kat], erwartet[kat]) << "category " << kat;
+}
+
+TEST(HoldemEvaluator, ClassesCompareRandomHandsOfUpToSevenCardsAsTheRecords) {
+    // hands of one to seven cards, the most of seven; each against the one before
+    uint64_t z = 4711;
+    auto zufall = [&z](int n) {
+        z = z * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((z >> 33) % static_cast<uint64_t>(n));
+    };
+    HandValue vorherWert{};
+    unsigned vorher = 0;
+    for (int runde = 0; runde < 200000; ++runde) {
+        const int n = runde % 4 == 0 ? 1 + zufall(6) : 7;
+        bool genommen[52] = {};
+        int idx[7];
+        hand64 h{};
+        for (int i = 0; i < n; ++i) {
+            do idx[i] = zufall(52);
+            while (genommen[idx[i]]);
+            genommen[idx[i]] = true;
+            h.at(++h.anz) = karteVonIndex(idx[i]);
+        }
+        HandValue v;
+        holdem::evaluateHandReference(h, false, v);
+        const unsigned k = klasseVon(idx, n);
+        ASSERT_EQ(static_cast<int>(k >> 12), v.category) << pokertest::text(h);
+        const int c = holdem::compareHandValues(v, vorherWert);
+        ASSERT_EQ(c == 1, k > vorher) << pokertest::text(h);
+        ASSERT_EQ(c == 0, k == vorher) << pokertest::text(h);
+        vorherWert = v;
+        vorher = k;
     }
 }
 

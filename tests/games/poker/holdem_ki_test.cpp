@@ -272,9 +272,8 @@ Schaetzung schlichterLauf(const std::array<uint8_t, 2>& hole, const std::vector<
 }
 
 TEST(HoldemKiSchaetzung, TheWalkGivesThePlainWalksFiguresToTheLastBit) {
-    // Boards from which no five cards of a suit can come, so that the plain walk's values are
-    // the walk's: flush draws of three and four cards, pairs, sets and straights on the board,
-    // with weights and without, one or several opponents.
+    // Flush draws of three and four cards, five of a suit on the board, pairs, sets, four of a
+    // kind and straights on the board, with weights and without, one or several opponents.
     std::array<float, 13> g{};
     for (size_t r = 0; r < 13; ++r) g[r] = 0.35f + 0.05f * static_cast<float>(r) - (r % 3 == 0 ? 0.2f : 0.0f);
     struct Fall {
@@ -293,6 +292,11 @@ TEST(HoldemKiSchaetzung, TheWalkGivesThePlainWalksFiguresToTheLastBit) {
         {"6c 7c", "Ac Kc 2d 4c Qs", 2, 3, true},   // river: a flush of four on the board
         {"As Ad", "Ah Kd 7s 4c 2h", 3, 6, true},   // river: a rainbow
         {"2c 3d", "Th Jh Qh Kh 9s", 6, 6, true},   // river: four hearts and a straight
+        {"Kd Kc", "Ks Kh 8d", 3, 5, true},         // four of a kind on the flop: no king left
+        {"8c 8s", "8d 3h 3s Jh", 2, 4, true},      // a full house on the turn, one 8 left
+        {"5c 5d", "5h 5s Qd", 2, 2, false},        // four of a kind without weights
+        {"Ac 2d", "4h 7h 9h Jh Kh", 4, 6, true},   // river: five hearts on the board
+        {"Ah 2d", "4h 7h 9h Jh 3c", 3, 3, true},   // river: the nut flush, four hearts on the board
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.hole) + " / " + f.board);
