@@ -1,14 +1,17 @@
 // The table of Mau Mau, Schwimmen, Rommé and Canasta in the real program under Xvfb while the
-// human is asked, at 640 x 480, 800 x 600 and 1280 x 720 (in Rommé and Canasta after drawing, two
-// cards raised by clicking): the message line left of the decision buttons lies clear of them and
-// is drawn whole, each seat's turn marker lies clear of its name plate and of the human's cards
-// (the raised ones too), and every meld pile lies inside the window. With KS_SHOTS set to a
-// folder the frames are written there.
+// human is asked, at 640 x 480, 800 x 600 and 1280 x 720 (in Rommé and Canasta after drawing,
+// with two cards raised by clicking; in Canasta after a first meld): the message line left of the
+// decision buttons lies clear of them and is drawn whole, also with the longest lines these games
+// put there; each seat's turn marker lies clear of every name plate, bubble and card the player
+// must see (the human's raised ones too); every meld pile lies inside the window. With KS_SHOTS
+// set to a folder the frames are written there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
@@ -21,6 +24,7 @@
 #include "gui/glpaint.h"
 #include "platform/ticks.h"
 #include "table/flaechen.h"
+#include "table/k12.h"
 #include "table/overlays.h"
 
 namespace fs = std::filesystem;
@@ -114,8 +118,30 @@ TEST_P(MeldTisch, NothingCoversWhatThePlayerMustSee) {
         app.InvsbDialog(d.gameMenue);
         if (sp.ziehen) {
             ASSERT_TRUE(tisch_klick::bisFrage(app, sp.ziehen)) << tisch_klick::zustand();
+            // in Canasta three Asse in the hand (60 points, above a fresh match's minimum)
+            // become the human's first pile, which lies at the far left of its side
+            constexpr int kAss = 8;
+            std::vector<std::pair<int, int>> fest;
+            for (int i = 1; sp.id == spiele::kCanasta && i <= 3; ++i) {
+                ASSERT_TRUE(tisch_klick::einsetzen(1, i, kAss, fest));
+                fest.emplace_back(1, i);
+            }
             ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << "the talon could not be clicked";
             ASSERT_TRUE(tisch_klick::bisFrage(app, sp.auslegen)) << tisch_klick::zustand();
+            if (sp.id == spiele::kCanasta) {
+                for (int k = 0; k < 3; ++k) {
+                    int slot = 0;
+                    for (int i = 1; i <= glu::spieler[0].anz && !slot; ++i)
+                        if (glu::spieler[0].at(i).c.t == kAss &&
+                            !glapp::gehoben(glu::spieler[0].at(i).bewegung))
+                            slot = i;
+                    ASSERT_NE(slot, 0);
+                    ASSERT_TRUE(tisch_klick::karteKlicken(app, slot));
+                }
+                ASSERT_TRUE(tisch_klick::knopfKlicken(app, sp.auslegen));
+                ASSERT_TRUE(tisch_klick::bisFrage(app, sp.auslegen)) << tisch_klick::zustand();
+                ASSERT_EQ(k12.d.anz1, 1) << "the Asse were not laid";
+            }
             // the two cards at the hand's left end raised
             ASSERT_TRUE(tisch_klick::karteKlicken(app, 1));
             ASSERT_TRUE(tisch_klick::karteKlicken(app, 2));
@@ -142,7 +168,8 @@ TEST_P(MeldTisch, NothingCoversWhatThePlayerMustSee) {
             // the longest lines these games put there: a first meld above its minimum, and
             // below it with the taken pile's card still to lay
             const int z = central::ids.textZeile;
-            for (const char* lang : {"!41 von 40 Mindestpunktzahl", "!30 von 50 Mindestpunktzahl - Bitte Herz As legen"}) {
+            for (const char* lang :
+                 {"!41 von 40 Mindestpunktzahl", "!30 von 50 Mindestpunktzahl - Bitte Herz As legen"}) {
                 if (sp.id != spiele::kRomme && sp.id != spiele::kCanasta) break;
                 SCOPED_TRACE(lang);
                 app.SetCaption(d.ingame, z, lang);
@@ -171,6 +198,8 @@ TEST_P(MeldTisch, NothingCoversWhatThePlayerMustSee) {
 INSTANTIATE_TEST_SUITE_P(MeldUndAblegespiele, MeldTisch,
                          testing::Values(Spiel{spiele::kMauMau, 0, 0}, Spiel{spiele::kSchwimmen, 0, 0},
                                          Spiel{spiele::kRomme, 78, 79}, Spiel{spiele::kCanasta, 81, 82}),
-                         [](const testing::TestParamInfo<Spiel>& i) { return "Spiel" + std::to_string(i.param.id); });
+                         [](const testing::TestParamInfo<Spiel>& i) {
+                             return "Spiel" + std::to_string(i.param.id);
+                         });
 
 }  // namespace
