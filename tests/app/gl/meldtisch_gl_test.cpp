@@ -4,7 +4,8 @@
 // decision buttons lies clear of them and is drawn whole, also with the longest lines these games
 // put there; each seat's turn marker lies clear of every name plate, bubble and card the player
 // must see (the human's raised ones too); every meld pile lies inside the window. With KS_SHOTS
-// set to a folder the frames are written there.
+// set to a folder the frames are written there. The trick games whose seats show the turn marker
+// are held to the same at their first question.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -201,5 +202,14 @@ INSTANTIATE_TEST_SUITE_P(MeldUndAblegespiele, MeldTisch,
                          [](const testing::TestParamInfo<Spiel>& i) {
                              return "Spiel" + std::to_string(i.param.id);
                          });
+
+}  // namespace
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Stichspiele, MeldTisch,
+                         testing::Values(Spiel{spiele::kSkat, 0, 0}, Spiel{spiele::kDoppelkopf, 0, 0},
+                                         Spiel{spiele::kSchnapsen, 0, 0}, Spiel{spiele::kJass, 0, 0}),
+                         [](const testing::TestParamInfo<Spiel>& i) { return "Spiel" + std::to_string(i.param.id); });
 
 }  // namespace
