@@ -1,6 +1,7 @@
 #include "core/central.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "core/spiele.h"
 #include "core/statunit.h"
 #include "gui/glpaint.h"
+#include "gui/gltext.h"
 #include "gui/pvl.h"
 #include "platform/msgsink.h"
 #include "platform/num.h"
@@ -545,15 +547,31 @@ float knopfSkala(const pvl::TPVLApplication& a, const std::string& caption, int 
     return text > platz && text > 0 ? std::max(0.5f, platz / text) : 1.0f;
 }
 
+// Where the decision's text line begins in the running game, before it moves clear of the buttons.
+int textZeileX(int id) {
+    if (id == spiele::kRomme) return -160;
+    if (id == spiele::kCanasta) return -205;
+    return -210;
+}
+
 // The decision's text line stands on its plate left of the buttons. A long line ("30 von 50
 // Mindestpunktzahl - Bitte Herz As legen") moves further left, so that its plate ends before
-// the first shown button instead of lying over it.
-void textVorDieKnoepfe(pvl::TPVLApplication& a) {
+// the first shown button instead of lying over it, and its text before the dialog's edge, where
+// the painter cuts it short.
+void textVorDieKnoepfe(pvl::TPVLApplication& a, int id) {
     const int d = ids.ingame;
     // The elements' own flags: those just hidden are still fading out.
     if (!a.validElement(d, ids.textZeile) || !a.dlg(d).el(ids.textZeile).Visible) return;
     pvl::TPVLDialog& dl = a.dlg(d);
     pvl::TPVLElement& zeile = dl.el(ids.textZeile);
+    // the poker dialog's elements stand 10 units lower
+    const int basisY = dl.Height > 0 ? 10 : 0;
+    // the line's own width in characters, as the library made it, until it is wrapped here
+    static int einzeilig = 0;
+    if (einzeilig <= 0 || zeile.Y == basisY) einzeilig = std::max(1, static_cast<int>(zeile.Width));
+    zeile.X = static_cast<int16_t>(textZeileX(id));
+    zeile.Y = static_cast<int16_t>(basisY);
+    zeile.Width = einzeilig;
     // The first shown button right of where the line begins.
     int links = std::numeric_limits<int>::max();
     for (int e = 1; e <= dl.ElementCount; ++e)
@@ -562,12 +580,29 @@ void textVorDieKnoepfe(pvl::TPVLApplication& a) {
     if (links == std::numeric_limits<int>::max()) return;
     std::string t = a.GetCaption(d, ids.textZeile, false);
     if (!t.empty() && t[0] == '!') t.erase(0, 1);
-    // The painter's plate behind each line: from x + 12, charwidth(line + two blanks) x 9.8365.
-    int breite = 0;
-    for (const std::string& z : glpaint::wrapLines(t, std::max(1, static_cast<int>(zeile.Width))))
-        breite = std::max(breite, static_cast<int>(num::round(a.charwidth(z + "  ") * 9.8365)));
-    const int rechts = zeile.X + 12 + breite;
-    if (rechts > links - 6) zeile.X = static_cast<int16_t>(links - 6 - 12 - breite);
+    // Each line lies on the painter's plate from x + 12; its text, from x + 15, is cut short 15
+    // units before the dialog's right edge.
+    const float skala = zeile.Scale > 0 ? zeile.Scale : 1.0f;
+    const auto spaetestens = [&](int zeichen) {
+        float platte = 0, text = 0;
+        for (const std::string& z : glpaint::wrapLines(t, std::max(1, zeichen))) {
+            platte = std::max(platte, glpaint::linePlateWidth(a, z));
+            text = std::max(text, gltext::fittedWidth(z, skala));
+        }
+        return std::min(links - 6 - 12 - static_cast<int>(std::ceil(platte)),
+                        dl.Width - 15 - 15 - static_cast<int>(std::ceil(text)) - 1);
+    };
+    int x = spaetestens(einzeilig);
+    // A line too long for the room between the screen's left edge and the buttons goes onto two
+    // lines, the pair lifted so that the lower one stays on the screen.
+    const int linkerRand = -dl.X + 4;
+    const int halb = static_cast<int>(t.size()) / 2 + 2;
+    if (x < linkerRand && halb < einzeilig && spaetestens(halb) > x) {
+        x = spaetestens(halb);
+        zeile.Width = halb;
+        zeile.Y = static_cast<int16_t>(basisY - 20);
+    }
+    zeile.X = static_cast<int16_t>(std::min<int>(zeile.X, x));
 }
 
 // The card questions of Skat, Schafkopf and Doppelkopf without a button: their line is all the
@@ -623,13 +658,11 @@ void dialogAnordnen(TCG& cg, bool noShow, bool relayout) {
     if (da) {
         pvl::TPVLDialog& dl = a->dlg(d);
         const int b = static_cast<int>(num::round((dienste.horizontal ? dienste.horizontal() : 0) / 5.0));
-        int textX = -210;
+        const int textX = textZeileX(id);
         if (id == spiele::kRomme) {
             dl.X = static_cast<int16_t>(b + 330);
-            textX = -160;
         } else if (id == spiele::kCanasta) {
             dl.X = static_cast<int16_t>(b + 380);
-            textX = -205;
         } else if (id == spiele::kDoppelkopf || id == spiele::kSchafkopf) {
             dl.X = static_cast<int16_t>(b + 320);
         } else if (id != spiele::kPoker) {
@@ -715,7 +748,7 @@ void dialogAnordnen(TCG& cg, bool noShow, bool relayout) {
                 }
                 el.Scale = skala;
             }
-            textVorDieKnoepfe(*a);
+            textVorDieKnoepfe(*a, id);
             if (!noShow && !relayout) a->ShowDialog(d);
             // The camera's picking and the application's relayout rule ask this byte whether a
             // decision dialog is open.
@@ -745,6 +778,10 @@ void dialogAnordnen(TCG& cg, bool noShow, bool relayout) {
     }
 
     if (id == spiele::kPoker && da) pokerReiheLegen(*a, f);
+}
+
+void textZeileLegen(const TCG& cg) {
+    if (pvl::TPVLApplication* a = app(); a && a->validDialog(ids.ingame)) textVorDieKnoepfe(*a, cg.spielId);
 }
 
 void panelFreigeben(TCG& cg) {

@@ -177,6 +177,8 @@ bool knopfFrei(const TCG& cg, int code);
 
 // ---- in-game panels ----
 void dialogAnordnen(TCG& cg, bool noShow, bool relayout);
+// Lays the open question's text line out again after its game changed the text.
+void textZeileLegen(const TCG& cg);
 void panelFreigeben(TCG& cg);
 void tischAufbauen(TCG& cg);
 // Hides the turn markers of seats 1 .. seat count (result box, next round).

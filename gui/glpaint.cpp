@@ -107,7 +107,8 @@ void label(Ctx& c) {
     for (size_t n = 0; n < lines.size(); ++n) {
         // smaller text stands on closer lines (larger text keeps the usual line step)
         const float ly = c.y + 8 + 20.0f * std::min(1.0f, c.scale) * static_cast<float>(n);
-        if ((el.Ti == 123 || el.Ti == 124) && lines[n].size() > 3 && (el.Ti == 123 || n == 0)) {
+        const bool platte = (el.Ti == 123 || el.Ti == 124) && lines[n].size() > 3 && (el.Ti == 123 || n == 0);
+        if (platte) {
             // A plate behind the line, untextured, at the text transform.
             gltext::pre_text(c.x + 12, ly - 19);
             glDisable(GL_TEXTURE_2D);
@@ -116,6 +117,10 @@ void label(Ctx& c) {
             glframe::paintcustomround(w, el.Ti == 124 ? 42.0f : 27.0f, el.Enabled ? c.alpha : c.alpha / 2);
         }
         text(c, lines[n], c.x + 15, ly, c.state, 0, right);
+        if (platte && el.Ti == 123 && linePlates.n < LinePlates::kMax)
+            linePlates.p[linePlates.n++] =
+                LinePlate{c.d, c.e, c.x + 12.0f, ly - 19, c.x + 12 + linePlateWidth(c.app, lines[n]),
+                          ly - 19 + kLinePlateHeight, gltext::cutShort};
     }
     el.Height = static_cast<int32_t>(lines.size());
 }
@@ -611,6 +616,13 @@ Blink& blink() {
     return b;
 }
 
+LinePlates linePlates;
+
+float linePlateWidth(const pvl::TPVLApplication& app, const std::string& line) {
+    // painted in the plate's own units, 497 of them to the 639 of the text
+    return static_cast<float>(num::round(app.charwidth(line + "  ") * 9.8365)) * 639 / 497;
+}
+
 std::vector<std::string> wrapLines(const std::string& s, int width) {
     std::vector<std::string> out;
     size_t i = 0;
@@ -705,6 +717,7 @@ void beginFrame(TPVLApplication& app) {
 }
 
 void DialogPaint(TPVLApplication& app) {
+    linePlates.n = 0;
     syncState(app);
     auto& g = glstate::gl();
     const bool wide = app.Is16x9() || app.Is16x10() || app.IsFree();

@@ -45,6 +45,26 @@ Blink& blink();
 // limit (cut at the limit when there is none) or at a carriage return.
 std::vector<std::string> wrapLines(const std::string& text, int width);
 
+// A label's message line stands on a plate from 12 units right of the label's x; its width in
+// the dialog screen's units for one line of text.
+float linePlateWidth(const pvl::TPVLApplication& app, const std::string& line);
+// The plate is painted this high, from 11 units above the label's y.
+constexpr float kLinePlateHeight = 27.0f * 639 / 497;
+
+// The message lines drawn on plates in this frame, in the dialog screen's units, and whether the
+// line had to be cut short at the dialog's edge: tests hold them against what lies beside them.
+struct LinePlate {
+    int dialog = 0, element = 0;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool cut = false;
+};
+struct LinePlates {
+    static constexpr int kMax = 16;
+    LinePlate p[kMax];
+    int n = 0;
+};
+extern LinePlates linePlates;
+
 // The order in which dialogs are drawn (ids), as DialogPaint walks them.
 std::vector<int> paintOrder(const pvl::TPVLApplication& app);
 

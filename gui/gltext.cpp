@@ -188,15 +188,20 @@ int leadingWord(const std::string& rest) {
 
 }  // namespace
 
+bool cutShort = false;
+
+float fittedWidth(std::string_view text, float scale) { return charwidth(text) * 11.5f * scale - 8; }
+
 void bprintit(std::string text, int state, float scale, float x, float y, float depth, uint8_t style,
               int align, float alpha, int maxRight, int showRest, std::string mask, std::string& rest) {
     auto& g = gl();
     rest.clear();
+    if (maxRight > 0) cutShort = false;
     if (maxRight > 0 && maxRight - x > 20) {
         const float bottom = y + num::round(16 * scale);
         std::string cut;
         const float room = maxRight - x;
-        while (!text.empty() && charwidth(text) * 11.5f * scale - 8 > room) {
+        while (!text.empty() && fittedWidth(text, scale) > room) {
             cut.insert(cut.begin(), text.back());
             text.pop_back();
         }
@@ -206,6 +211,7 @@ void bprintit(std::string text, int state, float scale, float x, float y, float 
             text.pop_back();
         }
         const bool wasCut = !cut.empty();
+        cutShort = wasCut;
         const int vx = g.ViewWidth > 0 ? num::round(g.MouseX * 807.0 / g.ViewWidth) : 0;
         const int vy = g.ViewHeight > 0 ? num::round(g.MouseY * 607.0 / g.ViewHeight) : 0;
         const bool over = vx >= x && vx <= maxRight && vy >= y && vy <= bottom;

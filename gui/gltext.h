@@ -26,6 +26,10 @@ void paintglyph(uint8_t ch, int mode, float scale);
 // cut-off part when the pointer is over the line or showRest asks for it.
 void bprintit(std::string text, int state, float scale, float x, float y, float depth, uint8_t style,
               int align, float alpha, int maxRight, int showRest, std::string mask, std::string& rest);
+// Whether the last line printed with a right limit had to be cut short at it.
+extern bool cutShort;
+// The width of a line at `scale` up to where the right limit of bprintit lets it end.
+float fittedWidth(std::string_view text, float scale);
 void printonly(std::string_view text, float scale, float spare, float barScale);
 
 // "RRGGBBAA" as four two-digit decimal numbers / 99, padded with "0" on the right. A pair that

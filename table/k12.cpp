@@ -563,9 +563,11 @@ void Tk12Container::stapelPosition(int p, Pos6& out) const {
     struct Reihe {
         float breite, z, x;
     };
-    const Reihe s1[2] = {{18.5f * pt, ca ? -570.0f : -550.0f, ca ? -175.0f : 40.0f},
+    // Canasta's first rows start far left, for the red threes: a little further in than that, so
+    // that in a 4:3 window their first pile is not cut off at the window's left edge
+    const Reihe s1[2] = {{18.5f * pt, ca ? -570.0f : -550.0f, ca ? -130.0f : 40.0f},
                          {1000 * pt, ca ? -345.0f : -305.0f, 390}};
-    const Reihe s2[4] = {{(ca ? 19.8f : 16.9f) * pt, -800, ca ? -225.0f : -210.0f},
+    const Reihe s2[4] = {{(ca ? 19.8f : 16.9f) * pt, -800, ca ? -215.0f : -210.0f},
                          {(ca ? 15.8f : 14.0f) * pt, ca ? -1020.0f : -1050.0f, -100},
                          {(ca ? 14.0f : 11.0f) * pt, ca ? -1240.0f : -1300.0f, ca ? 50.0f : 90.0f},
                          {1000 * pt, ca ? -1460.0f : -1550.0f, ca ? 250.0f : 260.0f}};

@@ -370,8 +370,9 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
     }
     if (g == 9 && a.stack == 1) glRotatef(-30, 1, 0, 0);
     glScalef(k, k, k);
-    // a far pile's label in a small window grows until it reads like the dialogs' text
-    if (labelscale(g, a.stack) > 1) {
+    // a pile's label in a small window grows until it reads like the dialogs' text, the near
+    // piles' too: tilted and small, theirs no longer read at 640 x 480
+    {
         float pixel = 0;
         const float lesbar = readablefactor(1.05f * 0.6f, pixel);
         if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);

@@ -56,6 +56,11 @@ constexpr float kPi = 3.14159265f;
 // it, so that neither a raised card's corner nor the bubble lies under it.
 constexpr float kMenschMarkeHoch = 0.52f;
 constexpr float kMenschMarkeLinks = -0.36f;
+// Right of a hand of three cards, and further for each card beyond them.
+constexpr float kMenschMarkeRechts = 0.56f;
+constexpr float kMenschMarkeJeKarte = 0.06f;
+// How far above its place a computer seat's marker is lifted, in marker heights.
+constexpr float kUeberSchild = 1.2f;
 
 float cw(const std::string& s) { return gltext::charwidth(s); }
 
@@ -513,9 +518,19 @@ void drawseatmarkers(int seat, float xOffset) {
         size *= markerscale(glstate::gl().ViewHeight);
         const bool stichspiel = g == 1 || g == 7 || g == 12;
         if (!stichspiel && seat != 1 && g != 4) glTranslatef(0, 0.13f, 0);
+        // and a computer seat's stands clear above its name plate, which grows with the marker
+        // in a small window
+        if (!stichspiel && seat != 1) glTranslatef(0, kUeberSchild * size / 639, 0);
         // the human's stands above its fanned cards, clear of the decision buttons below them;
-        // in Mau Mau the discard pile lies there, whose top card the player must see
-        if (seat == 1 && g != 0) glTranslatef(kMenschMarkeLinks, kMenschMarkeHoch, 0);
+        // in Mau Mau and Schwimmen the table's cards lie there, whose faces the player must see:
+        // there it stands right of the hand, which fans out wider with every card
+        if (seat == 1 && (g == 0 || g == 2)) {
+            const TSpieler* hand = seatStack(1);
+            const int karten = hand ? std::max(0, hand->anz - 3) : 0;
+            glTranslatef(kMenschMarkeRechts + kMenschMarkeJeKarte * static_cast<float>(karten), 0, 0);
+        } else if (seat == 1) {
+            glTranslatef(kMenschMarkeLinks, kMenschMarkeHoch, 0);
+        }
     }
     // A Black Jack seat's marker lies on the cloth beyond its cards: at their corner it lay
     // under them and could not be seen.

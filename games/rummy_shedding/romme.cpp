@@ -698,6 +698,7 @@ void auswahlPruefen() {
     if (!z.sichtbar) return;
     a->SetCaption(d, zeile, text::w(z.text));
     a->SetEnabled(d, zeile, z.aktiv);
+    central::textZeileLegen(cg);
 }
 
 void sortierungSetzen(bool nachWert) {

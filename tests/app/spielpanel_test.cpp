@@ -2,6 +2,7 @@
 // while their game runs, the poker pot panel, the poker row and high scores, the Black Jack bet
 // icons and lists, the credits, the close request during a game and the decision's text line
 // beside its buttons.
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "games/casino/holdem.h"
 #include "games/casino/pokerchips.h"
 #include "games/skat_jass_schnapsen/jass.h"
+#include "gui/glpaint.h"
 #include "platform/text.h"
 
 namespace {
@@ -343,11 +345,16 @@ TEST_F(SpielPanel, DecisionTextLineEndsBeforeTheFirstButton) {
         ASSERT_TRUE(el(dlg, zeile).Visible);
         int links = 10000;
         for (int k = 1; k <= 3; ++k) links = std::min(links, static_cast<int>(el(dlg, central::ids.reihe[3][k]).X));
-        // The plate the painter puts behind the line: from x + 12, as wide as the line and two
-        // blanks at 9.8365 units per font unit.
+        // The plate the painter puts behind each line: from x + 12, as wide as the line and two
+        // blanks at 9.8365 units per font unit, in the plate's units, 497 of them to the 639 of
+        // the dialog screen. A line too long for the screen left of the buttons is wrapped.
         const std::string ohne = std::string(f.text).substr(1);
-        const int ende = el(dlg, zeile).X + 12 + static_cast<int>(app->charwidth(ohne + "  ") * 9.8365 + 0.5);
+        int ende = std::numeric_limits<int>::min();
+        for (const std::string& z : glpaint::wrapLines(ohne, el(dlg, zeile).Width))
+            ende = std::max(ende, el(dlg, zeile).X + 12 +
+                                      static_cast<int>(app->charwidth(z + "  ") * 9.8365 * 639 / 497 + 0.5));
         EXPECT_LT(ende, links);
+        EXPECT_GE(app->dlg(dlg).X + el(dlg, zeile).X + 12, 0) << "the line runs off the screen";
         if (f.bleibt)
             EXPECT_EQ(+el(dlg, zeile).X, f.platz);
         else

@@ -285,7 +285,7 @@ TEST_F(Piles, ACanastaTakesOneCardOfRoomAndShrinksToItWhileItIsMade) {
         EXPECT_NEAR(k12.platzKarten(1), c.room, 1e-4);
         Pos6 p{};
         k12.stapelPosition(2, p);
-        EXPECT_NEAR(+p.v[0], -175 + c.room * pt * 0.2f + pt * 1.3f, 1e-3);
+        EXPECT_NEAR(+p.v[0], -130 + c.room * pt * 0.2f + pt * 1.3f, 1e-3);
         // the cards of the pile slide together with the same progress
         TKartenSlot k{};
         k12.zellenPlatz(1, 5, k, false, 0);

@@ -24,25 +24,6 @@ TSpieler& st(int s) { return glu::spieler[s - 1]; }
 
 bool natuerlich(const karte& k) { return k.t != 9 && k.t != 10 && k.t != 14; }
 
-// Puts a card of value `wert` into stack/slot by swapping it with one from another stack, so the
-// deck stays whole; stack 12 (the laid melds) and the slots in `fest` are left alone.
-bool einsetzen(int stack, int slot, int wert, const std::vector<std::pair<int, int>>& fest) {
-    for (int s : {11, 2, 3, 4, 5, 6, 13, 1}) {
-        TSpieler& q = st(s);
-        for (int i = 1; i <= q.anz; ++i) {
-            if (q.at(i).c.t != wert || (s == stack && i == slot)) continue;
-            bool gesperrt = false;
-            for (const auto& [fs, fi] : fest) gesperrt = gesperrt || (fs == s && fi == i);
-            if (gesperrt) continue;
-            std::swap(q.at(i).c, st(stack).at(slot).c);
-            glu::stapelZuHand(q);
-            glu::stapelZuHand(st(stack));
-            return true;
-        }
-    }
-    return false;
-}
-
 // The human's slots holding value `wert`, raised or not as asked.
 std::vector<int> slots(int wert, bool gehoben) {
     std::vector<int> r;
@@ -104,7 +85,7 @@ TEST(CanastaKlick, FirstMeldByClickingItsCardsThenFertig) {
         // three Asse in the hand: 60 points, above the first meld's minimum of a fresh match
         std::vector<std::pair<int, int>> fest;
         for (int i = 1; i <= 3; ++i) {
-            ASSERT_TRUE(einsetzen(1, i, kAss, fest));
+            ASSERT_TRUE(tisch_klick::einsetzen(1, i, kAss, fest));
             fest.emplace_back(1, i);
         }
         ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << "the talon could not be clicked";
@@ -122,7 +103,7 @@ TEST(CanastaKlick, TheTakenPilesCardIsLaidByClickingThenFertig) {
         // taken, and its Dame must be laid.
         std::vector<std::pair<int, int>> fest;
         ASSERT_GE(st(13).anz, 1);
-        ASSERT_TRUE(einsetzen(13, st(13).anz, kDame, fest));
+        ASSERT_TRUE(tisch_klick::einsetzen(13, st(13).anz, kDame, fest));
         fest.emplace_back(13, st(13).anz);
         for (int i = 1; i < st(13).anz; ++i)
             if (!natuerlich(st(13).at(i).c)) {
@@ -135,7 +116,7 @@ TEST(CanastaKlick, TheTakenPilesCardIsLaidByClickingThenFertig) {
         glu::stapelZuHand(st(11));
         glu::stapelZuHand(st(13));
         for (int i = 1; i <= 5; ++i) {
-            ASSERT_TRUE(einsetzen(1, i, i <= 2 ? kDame : kAss, fest));
+            ASSERT_TRUE(tisch_klick::einsetzen(1, i, i <= 2 ? kDame : kAss, fest));
             fest.emplace_back(1, i);
         }
         // the turn's start as the game works it out, on the hand and pile now dealt

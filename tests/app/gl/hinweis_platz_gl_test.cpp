@@ -27,29 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using programm_gl::sicht;
+using programm_gl::art;
 using programm_gl::schneiden;
+using programm_gl::sicht;
 using programm_gl::zeigen;
-
-const char* art(glu::AreaKind k) {
-    switch (k) {
-        case glu::AreaKind::hand:
-            return "the hand";
-        case glu::AreaKind::tableCards:
-            return "the table's cards";
-        case glu::AreaKind::seatCards:
-            return "a seat's cards";
-        case glu::AreaKind::plate:
-            return "a plate";
-        case glu::AreaKind::bubble:
-            return "a bubble";
-        case glu::AreaKind::marker:
-            return "a marker";
-        case glu::AreaKind::money:
-            return "money";
-    }
-    return "?";
-}
 
 // Shows the hint of the open question as F1 does; where the game asks nothing with a hint
 // at this moment, the panel shows the game's longest hint.

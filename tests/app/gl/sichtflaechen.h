@@ -5,6 +5,7 @@
 
 #include "app/glapp.h"
 #include "gui/glpaint.h"
+#include "table/flaechen.h"
 #include "table/overlays.h"
 
 namespace programm_gl {
@@ -31,6 +32,27 @@ inline bool schneiden(const glu::ViewRect& a, const glu::ViewRect& b) {
 inline std::string zeigen(const glu::ViewRect& r) {
     return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) +
            ", " + std::to_string(r.bottom) + ")";
+}
+
+// What an area of the table is, for a test's message.
+inline const char* art(glu::AreaKind k) {
+    switch (k) {
+        case glu::AreaKind::hand:
+            return "the hand";
+        case glu::AreaKind::tableCards:
+            return "the table's cards";
+        case glu::AreaKind::seatCards:
+            return "a seat's cards";
+        case glu::AreaKind::plate:
+            return "a plate";
+        case glu::AreaKind::bubble:
+            return "a bubble";
+        case glu::AreaKind::marker:
+            return "a marker";
+        case glu::AreaKind::money:
+            return "money";
+    }
+    return "?";
 }
 
 }  // namespace programm_gl

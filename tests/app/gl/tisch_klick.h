@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialoge.h"
@@ -114,6 +115,25 @@ inline std::string zustand() {
            std::to_string(g.antwort.wert1) + "/" + std::to_string(g.antwort.wert2) + ", moves " +
            std::to_string(glu::zugliste.anz) + ", table state " + std::to_string(glapp::aStatus) + ", hand " +
            std::to_string(glu::spieler[0].anz) + ", pile " + std::to_string(glu::spieler[12].anz);
+}
+
+// Puts a card of value `wert` into stack/slot by swapping it with one from another stack, so the
+// deck stays whole; stack 12 (the laid melds) and the slots in `fest` are left alone.
+inline bool einsetzen(int stack, int slot, int wert, const std::vector<std::pair<int, int>>& fest) {
+    for (int s : {11, 2, 3, 4, 5, 6, 13, 1}) {
+        TSpieler& q = glu::spieler[s - 1];
+        for (int i = 1; i <= q.anz; ++i) {
+            if (q.at(i).c.t != wert || (s == stack && i == slot)) continue;
+            bool gesperrt = false;
+            for (const auto& [fs, fi] : fest) gesperrt = gesperrt || (fs == s && fi == i);
+            if (gesperrt) continue;
+            std::swap(q.at(i).c, glu::spieler[stack - 1].at(slot).c);
+            glu::stapelZuHand(q);
+            glu::stapelZuHand(glu::spieler[stack - 1]);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Frames until the human is asked `art` with every card at rest (a question without buttons, such

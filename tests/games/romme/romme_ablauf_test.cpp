@@ -579,3 +579,76 @@ TEST_F(RommeTisch, TheMeldCheckNamesTheFirstPileThatIsNoMeld) {
 }
 
 }  // namespace
+
+namespace {
+
+// With positive scoring and laying off onto other seats' melds allowed, a computer seat plays onto
+// the human's run: first a natural card into the Joker's place (the Joker comes back to its hand),
+// then a card at the run's end. Each meld counts for the seat that laid it out, so the run's new
+// card counts for the human: 5, Joker, 7 of Herz is 18 (the Joker as the 6); 5, 6, 7, 8 is 26.
+TEST_F(RommeTisch, AComputerSeatLaysOffOntoTheHumansRunAndTheRunsPointsStayTheHumans) {
+    cg.romme.positiv = 1;
+    cg.romme.fremdAnlegen = 1;
+    const int lauf = melden(1, {he(Z5), joker, he(S7)});
+    const int damen = melden(2, {kr(D), pi(D), he(D)});
+    halten(1, {kr(S7), kr(S8), pi(Z3), pi(Z4), he(A), ka(S9), ka(7), pi(K)});
+    halten(3, {kr(A), pi(A), he(K), ka(Z2), ka(Z3), pi(D), kr(7), he(7), ka(S7)});
+    const karte sechs = he(Z6), acht = he(S8);
+    const karte rest[] = {kr(Z2), pi(S9), ka(K)};
+    halten(2, {sechs, acht, rest[0], rest[1], rest[2]});
+    const auto pileVon = [](int slot) { return slot >= 1 ? glu::spieler[11].at(slot).hi : 0; };
+
+    // first decision: the 6 goes into the Joker's place of the human's run
+    offen(2, romme::kAuslegeAntwort, true);
+    cg.romme.auslegeRunde = 1;
+    rommeki::kiTick();
+    ASSERT_EQ(cg.antwort.art, central::kStapel);
+    EXPECT_EQ(cg.antwort.wert1, 12);
+    EXPECT_EQ(pileVon(cg.antwort.wert2), lauf);
+    ASSERT_EQ(cg.gespielteHand.anz, 1);
+    EXPECT_TRUE(gleich(cg.gespielteHand.at(1), sechs));
+    rommeki::Suche s;
+    s.seat = 2;
+    s.sitzHatMeldung = true;
+    s.r = romme::regeln();
+    EXPECT_EQ(rommeki::anlegeWert(meld({he(Z5), joker, he(S7)}), sechs, s), 0);  // 18 before and after
+
+    // the table as the swap leaves it: the run 5, 6, 7, the Joker in the seat's hand
+    glu::spieler[1].anz = 0;
+    halten(2, {acht, rest[0], rest[1], rest[2], joker});
+    for (int i = 1; i <= glu::spieler[11].anz; ++i) {
+        TKartenSlot& k = glu::spieler[11].at(i);
+        if (k.hi == lauf && romme::istJoker(k.c)) k.c = sechs;
+    }
+
+    // second decision: the 8 onto the end of the run; the Joker stays in a hand of five
+    offen(2, romme::kAuslegeAntwort, true);
+    cg.romme.auslegeRunde = 2;
+    rommeki::kiTick();
+    ASSERT_EQ(cg.antwort.art, central::kStapel);
+    EXPECT_EQ(pileVon(cg.antwort.wert2), lauf);
+    ASSERT_EQ(cg.gespielteHand.anz, 1);
+    EXPECT_TRUE(gleich(cg.gespielteHand.at(1), acht));
+    EXPECT_EQ(rommeki::anlegeWert(meld({he(Z5), sechs, he(S7)}), acht, s), 8);
+    EXPECT_NE(pileVon(cg.antwort.wert2), damen);
+
+    // the round's end: the human's run 5, 6, 7, 8 counts 26 for the human, the Damen 30 for seat 2
+    glu::spieler[1].anz = 0;
+    halten(2, {rest[0], rest[1], rest[2], joker});
+    legen(12, acht);
+    const int slot = glu::spieler[11].anz;
+    TKartenSlot& neu = glu::spieler[11].at(slot);
+    neu.hi = lauf;
+    neu.pilePos = 4;
+    k12.pile(lauf).at(4) = acht;
+    k12.pile(lauf).at(4).nr = static_cast<uint16_t>(slot);
+    k12.pile(lauf).anz = 4;
+    cg.romme.letzterAbwurf = 3;
+    cg.romme.kartenBeiZugbeginn = 9;
+    const TGameResult r = romme::abrechnung();
+    EXPECT_EQ(r.at(1), 26);
+    EXPECT_EQ(r.at(2), 30);
+    EXPECT_EQ(r.at(3), 0);
+}
+
+}  // namespace
