@@ -34,6 +34,8 @@ struct Spiel {
     std::function<bool(int& sieger)> partieVorbei;
     // Checked after every frame (empty: nothing).
     std::function<bool(const TCG&, std::string& warum)> invariante;
+    // Further lines of the game's own measures, printed after the seats' lines (empty: none).
+    std::function<std::string()> bericht;
 };
 
 std::vector<Spiel>& spiele();
