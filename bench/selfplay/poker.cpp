@@ -162,7 +162,7 @@ selfplay::Spiel spiel() {
         einsaetzeZaehlen();
         return true;
     };
-    s.bericht = [] {
+    s.bericht = [](const std::vector<int>&) {
         const Einsaetze& e = einsaetze;
         char z[200];
         std::snprintf(z, sizeof z,

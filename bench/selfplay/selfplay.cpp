@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
         std::printf("seat %zu (level %d): rounds %ld, mean %.2f, 95%% CI \xC2\xB1%.2f, matches won %d\n",
                     s + 1, z.level, z.runden, mittel, ci, z.siege);
     }
-    if (spiel->bericht) std::fputs(spiel->bericht().c_str(), stdout);
+    if (spiel->bericht) std::fputs(spiel->bericht(levels).c_str(), stdout);
     if (frameZeiten) {
         const harness::FrameZeiten& z = lauf.zeiten();
         std::printf("frames %ld, worst %.2f ms CPU (frame %d), mean %.4f ms\n", z.frames, z.schlimmsteMs,

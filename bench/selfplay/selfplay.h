@@ -34,8 +34,9 @@ struct Spiel {
     std::function<bool(int& sieger)> partieVorbei;
     // Checked after every frame (empty: nothing).
     std::function<bool(const TCG&, std::string& warum)> invariante;
-    // Further lines of the game's own measures, printed after the seats' lines (empty: none).
-    std::function<std::string()> bericht;
+    // The game's own figures, lines printed before the summary line; levels[s - 1] is the level
+    // of seat s (empty: nothing).
+    std::function<std::string(const std::vector<int>& levels)> bericht;
 };
 
 std::vector<Spiel>& spiele();
