@@ -157,8 +157,9 @@ int main(int argc, char** argv) {
         const double mittel = z.summe / n;
         const double varianz = z.runden > 1 ? (z.quadrate - n * mittel * mittel) / (n - 1) : 0.0;
         const double ci = 1.96 * std::sqrt(std::max(0.0, varianz) / n);
-        std::printf("seat %zu (level %d): rounds %ld, mean %.2f, 95%% CI \xC2\xB1%.2f, matches won %d\n",
-                    s + 1, z.level, z.runden, mittel, ci, z.siege);
+        const std::string zusatz = spiel->sitzBericht ? spiel->sitzBericht(static_cast<int>(s) + 1) : "";
+        std::printf("seat %zu (level %d): rounds %ld, mean %.2f, 95%% CI \xC2\xB1%.2f, matches won %d%s\n",
+                    s + 1, z.level, z.runden, mittel, ci, z.siege, zusatz.c_str());
     }
     if (spiel->bericht) std::fputs(spiel->bericht(levels).c_str(), stdout);
     if (frameZeiten) {

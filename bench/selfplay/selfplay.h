@@ -37,6 +37,8 @@ struct Spiel {
     // The game's own figures, lines printed before the summary line; levels[s - 1] is the level
     // of seat s (empty: nothing).
     std::function<std::string(const std::vector<int>& levels)> bericht;
+    // What the game adds to seat 1..n's line of the report (empty: nothing).
+    std::function<std::string(int seat)> sitzBericht;
 };
 
 std::vector<Spiel>& spiele();
