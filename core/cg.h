@@ -967,10 +967,10 @@ struct TBlackjack {
     int32_t dealerWert;             // the dealer's final hand value
     int32_t blasenSitz;             // seat whose settlement text waits to be spoken, 0 = none
     ShortString<150> blasenText;    // that text
-    uint8_t einsammeln;             // the discard pile goes back under the talon at the next step
+    uint8_t einsammeln;             // the discard pile goes onto the talon at the next step
     uint8_t mischenAusgelassen;     // this round was dealt without a shuffle
     uint8_t entscheidungFlag;       // a Black Jack decision is open for the computer player
-    uint8_t frei1;
+    uint8_t unterTalon;             // cards on top of the talon that go under it at the next step
     int32_t gesammelt;              // cards collected since the last shuffle
     int32_t letzterVorschlag;       // the human's last bet, where the next proposal starts
     uint8_t offen[6][20];           // face-up flags of cards 1..20 of seats 1..6

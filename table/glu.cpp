@@ -305,11 +305,7 @@ bool movecard(int fromStack, int fromSlot, int toStack, int toSlot, uint8_t flag
         TKartenSlot& z = st(11).at(toSlot);
         z.bewegung.state = 3;
         z.bewegung.fz = 0;
-        z.a1 = 180;
-        z.a3 = 20;
-        z.z = 2.0f * toSlot;
-        z.draw1 = z.draw2 = 0;
-        z.face = 0;
+        talonPlatz(z, 2.0f * static_cast<float>(toSlot));
     }
     tischhooks::schale().tischModus = 2;
 
@@ -394,6 +390,14 @@ void clearplacement(TKartenSlot& s) {
     s.face = 0;
     s.draw1 = s.draw2 = 0;
     for (int i = 0; i < 6; ++i) s.words[i] = 0;
+}
+
+void talonPlatz(TKartenSlot& s, float hoehe) {
+    s.a1 = 180;
+    s.a3 = 20;
+    s.z = hoehe;
+    s.draw1 = s.draw2 = 0;
+    s.face = 0;
 }
 
 void karteEinlegen(TKartenSlot& s, const karte& k) {

@@ -85,6 +85,8 @@ int mischPass(int stack, float basis);
 
 // ---- helpers ----
 void clearplacement(TKartenSlot& s);
+// A slot laid as a place on the talon: face down, turned over, tilted, at height `hoehe`.
+void talonPlatz(TKartenSlot& s, float hoehe);
 // A new deck's card into a slot the table layout has already laid out (face down on the talon):
 // only the card and its motion are new. A cleared slot would lie face up under the cloth.
 void karteEinlegen(TKartenSlot& s, const karte& k);

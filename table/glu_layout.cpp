@@ -345,6 +345,8 @@ void setuptablelayout(uint8_t full) {
             if (full) {
                 k.c.t = static_cast<uint8_t>(num::round(R() * 7 + 0.6));
                 k.c.f = 2;
+                // a new table's piles lie flat, whatever the last game turned them to
+                k.a1 = k.a2 = 0;
             }
             const float j = (R() - 0.5f) * 6;
             k.face = R() < 0.5f ? 1 : 0;

@@ -1,5 +1,7 @@
 // Texas Hold'em ("pok") in self-play: every hand checked for the money on the table, zero-sum
 // results, and every answer the flow had to refuse.
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -7,6 +9,7 @@
 #include "core/spiele.h"
 #include "games/casino/chipanim.h"
 #include "games/casino/holdem.h"
+#include "games/casino/holdem_bewertung.h"
 #include "games/casino/holdem_ki.h"
 #include "games/casino/holdem_preflop.h"
 #include "games/casino/pokerchips.h"
@@ -17,6 +20,68 @@ namespace {
 int64_t matchGeld = -1;  // the money on the table, fixed within a match
 int varianteWahl = 3;
 bool eigenerSpeicher = false;  // a learning store was named: the program's is not read    // as the game list offers them: 1 Split Limit, 2 Pot Limit, 3 No Limit
+
+// Big stakes on weak hands: a seat that puts more than 10 big blinds into the pot after the flop
+// while its cards make less than the second pair of the board (counted once per seat and hand),
+// against the seats that saw a flop.
+struct Einsaetze {
+    std::array<int32_t, 7> vorher{}, amFlop{};
+    std::array<bool, 7> gezaehlt{}, flop{};
+    long schwach = 0, flops = 0, haende = 0;
+} einsaetze;
+
+// Less than the second pair: no pair made with a hole card at or above the board's second rank,
+// and no better hand that the hole cards add to what the board shows by itself.
+bool unterZweitemPaar(const hand64& h) {
+    if (h.anz < 5) return false;
+    holdem::HandValue alle{}, brett{};
+    hand64 b{};
+    for (int i = 3; i <= h.anz; ++i) holdem::anhaengen(b, h.at(i));
+    holdem::evaluateHandReference(h, false, alle);
+    holdem::evaluateHandReference(b, false, brett);
+    if (alle.category == holdem::kHighCard || alle.category == brett.category) return true;
+    if (alle.category > holdem::kPair) return false;
+    // the board's highest and second highest rank
+    int erster = 0, zweiter = 0;
+    for (int i = 3; i <= h.anz; ++i) {
+        const int x = holdem::cardRank(h.at(i));
+        if (x > erster) {
+            zweiter = erster;
+            erster = x;
+        } else if (x < erster && x > zweiter) {
+            zweiter = x;
+        }
+    }
+    if (zweiter == 0) zweiter = erster;
+    const int a = holdem::cardRank(h.at(1)), c = holdem::cardRank(h.at(2));
+    int paar = a == c ? a : 0;
+    for (int i = 3; i <= h.anz; ++i) {
+        const int x = holdem::cardRank(h.at(i));
+        if (x == a || x == c) paar = std::max(paar, x);
+    }
+    return paar < zweiter;
+}
+
+void einsaetzeZaehlen() {
+    Einsaetze& e = einsaetze;
+    const int32_t bb = std::max(1, cg.poker.bigBlind);
+    for (int s = 1; s <= holdem::anzahl(); ++s) {
+        const auto i = static_cast<size_t>(s);
+        const int32_t g = holdem::sitz(s).gesetzt;
+        hand64 h;
+        holdem::seatSevenCards(s, h);
+        if (h.anz >= 5 && holdem::PokerSeatInHand(s) && !e.flop[i]) {
+            e.flop[i] = true;
+            e.amFlop[i] = g;
+            ++e.flops;
+        }
+        if (g > e.vorher[i] && g - e.amFlop[i] > 10 * bb && e.flop[i] && !e.gezaehlt[i] && unterZweitemPaar(h)) {
+            e.gezaehlt[i] = true;
+            ++e.schwach;
+        }
+        e.vorher[i] = g;
+    }
+}
 
 bool option(const std::string& name, const std::string& wert) {
     holdem::Optionen& o = holdem::optionen;
@@ -94,7 +159,17 @@ selfplay::Spiel spiel() {
             return false;
         }
         if (g.phase.nr == 4 && matchGeld < 0) matchGeld = int64_t{holdem::anzahl()} * g.poker.startGeld;
+        einsaetzeZaehlen();
         return true;
+    };
+    s.bericht = [](const std::vector<int>&) {
+        const Einsaetze& e = einsaetze;
+        char z[200];
+        std::snprintf(z, sizeof z,
+                      "stakes above 10 big blinds below second pair: %ld of %ld seats at a flop (%.2f%%), %.2f per 100 hands\n",
+                      e.schwach, e.flops, e.flops > 0 ? 100.0 * e.schwach / e.flops : 0.0,
+                      e.haende > 0 ? 100.0 * e.schwach / e.haende : 0.0);
+        return std::string(z);
     };
     s.runde = [](std::vector<double>& punkte) -> std::string {
         const int n = holdem::anzahl();
@@ -104,6 +179,12 @@ selfplay::Spiel spiel() {
             const int32_t r = holdem::sitz(i).gewinn - holdem::sitz(i).gesetzt;
             punkte[static_cast<size_t>(i - 1)] = r;
             summe += r;
+        }
+        ++einsaetze.haende;
+        for (int i = 1; i <= n; ++i) {
+            const auto k = static_cast<size_t>(i);
+            einsaetze.vorher[k] = holdem::sitz(i).gesetzt;
+            einsaetze.gezaehlt[k] = einsaetze.flop[k] = false;
         }
         if (summe != 0) return "hand results do not sum to zero: " + std::to_string(summe);
         return {};

@@ -186,7 +186,18 @@ void vergleichen(int s) {
     unterZustand() = 6;
 }
 
-// The cards of a seat go to the discard pile, whence the next step puts them under the talon.
+// While a seat's cards are collected the discard pile lies beside the talon.
+void ablageNebenTalon() {
+    for (TSpieler* a : {&stapel(kAblage), &zwilling(kAblage)}) {
+        a->pos = stapel(kTalon).pos;
+        a->pos.v[1] -= 380;
+        a->aktPos = a->pos;
+    }
+}
+
+// The cards of a seat fly onto the discard pile, laid face down like the talon's, the last card
+// first; a player's cards lie a little higher than the dealer's. The next step puts them on the
+// talon.
 void einsammeln(int s) {
     const int n = stapel(s).anz;
     if (n < 1) return;
@@ -194,29 +205,68 @@ void einsammeln(int s) {
         for (TSpieler* st : {&stapel(s), &zwilling(s)})
             for (int i = 1, j = n; i < j; ++i, --j) std::swap(st->at(i).c, st->at(j).c);
     }
+    ablageNebenTalon();
+    const float hoehe = s == dealer() ? 0.0f : 2.0f;
     const int basis = stapel(kAblage).anz;
-    for (int i = n, k = 1; i >= 1; --i, ++k) glu::movecard(s, i, kAblage, basis + k, 0, 3, 16, 0.0f, 0, 0.0f);
+    for (int i = 0; i < n; ++i) {
+        glu::talonPlatz(stapel(kAblage).at(basis + i + 1), 0.35f * static_cast<float>(i) + 0.3f + hoehe);
+        glu::movecard(s, n - i, kAblage, basis + i + 1, 0, 3, 16, 0.0f, 0, 0.0f);
+    }
     bj().gesammelt += n;
     central::bewegungAbwarten(cg, s, 1);
     bj().einsammeln = 1;
 }
 
-// Puts the discard pile under the talon, so that the cards of the last rounds come last.
-void ablageUnterTalon() {
+// The discard pile flies onto the talon, card i to the talon's slot count + i.
+void ablageAufTalon() {
+    const int t = stapel(kTalon).anz;
+    const int k = num::clamp<int>(stapel(kAblage).anz, 0, kSlots - t);
+    for (int i = 1; i <= k; ++i) glu::movecard(kAblage, i, kTalon, t + i, 0, 3, 15, 0.0f, 0, 0.0f);
+    if (k > 0) central::bewegungAbwarten(cg, kAblage, k);
+    bj().unterTalon = static_cast<uint8_t>(k);
+    bj().einsammeln = 0;
+}
+
+// Cards of `quelle` (1..anz) go under the talon at once, in their order, and leave `quelle`.
+void unterDenTalon(TSpieler& quelle, TSpieler& zwillingQuelle) {
     TSpieler& t = stapel(kTalon);
-    TSpieler& a = stapel(kAblage);
-    const int k = num::clamp<int>(a.anz, 0, kSlots - t.anz);
+    const int k = num::clamp<int>(quelle.anz, 0, kSlots - t.anz);
     for (int i = t.anz; i >= 1; --i) {
         t.at(i + k).c = t.at(i).c;
         t.at(i + k).dealNr = t.at(i).dealNr;
     }
     for (int i = 1; i <= k; ++i) {
-        t.at(i).c = a.at(i).c;
+        t.at(i).c = quelle.at(i).c;
         t.at(i).dealNr = 0;
     }
     t.anz += k;
-    a.anz = 0;
-    zwilling(kAblage).anz = 0;
+    quelle.anz = 0;
+    zwillingQuelle.anz = 0;
+}
+
+// The collected cards that landed on the talon go under it: the deal takes from the top, and the
+// next rounds must not be dealt the cards of the last one. On the table nothing changes, since
+// every talon card lies face down in its slot's place.
+void talonUnterlegen() {
+    TSpieler& t = stapel(kTalon);
+    const int k = std::min<int>(bj().unterTalon, t.anz);
+    bj().unterTalon = 0;
+    if (k < 1) return;
+    static TSpieler oben;
+    oben.anz = k;
+    for (int i = 1; i <= k; ++i) oben.at(i).c = t.at(t.anz - k + i).c;
+    t.anz -= k;
+    unterDenTalon(oben, oben);
+}
+
+// A load drops the moves under way, so cards of a collect may still lie at a seat or on the
+// discard pile when the round ends; they go under the talon before the next deal.
+void restUnterTalon() {
+    talonUnterlegen();
+    for (int s = 1; s <= 6; ++s)
+        if (stapel(s).anz > 0) unterDenTalon(stapel(s), zwilling(s));
+    if (stapel(kAblage).anz > 0) unterDenTalon(stapel(kAblage), zwilling(kAblage));
+    bj().einsammeln = 0;
 }
 
 void bezahlen() {
@@ -727,6 +777,8 @@ void rundeStarten(bool neueSerie) {
     if (neueSerie) {
         b.rundenMitDealer = 0;
         b.gesammelt = 0;
+    } else {
+        restUnterTalon();
     }
     BlackJackReadOptions();
     central::neuesSpielAllgemein(cg);
@@ -746,6 +798,7 @@ void rundeStarten(bool neueSerie) {
         b.letzterVorschlag = b.regeln.minEinsatz;
         b.dealer = n >= 2 ? rnd::random(n - 1) + 2 : 1;
         b.einsammeln = 0;
+        b.unterTalon = 0;
         b.blasenSitz = 0;
         b.neuerDealer = 0;
         chipanim::AnimationHandler.Clear();
@@ -817,10 +870,9 @@ void spielSchritt(TCG&) {
     if (pokerchips::needsChange()) {
         pokerchips::LowTerminateNew();
     } else if (b.einsammeln) {
-        if (glu::zugliste.anz == 0) {
-            ablageUnterTalon();
-            b.einsammeln = 0;
-        }
+        if (glu::zugliste.anz == 0) ablageAufTalon();
+    } else if (b.unterTalon) {
+        if (glu::zugliste.anz == 0) talonUnterlegen();
     } else {
         switch (cg.phase.nr) {
             case 0:
@@ -933,7 +985,7 @@ constexpr Feld kFelder[] = {
     F(einsammeln, schalter()),
     F(mischenAusgelassen, schalter()),
     F(entscheidungFlag, schalter()),
-    F(frei1, frei()),
+    F(unterTalon, zahl(0, kSlots, "Karten unter den Talon")),
     F(gesammelt, zahl(0, kZaehlerMax, "gesammelte Karten")),
     F(letzterVorschlag, zahl(0, kGeld, "letzter Einsatz")),
     F(offen, schalter()),
@@ -967,6 +1019,8 @@ void BlackJackRestoreView() {
     for (int s = 1; s <= kStapel; ++s) {
         zwilling(s).pos = stapel(s).pos;
     }
+    ablageNebenTalon();
+    for (int i = 1; i <= stapel(kAblage).anz; ++i) glu::talonPlatz(stapel(kAblage).at(i), 2.0f * static_cast<float>(i));
     // Each card lies as its deal laid it: in its own slot's place, face up or down by the
     // face-up rule (the saved stacks hold no places).
     for (int s = 1; s <= anzahl(); ++s)

@@ -86,6 +86,8 @@ int position(int s) {
     return 1;
 }
 
+}  // namespace
+
 ki::Tisch tischFuer(int s) {
     const TPoker& p = cg.poker;
     const TPokerSitz& z = sitz(s);
@@ -121,12 +123,14 @@ ki::Tisch tischFuer(int s) {
     t.allInHand = p.allInGeschehen != 0;
     t.ersterBlind = z.smallBlind != 0;
     t.aggressionOffset = ki::aggressionOffset(p.aggression, computer, PokerSeatInHand(1), t.inPartie);
-    // the stake at the table: every seat's start cash
-    t.tischEinsatz = p.startGeld * anzahl();
+    // the stake of the options: the start cash of a seat
+    t.tischEinsatz = p.startGeld;
     t.teiler = 0;
     t.ablaufZaehler = cg.ablauf.schrittZaehler;
     return t;
 }
+
+namespace {
 
 // The estimate under way and what it was started for.
 struct Laufend {

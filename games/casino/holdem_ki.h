@@ -256,3 +256,8 @@ uint32_t zeitBudget(float rate);
 extern uint64_t (*schaetzUhrNs)();
 
 }  // namespace holdem::ki
+
+namespace holdem {
+// The table as seat `s` of the running game sees it.
+ki::Tisch tischFuer(int s);
+}  // namespace holdem

@@ -368,7 +368,8 @@ double ruhe(const Tisch& t) {
     double c = 100;
     c -= std::min(30, 5 * t.andereErhoeht + 3 * t.andereErhoehungen);
     c -= std::min<int32_t>(20, t.pot / bb);
-    c -= std::min<int32_t>(20, std::max<int32_t>(0, 2 * (zu / bb - t.gesetzt / bb)) + 2 * (zu / bb));
+    // what the seat still owes beyond what it has set counts in chips, the price in big blinds
+    c -= static_cast<double>(std::min<int64_t>(20, std::max<int64_t>(0, 2 * (int64_t{zu} - t.gesetzt)) + 2 * (zu / bb)));
     c -= std::min<double>(20, num::round(zu / (t.chips + 0.01) * 20));
     c -= std::min<double>(10, num::round(10 - anteil / 10));
     return std::clamp(c, 0.0, 100.0);

@@ -51,13 +51,9 @@ void klasseZuEntscheidung(const Tisch& t, int c, bool mitGrenzen, PokerDecision&
             return;
         }
     }
+    // A seat that cannot cover the call folds: only class 6 goes in with all it has.
     if (c >= 1 && t.kannZahlen(0)) {
         mitgehen(d);
-        return;
-    }
-    // A seat that cannot cover the call calls with all it has, as the flow takes a short call.
-    if (c >= 1 && t.chips > 0) {
-        setzen(d, kAllesRein);
         return;
     }
     if (t.gesetzt == t.einsatz) {

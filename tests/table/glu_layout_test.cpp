@@ -77,6 +77,23 @@ TEST_F(Layout, FullLayoutEmptiesTheTableStacks) {
     EXPECT_EQ(+st(2).anz, 1);
 }
 
+TEST_F(Layout, ANewTableLaysItsPilesFlatWhateverTheLastGameTurned) {
+    // Black Jack turns the discard pile's places over like the talon's; the next game's table
+    // must not inherit that (a load of it would not).
+    cg.spielId = 9;
+    for (int i = 1; i <= 3; ++i) {
+        st(13).at(i).a1 = 180;
+        st(12).at(i).a2 = -180;
+    }
+    cg.spielId = 10;
+    glu::setuptablelayout(1);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(+st(13).at(i).a1, 0);
+        EXPECT_FLOAT_EQ(+st(12).at(i).a2, 0);
+    }
+}
+
 TEST_F(Layout, DiscardPileOfFewCardsGetsFiniteAngles) {
     for (int n : {0, 1, 2}) {
         SCOPED_TRACE(n);

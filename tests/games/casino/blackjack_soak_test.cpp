@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/central.h"
 #include "core/spiele.h"
@@ -253,6 +255,131 @@ TEST(BlackJackRound, SeventeenAndFourTiesLoseAndTheDealerStartsWithOneCard) {
     EXPECT_EQ(+cg.blackjack.dealerWert, 17);
     EXPECT_EQ(+cg.blackjack.sitz.at(1).ergebnis, -1);
     EXPECT_EQ(+cg.blackjack.sitz.at(1).betrag, -1);
+}
+
+using Karten = std::vector<std::pair<int, int>>;
+
+// The cards of one stack, slot 1 first.
+Karten kartenVon(int stapel) {
+    Karten k;
+    const TSpieler& s = glu::spieler[stapel - 1];
+    for (int i = 1; i <= s.anz; ++i) k.emplace_back(s.at(i).c.t, s.at(i).c.f);
+    return k;
+}
+
+TEST(BlackJackRound, CollectedCardsLieBesideTheTalonAndThenGoUnderIt) {
+    auto lauf = tisch(spiele::kBlackJack, stehen);
+    // What the discard pile holds each time a seat's cards have landed on it.
+    struct Ablage {
+        Karten karten;
+        std::vector<float> hoehe;
+        bool wieTalon = true;
+        Pos6 pos;
+    };
+    static std::vector<Ablage> ablagen;
+    static std::array<Karten, 3> hand;
+    static Karten talonVorher;
+    ablagen.clear();
+    talonVorher.clear();
+    lauf->invariante = [](const TCG&, std::string&) {
+        if (glu::zugliste.anz != 0) return true;
+        for (int s = 1; s <= 2; ++s)
+            if (harness::anzahl(s) > 0) hand[static_cast<size_t>(s)] = kartenVon(s);
+        const TSpieler& a = glu::spieler[12];
+        if (a.anz == 0) return true;
+        if (talonVorher.empty()) talonVorher = kartenVon(11);
+        Ablage x;
+        x.karten = kartenVon(13);
+        x.pos = a.pos;
+        for (int i = 1; i <= a.anz; ++i) {
+            const TKartenSlot& k = a.at(i);
+            x.hoehe.push_back(k.z);
+            x.wieTalon = x.wieTalon && k.a1 == 180 && k.a3 == 20 && k.face == 0;
+        }
+        if (ablagen.empty() || ablagen.back().karten != x.karten) ablagen.push_back(x);
+        return true;
+    };
+    ASSERT_GE(lauf->bis(blackjack::rundeVorbei), 0);
+    ASSERT_EQ(cg.blackjack.dealer, 2);
+    ASSERT_EQ(ablagen.size(), 2u) << "seat 1's cards, then the dealer's";
+
+    Pos6 neben = glu::spieler[10].pos;
+    neben.v[1] -= 380;
+    // seat 1 stood on its two cards; the dealer may have drawn
+    const auto& s1 = hand[1];
+    const auto& d = hand[2];
+    ASSERT_EQ(s1.size(), 2u);
+    ASSERT_GE(d.size(), 2u);
+    struct Fall {
+        const Karten* karten;
+        std::vector<float> hoehe;
+    };
+    std::vector<float> dealerHoehe = {0.3f, 0.65f, 1.0f, 1.35f, 1.7f, 2.05f};
+    dealerHoehe.resize(d.size());
+    const Fall faelle[] = {{&s1, {2.3f, 2.65f}}, {&d, dealerHoehe}};
+    for (size_t f = 0; f < 2; ++f) {
+        SCOPED_TRACE(testing::Message() << "collect " << f + 1);
+        const Ablage& a = ablagen[f];
+        // the last card first
+        const Karten umgekehrt(faelle[f].karten->rbegin(), faelle[f].karten->rend());
+        EXPECT_EQ(a.karten, umgekehrt);
+        ASSERT_EQ(a.hoehe.size(), faelle[f].hoehe.size());
+        for (size_t i = 0; i < a.hoehe.size(); ++i) EXPECT_NEAR(a.hoehe[i], faelle[f].hoehe[i], 1e-5) << "card " << i + 1;
+        EXPECT_TRUE(a.wieTalon);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(a.pos.v[k], neben.v[k]) << "coordinate " << k;
+    }
+
+    // The talon holds the whole deck again: the dealer's cards at the bottom, then seat 1's, each
+    // last card first, then the talon as it lay before the collect.
+    Karten soll(d.rbegin(), d.rend());
+    soll.insert(soll.end(), s1.rbegin(), s1.rend());
+    soll.insert(soll.end(), talonVorher.begin(), talonVorher.end());
+    EXPECT_EQ(kartenVon(11), soll);
+    EXPECT_EQ(harness::anzahl(11), 52);
+    EXPECT_EQ(harness::anzahl(13), 0);
+    auto alle = kartenVon(11);
+    std::sort(alle.begin(), alle.end());
+    EXPECT_EQ(std::unique(alle.begin(), alle.end()), alle.end()) << "every card once";
+    EXPECT_EQ(+cg.blackjack.einsammeln, 0);
+    EXPECT_EQ(+cg.blackjack.unterTalon, 0);
+    EXPECT_EQ(cg.blackjack.gesammelt, static_cast<int32_t>(s1.size() + d.size()));
+}
+
+TEST(BlackJackRound, ALoadDuringTheCollectKeepsEveryCard) {
+    const auto ordner = std::filesystem::temp_directory_path() / ("bj_collect_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(ordner);
+    static pvl::TPVLDialog panel{};
+    tischdienste::anbinden(spielstand::anbindung);
+    spielstand::anbindung.ipanel = [] { return &panel; };
+    // saved while cards fly onto the discard pile, while the pile waits for the talon, while the
+    // pile flies onto the talon, and before the cards on the talon go under it
+    const std::function<bool(const TCG&)> momente[] = {
+        [](const TCG&) { return glu::zugliste.anz > 0 && glu::zugliste.at(1).kind == 16; },
+        [](const TCG& g) { return g.blackjack.einsammeln == 1 && glu::zugliste.anz == 0 && harness::anzahl(13) > 0; },
+        [](const TCG&) { return glu::zugliste.anz > 0 && glu::zugliste.at(1).kind == 15; },
+        [](const TCG& g) { return g.blackjack.unterTalon > 0 && glu::zugliste.anz == 0; },
+    };
+    int m = 0;
+    for (const auto& moment : momente) {
+        SCOPED_TRACE(testing::Message() << "moment " << ++m);
+        auto lauf = tisch(spiele::kBlackJack, stehen);
+        ASSERT_GE(lauf->bis(moment), 0);
+        ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner, "einsammeln", true));
+        ASSERT_TRUE(spielstand::spielLaden(cg, ordner, "einsammeln", "bjk"));
+        ASSERT_TRUE(central::nachLaden(cg));
+        ASSERT_GE(lauf->bis(blackjack::rundeVorbei), 0);
+        ASSERT_TRUE(lauf->starten(1));
+        // the next round is dealt from a talon that lacks no card
+        ASSERT_GE(lauf->bis([](const TCG& g) { return g.phase.nr == 4; }), 0);
+        Karten alle = kartenVon(11);
+        for (int s : {1, 2, 13})
+            for (const auto& k : kartenVon(s)) alle.push_back(k);
+        std::sort(alle.begin(), alle.end());
+        EXPECT_EQ(alle.size(), 52u);
+        EXPECT_EQ(std::unique(alle.begin(), alle.end()), alle.end()) << "every card once";
+    }
+    spielstand::anbindung = spielstand::Anbindung{};
+    std::filesystem::remove_all(ordner);
 }
 
 TEST(BlackJackRound, ASaveInTheMiddleOfARoundGoesOnAlike) {

@@ -116,4 +116,22 @@ TEST(HoldemKiSpiel, EveryLevelPlaysLegallyInSlicesAndLearns) {
     fs::remove_all(ordner);
 }
 
+TEST(HoldemKiSpiel, TheTableStakeIsTheStartCashOfASeat) {
+    // the rule page's default of 2000 euros start cash is 200 chips, whatever the number of seats
+    for (int spieler : {2, 6}) {
+        harness::Einstellung e;
+        e.spielId = spiele::kPoker;
+        e.spieler = spieler;
+        e.seed = 3;
+        harness::Lauf lauf(e);
+        holdem::anmelden();
+        optionen = Optionen{};
+        optionen.spieler = spieler - 1;
+        automatik = true;
+        ASSERT_TRUE(lauf.starten(0));
+        ASSERT_GE(lauf.bis([](const TCG& g) { return g.phase.nr == 4 && g.antwort.offen == 2; }), 0);
+        EXPECT_EQ(tischFuer(cg.aktSpieler).tischEinsatz, 200) << spieler << " seats";
+    }
+}
+
 }  // namespace

@@ -374,6 +374,29 @@ TEST(HoldemKiSituation, CalmBlendsTheEstimates) {
     EXPECT_DOUBLE_EQ(ruhe(t), 100 - 5 - std::round(10 - 83 / 10.0));
 }
 
+TEST(HoldemKiSituation, CalmCountsWhatTheSeatOwesBeyondItsBetInChips) {
+    // Pot 10 = 5 big blinds; one other seat raised once: 5 + 3 = 8; position 6 of 6, share 83:
+    // round(10 - 8.3) = 2. The third term is 2 x (to call - own bet) in chips plus 2 x the call in
+    // big blinds, at most 20; the fourth round(to call / 100.01 x 20).
+    struct Fall {
+        int32_t einsatz, gesetzt;
+        double ruhe;
+    } faelle[] = {
+        {6, 0, 100 - 8 - 5 - 18 - 1 - 2},   // 2 x 6 + 2 x 3 = 18; round(1.2) = 1
+        {10, 4, 100 - 8 - 5 - 10 - 1 - 2},  // 2 x (6 - 4) + 2 x 3 = 10
+        {14, 0, 100 - 8 - 5 - 20 - 3 - 2},  // 28 + 14, cut to 20; round(2.8) = 3
+        {8, 8, 100 - 8 - 5 - 0 - 0 - 2},    // nothing to call
+    };
+    for (const Fall& f : faelle) {
+        Tisch t = tisch();
+        t.andereErhoeht = 1;
+        t.andereErhoehungen = 1;
+        t.einsatz = f.einsatz;
+        t.gesetzt = f.gesetzt;
+        EXPECT_DOUBLE_EQ(ruhe(t), f.ruhe) << f.einsatz << "/" << f.gesetzt;
+    }
+}
+
 TEST(HoldemKiSituation, NormalBlurStaysWithinTheRange) {
     Tisch t = tisch();
     EXPECT_EQ(computeBringSetSums(t, 1.0, 1.0, folge({0.999})).winFirst, 255);  // +12
@@ -693,7 +716,8 @@ TEST(HoldemKiEntscheidung, PreflopRows) {
         {"R3 class 5, minimum 12 bb", 0.60, 6, 0, 2, 0, 24, 100, false, {kNull, 0.05}, {kErhoehen, kBigBlinds, 12}},
         {"R3 class 4, minimum 12 bb: call", 0.60, 6, 0, 2, 0, 24, 100, false, {kNull, 0.5, 0.15}, {kMitgehen, kOhne, 0}},
         {"short seat, p1 65, all-in seen: calls all-in", 0.65, 6, 1, 20, 0, 2, 10, true, {kNull}, {kAllesRein, kOhne, 0}},
-        {"short seat, p1 52 after a raise: calls with all it has", 0.52, 6, 1, 20, 0, 2, 10, false, {kNull}, {kAllesRein, kOhne, 0}},
+        // class 1 (p2 52 >= 48), row R4 (k = 1) without a hit; 20 to call, 10 chips: no call, so a fold
+        {"short seat, p1 52 after a raise: cannot afford the call, folds", 0.52, 6, 1, 20, 0, 2, 10, false, {kNull}, {kPassen, kOhne, 0}},
         {"early, four in the hand, p 31: fold", 0.31, 2, 0, 2, 0, 2, 100, false, {kNull}, {kPassen, kOhne, 0}},
     };
     for (const Fall& f : faelle) {
@@ -771,6 +795,34 @@ TEST(HoldemKiEntscheidung, FinalRules) {
     PokerDecision d{kMitgehen, kOhne, 0};
     commonFinalRules(t, s, d);
     EXPECT_EQ(d.kind, kPassen);
+}
+
+TEST(HoldemKiEntscheidung, PotCommitmentAtTheStakeOfASeatsStartCash) {
+    // A seat's start cash of 100 chips is the stake: a weak call (value 0; p0 50 is above 48 but
+    // p1 50 is at most 68) is given up once the call in whole big blinds plus the own bet reaches
+    // a quarter of it, 25 chips, and the call is above 2 big blinds.
+    PokerSituation s = satz(128, -10);
+    s.value = 0;
+    struct Fall {
+        int32_t einsatz, gesetzt;
+        uint8_t kind;
+    } faelle[] = {
+        {26, 0, kPassen},     // 13 big blinds: 26 >= 25
+        {25, 0, kMitgehen},   // 12 whole big blinds: 24 < 25
+        {27, 2, kPassen},     // 12 whole big blinds + 2 = 26
+        {30, 26, kMitgehen},  // 2 big blinds to call: not above 2
+    };
+    for (const Fall& f : faelle) {
+        Tisch t = tisch();
+        t.strasse = 5;
+        t.tischEinsatz = 100;
+        t.chips = 500;
+        t.einsatz = f.einsatz;
+        t.gesetzt = f.gesetzt;
+        PokerDecision d{kMitgehen, kOhne, 0};
+        commonFinalRules(t, s, d);
+        EXPECT_EQ(d.kind, f.kind) << f.einsatz << "/" << f.gesetzt;
+    }
 }
 
 TEST(HoldemKiEntscheidung, TalkBonusByRaise) {
