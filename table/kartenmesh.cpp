@@ -288,9 +288,14 @@ void cardshadowvolume(Mesh& m) { shadowvolume(m.px, m.py, m.pz, m.np); }
 // The shadow volume of a closed outline in the current model-view frame, extruded away from
 // the light; the cards and the casino chips cast theirs through it.
 void shadowvolume(const float* px, const float* py, const float* pz, int np) {
-    if (np < 3) return;
-    double mv[16], inv[9];
+    double mv[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    shadowvolume(mv, px, py, pz, np);
+}
+
+void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np) {
+    if (np < 3) return;
+    double inv[9];
     if (!invertmatrix3(mv, inv)) return;
     // a light above and to the right of the viewer, as a direction in the piece's frame
     const double lx = -20, ly = -20, lz = -40;
@@ -298,7 +303,25 @@ void shadowvolume(const float* px, const float* py, const float* pz, int np) {
     for (int r = 0; r < 3; ++r) d[r] = inv[r] * lx + inv[3 + r] * ly + inv[6 + r] * lz;
     const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     if (len <= 0) return;
-    for (double& c : d) c = c / len * 10;
+    for (double& c : d) c /= len;
+    // The walls end on a plane a little below the table's lowest edge, closed by a cap there:
+    // nothing that writes depth lies beyond it, and every pixel it spares is fill saved.
+    // Without the table's plane, or with a light that never reaches it, they run 10 units.
+    constexpr double kBelow = 0.25, kFar = 10;
+    double q[4] = {0, 0, 0, 0};
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) q[j] += shadowPlane[i] * mv[j * 4 + i];
+    const double fall = q[0] * d[0] + q[1] * d[1] + q[2] * d[2];
+    const bool capped = shadowPlaneSet && fall < -1e-6;
+    float ex[kMaxOutline], ey[kMaxOutline], ez[kMaxOutline];
+    if (np > kMaxOutline) np = kMaxOutline;
+    for (int i = 0; i < np; ++i) {
+        double t = kFar;
+        if (capped) t = std::max(0.0, (-kBelow - (q[0] * px[i] + q[1] * py[i] + q[2] * pz[i] + q[3])) / fall);
+        ex[i] = px[i] + static_cast<float>(d[0] * t);
+        ey[i] = py[i] + static_cast<float>(d[1] * t);
+        ez[i] = pz[i] + static_cast<float>(d[2] * t);
+    }
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glColor4f(1, 1, 1, 1);
@@ -309,8 +332,22 @@ void shadowvolume(const float* px, const float* py, const float* pz, int np) {
     for (int k = 0; k <= np; ++k) {
         const int i = flip ? (np - k % np) % np : k % np;
         glVertex3f(px[i], py[i], pz[i]);
-        glVertex3f(px[i] + static_cast<float>(d[0]), py[i] + static_cast<float>(d[1]),
-                   pz[i] + static_cast<float>(d[2]));
+        glVertex3f(ex[i], ey[i], ez[i]);
+    }
+    glEnd();
+    if (!capped) return;
+    // the cap runs the other way round than the walls' upper edge, so it too faces outward
+    float cx = 0, cy = 0, cz = 0;
+    for (int i = 0; i < np; ++i) {
+        cx += ex[i] / np;
+        cy += ey[i] / np;
+        cz += ez[i] / np;
+    }
+    glBegin(GL_TRIANGLE_FAN);
+    glVertex3f(cx, cy, cz);
+    for (int k = 0; k <= np; ++k) {
+        const int i = flip ? k % np : (np - k % np) % np;
+        glVertex3f(ex[i], ey[i], ez[i]);
     }
     glEnd();
 }

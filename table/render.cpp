@@ -143,7 +143,33 @@ void endmirror() {
     glDisable(GL_CLIP_PLANE0);
 }
 
+double shadowPlane[4] = {};
+bool shadowPlaneSet = false;
+
+namespace {
+
+// The table's frame is the card mirror's frame: its top is z = 0.
+void tableplane() {
+    glPushMatrix();
+    setcamera();
+    glTranslatef(0, 0.12f, 0);
+    glRotatef(-55, 1, 0, 0);
+    glTranslatef(0, 2.4f, 0.2f);
+    glTranslatef(-1.62f, 3.15f, -2.57f);
+    double t[16], inv[9];
+    glGetDoublev(GL_MODELVIEW_MATRIX, t);
+    glPopMatrix();
+    shadowPlaneSet = invertmatrix3(t, inv);
+    if (!shadowPlaneSet) return;
+    // the third row of the frame's inverse gives a point's height over the top
+    for (int c = 0; c < 3; ++c) shadowPlane[c] = inv[c * 3 + 2];
+    shadowPlane[3] = -(shadowPlane[0] * t[12] + shadowPlane[1] * t[13] + shadowPlane[2] * t[14]);
+}
+
+}  // namespace
+
 void beginshadowvolume() {
+    tableplane();
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT);
     glDepthMask(GL_FALSE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

@@ -12,6 +12,10 @@ namespace glu {
 // ---- render globals (set before each layer is drawn)
 extern uint8_t renderPass;       // 0 normal, 1 selection or mask, 2 shadow volume, 3 mirror, 5 labels
 extern uint8_t shadowFrontPass;  // 1 in the first shadow-volume pass, 0 in the second
+// The table top's plane in eye space (a point's table height is the dot product with (x, y, z, 1)),
+// taken when the shadow passes begin: the volumes end just below the table instead of far beyond.
+extern double shadowPlane[4];
+extern bool shadowPlaneSet;
 extern uint8_t coarseCards;      // 1: cards with fewer corner segments
 
 // The library's graphics switches this renderer reads (the form copies them from its options).
