@@ -25,6 +25,7 @@
 #include "games/casino/holdem_preflop.h"
 #include "harness/lib/harness.h"
 #include "table/gl/render_fixture.h"
+#include "table/tischteile.h"
 
 // Every GL call the counts need passes here (the target links with --wrap for these names).
 namespace {
@@ -171,8 +172,8 @@ bool aufbauen(const Szene& s) {
     static int zuletzt = -1;
     if (zuletzt == static_cast<int>(s.poker)) return true;
     zuletzt = s.poker;
-    if (!umgebung(s.poker ? 5 : 1)) return false;
-    return s.poker ? pokerTisch() : skatTisch();
+    // the game's start takes the program's environment values: the pictures' own come after it
+    return (s.poker ? pokerTisch() : skatTisch()) && umgebung(1);
 }
 
 bool bild(const std::filesystem::path& datei) {
@@ -199,6 +200,8 @@ int main(int argc, char** argv) {
             frames = std::max(1, std::atoi(v.c_str()));
         else if (a == "--repeat")
             repeat = std::max(1, std::atoi(v.c_str()));
+        else if (a == "--zwei")
+            glu::lightMapOnePass = static_cast<int8_t>(v != "1");
         else if (a == "--shots")
             shots = v;
         else {

@@ -4,6 +4,7 @@
 #include "render_fixture.h"
 #include "table/flugkarten.h"
 #include "table/kartenmesh.h"
+#include "table/tischteile.h"
 
 using namespace rendertest;
 
@@ -83,6 +84,49 @@ TEST_F(TableGl, ShadowsFallOnlyOnWhatHoldsDepth) {
         EXPECT_GT(onDepth, 2000);
         EXPECT_EQ(onNothing, 0);
     }
+}
+
+// The light maps laid on a second texture unit give the picture of the light-map pass: in
+// every table shape, see-through or not, with and without the mirror, only the rounding of the
+// multiplication differs (a level or two), but for a seam of a few pixels at the wall's foot,
+// where the light-map pass also darkened the floor's far edge with the wall's light map.
+TEST_F(TableGl, LightMapsInOnePassGiveTheTwoPassPicture) {
+    dealSkat();
+    const TEnvParam saved = envParam;
+    struct Case {
+        int rund, transparenz;
+        uint8_t mode;
+    };
+    const Case cases[] = {{0, 0, 0}, {0, 0, 4}, {1, 0, 0}, {2, 0, 4}, {3, 0, 0}, {0, 40, 0}, {1, 40, 4}};
+    const auto picture = [](int8_t onePass, uint8_t mode) {
+        glu::lightMapOnePass = onePass;
+        frame(mode);
+        std::vector<uint8_t> p(static_cast<size_t>(W) * H * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, p.data());
+        return p;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.rund << " see-through " << c.transparenz << " mode "
+                                        << static_cast<int>(c.mode));
+        envParam.rund = c.rund;
+        envParam.transparenz = c.transparenz;
+        const std::vector<uint8_t> two = picture(0, c.mode), one = picture(1, c.mode);
+        int rounding = 0, more = 0;
+        for (size_t i = 0; i < two.size(); ++i) {
+            const int d = std::abs(two[i] - one[i]);
+            rounding += d >= 1 && d <= 2;
+            more += d > 2;
+        }
+        EXPECT_LE(more, W * H * 3 / 1000) << rounding;
+        GLint unit1 = 0;
+        glActiveTexture(GL_TEXTURE1);
+        unit1 = glIsEnabled(GL_TEXTURE_2D);
+        glActiveTexture(GL_TEXTURE0);
+        EXPECT_EQ(unit1, GL_FALSE);
+    }
+    envParam = saved;
+    glu::lightMapOnePass = -1;
 }
 
 TEST_F(TableGl, TestFrameClearsAndPrintsButDrawsNoGeometry) {
