@@ -24,6 +24,10 @@ ViewRect projectplane(float x0, float y0, float x1, float y1) {
     GLdouble mv[16], pr[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
     glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    return projectplane(mv, pr, x0, y0, x1, y1);
+}
+
+ViewRect projectplane(const double mv[16], const double pr[16], float x0, float y0, float x1, float y1) {
     ViewRect r{1e9f, 1e9f, -1e9f, -1e9f};
     const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
     for (int c = 0; c < 4; ++c) {
@@ -43,7 +47,10 @@ ViewRect projectplane(float x0, float y0, float x1, float y1) {
 }
 
 void notearea(AreaKind kind, int key, float x0, float y0, float x1, float y1) {
-    const ViewRect r = projectplane(x0, y0, x1, y1);
+    notearea(kind, key, projectplane(x0, y0, x1, y1));
+}
+
+void notearea(AreaKind kind, int key, const ViewRect& r) {
     if (r.empty()) return;
     for (int i = 0; i < screenAreas.n; ++i) {
         ScreenArea& a = screenAreas.a[i];

@@ -37,8 +37,11 @@ void clearscreenareas();
 // The rectangle (x0, y0)-(x1, y1) of the current model plane as it lands in the view, as
 // fractions of the view (y from the top); empty when any corner lies behind the eye.
 ViewRect projectplane(float x0, float y0, float x1, float y1);
+// The same under the given model-view and projection matrices (column-major).
+ViewRect projectplane(const double mv[16], const double pr[16], float x0, float y0, float x1, float y1);
 // Adds a projected plane to the area of its kind and key (grown to hold both).
 void notearea(AreaKind kind, int key, float x0, float y0, float x1, float y1);
+void notearea(AreaKind kind, int key, const ViewRect& r);
 // A card just placed for drawing, (0, 0)-(w, h) of the current plane; only cards at rest in
 // the normal pass count (a card in flight lands on a stack that counts).
 void notecard(int stack, int slot, float w, float h);

@@ -87,6 +87,25 @@ void rotatebymatrix(const double m[16], double out[3], float x, float y, float z
     for (int r = 0; r < 3; ++r) out[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z;
 }
 
+void Matrix::translate(double x, double y, double z) {
+    for (int r = 0; r < 4; ++r) m[12 + r] += m[r] * x + m[4 + r] * y + m[8 + r] * z;
+}
+
+void Matrix::rotate(double degrees, int axis) {
+    const double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    // the two columns the turn mixes: y and z about x, z and x about y, x and y about z
+    const int i = (axis + 1) % 3, j = (axis + 2) % 3;
+    for (int r = 0; r < 4; ++r) {
+        const double u = m[i * 4 + r], v = m[j * 4 + r];
+        m[i * 4 + r] = u * c + v * s;
+        m[j * 4 + r] = v * c - u * s;
+    }
+}
+
+void Matrix::apply(double x, double y, double z, double out[3]) const {
+    for (int r = 0; r < 3; ++r) out[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
+}
+
 bool invertmatrix3(const double m[16], double out[9]) {
     // a(r, c) of the column-major 4 x 4
     const auto a = [&](int r, int c) { return m[c * 4 + r]; };

@@ -114,6 +114,43 @@ void tischRahmen() {
     glTranslatef(1.68f, -2.1f, 0);
 }
 
+// The chips' frame and the projection, read once per walk: every piece's own matrix is kept
+// here from them, not read back from GL.
+double rahmen[16], projektion[16];
+
+void rahmenLesen() {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    tischRahmen();
+    glGetDoublev(GL_MODELVIEW_MATRIX, rahmen);
+    glGetDoublev(GL_PROJECTION_MATRIX, projektion);
+    glPopMatrix();
+}
+
+// A piece's place in the chips' frame (the normal and shadow passes' placement).
+glu::Matrix lage(const Pose& p) {
+    glu::Matrix c;
+    c.translate(p.x / 502, p.y / 502, p.z / 502);
+    c.rotate(p.a3, 2);
+    c.rotate(p.a1, 0);
+    c.rotate(p.a2, 1);
+    return c;
+}
+
+glu::Matrix imAuge(const Pose& p) {
+    glu::Matrix m;
+    std::copy(rahmen, rahmen + 16, m.m);
+    const glu::Matrix c = lage(p);
+    glu::Matrix r;
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            double v = 0;
+            for (int k = 0; k < 4; ++k) v += m.m[k * 4 + row] * c.m[col * 4 + k];
+            r.m[col * 4 + row] = v;
+        }
+    return r;
+}
+
 void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float shade, int detail) {
     const Form f = form(typ);
     glMatrixMode(GL_MODELVIEW);
@@ -144,7 +181,7 @@ void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float s
             pz[k] = f.h;
         }
         glDepthFunc(GL_LEQUAL);
-        glu::shadowvolume(px, py, pz, n);
+        glu::shadowvolume(imAuge(p).m, px, py, pz, n);
         return;
     }
     float b = typ == kMarke ? 1.0f : 1 - 0.3f * (1 - shade);
@@ -244,9 +281,85 @@ void eintrag(const ChipEntry& e, int sitz, int typ, uint8_t pass) {
     // a resting chip's top face, so the shell keeps its panels off the seat's money
     if (pass == 0 && glu::renderPass == 0 && !glu::pickingFlag) {
         const Form f = form(typ);
-        glu::notearea(glu::AreaKind::money, 100 + sitz, -f.r, -f.r, f.r, f.r);
+        const glu::Matrix m = imAuge(slotPose(sitz, typ, e.slot));
+        glu::notearea(glu::AreaKind::money, 100 + sitz,
+                      glu::projectplane(m.m, projektion, -f.r, -f.r, f.r, f.r));
     }
 }
+
+// The shadow of a stack at rest: one volume over the outline that holds the shadows of all its
+// pieces' upper rims, cast along the light onto the table (the convex hull of their shadows),
+// instead of one volume per piece. False when the light does not fall onto the table.
+class StapelSchatten {
+public:
+    bool anfangen() {
+        double inv[9];
+        if (!glu::invertmatrix3(rahmen, inv)) return false;
+        // the light's direction as the shadow volumes take it, in the chips' frame
+        const double lx = -20, ly = -20, lz = -40;
+        for (int r = 0; r < 3; ++r) d_[r] = inv[r] * lx + inv[3 + r] * ly + inv[6 + r] * lz;
+        n_ = 0;
+        return d_[2] < 0;
+    }
+    void stueck(const Pose& p, int typ) {
+        const Form f = form(typ);
+        const int n = segmente(0, qualitaet);
+        const glu::Matrix c = lage(p);
+        for (int k = 0; k < n && n_ < kPunkte; ++k) {
+            const float t = static_cast<float>(k % n) / n * 2 * 3.1406f - 2.7f;
+            c.apply(f.r * std::cos(t), f.r * std::sin(t), f.h, p_[n_]);
+            ++n_;
+        }
+    }
+    void zeichnen() {
+        if (n_ < 3) return;
+        // each rim point's shadow on the plane z = 0, then the hull of the shadows, counter-
+        // clockwise (the rims' own turn), by the monotone chain
+        int* idx = idx_;
+        int* hull = hull_;
+        double* sx = sx_;
+        double* sy = sy_;
+        for (int i = 0; i < n_; ++i) {
+            const double t = -p_[i][2] / d_[2];
+            sx[i] = p_[i][0] + t * d_[0];
+            sy[i] = p_[i][1] + t * d_[1];
+            idx[i] = i;
+        }
+        std::sort(idx, idx + n_,
+                  [&](int a, int b) { return sx[a] < sx[b] || (sx[a] == sx[b] && sy[a] < sy[b]); });
+        const auto links = [&](int o, int a, int b) {
+            return (sx[a] - sx[o]) * (sy[b] - sy[o]) - (sy[a] - sy[o]) * (sx[b] - sx[o]) > 0;
+        };
+        int m = 0;
+        for (int k = 0; k < n_; ++k) {
+            while (m >= 2 && !links(hull[m - 2], hull[m - 1], idx[k])) --m;
+            hull[m++] = idx[k];
+        }
+        for (int k = n_ - 2, unten = m + 1; k >= 0; --k) {
+            while (m >= unten && !links(hull[m - 2], hull[m - 1], idx[k])) --m;
+            hull[m++] = idx[k];
+        }
+        --m;  // the chain ends on its first point
+        m = std::min(m, glu::kMaxOutline);
+        float px[glu::kMaxOutline], py[glu::kMaxOutline], pz[glu::kMaxOutline];
+        for (int i = 0; i < m; ++i) {
+            px[i] = static_cast<float>(p_[hull[i]][0]);
+            py[i] = static_cast<float>(p_[hull[i]][1]);
+            pz[i] = static_cast<float>(p_[hull[i]][2]);
+        }
+        glMatrixMode(GL_MODELVIEW);
+        tischRahmen();
+        glDepthFunc(GL_LEQUAL);
+        glu::shadowvolume(rahmen, px, py, pz, m);
+    }
+
+private:
+    static constexpr int kPunkte = 4096;
+    double p_[kPunkte][3], sx_[kPunkte], sy_[kPunkte];
+    int idx_[kPunkte], hull_[2 * kPunkte];
+    double d_[3] = {};
+    int n_ = 0;
+};
 
 // The matrix of a seat's label, beside its chips.
 void placeSeatLabel(int sitz, bool gehoben, bool gegner) {
@@ -326,16 +439,26 @@ void DrawChips(uint8_t pass) {
         for (int s = 9; s <= 8 + n; ++s) reihe[k++] = s;
     for (int s = 1; s <= n; ++s) reihe[k++] = s;
     glPushMatrix();
+    rahmenLesen();
+    static StapelSchatten schatten;
+    const bool stapelSchatten = pass == 2 && schatten.anfangen();
+    const auto& h = chipanim::AnimationHandler;
     for (int i = 0; i < k; ++i) {
         const int sitz = reihe[i];
         for (int typ : {kMarke, 4, 3, 2, 1, 0}) {
             if (pass == 1 && typ == kMarke) continue;
             const ChipStack& st = seat(sitz).stacks[typ];
+            if (stapelSchatten) schatten.anfangen();
             for (int j = 0; j < st.count; ++j) {
                 const ChipEntry& e = st.entries[j];
                 if (e.zustand == kReserviert || e.zustand == kFort) continue;
-                eintrag(e, sitz, typ, pass);
+                const bool fliegt = e.zustand == kFliegt && e.flug >= 0 && e.flug < h.fluege();
+                if (stapelSchatten && !fliegt)
+                    schatten.stueck(slotPose(sitz, typ, e.slot), typ);
+                else
+                    eintrag(e, sitz, typ, pass);
             }
+            if (stapelSchatten) schatten.zeichnen();
         }
         if (glu::renderPass == 0 && pass == 0) labels(sitz);
     }

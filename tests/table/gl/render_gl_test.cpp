@@ -68,21 +68,9 @@ TEST_F(TableGl, ShadowsFallOnlyOnWhatHoldsDepth) {
     for (const uint8_t mode : {uint8_t{2}, uint8_t{4}}) {
         SCOPED_TRACE(static_cast<int>(mode));
         frame(mode);
-        std::vector<uint8_t> stencil(static_cast<size_t>(W) * H);
-        std::vector<float> depth(static_cast<size_t>(W) * H);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, W, H, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, stencil.data());
-        glReadPixels(0, 0, W, H, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
-        int onDepth = 0, onNothing = 0;
-        for (size_t i = 0; i < stencil.size(); ++i) {
-            if (stencil[i] == 0) continue;
-            if (depth[i] < 1.0f)
-                ++onDepth;
-            else
-                ++onNothing;
-        }
-        EXPECT_GT(onDepth, 2000);
-        EXPECT_EQ(onNothing, 0);
+        const Shadowed s = shadowed();
+        EXPECT_GT(s.onDepth, 2000);
+        EXPECT_EQ(s.onNothing, 0);
     }
 }
 
