@@ -62,6 +62,7 @@ FramePlan frameplan(uint8_t mode, bool mirrorFlag, int reflectionValue, bool noE
     p.reflection = r;
     p.shadows = s;
 
+    add(Step::TableDepthFirst);
     add(Step::DepthMaskOff);
     scene(0, 0);
     scene(0, 1);
@@ -71,6 +72,7 @@ FramePlan frameplan(uint8_t mode, bool mirrorFlag, int reflectionValue, bool noE
         scene(1, 0);
         scene(1, 1);
         add(Step::DepthMaskOn);
+        add(Step::TableDepthClear);
         add(Step::BeginMirrorMask);
         scene(1, 7, true);
         add(Step::BeginDrawMirror);
@@ -396,8 +398,27 @@ void drawscene(uint8_t layer, uint8_t kind, bool maskOnly, bool test) {
     }
 }
 
+namespace {
+
+// The table's depth, laid before the room when the table hides what lies under it (no see-
+// through table; the simple shapes, whose mask covers just what their base pass covers): the
+// room's pixels there fail the depth test instead of being textured and then overdrawn.
+bool laytabledepth() {
+    const auto& e = envParam;
+    if (e.transparenz != 0 || e.rund < 0 || e.rund > 2) return false;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    drawroomandtable(1, 6, false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return true;
+}
+
+}  // namespace
+
 void drawwithreflection(uint8_t mode, bool test) {
     clearscreenareas();
+    bool tableDepth = false;
     const FramePlan p = frameplan(mode, mirrorflag(), envParam.reflection, renderOptions.NoEffects != 0);
     for (int i = 0; i < p.n; ++i) {
         const FrameStep& f = p.s[i];
@@ -446,6 +467,12 @@ void drawwithreflection(uint8_t mode, bool test) {
                 break;
             case Step::DepthLequal:
                 glDepthFunc(GL_LEQUAL);
+                break;
+            case Step::TableDepthFirst:
+                tableDepth = !test && laytabledepth();
+                break;
+            case Step::TableDepthClear:
+                if (tableDepth) glClear(GL_DEPTH_BUFFER_BIT);
                 break;
         }
     }

@@ -117,6 +117,36 @@ TEST_F(TableGl, LightMapsInOnePassGiveTheTwoPassPicture) {
     glu::lightMapOnePass = -1;
 }
 
+// The floor shows through a see-through table: a changed floor changes many more pixels under
+// such a table than under an opaque one, which hides it (and need not have it drawn there).
+TEST_F(TableGl, TheFloorShowsThroughASeeThroughTableOnly) {
+    dealSkat();
+    const TEnvParam saved = envParam;
+    const uint32_t boden = glu::tex.boden;
+    const auto changed = [boden](int transparenz, uint8_t mode) {
+        envParam.transparenz = transparenz;
+        glu::tex.boden = boden;
+        frame(mode);
+        std::vector<Rgb> with(W * H);
+        for (int y = 0; y < H; y += 4)
+            for (int x = 0; x < W; x += 4) with[y * W + x] = pixel(x, y);
+        glu::tex.boden = 0;
+        frame(mode);
+        int n = 0;
+        for (int y = 0; y < H; y += 4)
+            for (int x = 0; x < W; x += 4) n += std::abs(pixel(x, y).sum() - with[y * W + x].sum()) > 30;
+        return n;
+    };
+    for (const uint8_t mode : {uint8_t{0}, uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const int opaque = changed(0, mode), seeThrough = changed(40, mode);
+        EXPECT_GT(opaque, 100);
+        EXPECT_GT(seeThrough, opaque + 2000);
+    }
+    glu::tex.boden = boden;
+    envParam = saved;
+}
+
 TEST_F(TableGl, TestFrameClearsAndPrintsButDrawsNoGeometry) {
     dealSkat();
     glu::clearcolor(38);
