@@ -41,6 +41,7 @@ void __real_glGetFloatv(GLenum p, GLfloat* v);
 void __real_glGetIntegerv(GLenum p, GLint* v);
 void __real_glDrawArrays(GLenum mode, GLint first, GLsizei count);
 void __real_glCallList(GLuint list);
+void __real_glMultiDrawArrays(GLenum mode, const GLint* first, const GLsizei* count, GLsizei n);
 
 void __wrap_glBegin(GLenum mode) {
     ++batches;
@@ -70,6 +71,11 @@ void __wrap_glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     ++batches;
     vertices += count;
     __real_glDrawArrays(mode, first, count);
+}
+void __wrap_glMultiDrawArrays(GLenum mode, const GLint* first, const GLsizei* count, GLsizei n) {
+    ++batches;
+    for (GLsizei i = 0; i < n; ++i) vertices += count[i];
+    __real_glMultiDrawArrays(mode, first, count, n);
 }
 // A list's own batches and vertices were counted once, when it was compiled.
 void __wrap_glCallList(GLuint list) {

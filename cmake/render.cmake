@@ -8,7 +8,8 @@ function(ks_render_bench_link)
         target_link_libraries(tischszene_bench PRIVATE ks_poker ks_harness)
         target_link_options(tischszene_bench PRIVATE -Wl,--wrap=glBegin -Wl,--wrap=glVertex2f
                             -Wl,--wrap=glVertex3f -Wl,--wrap=glGetDoublev -Wl,--wrap=glGetFloatv
-                            -Wl,--wrap=glGetIntegerv -Wl,--wrap=glDrawArrays -Wl,--wrap=glCallList)
+                            -Wl,--wrap=glGetIntegerv -Wl,--wrap=glDrawArrays -Wl,--wrap=glCallList
+                            -Wl,--wrap=glMultiDrawArrays)
     endif()
 endfunction()
 if(KS_BENCH)
