@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/cg.h"
@@ -87,7 +88,17 @@ void notetextheight(AreaKind kind, int key, float pixel) {
     textHeights.t[textHeights.n++] = TextHeight{kind, static_cast<int16_t>(key), pixel};
 }
 
-void notecard(int stack, int slot, float w, float h) {
+namespace {
+double projektion[16];
+bool projektionDa = false;
+}  // namespace
+
+void frameprojection(const double* pr) {
+    projektionDa = pr != nullptr;
+    if (pr) std::copy(pr, pr + 16, projektion);
+}
+
+void notecard(int stack, int slot, float w, float h, const double* mv) {
     if (renderPass != 0 || pickingFlag || stack < 1 || stack > kStapel || slot < 1 || slot > kSlots) return;
     const TKartenSlot& k = spieler[stack - 1].at(slot);
     if (k.bewegung.active && (k.bewegung.kind == 2 || k.bewegung.kind == 3 || k.bewegung.kind == 6)) return;
@@ -99,7 +110,10 @@ void notecard(int stack, int slot, float w, float h) {
     // the meld grid is many small piles with cloth between them: each pile is an area of its own
     int key = stack;
     if (stack == 12 && cg.ablauf.meldModus && k.hi >= 1) key = 1000 + k.hi;
-    notearea(kind, key, 0, 0, w, h);
+    if (mv && projektionDa)
+        notearea(kind, key, projectplane(mv, projektion, 0, 0, w, h));
+    else
+        notearea(kind, key, 0, 0, w, h);
 }
 
 }  // namespace glu

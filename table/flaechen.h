@@ -44,7 +44,10 @@ void notearea(AreaKind kind, int key, float x0, float y0, float x1, float y1);
 void notearea(AreaKind kind, int key, const ViewRect& r);
 // A card just placed for drawing, (0, 0)-(w, h) of the current plane; only cards at rest in
 // the normal pass count (a card in flight lands on a stack that counts).
-void notecard(int stack, int slot, float w, float h);
+void notecard(int stack, int slot, float w, float h, const double* mv = nullptr);
+// The frame's projection, read once as a frame begins (nullptr when it ends): a card placed
+// with its model-view matrix at hand is projected without reading GL back.
+void frameprojection(const double* pr);
 
 // Text on the table must read at least as large as the dialogs' text, whatever the window: a
 // glyph cell that fills this share of the view's height (the dialog font's cell at scale 1;

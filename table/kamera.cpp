@@ -62,24 +62,49 @@ void setprojection() {
     glMatrixMode(GL_MODELVIEW);
 }
 
-void setcamera() {
+Matrix setcamera() {
     glLoadIdentity();
+    Lage l;
     if (kameraModus == 1 || kameraModus == 2) {
         // the view turns about a pivot on the tilted table plane
-        if (kameraModus == 2) glTranslatef(0, 0, -3.0f);
-        glTranslatef(0, 0.12f, 0);
-        glRotatef(-55, 1, 0, 0);
-        glTranslatef(0, 2.4f, 0.2f);
-        glTranslatef(-1.62f, 3.15f, -2.57f);
-        glTranslatef(1.68f, -2.1f, 0);
-        glRotatef(kameraWinkel, 0, 0, 1);
-        glTranslatef(-1.68f, 2.1f, 0);
-        glTranslatef(1.62f, -3.15f, 2.57f);
-        glTranslatef(0, -2.4f, -0.2f);
-        glRotatef(55, 1, 0, 0);
-        glTranslatef(0, -0.12f, 0);
+        if (kameraModus == 2) l.translate(0, 0, -3.0f);
+        l.translate(0, 0.12f, 0);
+        l.rotate(-55, 0);
+        l.translate(0, 2.4f, 0.2f);
+        l.translate(-1.62f, 3.15f, -2.57f);
+        l.translate(1.68f, -2.1f, 0);
+        l.rotate(kameraWinkel, 2);
+        l.translate(-1.68f, 2.1f, 0);
+        l.translate(1.62f, -3.15f, 2.57f);
+        l.translate(0, -2.4f, -0.2f);
+        l.rotate(55, 0);
+        l.translate(0, -0.12f, 0);
     } else if (kameraModus == 3) {
-        glRotatef(kameraWinkel, 0, 0, 1);
+        l.rotate(kameraWinkel, 2);
+    }
+    return l.m;
+}
+
+void Lage::translate(float x, float y, float z) {
+    glTranslatef(x, y, z);
+    m.translate(x, y, z);
+}
+
+void Lage::rotate(float degrees, int axis) {
+    glRotatef(degrees, axis == 0 ? 1.0f : 0.0f, axis == 1 ? 1.0f : 0.0f, axis == 2 ? 1.0f : 0.0f);
+    m.rotate(degrees, axis);
+}
+
+void Lage::scale(float x, float y, float z) {
+    glScalef(x, y, z);
+    m.scale(x, y, z);
+}
+
+void Matrix::scale(double x, double y, double z) {
+    for (int r = 0; r < 4; ++r) {
+        m[r] *= x;
+        m[4 + r] *= y;
+        m[8 + r] *= z;
     }
 }
 

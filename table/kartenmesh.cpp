@@ -281,8 +281,6 @@ void cardmesh(Mesh& m) {
     cardcorner(m, -1);
 }
 
-void cardshadowvolume(Mesh& m) { shadowvolume(m.px, m.py, m.pz, m.np); }
-
 }  // namespace
 
 // The shadow volume of a closed outline in the current model-view frame, extruded away from
@@ -352,20 +350,20 @@ void shadowvolume(const double mv[16], const float* px, const float* py, const f
     glEnd();
 }
 
-void mirroracrosstable() {
+void mirroracrosstable(Lage& l) {
     // into the table's frame, where the top is z = 0, flip z, and back
-    glTranslatef(0, 0.12f, 0);
-    glRotatef(-55, 1, 0, 0);
-    glTranslatef(0, 2.4f, 0.2f);
-    glTranslatef(-1.62f, 3.15f, -2.57f);
+    l.translate(0, 0.12f, 0);
+    l.rotate(-55, 0);
+    l.translate(0, 2.4f, 0.2f);
+    l.translate(-1.62f, 3.15f, -2.57f);
     // whatever of a card dips below the top would mirror above it, in front of the cards
     const double below[4] = {0, 0, -1, 0};
     glClipPlane(GL_CLIP_PLANE0, below);
-    glScalef(1, 1, -1);
-    glTranslatef(1.62f, -3.15f, 2.57f);
-    glTranslatef(0, -2.4f, -0.2f);
-    glRotatef(55, 1, 0, 0);
-    glTranslatef(0, -0.12f, 0);
+    l.scale(1, 1, -1);
+    l.translate(1.62f, -3.15f, 2.57f);
+    l.translate(0, -2.4f, -0.2f);
+    l.rotate(55, 0);
+    l.translate(0, -0.12f, 0);
 }
 
 namespace {
@@ -381,7 +379,7 @@ int firstShownSlot(int stack) {
 
 // The game's label over the side just drawn, lifted off it: seen from the other side it lies
 // behind the card.
-void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float cardH) {
+void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float cardH, const Matrix& karte) {
     const int g = cg.spielId;
     if (!cardLabel || (g != 9 && g != 3 && g != 4 && g != 7 && g != 12)) return;
     const TSpieler& s = spieler[a.stack - 1];
@@ -397,9 +395,7 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
     // the pictures stand with their top at v = 0, so the text turns with them; on a card that
     // lies turned half round to the viewer (the human's won tricks in Schnapsen) the text would
     // stand on its head, so it goes to the opposite corner the other way round
-    GLfloat m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    if (g != 9 && m[0] > 0) {
+    if (g != 9 && karte.m[0] > 0) {
         glTranslatef(0.03f, cardH * 0.55f, 0.006f);
     } else {
         glTranslatef(cardW - 0.03f, cardH * 0.45f, g == 9 ? 0.02f : 0.006f);
@@ -552,11 +548,12 @@ void drawcard(const CardArgs& a) {
 
     // placement
     // a free card (no stack) has the stack position and angles zero
-    setcamera();
-    if (renderPass == 3) mirroracrosstable();
-    glTranslatef(-1.196f, -0.405f, -2.6f);
-    glTranslatef(0, 0.12f, 0);
-    glRotatef(35, 1, 0, 0);
+    Lage l;
+    l.m = setcamera();
+    if (renderPass == 3) mirroracrosstable(l);
+    l.translate(-1.196f, -0.405f, -2.6f);
+    l.translate(0, 0.12f, 0);
+    l.rotate(35, 0);
     Pos6 p{};
     if (a.stack != -5) stackPlace(a.stack, p);
     float x = a.x, y = a.y, z = a.z, a1 = a.a1, a2 = a.a2, a3 = a.a3;
@@ -585,46 +582,46 @@ void drawcard(const CardArgs& a) {
             a1 += d.a1;
         }
     }
-    glTranslatef(p.v[0] / 502, -p.v[1] / 502, p.v[2] / 502);
+    l.translate(p.v[0] / 502, -p.v[1] / 502, p.v[2] / 502);
     if (a.stack != -5) {
-        glRotatef(p.v[3] - 10, 1, 0, 0);
-        glRotatef(p.v[4] + 6, 0, 1, 0);
-        glRotatef(p.v[5], 0, 0, 1);
+        l.rotate(p.v[3] - 10, 0);
+        l.rotate(p.v[4] + 6, 1);
+        l.rotate(p.v[5], 2);
     }
-    glTranslatef((width / 2 + x) / 502, -(height / 2 + y) / 502, z / 502);
+    l.translate((width / 2 + x) / 502, -(height / 2 + y) / 502, z / 502);
     if (moving) {
         // the flight's own turns: a spin in the card's plane, a swing about its lower edge
         const TBewegung& b = slot->bewegung;
-        if (b.extraA != 0) glRotatef(b.extraA, 0, 0, 1);
+        if (b.extraA != 0) l.rotate(b.extraA, 2);
         if (b.extraB != 0) {
             const float edge = 1.3f * height / 2 / 497;
-            glTranslatef(0, -edge, 0);
-            glRotatef(b.extraB, 1, 0, 0);
-            glTranslatef(0, edge, 0);
+            l.translate(0, -edge, 0);
+            l.rotate(b.extraB, 0);
+            l.translate(0, edge, 0);
         }
     }
-    glRotatef(a3, 0, 0, 1);
-    glRotatef(a1, 1, 0, 0);
-    glRotatef(a2, 0, 1, 0);
-    if (a.sideways) glRotatef(90, 0, 0, 1);
-    if (a.backSide) glRotatef(180, 0, 1, 0);
-    glTranslatef(-width / 2 / 497, -height / 2 / 497, 0);
+    l.rotate(a3, 2);
+    l.rotate(a1, 0);
+    l.rotate(a2, 1);
+    if (a.sideways) l.rotate(90, 2);
+    if (a.backSide) l.rotate(180, 1);
+    l.translate(-width / 2 / 497, -height / 2 / 497, 0);
 
     // stack 14 and the human's Black Jack cards that are not shown face up stay unlit
     const auto offen = tischhooks::tab().bjKarteOffen;
     const bool unlit =
         a.stack == 14 || (cg.spielId == 9 && a.stack == 1 && slot && offen && !offen(1, a.slot));
     if (unlit) glDisable(GL_LIGHTING);
-    notecard(a.stack, a.slot, m.w, m.h);
+    notecard(a.stack, a.slot, m.w, m.h, l.m.m);
     cardmesh(m);
     if (unlit) enablegl(GL_LIGHTING);
-    if (renderPass == 0 && !pickingFlag && slot) cardlabel(a, *slot, m.w, m.h);
+    if (renderPass == 0 && !pickingFlag && slot) cardlabel(a, *slot, m.w, m.h, l.m);
     if (cullHere) glPopAttrib();
 
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
-    if (renderPass == 2) cardshadowvolume(m);
+    if (renderPass == 2) shadowvolume(l.m.m, m.px, m.py, m.pz, m.np);
     glColor4f(1, 1, 1, 1);
 }
 

@@ -26,7 +26,8 @@ constexpr int kMaxOutline = 128;
 void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np);
 
 // Mirrors the current transform across the table top (after setcamera, in the mirror pass).
-void mirroracrosstable();
+struct Lage;
+void mirroracrosstable(Lage& l);
 
 bool ismeshpass();
 bool ismirrorpass();

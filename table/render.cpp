@@ -418,6 +418,9 @@ bool laytabledepth() {
 
 void drawwithreflection(uint8_t mode, bool test) {
     clearscreenareas();
+    double pr[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    frameprojection(pr);
     bool tableDepth = false;
     const FramePlan p = frameplan(mode, mirrorflag(), envParam.reflection, renderOptions.NoEffects != 0);
     for (int i = 0; i < p.n; ++i) {
@@ -476,6 +479,7 @@ void drawwithreflection(uint8_t mode, bool test) {
                 break;
         }
     }
+    frameprojection(nullptr);
 }
 
 }  // namespace glu
