@@ -3,8 +3,9 @@
 // CPU time of the whole process per frame (the renderer's threads included), mean and 99th
 // percentile, and the draw batches (glBegin), vertices and matrix/state reads per frame.
 //
-//   build/tischszene_bench [--size 1024x768] [--frames 60] [--repeat 3] [--shots DIR]
+//   build/tischszene_bench [--size 1024x768] [--frames 60] [--repeat 3] [--shots DIR] [--zwei 1]
 //
+// --zwei 1 draws the light maps in their own pass, as on a context without a second texture unit.
 // --shots writes one BMP per scene (skat_0, skat_4, poker_0, poker_4) into DIR instead of
 // timing, for comparing pictures between two builds (scripts/bilder_vergleichen.py).
 #include <GL/gl.h>
