@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/cg.h"
@@ -24,6 +25,10 @@ ViewRect projectplane(float x0, float y0, float x1, float y1) {
     GLdouble mv[16], pr[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
     glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    return projectplane(mv, pr, x0, y0, x1, y1);
+}
+
+ViewRect projectplane(const double mv[16], const double pr[16], float x0, float y0, float x1, float y1) {
     ViewRect r{1e9f, 1e9f, -1e9f, -1e9f};
     const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
     for (int c = 0; c < 4; ++c) {
@@ -43,7 +48,10 @@ ViewRect projectplane(float x0, float y0, float x1, float y1) {
 }
 
 void notearea(AreaKind kind, int key, float x0, float y0, float x1, float y1) {
-    const ViewRect r = projectplane(x0, y0, x1, y1);
+    notearea(kind, key, projectplane(x0, y0, x1, y1));
+}
+
+void notearea(AreaKind kind, int key, const ViewRect& r) {
     if (r.empty()) return;
     for (int i = 0; i < screenAreas.n; ++i) {
         ScreenArea& a = screenAreas.a[i];
@@ -80,7 +88,17 @@ void notetextheight(AreaKind kind, int key, float pixel) {
     textHeights.t[textHeights.n++] = TextHeight{kind, static_cast<int16_t>(key), pixel};
 }
 
-void notecard(int stack, int slot, float w, float h) {
+namespace {
+double projektion[16];
+bool projektionDa = false;
+}  // namespace
+
+void frameprojection(const double* pr) {
+    projektionDa = pr != nullptr;
+    if (pr) std::copy(pr, pr + 16, projektion);
+}
+
+void notecard(int stack, int slot, float w, float h, const double* mv) {
     if (renderPass != 0 || pickingFlag || stack < 1 || stack > kStapel || slot < 1 || slot > kSlots) return;
     const TKartenSlot& k = spieler[stack - 1].at(slot);
     if (k.bewegung.active && (k.bewegung.kind == 2 || k.bewegung.kind == 3 || k.bewegung.kind == 6)) return;
@@ -92,7 +110,10 @@ void notecard(int stack, int slot, float w, float h) {
     // the meld grid is many small piles with cloth between them: each pile is an area of its own
     int key = stack;
     if (stack == 12 && cg.ablauf.meldModus && k.hi >= 1) key = 1000 + k.hi;
-    notearea(kind, key, 0, 0, w, h);
+    if (mv && projektionDa)
+        notearea(kind, key, projectplane(mv, projektion, 0, 0, w, h));
+    else
+        notearea(kind, key, 0, 0, w, h);
 }
 
 }  // namespace glu

@@ -37,11 +37,17 @@ void clearscreenareas();
 // The rectangle (x0, y0)-(x1, y1) of the current model plane as it lands in the view, as
 // fractions of the view (y from the top); empty when any corner lies behind the eye.
 ViewRect projectplane(float x0, float y0, float x1, float y1);
+// The same under the given model-view and projection matrices (column-major).
+ViewRect projectplane(const double mv[16], const double pr[16], float x0, float y0, float x1, float y1);
 // Adds a projected plane to the area of its kind and key (grown to hold both).
 void notearea(AreaKind kind, int key, float x0, float y0, float x1, float y1);
+void notearea(AreaKind kind, int key, const ViewRect& r);
 // A card just placed for drawing, (0, 0)-(w, h) of the current plane; only cards at rest in
 // the normal pass count (a card in flight lands on a stack that counts).
-void notecard(int stack, int slot, float w, float h);
+void notecard(int stack, int slot, float w, float h, const double* mv = nullptr);
+// The frame's projection, read once as a frame begins (nullptr when it ends): a card placed
+// with its model-view matrix at hand is projected without reading GL back.
+void frameprojection(const double* pr);
 
 // Text on the table must read at least as large as the dialogs' text, whatever the window: a
 // glyph cell that fills this share of the view's height (the dialog font's cell at scale 1;

@@ -61,8 +61,8 @@ void flightstep(TBewegung& b, int spi, int slot, int moveKind) {
     TKartenSlot kopieS, kopieD;
     const bool zumZwilling = b.toStack == b.fromStack && b.fromStack != 11;
     const TKartenSlot& S = b.kind == 6 ? st(spi).at(slot) : platz(b.fromStack, b.fromSlot, false, kopieS);
-    const TKartenSlot& D = b.kind == 6 ? st(-spi).at(slot)
-                                       : platz(zumZwilling ? -b.toStack : b.toStack, b.toSlot, true, kopieD);
+    const TKartenSlot& D =
+        b.kind == 6 ? st(-spi).at(slot) : platz(zumZwilling ? -b.toStack : b.toStack, b.toSlot, true, kopieD);
 
     const float p = b.progress;
     float t = p < 0.15f ? 0.0f : (p - 0.15f) / 0.85f;

@@ -62,29 +62,73 @@ void setprojection() {
     glMatrixMode(GL_MODELVIEW);
 }
 
-void setcamera() {
+Matrix setcamera() {
     glLoadIdentity();
+    Lage l;
     if (kameraModus == 1 || kameraModus == 2) {
         // the view turns about a pivot on the tilted table plane
-        if (kameraModus == 2) glTranslatef(0, 0, -3.0f);
-        glTranslatef(0, 0.12f, 0);
-        glRotatef(-55, 1, 0, 0);
-        glTranslatef(0, 2.4f, 0.2f);
-        glTranslatef(-1.62f, 3.15f, -2.57f);
-        glTranslatef(1.68f, -2.1f, 0);
-        glRotatef(kameraWinkel, 0, 0, 1);
-        glTranslatef(-1.68f, 2.1f, 0);
-        glTranslatef(1.62f, -3.15f, 2.57f);
-        glTranslatef(0, -2.4f, -0.2f);
-        glRotatef(55, 1, 0, 0);
-        glTranslatef(0, -0.12f, 0);
+        if (kameraModus == 2) l.translate(0, 0, -3.0f);
+        l.translate(0, 0.12f, 0);
+        l.rotate(-55, 0);
+        l.translate(0, 2.4f, 0.2f);
+        l.translate(-1.62f, 3.15f, -2.57f);
+        l.translate(1.68f, -2.1f, 0);
+        l.rotate(kameraWinkel, 2);
+        l.translate(-1.68f, 2.1f, 0);
+        l.translate(1.62f, -3.15f, 2.57f);
+        l.translate(0, -2.4f, -0.2f);
+        l.rotate(55, 0);
+        l.translate(0, -0.12f, 0);
     } else if (kameraModus == 3) {
-        glRotatef(kameraWinkel, 0, 0, 1);
+        l.rotate(kameraWinkel, 2);
+    }
+    return l.m;
+}
+
+void Lage::translate(float x, float y, float z) {
+    glTranslatef(x, y, z);
+    m.translate(x, y, z);
+}
+
+void Lage::rotate(float degrees, int axis) {
+    glRotatef(degrees, axis == 0 ? 1.0f : 0.0f, axis == 1 ? 1.0f : 0.0f, axis == 2 ? 1.0f : 0.0f);
+    m.rotate(degrees, axis);
+}
+
+void Lage::scale(float x, float y, float z) {
+    glScalef(x, y, z);
+    m.scale(x, y, z);
+}
+
+void Matrix::scale(double x, double y, double z) {
+    for (int r = 0; r < 4; ++r) {
+        m[r] *= x;
+        m[4 + r] *= y;
+        m[8 + r] *= z;
     }
 }
 
 void rotatebymatrix(const double m[16], double out[3], float x, float y, float z) {
     for (int r = 0; r < 3; ++r) out[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z;
+}
+
+void Matrix::translate(double x, double y, double z) {
+    for (int r = 0; r < 4; ++r) m[12 + r] += m[r] * x + m[4 + r] * y + m[8 + r] * z;
+}
+
+void Matrix::rotate(double degrees, int axis) {
+    const double a = degrees * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+    // the two columns the turn mixes: y and z about x, z and x about y, x and y about z
+    const int i = (axis + 1) % 3, j = (axis + 2) % 3;
+    for (int r = 0; r < 4; ++r) {
+        const double u = m[i * 4 + r], v = m[j * 4 + r];
+        m[i * 4 + r] = u * c + v * s;
+        m[j * 4 + r] = v * c - u * s;
+    }
+}
+
+void Matrix::apply(double x, double y, double z, double out[3]) const {
+    for (int r = 0; r < 3; ++r) out[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
 }
 
 bool invertmatrix3(const double m[16], double out[9]) {

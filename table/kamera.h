@@ -23,10 +23,30 @@ void perspective(float fovy, float aspect, float znear, float zfar);
 // glMatrixMode(projection), the table projection for the window layer's aspect, back to
 // the model-view matrix.
 void setprojection();
-void setcamera();
+struct Matrix;
+// Loads the camera into GL's model-view matrix and returns it.
+Matrix setcamera();
 
 // out := upper-left 3 x 3 of the column-major matrix times (x, y, z).
 void rotatebymatrix(const double m[16], double out[3], float x, float y, float z);
+// A column-major matrix the way GL builds one (m := m x step), for callers that keep their
+// pieces' matrices themselves instead of reading them back.
+struct Matrix {
+    double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    void translate(double x, double y, double z);
+    // about the x (axis 0), y (1) or z (2) axis, in degrees
+    void rotate(double degrees, int axis);
+    void scale(double x, double y, double z);
+    // the point (x, y, z) of the matrix's frame in the frame it maps to
+    void apply(double x, double y, double z, double out[3]) const;
+};
+// A piece placed through GL's model-view matrix with the same steps kept in m.
+struct Lage {
+    Matrix m;
+    void translate(float x, float y, float z);
+    void rotate(float degrees, int axis);
+    void scale(float x, float y, float z);
+};
 // out := inverse of the upper-left 3 x 3 (column-major like the input). A singular matrix
 // (zero determinant) leaves the identity in out and returns false.
 bool invertmatrix3(const double m[16], double out[9]);

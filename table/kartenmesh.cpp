@@ -281,16 +281,19 @@ void cardmesh(Mesh& m) {
     cardcorner(m, -1);
 }
 
-void cardshadowvolume(Mesh& m) { shadowvolume(m.px, m.py, m.pz, m.np); }
-
 }  // namespace
 
 // The shadow volume of a closed outline in the current model-view frame, extruded away from
 // the light; the cards and the casino chips cast theirs through it.
 void shadowvolume(const float* px, const float* py, const float* pz, int np) {
-    if (np < 3) return;
-    double mv[16], inv[9];
+    double mv[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    shadowvolume(mv, px, py, pz, np);
+}
+
+void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np) {
+    if (np < 3) return;
+    double inv[9];
     if (!invertmatrix3(mv, inv)) return;
     // a light above and to the right of the viewer, as a direction in the piece's frame
     const double lx = -20, ly = -20, lz = -40;
@@ -298,7 +301,25 @@ void shadowvolume(const float* px, const float* py, const float* pz, int np) {
     for (int r = 0; r < 3; ++r) d[r] = inv[r] * lx + inv[3 + r] * ly + inv[6 + r] * lz;
     const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     if (len <= 0) return;
-    for (double& c : d) c = c / len * 10;
+    for (double& c : d) c /= len;
+    // The walls end on a plane a little below the table's lowest edge, closed by a cap there:
+    // nothing that writes depth lies beyond it, and every pixel it spares is fill saved.
+    // Without the table's plane, or with a light that never reaches it, they run 10 units.
+    constexpr double kBelow = 0.25, kFar = 10;
+    double q[4] = {0, 0, 0, 0};
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) q[j] += shadowPlane[i] * mv[j * 4 + i];
+    const double fall = q[0] * d[0] + q[1] * d[1] + q[2] * d[2];
+    const bool capped = shadowPlaneSet && fall < -1e-6;
+    float ex[kMaxOutline], ey[kMaxOutline], ez[kMaxOutline];
+    if (np > kMaxOutline) np = kMaxOutline;
+    for (int i = 0; i < np; ++i) {
+        double t = kFar;
+        if (capped) t = std::max(0.0, (-kBelow - (q[0] * px[i] + q[1] * py[i] + q[2] * pz[i] + q[3])) / fall);
+        ex[i] = px[i] + static_cast<float>(d[0] * t);
+        ey[i] = py[i] + static_cast<float>(d[1] * t);
+        ez[i] = pz[i] + static_cast<float>(d[2] * t);
+    }
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glColor4f(1, 1, 1, 1);
@@ -309,26 +330,40 @@ void shadowvolume(const float* px, const float* py, const float* pz, int np) {
     for (int k = 0; k <= np; ++k) {
         const int i = flip ? (np - k % np) % np : k % np;
         glVertex3f(px[i], py[i], pz[i]);
-        glVertex3f(px[i] + static_cast<float>(d[0]), py[i] + static_cast<float>(d[1]),
-                   pz[i] + static_cast<float>(d[2]));
+        glVertex3f(ex[i], ey[i], ez[i]);
+    }
+    glEnd();
+    if (!capped) return;
+    // the cap runs the other way round than the walls' upper edge, so it too faces outward
+    float cx = 0, cy = 0, cz = 0;
+    for (int i = 0; i < np; ++i) {
+        cx += ex[i] / np;
+        cy += ey[i] / np;
+        cz += ez[i] / np;
+    }
+    glBegin(GL_TRIANGLE_FAN);
+    glVertex3f(cx, cy, cz);
+    for (int k = 0; k <= np; ++k) {
+        const int i = flip ? k % np : (np - k % np) % np;
+        glVertex3f(ex[i], ey[i], ez[i]);
     }
     glEnd();
 }
 
-void mirroracrosstable() {
+void mirroracrosstable(Lage& l) {
     // into the table's frame, where the top is z = 0, flip z, and back
-    glTranslatef(0, 0.12f, 0);
-    glRotatef(-55, 1, 0, 0);
-    glTranslatef(0, 2.4f, 0.2f);
-    glTranslatef(-1.62f, 3.15f, -2.57f);
+    l.translate(0, 0.12f, 0);
+    l.rotate(-55, 0);
+    l.translate(0, 2.4f, 0.2f);
+    l.translate(-1.62f, 3.15f, -2.57f);
     // whatever of a card dips below the top would mirror above it, in front of the cards
     const double below[4] = {0, 0, -1, 0};
     glClipPlane(GL_CLIP_PLANE0, below);
-    glScalef(1, 1, -1);
-    glTranslatef(1.62f, -3.15f, 2.57f);
-    glTranslatef(0, -2.4f, -0.2f);
-    glRotatef(55, 1, 0, 0);
-    glTranslatef(0, -0.12f, 0);
+    l.scale(1, 1, -1);
+    l.translate(1.62f, -3.15f, 2.57f);
+    l.translate(0, -2.4f, -0.2f);
+    l.rotate(55, 0);
+    l.translate(0, -0.12f, 0);
 }
 
 namespace {
@@ -344,7 +379,7 @@ int firstShownSlot(int stack) {
 
 // The game's label over the side just drawn, lifted off it: seen from the other side it lies
 // behind the card.
-void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float cardH) {
+void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float cardH, const Matrix& karte) {
     const int g = cg.spielId;
     if (!cardLabel || (g != 9 && g != 3 && g != 4 && g != 7 && g != 12)) return;
     const TSpieler& s = spieler[a.stack - 1];
@@ -360,9 +395,7 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
     // the pictures stand with their top at v = 0, so the text turns with them; on a card that
     // lies turned half round to the viewer (the human's won tricks in Schnapsen) the text would
     // stand on its head, so it goes to the opposite corner the other way round
-    GLfloat m[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, m);
-    if (g != 9 && m[0] > 0) {
+    if (g != 9 && karte.m[0] > 0) {
         glTranslatef(0.03f, cardH * 0.55f, 0.006f);
     } else {
         glTranslatef(cardW - 0.03f, cardH * 0.45f, g == 9 ? 0.02f : 0.006f);
@@ -516,11 +549,12 @@ void drawcard(const CardArgs& a) {
 
     // placement
     // a free card (no stack) has the stack position and angles zero
-    setcamera();
-    if (renderPass == 3) mirroracrosstable();
-    glTranslatef(-1.196f, -0.405f, -2.6f);
-    glTranslatef(0, 0.12f, 0);
-    glRotatef(35, 1, 0, 0);
+    Lage l;
+    l.m = setcamera();
+    if (renderPass == 3) mirroracrosstable(l);
+    l.translate(-1.196f, -0.405f, -2.6f);
+    l.translate(0, 0.12f, 0);
+    l.rotate(35, 0);
     Pos6 p{};
     if (a.stack != -5) stackPlace(a.stack, p);
     float x = a.x, y = a.y, z = a.z, a1 = a.a1, a2 = a.a2, a3 = a.a3;
@@ -549,46 +583,46 @@ void drawcard(const CardArgs& a) {
             a1 += d.a1;
         }
     }
-    glTranslatef(p.v[0] / 502, -p.v[1] / 502, p.v[2] / 502);
+    l.translate(p.v[0] / 502, -p.v[1] / 502, p.v[2] / 502);
     if (a.stack != -5) {
-        glRotatef(p.v[3] - 10, 1, 0, 0);
-        glRotatef(p.v[4] + 6, 0, 1, 0);
-        glRotatef(p.v[5], 0, 0, 1);
+        l.rotate(p.v[3] - 10, 0);
+        l.rotate(p.v[4] + 6, 1);
+        l.rotate(p.v[5], 2);
     }
-    glTranslatef((width / 2 + x) / 502, -(height / 2 + y) / 502, z / 502);
+    l.translate((width / 2 + x) / 502, -(height / 2 + y) / 502, z / 502);
     if (moving) {
         // the flight's own turns: a spin in the card's plane, a swing about its lower edge
         const TBewegung& b = slot->bewegung;
-        if (b.extraA != 0) glRotatef(b.extraA, 0, 0, 1);
+        if (b.extraA != 0) l.rotate(b.extraA, 2);
         if (b.extraB != 0) {
             const float edge = 1.3f * height / 2 / 497;
-            glTranslatef(0, -edge, 0);
-            glRotatef(b.extraB, 1, 0, 0);
-            glTranslatef(0, edge, 0);
+            l.translate(0, -edge, 0);
+            l.rotate(b.extraB, 0);
+            l.translate(0, edge, 0);
         }
     }
-    glRotatef(a3, 0, 0, 1);
-    glRotatef(a1, 1, 0, 0);
-    glRotatef(a2, 0, 1, 0);
-    if (a.sideways) glRotatef(90, 0, 0, 1);
-    if (a.backSide) glRotatef(180, 0, 1, 0);
-    glTranslatef(-width / 2 / 497, -height / 2 / 497, 0);
+    l.rotate(a3, 2);
+    l.rotate(a1, 0);
+    l.rotate(a2, 1);
+    if (a.sideways) l.rotate(90, 2);
+    if (a.backSide) l.rotate(180, 1);
+    l.translate(-width / 2 / 497, -height / 2 / 497, 0);
 
     // stack 14 and the human's Black Jack cards that are not shown face up stay unlit
     const auto offen = tischhooks::tab().bjKarteOffen;
     const bool unlit =
         a.stack == 14 || (cg.spielId == 9 && a.stack == 1 && slot && offen && !offen(1, a.slot));
     if (unlit) glDisable(GL_LIGHTING);
-    notecard(a.stack, a.slot, m.w, m.h);
+    notecard(a.stack, a.slot, m.w, m.h, l.m.m);
     cardmesh(m);
     if (unlit) enablegl(GL_LIGHTING);
-    if (renderPass == 0 && !pickingFlag && slot) cardlabel(a, *slot, m.w, m.h);
+    if (renderPass == 0 && !pickingFlag && slot) cardlabel(a, *slot, m.w, m.h, l.m);
     if (cullHere) glPopAttrib();
 
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
-    if (renderPass == 2) cardshadowvolume(m);
+    if (renderPass == 2) shadowvolume(l.m.m, m.px, m.py, m.pz, m.np);
     glColor4f(1, 1, 1, 1);
 }
 

@@ -20,9 +20,14 @@ void savemodelview();
 // The shadow volume of the closed outline (np points in the current model-view frame), for the
 // shadow pass: its walls run from the outline away from the light.
 void shadowvolume(const float* px, const float* py, const float* pz, int np);
+// The same in the frame of the model-view matrix mv (column-major), for a caller that keeps its
+// pieces' matrices itself; at most kMaxOutline points.
+constexpr int kMaxOutline = 128;
+void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np);
 
 // Mirrors the current transform across the table top (after setcamera, in the mirror pass).
-void mirroracrosstable();
+struct Lage;
+void mirroracrosstable(Lage& l);
 
 bool ismeshpass();
 bool ismirrorpass();

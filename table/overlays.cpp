@@ -84,7 +84,8 @@ void noteseatarea(ViewRect& into, float x0, float y0, float x1, float y1) {
 
 // A marker icon of the given size (in the library's quad units) at the current place.
 void notemarker(int seat, float w, float h) {
-    if (renderPass == 5) notearea(AreaKind::marker, seat, std::fmin(0.0f, w / 639), -h / 639, std::fmax(0.0f, w / 639), 0);
+    if (renderPass == 5)
+        notearea(AreaKind::marker, seat, std::fmin(0.0f, w / 639), -h / 639, std::fmax(0.0f, w / 639), 0);
 }
 
 }  // namespace
@@ -264,7 +265,8 @@ void drawseatlabel(const std::string& textIn, int seat, bool framed, float alpha
     float pixel = 0;
     const float lesbar = readablefactor(1.05f * 0.6f, pixel);
     if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);
-    if (seat >= 1 && seat <= 10) notetextheight(renderPass == 0 ? AreaKind::money : AreaKind::plate, seat, pixel);
+    if (seat >= 1 && seat <= 10)
+        notetextheight(renderPass == 0 ? AreaKind::money : AreaKind::plate, seat, pixel);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glEnable(GL_BLEND);
@@ -420,7 +422,8 @@ void drawseatbubble(int seat) {
 }
 
 bool markersontop(int gameId) {
-    return gameId == 0 || gameId == 1 || gameId == 2 || gameId == 3 || gameId == 4 || gameId == 7 || gameId == 12;
+    return gameId == 0 || gameId == 1 || gameId == 2 || gameId == 3 || gameId == 4 || gameId == 7 ||
+           gameId == 12;
 }
 
 void drawseatmarkers(int seat, float xOffset) {

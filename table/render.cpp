@@ -62,6 +62,7 @@ FramePlan frameplan(uint8_t mode, bool mirrorFlag, int reflectionValue, bool noE
     p.reflection = r;
     p.shadows = s;
 
+    add(Step::TableDepthFirst);
     add(Step::DepthMaskOff);
     scene(0, 0);
     scene(0, 1);
@@ -71,6 +72,7 @@ FramePlan frameplan(uint8_t mode, bool mirrorFlag, int reflectionValue, bool noE
         scene(1, 0);
         scene(1, 1);
         add(Step::DepthMaskOn);
+        add(Step::TableDepthClear);
         add(Step::BeginMirrorMask);
         scene(1, 7, true);
         add(Step::BeginDrawMirror);
@@ -143,7 +145,33 @@ void endmirror() {
     glDisable(GL_CLIP_PLANE0);
 }
 
+double shadowPlane[4] = {};
+bool shadowPlaneSet = false;
+
+namespace {
+
+// The table's frame is the card mirror's frame: its top is z = 0.
+void tableplane() {
+    glPushMatrix();
+    setcamera();
+    glTranslatef(0, 0.12f, 0);
+    glRotatef(-55, 1, 0, 0);
+    glTranslatef(0, 2.4f, 0.2f);
+    glTranslatef(-1.62f, 3.15f, -2.57f);
+    double t[16], inv[9];
+    glGetDoublev(GL_MODELVIEW_MATRIX, t);
+    glPopMatrix();
+    shadowPlaneSet = invertmatrix3(t, inv);
+    if (!shadowPlaneSet) return;
+    // the third row of the frame's inverse gives a point's height over the top
+    for (int c = 0; c < 3; ++c) shadowPlane[c] = inv[c * 3 + 2];
+    shadowPlane[3] = -(shadowPlane[0] * t[12] + shadowPlane[1] * t[13] + shadowPlane[2] * t[14]);
+}
+
+}  // namespace
+
 void beginshadowvolume() {
+    tableplane();
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT);
     glDepthMask(GL_FALSE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -370,8 +398,30 @@ void drawscene(uint8_t layer, uint8_t kind, bool maskOnly, bool test) {
     }
 }
 
+namespace {
+
+// The table's depth, laid before the room when the table hides what lies under it (no see-
+// through table; the simple shapes, whose mask covers just what their base pass covers): the
+// room's pixels there fail the depth test instead of being textured and then overdrawn.
+bool laytabledepth() {
+    const auto& e = envParam;
+    if (e.transparenz != 0 || e.rund < 0 || e.rund > 2) return false;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    drawroomandtable(1, 6, false);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    return true;
+}
+
+}  // namespace
+
 void drawwithreflection(uint8_t mode, bool test) {
     clearscreenareas();
+    double pr[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    frameprojection(pr);
+    bool tableDepth = false;
     const FramePlan p = frameplan(mode, mirrorflag(), envParam.reflection, renderOptions.NoEffects != 0);
     for (int i = 0; i < p.n; ++i) {
         const FrameStep& f = p.s[i];
@@ -421,8 +471,15 @@ void drawwithreflection(uint8_t mode, bool test) {
             case Step::DepthLequal:
                 glDepthFunc(GL_LEQUAL);
                 break;
+            case Step::TableDepthFirst:
+                tableDepth = !test && laytabledepth();
+                break;
+            case Step::TableDepthClear:
+                if (tableDepth) glClear(GL_DEPTH_BUFFER_BIT);
+                break;
         }
     }
+    frameprojection(nullptr);
 }
 
 }  // namespace glu

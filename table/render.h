@@ -12,7 +12,11 @@ namespace glu {
 // ---- render globals (set before each layer is drawn)
 extern uint8_t renderPass;       // 0 normal, 1 selection or mask, 2 shadow volume, 3 mirror, 5 labels
 extern uint8_t shadowFrontPass;  // 1 in the first shadow-volume pass, 0 in the second
-extern uint8_t coarseCards;      // 1: cards with fewer corner segments
+// The table top's plane in eye space (a point's table height is the dot product with (x, y, z, 1)),
+// taken when the shadow passes begin: the volumes end just below the table instead of far beyond.
+extern double shadowPlane[4];
+extern bool shadowPlaneSet;
+extern uint8_t coarseCards;  // 1: cards with fewer corner segments
 
 // The library's graphics switches this renderer reads (the form copies them from its options).
 struct RenderOptions {
@@ -63,6 +67,8 @@ enum class Step : uint8_t {
     DepthTestOn,
     EndShadow,
     DepthLequal,
+    TableDepthFirst,  // an opaque table lays its depth before the room, which then skips what it hides
+    TableDepthClear,  // and takes it back before the mirror, which draws below the table's top
 };
 struct FrameStep {
     Step step = Step::Scene;

@@ -10,9 +10,9 @@ namespace tischcg {
 
 struct Felder {
     // central game record: not yet laid out in core/cg.h
-    int32_t phase2 = 0;             // cg.phase: second value (the Schwimmen exchange is 4 / 4)
-    float tischWinkel = 0;          // table turn angle (degrees)
-    int32_t stichAnz = 0;           // cards in the current trick of Doppelkopf, Schafkopf, Schnapsen, Jass
+    int32_t phase2 = 0;     // cg.phase: second value (the Schwimmen exchange is 4 / 4)
+    float tischWinkel = 0;  // table turn angle (degrees)
+    int32_t stichAnz = 0;   // cards in the current trick of Doppelkopf, Schafkopf, Schnapsen, Jass
 };
 
 extern Felder tz;

@@ -37,14 +37,14 @@ struct Tabelle {
     void (*schnapsenLayout)() = nullptr;
     void (*schnapsenWurf)(int seat, TKartenSlot& placement) = nullptr;
     void (*schnapsenPaarPruefen)(int mode, int suit) = nullptr;
-    void (*chipSchritt)(float fps) = nullptr;       // chip handler frame step (turns the table)
-    bool (*pokerZeigen)(int seat) = nullptr;        // PokerRevealAtShowdown
+    void (*chipSchritt)(float fps) = nullptr;           // chip handler frame step (turns the table)
+    bool (*pokerZeigen)(int seat) = nullptr;            // PokerRevealAtShowdown
     float (*kartenHub)(int stack, int slot) = nullptr;  // PokerCardLift (0..1; empty: 0)
-    bool (*isset)(const hand& h) = nullptr;         // Rommé meld test
-    bool (*ismeldung)(const hand& h) = nullptr;     // Canasta meld test
-    bool (*istWild)(const karte& c) = nullptr;      // canasta.istWild (default: Joker or Zwei)
-    bool (*istJoker)(const karte& c) = nullptr;     // romme.istJoker (default: value 14)
-    bool (*gleichePartei)(int a, int b) = nullptr;  // canasta.gleichePartei
+    bool (*isset)(const hand& h) = nullptr;             // Rommé meld test
+    bool (*ismeldung)(const hand& h) = nullptr;         // Canasta meld test
+    bool (*istWild)(const karte& c) = nullptr;          // canasta.istWild (default: Joker or Zwei)
+    bool (*istJoker)(const karte& c) = nullptr;         // romme.istJoker (default: value 14)
+    bool (*gleichePartei)(int a, int b) = nullptr;      // canasta.gleichePartei
     // A card of the seat was re-slotted (it landed in its new slot): the running game updates its
     // own view of the hand (Mau Mau, Skat for seat 1) and the shell resets the seat's entries in
     // the in-game dialog. Not asked in Schwimmen.

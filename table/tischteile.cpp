@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "core/cg.h"
 #include "core/envparam.h"
@@ -12,12 +14,58 @@
 
 namespace glu {
 
+int8_t lightMapOnePass = -1;
+
 namespace {
 
 int detailIndex(int detail) { return detail >= 1 && detail <= 5 ? detail - 1 : -1; }
 
+// The light map spans a part once where its base texture repeats: its coordinates are the
+// base coordinates over the repeats.
 void tc(const TischTeil& w, float u, float v) {
-    if (!w.maskPass) glTexCoord2f(u, v);
+    if (w.maskPass) return;
+    glTexCoord2f(u, v);
+    if (w.lightMapUnit)
+        glMultiTexCoord2f(GL_TEXTURE1, u / static_cast<float>(w.repeatW), v / static_cast<float>(w.repeatH));
+}
+
+// The second unit multiplies the lit base by its light map twice, as the light-map pass's
+// blend (destination x source + source x destination) does; 0 switches it off.
+void lightmap(uint32_t t) {
+    glActiveTexture(GL_TEXTURE1);
+    if (t == 0) {
+        glDisable(GL_TEXTURE_2D);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, t);
+        glEnable(GL_TEXTURE_2D);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PREVIOUS);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_TEXTURE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+        glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 2.0f);
+        glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
+        glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_PREVIOUS);
+        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+// The parts the light-map pass never covers (the table's edge) leave the second unit off.
+void unitOff(TischTeil& w) {
+    if (!w.lightMapUnit) return;
+    lightmap(0);
+    w.lightMapUnit = false;
+}
+
+bool askOnePass() {
+    const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0, minor = 0;
+    if (v && std::sscanf(v, "%d.%d", &major, &minor) == 2 && (major > 1 || (major == 1 && minor >= 3)))
+        return true;
+    const auto* e = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return e && std::strstr(e, "GL_ARB_multitexture") && std::strstr(e, "GL_ARB_texture_env_combine");
 }
 
 void bind(uint32_t t) { glBindTexture(GL_TEXTURE_2D, t); }
@@ -150,8 +198,14 @@ void drawwall(TischTeil& w) {
     }
     const bool windows = !w.lightMapPass;
     for (int i = 0; i < 7; ++i) {
-        const bool opening = windows && (i == 1 || i == 4);
-        const float f = opening ? 0.32f : 1.0f;
+        const bool opening = i == 1 || i == 4;
+        // With the light map on the second unit, its own pass is left with the columns of the
+        // openings: the view and the frames there take the wall's light map as before.
+        if (w.openingsOnly && !opening) continue;
+        if (w.lightMapUnit && opening) lightmap(0);
+        const float f = windows && opening ? 0.32f : 1.0f;
+        const bool unit = w.lightMapUnit;
+        w.lightMapUnit = unit && !opening;
         glBegin(GL_QUADS);
         tc(w, w.repeatW * i / 7.0f, 0);
         glVertex3f(colX(i), w.y0, foot);
@@ -162,11 +216,13 @@ void drawwall(TischTeil& w) {
         tc(w, w.repeatW * i / 7.0f, w.repeatH * f);
         glVertex3f(colX(i), w.y0, foot + w.height * f);
         glEnd();
-        if (opening) {
+        if (windows && opening) {
             bind(tex.tischk2 ? tex.tischk2 : tex.tischk);
             windowFrameStrip(w, colX(i));
             bind(w.texture);
         }
+        w.lightMapUnit = unit;
+        if (w.lightMapUnit && opening) lightmap(tex.wandlm);
     }
 }
 
@@ -245,6 +301,7 @@ void drawtablerect(TischTeil& w) {
     glVertex3f(w.x0, y0, w.z);
     glEnd();
     if (w.edgeTexture != 0 && !w.maskOnly && !w.maskPass) {
+        unitOff(w);
         bind(w.edgeTexture);
         const float kb = static_cast<float>(envParam.kbreite);
         glBegin(GL_QUADS);
@@ -282,6 +339,7 @@ void drawtableround(TischTeil& w) {
     }
     glEnd();
     if (w.edgeTexture != 0 && !w.maskOnly && !w.maskPass) {
+        unitOff(w);
         bind(w.edgeTexture);
         const float drop = tr > 10 ? 0.06f : 0.18f;
         if (tr > 10) glColor4f(1, 1, 1, 1 - tr / 198.0f);
@@ -444,11 +502,35 @@ void drawroomandtable(uint8_t layer, uint8_t kind, bool maskOnly) {
     // the parts are seen from either side (the mirror flips them); the caller's culling returns
     const GLboolean culling = glIsEnabled(GL_CULL_FACE);
     glDisable(GL_CULL_FACE);
+    const auto done = [culling] {
+        if (culling) glEnable(GL_CULL_FACE);
+        glColor4f(1, 1, 1, 1);
+        glDisable(GL_BLEND);
+        enablegl(GL_LIGHTING);
+        enablegl(GL_DEPTH_TEST);
+    };
     TischTeil w;
     w.maskOnly = maskOnly;
     w.lightMapPass = kind == 1;
     w.maskPass = kind == 6 || kind == 7;
     w.flatMask = kind == 7;
+    if (lightMapOnePass < 0) lightMapOnePass = askOnePass() ? 1 : 0;
+    // One pass needs the light maps and textures on; a see-through table blends its base with
+    // the floor before the light map multiplies both, which only two passes can do; the shaped
+    // tables' light map reaches over their rail and raised cushion.
+    // The light map's coordinates are the base's over its repeats, so none may be 0.
+    const auto& e = envParam;
+    const bool onePass = lightMapOnePass == 1 && !renderOptions.NoTextures && (kind == 0 || kind == 1) &&
+                         (layer == 0 ? tex.wandlm != 0 && tex.bodenlm != 0 && e.wbreite != 0 &&
+                                           e.whoehe != 0 && e.bbreite != 0 && e.bhoehe != 0
+                                     : tex.tischlm != 0 && e.transparenz == 0 && e.rund >= 0 && e.rund <= 2 &&
+                                           e.tbreite != 0 && e.thoehe != 0);
+    if (onePass && kind == 1 && layer == 1) {
+        done();
+        return;
+    }
+    w.lightMapUnit = onePass && kind == 0;
+    w.openingsOnly = onePass && kind == 1;
     if (kind == 1) {
         enablegl(GL_TEXTURE_2D);
         enablegl(GL_BLEND);
@@ -472,29 +554,37 @@ void drawroomandtable(uint8_t layer, uint8_t kind, bool maskOnly) {
         w.repeatW = w.lightMapPass ? 1 : rw;
         w.repeatH = w.lightMapPass ? 1 : rh;
     };
+    const bool unit = w.lightMapUnit;
     if (layer == 0) {
         if (kind != 1) {
             windowframe(w);
             repeats(1, 1);
             w.texture = tex.out;
             if (!w.maskPass) bind(w.texture);
+            w.lightMapUnit = false;
             drawwindowview(w);
+            w.lightMapUnit = unit;
         }
         wallframe(w);
         repeats(envParam.wbreite, envParam.whoehe);
         w.texture = w.lightMapPass ? tex.wandlm : tex.wand;
         if (!w.maskPass) bind(w.texture);
+        if (unit) lightmap(tex.wandlm);
         drawwall(w);
-        repeats(envParam.bbreite, envParam.bhoehe);
-        w.texture = w.lightMapPass ? tex.bodenlm : tex.boden;
-        floorframe(w);
-        drawfloor(w);
+        if (!w.openingsOnly) {
+            repeats(envParam.bbreite, envParam.bhoehe);
+            w.texture = w.lightMapPass ? tex.bodenlm : tex.boden;
+            if (unit) lightmap(tex.bodenlm);
+            floorframe(w);
+            drawfloor(w);
+        }
     } else if (layer == 1) {
         repeats(envParam.tbreite, envParam.thoehe);
         w.texture = w.lightMapPass ? tex.tischlm : tex.tisch;
         w.edgeTexture = w.lightMapPass ? 0 : tex.tischk;
         tablesetup(w);
         if (!w.maskPass) bind(w.texture);
+        if (unit) lightmap(tex.tischlm);
         switch (envParam.rund) {
             case 0:
                 drawtablerect(w);
@@ -515,11 +605,8 @@ void drawroomandtable(uint8_t layer, uint8_t kind, bool maskOnly) {
                 break;  // no table top for an unknown shape
         }
     }
-    if (culling) glEnable(GL_CULL_FACE);
-    glColor4f(1, 1, 1, 1);
-    glDisable(GL_BLEND);
-    enablegl(GL_LIGHTING);
-    enablegl(GL_DEPTH_TEST);
+    if (unit) lightmap(0);
+    done();
 }
 
 }  // namespace glu

@@ -15,7 +15,15 @@ struct TischTeil {
     int repeatW = 1, repeatH = 1;
     uint32_t texture = 0, edgeTexture = 0;
     bool lightMapPass = false, maskPass = false, maskOnly = false, flatMask = false;
+    // the base pass lays the light map on the second texture unit (the light-map pass then
+    // draws only what the base pass cannot cover)
+    bool lightMapUnit = false;
+    bool openingsOnly = false;  // the light-map pass that follows such a base pass
 };
+
+// Whether the context can lay a light map over a base texture in one pass (two texture units
+// and the combine environment): -1 not asked yet, 0 no (base and light map are two passes), 1 yes.
+extern int8_t lightMapOnePass;
 
 // Outline segments of the round table at a detail level (48 outside 1..5); the screen-shape
 // flag takes the lower row.

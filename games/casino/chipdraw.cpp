@@ -1,5 +1,6 @@
 #include "games/casino/chipdraw.h"
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -93,15 +94,33 @@ Form form(int typ) {
     return Form{0.084f * s, 0.015f * s};
 }
 
-void farbe(int typ, float b, float a) {
-    if (texturen.flaeche) {
-        glColor4f(b, b, b, a);
-        return;
-    }
+// A piece's colour at brightness b: the texture's grey, or without textures its kind's colour.
+void farbwerte(int typ, float b, float a, float out[4]) {
     constexpr float c[7][3] = {{0.9f, 0.9f, 0.9f}, {0.8f, 0.1f, 0.1f},    {0.1f, 0.3f, 0.8f},
                                {0.1f, 0.6f, 0.2f}, {0.15f, 0.15f, 0.15f}, {1, 1, 1},
                                {0.95f, 0.9f, 0.7f}};
-    glColor4f(c[typ][0] * b, c[typ][1] * b, c[typ][2] * b, a);
+    for (int k = 0; k < 3; ++k) out[k] = texturen.flaeche ? b : c[typ][k] * b;
+    out[3] = a;
+}
+
+void farbe(int typ, float b, float a) {
+    float c[4];
+    farbwerte(typ, b, a, c);
+    glColor4f(c[0], c[1], c[2], c[3]);
+}
+
+// A piece's brightness from its shade, lifted on a dark environment.
+float helligkeit(int typ, float shade) {
+    const float b = typ == kMarke ? 1.0f : 1 - 0.3f * (1 - shade);
+    const float g = envParam.gray > 0 ? static_cast<float>(envParam.gray) : 99.0f;
+    return std::min(1.0f, (0.7f + 14 / g) * b);
+}
+
+// Point k of a piece's rim of n points at radius r.
+void randpunkt(int k, int n, float r, float& x, float& y) {
+    const float t = static_cast<float>(k % n) / n * 2 * 3.1406f - 2.7f;
+    x = r * std::cos(t);
+    y = r * std::sin(t);
 }
 
 void tischRahmen() {
@@ -112,6 +131,43 @@ void tischRahmen() {
     glTranslatef(-0.1f, -0.7f, 0);
     glTranslatef(-1.62f, 3.15f, -2.57f);
     glTranslatef(1.68f, -2.1f, 0);
+}
+
+// The chips' frame and the projection, read once per walk: every piece's own matrix is kept
+// here from them, not read back from GL.
+double rahmen[16], projektion[16];
+
+void rahmenLesen() {
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    tischRahmen();
+    glGetDoublev(GL_MODELVIEW_MATRIX, rahmen);
+    glGetDoublev(GL_PROJECTION_MATRIX, projektion);
+    glPopMatrix();
+}
+
+// A piece's place in the chips' frame (the normal and shadow passes' placement).
+glu::Matrix lage(const Pose& p) {
+    glu::Matrix c;
+    c.translate(p.x / 502, p.y / 502, p.z / 502);
+    c.rotate(p.a3, 2);
+    c.rotate(p.a1, 0);
+    c.rotate(p.a2, 1);
+    return c;
+}
+
+glu::Matrix imAuge(const Pose& p) {
+    glu::Matrix m;
+    std::copy(rahmen, rahmen + 16, m.m);
+    const glu::Matrix c = lage(p);
+    glu::Matrix r;
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            double v = 0;
+            for (int k = 0; k < 4; ++k) v += m.m[k * 4 + row] * c.m[col * 4 + k];
+            r.m[col * 4 + row] = v;
+        }
+    return r;
 }
 
 void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float shade, int detail) {
@@ -131,11 +187,7 @@ void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float s
         glRotatef(p.a2, 0, 1, 0);
     }
     const int n = segmente(detail, qualitaet);
-    auto punkt = [&](int k, float& x, float& y) {
-        const float t = static_cast<float>(k % n) / n * 2 * 3.1406f - 2.7f;
-        x = f.r * std::cos(t);
-        y = f.r * std::sin(t);
-    };
+    auto punkt = [&](int k, float& x, float& y) { randpunkt(k, n, f.r, x, y); };
     if (pass == 2) {
         // the piece casts the shadow of its upper rim
         float px[48], py[48], pz[48];
@@ -144,10 +196,9 @@ void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float s
             pz[k] = f.h;
         }
         glDepthFunc(GL_LEQUAL);
-        glu::shadowvolume(px, py, pz, n);
+        glu::shadowvolume(imAuge(p).m, px, py, pz, n);
         return;
     }
-    float b = typ == kMarke ? 1.0f : 1 - 0.3f * (1 - shade);
     float a = alpha;
     if (pass == 3) {
         const float weg = envParam.ref_weg > 0 ? static_cast<float>(envParam.ref_weg) : 1.0f;
@@ -166,9 +217,7 @@ void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float s
     } else {
         glDisable(GL_BLEND);
     }
-    const float g = envParam.gray > 0 ? static_cast<float>(envParam.gray) : 99.0f;
-    b = std::min(1.0f, (0.7f + 14 / g) * b);
-    if (pass != 1) farbe(typ, b, a);
+    if (pass != 1) farbe(typ, helligkeit(typ, shade), a);
 
     const bool marke = typ == kMarke;
     const unsigned fl = marke ? texturen.markeFlaeche : texturen.flaeche;
@@ -244,9 +293,198 @@ void eintrag(const ChipEntry& e, int sitz, int typ, uint8_t pass) {
     // a resting chip's top face, so the shell keeps its panels off the seat's money
     if (pass == 0 && glu::renderPass == 0 && !glu::pickingFlag) {
         const Form f = form(typ);
-        glu::notearea(glu::AreaKind::money, 100 + sitz, -f.r, -f.r, f.r, f.r);
+        const glu::Matrix m = imAuge(slotPose(sitz, typ, e.slot));
+        glu::notearea(glu::AreaKind::money, 100 + sitz,
+                      glu::projectplane(m.m, projektion, -f.r, -f.r, f.r, f.r));
     }
 }
+
+// The shadow of a stack at rest: one volume over the outline that holds the shadows of all its
+// pieces' upper rims, cast along the light onto the table (the convex hull of their shadows),
+// instead of one volume per piece. False when the light does not fall onto the table.
+class StapelSchatten {
+public:
+    bool anfangen() {
+        double inv[9];
+        if (!glu::invertmatrix3(rahmen, inv)) return false;
+        // the light's direction as the shadow volumes take it, in the chips' frame
+        const double lx = -20, ly = -20, lz = -40;
+        for (int r = 0; r < 3; ++r) d_[r] = inv[r] * lx + inv[3 + r] * ly + inv[6 + r] * lz;
+        n_ = 0;
+        return d_[2] < 0;
+    }
+    void stueck(const Pose& p, int typ) {
+        const Form f = form(typ);
+        const int n = segmente(0, qualitaet);
+        const glu::Matrix c = lage(p);
+        for (int k = 0; k < n && n_ < kPunkte; ++k) {
+            float x, y;
+            randpunkt(k, n, f.r, x, y);
+            c.apply(x, y, f.h, p_[n_]);
+            ++n_;
+        }
+    }
+    void zeichnen() {
+        if (n_ < 3) return;
+        // each rim point's shadow on the plane z = 0, then the hull of the shadows, counter-
+        // clockwise (the rims' own turn), by the monotone chain
+        int* idx = idx_;
+        int* hull = hull_;
+        double* sx = sx_;
+        double* sy = sy_;
+        for (int i = 0; i < n_; ++i) {
+            const double t = -p_[i][2] / d_[2];
+            sx[i] = p_[i][0] + t * d_[0];
+            sy[i] = p_[i][1] + t * d_[1];
+            idx[i] = i;
+        }
+        std::sort(idx, idx + n_,
+                  [&](int a, int b) { return sx[a] < sx[b] || (sx[a] == sx[b] && sy[a] < sy[b]); });
+        const auto links = [&](int o, int a, int b) {
+            return (sx[a] - sx[o]) * (sy[b] - sy[o]) - (sy[a] - sy[o]) * (sx[b] - sx[o]) > 0;
+        };
+        int m = 0;
+        for (int k = 0; k < n_; ++k) {
+            while (m >= 2 && !links(hull[m - 2], hull[m - 1], idx[k])) --m;
+            hull[m++] = idx[k];
+        }
+        for (int k = n_ - 2, unten = m + 1; k >= 0; --k) {
+            while (m >= unten && !links(hull[m - 2], hull[m - 1], idx[k])) --m;
+            hull[m++] = idx[k];
+        }
+        --m;  // the chain ends on its first point
+        m = std::min(m, glu::kMaxOutline);
+        float px[glu::kMaxOutline], py[glu::kMaxOutline], pz[glu::kMaxOutline];
+        for (int i = 0; i < m; ++i) {
+            px[i] = static_cast<float>(p_[hull[i]][0]);
+            py[i] = static_cast<float>(p_[hull[i]][1]);
+            pz[i] = static_cast<float>(p_[hull[i]][2]);
+        }
+        glMatrixMode(GL_MODELVIEW);
+        tischRahmen();
+        glDepthFunc(GL_LEQUAL);
+        glu::shadowvolume(rahmen, px, py, pz, m);
+    }
+
+private:
+    static constexpr int kPunkte = 4096;
+    double p_[kPunkte][3], sx_[kPunkte], sy_[kPunkte];
+    int idx_[kPunkte], hull_[2 * kPunkte];
+    double d_[3] = {};
+    int n_ = 0;
+};
+
+// The resting pieces of a stack in the normal pass as two draws, their faces and then their
+// rims, each piece's fans and strip placed here from its own matrix: the same primitives as
+// one piece at a time, without a matrix, texture and colour change per piece. Sized once for
+// the fullest stack at the finest quality.
+class StapelBild {
+public:
+    void anfangen(int typ, const float normale[3]) {
+        typ_ = typ;
+        std::copy(normale, normale + 3, normale_);
+        nf_ = nr_ = stuecke_ = 0;
+    }
+    bool leer() const { return stuecke_ == 0; }
+    void stueck(const Pose& p, int code, float shade) {
+        const int n = segmente(0, qualitaet);
+        if (stuecke_ >= kStuecke || n > kSegmente) return;
+        const Form f = form(typ_);
+        const glu::Matrix c = lage(p);
+        float rgba[4];
+        farbwerte(typ_, helligkeit(typ_, shade), 1, rgba);
+        // the normal the piece's own matrix would give the current normal
+        double nn[3];
+        for (int r = 0; r < 3; ++r)
+            nn[r] = c.m[r] * normale_[0] + c.m[4 + r] * normale_[1] + c.m[8 + r] * normale_[2];
+        const bool marke = typ_ == kMarke;
+        const float w = marke ? 1.0f / 3 : 1.0f / 5;
+        const float u0 = marke ? code / 3.0f : (code - 1) / 5.0f;
+        const auto punkt = [&](int k, float& x, float& y) { randpunkt(k, n, f.r, x, y); };
+        const auto ecke = [&](Puffer& pf, int& i, float x, float y, float z, float u, float v) {
+            double o[3];
+            c.apply(x, y, z, o);
+            float* q = &pf.v[i * kFloats];
+            q[0] = static_cast<float>(o[0]);
+            q[1] = static_cast<float>(o[1]);
+            q[2] = static_cast<float>(o[2]);
+            q[3] = u;
+            q[4] = v;
+            for (int k = 0; k < 4; ++k) q[5 + k] = rgba[k];
+            for (int k = 0; k < 3; ++k) q[9 + k] = static_cast<float>(nn[k]);
+            ++i;
+        };
+        for (int seite = 0; seite < 2; ++seite) {
+            const float z = seite == 0 ? 0.0f : f.h;
+            flaechen_.first[2 * stuecke_ + seite] = nf_;
+            flaechen_.count[2 * stuecke_ + seite] = n + 2;
+            ecke(flaechen_, nf_, 0, 0, z, u0 + 0.5f * w, 0.5f);
+            for (int j = 0; j <= n; ++j) {
+                float x, y;
+                punkt(seite == 0 ? n - j : j, x, y);
+                ecke(flaechen_, nf_, x, y, z, u0 + w * (x / f.r + 1) / 2, (y / f.r + 1) / 2);
+            }
+        }
+        raender_.first[stuecke_] = nr_;
+        raender_.count[stuecke_] = 2 * (n + 1);
+        for (int j = 0; j <= n; ++j) {
+            float x, y;
+            punkt(j, x, y);
+            const float u = u0 + w * (0.02f + 0.96f * j / n);
+            ecke(raender_, nr_, x, y, f.h, u, 1);
+            ecke(raender_, nr_, x, y, 0, u, 0);
+        }
+        ++stuecke_;
+    }
+    void zeichnen() {
+        if (stuecke_ == 0) return;
+        const bool marke = typ_ == kMarke;
+        const unsigned fl = marke ? texturen.markeFlaeche : texturen.flaeche;
+        const unsigned rd = marke ? texturen.markeRand : texturen.rand;
+        glMatrixMode(GL_MODELVIEW);
+        tischRahmen();
+        glDisable(GL_BLEND);
+        glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        const auto zeiger = [](const Puffer& pf) {
+            const GLsizei schritt = kFloats * sizeof(float);
+            glVertexPointer(3, GL_FLOAT, schritt, &pf.v[0]);
+            glTexCoordPointer(2, GL_FLOAT, schritt, &pf.v[3]);
+            glColorPointer(4, GL_FLOAT, schritt, &pf.v[5]);
+            glNormalPointer(GL_FLOAT, schritt, &pf.v[9]);
+        };
+        if (fl) {
+            glEnable(GL_TEXTURE_2D);
+            glBindTexture(GL_TEXTURE_2D, fl);
+        }
+        zeiger(flaechen_);
+        glMultiDrawArrays(GL_TRIANGLE_FAN, flaechen_.first, flaechen_.count, 2 * stuecke_);
+        if (fl && rd) glBindTexture(GL_TEXTURE_2D, rd);
+        zeiger(raender_);
+        glMultiDrawArrays(GL_QUAD_STRIP, raender_.first, raender_.count, stuecke_);
+        if (fl) glDisable(GL_TEXTURE_2D);
+        glPopClientAttrib();
+        // the last piece's colour stays current, as after drawing one at a time
+        const float* q = &raender_.v[(nr_ - 1) * kFloats];
+        glColor4f(q[5], q[6], q[7], q[8]);
+        stuecke_ = nf_ = nr_ = 0;
+    }
+
+private:
+    static constexpr int kStuecke = kStapelMax, kSegmente = 48;
+    static constexpr int kFloats = 12;  // position, texture, colour, normal
+    struct Puffer {
+        float v[kStuecke * 2 * (kSegmente + 2) * kFloats];
+        GLint first[2 * kStuecke];
+        GLsizei count[2 * kStuecke];
+    };
+    Puffer flaechen_, raender_;
+    float normale_[3] = {0, 0, 1};
+    int typ_ = 0, nf_ = 0, nr_ = 0, stuecke_ = 0;
+};
 
 // The matrix of a seat's label, beside its chips.
 void placeSeatLabel(int sitz, bool gehoben, bool gegner) {
@@ -326,16 +564,44 @@ void DrawChips(uint8_t pass) {
         for (int s = 9; s <= 8 + n; ++s) reihe[k++] = s;
     for (int s = 1; s <= n; ++s) reihe[k++] = s;
     glPushMatrix();
+    rahmenLesen();
+    static StapelSchatten schatten;
+    static StapelBild bild;
+    const bool stapelSchatten = pass == 2 && schatten.anfangen();
+    const bool stapelBild = pass == 0 && !glu::pickingFlag;
+    float normale[4] = {0, 0, 1, 0};
+    if (stapelBild) glGetFloatv(GL_CURRENT_NORMAL, normale);
+    const auto& h = chipanim::AnimationHandler;
     for (int i = 0; i < k; ++i) {
         const int sitz = reihe[i];
         for (int typ : {kMarke, 4, 3, 2, 1, 0}) {
             if (pass == 1 && typ == kMarke) continue;
             const ChipStack& st = seat(sitz).stacks[typ];
+            if (stapelSchatten) schatten.anfangen();
+            if (stapelBild) bild.anfangen(typ, normale);
             for (int j = 0; j < st.count; ++j) {
                 const ChipEntry& e = st.entries[j];
                 if (e.zustand == kReserviert || e.zustand == kFort) continue;
-                eintrag(e, sitz, typ, pass);
+                const bool fliegt = e.zustand == kFliegt && e.flug >= 0 && e.flug < h.fluege();
+                if (stapelSchatten && !fliegt) {
+                    schatten.stueck(slotPose(sitz, typ, e.slot), typ);
+                } else if (stapelBild && !fliegt) {
+                    const Pose p = slotPose(sitz, typ, e.slot);
+                    bild.stueck(p, typ == kMarke ? e.wert : chipTypeToCode(typ), e.shade);
+                    if (glu::renderPass == 0) {
+                        const Form f = form(typ);
+                        const glu::Matrix m = imAuge(p);
+                        glu::notearea(glu::AreaKind::money, 100 + sitz,
+                                      glu::projectplane(m.m, projektion, -f.r, -f.r, f.r, f.r));
+                    }
+                } else {
+                    // a piece in flight keeps its place in the order: the pieces before it first
+                    if (stapelBild) bild.zeichnen();
+                    eintrag(e, sitz, typ, pass);
+                }
             }
+            if (stapelSchatten) schatten.zeichnen();
+            if (stapelBild) bild.zeichnen();
         }
         if (glu::renderPass == 0 && pass == 0) labels(sitz);
     }

@@ -1,11 +1,12 @@
-// A window with a GL context for the table drawing tests and the render benchmark: the card and environment pictures
-// of data/bilder when they exist, the library font, and a dealt Skat table.
+// A window with a GL context for the table drawing tests and the render benchmark: the card and environment
+// pictures of data/bilder when they exist, the library font, and a dealt Skat table.
 #pragma once
 #include <GL/gl.h>
 
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/cg.h"
 #include "core/envparam.h"
@@ -142,6 +143,23 @@ inline Rgb pixel(int x, int y) {
     glReadBuffer(GL_BACK);
     glReadPixels(x, H - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     return Rgb{p[0], p[1], p[2]};
+}
+
+// The pixels inside a shadow volume after a frame with shadows, from the stencil and depth
+// buffers: those on something that holds depth, and those where nothing was drawn.
+struct Shadowed {
+    int onDepth = 0, onNothing = 0;
+};
+inline Shadowed shadowed() {
+    std::vector<uint8_t> stencil(static_cast<size_t>(W) * H);
+    std::vector<float> depth(static_cast<size_t>(W) * H);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, W, H, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, stencil.data());
+    glReadPixels(0, 0, W, H, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    Shadowed s;
+    for (size_t i = 0; i < stencil.size(); ++i)
+        if (stencil[i] != 0) ++(depth[i] < 1.0f ? s.onDepth : s.onNothing);
+    return s;
 }
 
 inline bool screenshot(const std::filesystem::path& file) {

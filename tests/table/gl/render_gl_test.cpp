@@ -4,6 +4,7 @@
 #include "render_fixture.h"
 #include "table/flugkarten.h"
 #include "table/kartenmesh.h"
+#include "table/tischteile.h"
 
 using namespace rendertest;
 
@@ -57,6 +58,93 @@ TEST_F(TableGl, ShadowDarkensTheTableBesideTheCardsByTheGreyValue) {
         EXPECT_EQ(lighter, 0);
     }
     envParam.gray = 38;
+}
+
+// A shadow falls only on what was drawn with depth (the table, the cards): the volumes are
+// closed below the table, so a pixel with nothing in the depth buffer (the room, and the table's
+// edge in the mirror frame) never counts as inside one, with and without the mirror.
+TEST_F(TableGl, ShadowsFallOnlyOnWhatHoldsDepth) {
+    dealSkat();
+    for (const uint8_t mode : {uint8_t{2}, uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        frame(mode);
+        const Shadowed s = shadowed();
+        EXPECT_GT(s.onDepth, 2000);
+        EXPECT_EQ(s.onNothing, 0);
+    }
+}
+
+// The light maps laid on a second texture unit give the picture of the light-map pass: in
+// every table shape, see-through or not, with and without the mirror, only the rounding of the
+// multiplication differs (a level or two), but for a seam of a few pixels at the wall's foot,
+// where the light-map pass also darkened the floor's far edge with the wall's light map.
+TEST_F(TableGl, LightMapsInOnePassGiveTheTwoPassPicture) {
+    dealSkat();
+    const TEnvParam saved = envParam;
+    struct Case {
+        int rund, transparenz;
+        uint8_t mode;
+    };
+    const Case cases[] = {{0, 0, 0}, {0, 0, 4}, {1, 0, 0}, {2, 0, 4}, {3, 0, 0}, {0, 40, 0}, {1, 40, 4}};
+    const auto picture = [](int8_t onePass, uint8_t mode) {
+        glu::lightMapOnePass = onePass;
+        frame(mode);
+        std::vector<uint8_t> p(static_cast<size_t>(W) * H * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, p.data());
+        return p;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.rund << " see-through " << c.transparenz << " mode "
+                                        << static_cast<int>(c.mode));
+        envParam.rund = c.rund;
+        envParam.transparenz = c.transparenz;
+        const std::vector<uint8_t> two = picture(0, c.mode), one = picture(1, c.mode);
+        int rounding = 0, more = 0;
+        for (size_t i = 0; i < two.size(); ++i) {
+            const int d = std::abs(two[i] - one[i]);
+            rounding += d >= 1 && d <= 2;
+            more += d > 2;
+        }
+        EXPECT_LE(more, W * H * 3 / 1000) << rounding;
+        GLint unit1 = 0;
+        glActiveTexture(GL_TEXTURE1);
+        unit1 = glIsEnabled(GL_TEXTURE_2D);
+        glActiveTexture(GL_TEXTURE0);
+        EXPECT_EQ(unit1, GL_FALSE);
+    }
+    envParam = saved;
+    glu::lightMapOnePass = -1;
+}
+
+// The floor shows through a see-through table: a changed floor changes many more pixels under
+// such a table than under an opaque one, which hides it (and need not have it drawn there).
+TEST_F(TableGl, TheFloorShowsThroughASeeThroughTableOnly) {
+    dealSkat();
+    const TEnvParam saved = envParam;
+    const uint32_t boden = glu::tex.boden;
+    const auto changed = [boden](int transparenz, uint8_t mode) {
+        envParam.transparenz = transparenz;
+        glu::tex.boden = boden;
+        frame(mode);
+        std::vector<Rgb> with(W * H);
+        for (int y = 0; y < H; y += 4)
+            for (int x = 0; x < W; x += 4) with[y * W + x] = pixel(x, y);
+        glu::tex.boden = 0;
+        frame(mode);
+        int n = 0;
+        for (int y = 0; y < H; y += 4)
+            for (int x = 0; x < W; x += 4) n += std::abs(pixel(x, y).sum() - with[y * W + x].sum()) > 30;
+        return n;
+    };
+    for (const uint8_t mode : {uint8_t{0}, uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const int opaque = changed(0, mode), seeThrough = changed(40, mode);
+        EXPECT_GT(opaque, 100);
+        EXPECT_GT(seeThrough, opaque + 2000);
+    }
+    glu::tex.boden = boden;
+    envParam = saved;
 }
 
 TEST_F(TableGl, TestFrameClearsAndPrintsButDrawsNoGeometry) {

@@ -11,6 +11,7 @@
 #include "games/casino/blackjack.h"
 #include "games/casino/chipanim.h"
 #include "games/casino/chipdraw.h"
+#include "games/casino/pokerchips.h"
 #include "harness/lib/harness.h"
 #include "table/gl/render_fixture.h"
 
@@ -70,6 +71,36 @@ TEST(CasinoGl, ScreenshotOfABlackJackRoundWithChipStacks) {
     EXPECT_GT(anders, 100);
     ASSERT_TRUE(screenshot("table_blackjack.bmp"));
     if (texturen) chipdraw::texturen = chipdraw::Texturen{};
+}
+
+// A stack casts one shadow for all its chips: it grows with the stack's height, and it falls
+// only where something holds depth (nothing spills into the room behind the table).
+TEST(CasinoGl, AChipStacksShadowGrowsWithItsHeightAndStaysOnTheTable) {
+    std::string why;
+    if (!openWindow(why)) GTEST_SKIP() << why;
+    loadPictures();
+    harness::Lauf lauf(vierSitze());
+    ASSERT_TRUE(betsPlaced(lauf));
+    glu::renderOptions = glu::RenderOptions{};
+    glu::kameraModus = 0;
+    const auto schatten = [] {
+        frame(2);
+        return shadowed();
+    };
+    glu::chipDraw = nullptr;
+    const Shadowed ohne = schatten();
+    glu::chipDraw = chipdraw::DrawChips;
+    const Shadowed mit = schatten();
+    // the human's stack of fives, three chips high and then thirty
+    pokerchips::ChipStack& st = pokerchips::seat(1).stacks[2];
+    st.count = 0;
+    pokerchips::AddChipsToStack(1, 2, 3, -1);
+    const Shadowed niedrig = schatten();
+    pokerchips::AddChipsToStack(1, 2, 27, -1);
+    const Shadowed hoch = schatten();
+    EXPECT_GT(mit.onDepth, ohne.onDepth + 500);
+    EXPECT_GT(hoch.onDepth, niedrig.onDepth + 300);
+    for (const Shadowed& s : {ohne, mit, niedrig, hoch}) EXPECT_EQ(s.onNothing, 0);
 }
 
 namespace {

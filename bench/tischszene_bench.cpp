@@ -1,0 +1,260 @@
+// The table's drawing cost under Xvfb with Mesa's software renderer: four scenes (Skat dealt and a
+// six-seat poker hand with its chips, each without effects and with shadows and reflection),
+// CPU time of the whole process per frame (the renderer's threads included), mean and 99th
+// percentile, and the draw batches (glBegin), vertices and matrix/state reads per frame.
+//
+//   build/tischszene_bench [--size 1024x768] [--frames 60] [--repeat 3] [--shots DIR] [--zwei 1]
+//
+// --zwei 1 draws the light maps in their own pass, as on a context without a second texture unit.
+// --shots writes one BMP per scene (skat_0, skat_4, poker_0, poker_4) into DIR instead of
+// timing, for comparing pictures between two builds (scripts/bilder_vergleichen.py).
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/spiele.h"
+#include "games/casino/chipanim.h"
+#include "games/casino/chipdraw.h"
+#include "games/casino/holdem.h"
+#include "games/casino/holdem_preflop.h"
+#include "harness/lib/harness.h"
+#include "table/gl/render_fixture.h"
+#include "table/tischteile.h"
+
+// Every GL call the counts need passes here (the target links with --wrap for these names).
+namespace {
+long batches = 0, vertices = 0, reads = 0;
+}  // namespace
+
+extern "C" {
+void __real_glBegin(GLenum mode);
+void __real_glVertex2f(GLfloat x, GLfloat y);
+void __real_glVertex3f(GLfloat x, GLfloat y, GLfloat z);
+void __real_glGetDoublev(GLenum p, GLdouble* v);
+void __real_glGetFloatv(GLenum p, GLfloat* v);
+void __real_glGetIntegerv(GLenum p, GLint* v);
+void __real_glDrawArrays(GLenum mode, GLint first, GLsizei count);
+void __real_glCallList(GLuint list);
+void __real_glMultiDrawArrays(GLenum mode, const GLint* first, const GLsizei* count, GLsizei n);
+
+void __wrap_glBegin(GLenum mode) {
+    ++batches;
+    __real_glBegin(mode);
+}
+void __wrap_glVertex2f(GLfloat x, GLfloat y) {
+    ++vertices;
+    __real_glVertex2f(x, y);
+}
+void __wrap_glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+    ++vertices;
+    __real_glVertex3f(x, y, z);
+}
+void __wrap_glGetDoublev(GLenum p, GLdouble* v) {
+    ++reads;
+    __real_glGetDoublev(p, v);
+}
+void __wrap_glGetFloatv(GLenum p, GLfloat* v) {
+    ++reads;
+    __real_glGetFloatv(p, v);
+}
+void __wrap_glGetIntegerv(GLenum p, GLint* v) {
+    ++reads;
+    __real_glGetIntegerv(p, v);
+}
+void __wrap_glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    ++batches;
+    vertices += count;
+    __real_glDrawArrays(mode, first, count);
+}
+void __wrap_glMultiDrawArrays(GLenum mode, const GLint* first, const GLsizei* count, GLsizei n) {
+    ++batches;
+    for (GLsizei i = 0; i < n; ++i) vertices += count[i];
+    __real_glMultiDrawArrays(mode, first, count, n);
+}
+// A list's own batches and vertices were counted once, when it was compiled.
+void __wrap_glCallList(GLuint list) {
+    ++batches;
+    __real_glCallList(list);
+}
+}
+
+namespace {
+
+int breite = 1024, hoehe = 768;
+
+bool fenster() {
+    if (!window::init() || !window::open("Kartenspiele", 0, 0, breite, hoehe) || !window::createContext()) {
+        std::fprintf(stderr, "no display or GL context: %s\n", window::lastError().c_str());
+        return false;
+    }
+    window::show();
+    glwin::setupState();
+    glViewport(0, 0, breite, hoehe);
+    auto& g = glstate::gl();
+    g.ViewWidth = breite;
+    g.ViewHeight = hoehe;
+    g.ViewAspect = static_cast<double>(breite) / hoehe;
+    const std::filesystem::path pav = std::filesystem::path(KS_SOURCE_DIR) / "data" / "pavlune";
+    if (std::filesystem::exists(pav / "font.bmp")) {
+        g.fatal = [](const std::string&) {};
+        gltex::LoadText(pav);
+    }
+    return true;
+}
+
+bool umgebung(int env) {
+    std::string err;
+    const std::filesystem::path bilder = std::filesystem::path(KS_SOURCE_DIR) / "data" / "bilder";
+    if (!tischbilder::loadenvironment(bilder, 1, env, err)) {
+        std::fprintf(stderr, "environment %d: %s\n", env, err.c_str());
+        return false;
+    }
+    return true;
+}
+
+// A six-seat hand of Hold'em after the flop: blinds and bets in front of the seats, the pot,
+// every chip at rest.
+std::unique_ptr<harness::Lauf> pokerLauf;
+bool pokerTisch() {
+    harness::Einstellung e;
+    e.spielId = spiele::kPoker;
+    e.spieler = 6;
+    e.seed = 7;
+    e.maxFrames = 200000;
+    pokerLauf = std::make_unique<harness::Lauf>(e);
+    holdem::anmelden();
+    holdem::optionen = holdem::Optionen{};
+    holdem::optionen.spieler = 5;
+    holdem::automatik = true;
+    holdem::loadPreflopTable(KS_SOURCE_DIR);
+    if (!pokerLauf->starten()) return false;
+    const bool da = pokerLauf->bis([](const TCG& g) {
+        return g.phase.nr == 4 && harness::anzahl(holdem::kBoard) >= 3 &&
+               chipanim::AnimationHandler.fluege() == 0 && glu::zugliste.anz == 0;
+    }) >= 0;
+    if (!da) return false;
+    const auto bilder = std::filesystem::path(KS_SOURCE_DIR) / "data" / "bilder" / "1";
+    chipdraw::texturenLaden(bilder, false, 1);
+    glu::chipDraw = chipdraw::DrawChips;
+    glu::renderOptions = glu::RenderOptions{};
+    glu::kameraModus = 0;
+    glu::setuptablelayout(0);
+    return true;
+}
+
+bool skatTisch() {
+    rendertest::dealSkat();
+    glu::chipDraw = nullptr;
+    return true;
+}
+
+void optionen(uint8_t modus) {
+    glu::renderOptions.ShadowsOn = modus == 4;
+    glu::renderOptions.ReflectionOn = modus == 4;
+}
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Szene {
+    const char* name;
+    bool poker;
+    uint8_t modus;
+};
+const Szene szenen[] = {
+    {"skat_0", false, 0}, {"skat_4", false, 4}, {"poker_0", true, 0}, {"poker_4", true, 4}};
+
+// The two scenes of a game share one table.
+bool aufbauen(const Szene& s) {
+    static int zuletzt = -1;
+    if (zuletzt == static_cast<int>(s.poker)) return true;
+    zuletzt = s.poker;
+    // the game's start takes the program's environment values: the pictures' own come after it
+    return (s.poker ? pokerTisch() : skatTisch()) && umgebung(1);
+}
+
+bool bild(const std::filesystem::path& datei) {
+    image::Image img;
+    img.width = breite;
+    img.height = hoehe;
+    img.channels = 3;
+    img.pixels.resize(static_cast<size_t>(breite) * hoehe * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, breite, hoehe, GL_RGB, GL_UNSIGNED_BYTE, img.pixels.data());
+    return image::writeBmp(datei, img);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 60, repeat = 3;
+    std::string shots;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i], v = argv[i + 1];
+        if (a == "--size" && std::sscanf(v.c_str(), "%dx%d", &breite, &hoehe) == 2) continue;
+        if (a == "--frames")
+            frames = std::max(1, std::atoi(v.c_str()));
+        else if (a == "--repeat")
+            repeat = std::max(1, std::atoi(v.c_str()));
+        else if (a == "--zwei")
+            glu::lightMapOnePass = static_cast<int8_t>(v != "1");
+        else if (a == "--shots")
+            shots = v;
+        else {
+            std::fprintf(stderr, "unknown argument %s\n", a.c_str());
+            return 2;
+        }
+    }
+    if (!fenster()) return 1;
+    rendertest::loadPictures();
+    if (shots.empty())
+        std::printf("%-8s %9s %9s %8s %9s %6s   (%dx%d, %d frames x %d)\n", "scene", "cpu_ms", "p99_ms",
+                    "batches", "vertices", "reads", breite, hoehe, frames, repeat);
+    for (const Szene& s : szenen) {
+        if (!aufbauen(s)) {
+            std::fprintf(stderr, "%s: the scene could not be set up\n", s.name);
+            return 1;
+        }
+        optionen(s.modus);
+        const auto zeichnen = [&] {
+            rendertest::clearFrame();
+            glu::setprojection();
+            glu::drawwithreflection(s.modus, false);
+            glFinish();
+        };
+        zeichnen();  // textures and lists settle in the first frame
+        if (!shots.empty()) {
+            std::filesystem::create_directories(shots);
+            if (!bild(std::filesystem::path(shots) / (std::string(s.name) + ".bmp"))) return 1;
+            continue;
+        }
+        std::vector<double> ms;
+        batches = vertices = reads = 0;
+        for (int r = 0; r < repeat; ++r)
+            for (int f = 0; f < frames; ++f) {
+                const double t0 = cpuMs();
+                zeichnen();
+                ms.push_back(cpuMs() - t0);
+            }
+        const double n = static_cast<double>(ms.size());
+        double sum = 0;
+        for (double m : ms) sum += m;
+        std::sort(ms.begin(), ms.end());
+        const double p99 = ms[std::min(ms.size() - 1, static_cast<size_t>(0.99 * n))];
+        std::printf("%-8s %9.2f %9.2f %8.0f %9.0f %6.0f\n", s.name, sum / n, p99, batches / n, vertices / n,
+                    reads / n);
+        std::fflush(stdout);
+    }
+    return 0;
+}
