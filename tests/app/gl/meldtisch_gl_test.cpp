@@ -130,6 +130,8 @@ TEST_P(MeldTisch, NothingCoversWhatThePlayerMustSee) {
             ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << "the talon could not be clicked";
             ASSERT_TRUE(tisch_klick::bisFrage(app, sp.auslegen)) << tisch_klick::zustand();
             if (sp.id == spiele::kCanasta) {
+                // red threes of the deal already lie out as a pile of their own
+                const int vorher = k12.d.anz1;
                 for (int k = 0; k < 3; ++k) {
                     int slot = 0;
                     for (int i = 1; i <= glu::spieler[0].anz && !slot; ++i)
@@ -141,7 +143,7 @@ TEST_P(MeldTisch, NothingCoversWhatThePlayerMustSee) {
                 }
                 ASSERT_TRUE(tisch_klick::knopfKlicken(app, sp.auslegen));
                 ASSERT_TRUE(tisch_klick::bisFrage(app, sp.auslegen)) << tisch_klick::zustand();
-                ASSERT_EQ(k12.d.anz1, 1) << "the Asse were not laid";
+                ASSERT_EQ(k12.d.anz1, vorher + 1) << "the Asse were not laid";
             }
             // the two cards at the hand's left end raised
             ASSERT_TRUE(tisch_klick::karteKlicken(app, 1));

@@ -465,8 +465,9 @@ TEST_F(TableGl, ALabelOnAPileTurnedHalfRoundStaysUpright) {
     struct Schwerpunkt {
         double x = 0, y = 0;
         int n = 0;
+        int links = 1 << 30, rechts = -1, oben = 1 << 30, unten = -1;
     };
-    // the changed pixels between two pictures
+    // the changed pixels between two pictures: their middle and their extent
     auto unterschied = [&](const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
         Schwerpunkt p;
         for (int y = 0; y < H; y += 2)
@@ -475,6 +476,8 @@ TEST_F(TableGl, ALabelOnAPileTurnedHalfRoundStaysUpright) {
                     p.x += x;
                     p.y += y;
                     ++p.n;
+                    p.links = std::min(p.links, x), p.rechts = std::max(p.rechts, x);
+                    p.oben = std::min(p.oben, y), p.unten = std::max(p.unten, y);
                 }
         if (p.n > 0) p.x /= p.n, p.y /= p.n;
         return p;
@@ -486,7 +489,9 @@ TEST_F(TableGl, ALabelOnAPileTurnedHalfRoundStaysUpright) {
             for (int x = 0; x < W; x += 2) v[y * W + x] = pixel(x, y);
         return v;
     };
-    // where the label lies against the card's middle, for the pile turned by `drehung`
+    // where the label lies against the card's middle, for the pile turned by `drehung`; `karteGross`
+    // gets the card's width and height on the screen
+    std::pair<double, double> karteGross{0, 0};
     auto labelLage = [&](float drehung) {
         TSpieler& stapel = glu::spieler[6];
         stapel.pos = skatPos;
@@ -505,11 +510,17 @@ TEST_F(TableGl, ALabelOnAPileTurnedHalfRoundStaysUpright) {
         const Schwerpunkt k = unterschied(leer, ohne), l = unterschied(ohne, mit);
         EXPECT_GT(k.n, 20);
         EXPECT_GT(l.n, 5);
+        karteGross = {double(k.rechts - k.links), double(k.unten - k.oben)};
         return std::pair<double, double>{l.x - k.x, l.y - k.y};
     };
-    const auto gerade = labelLage(0), gedreht = labelLage(180);
-    EXPECT_NEAR(gedreht.first, gerade.first, 6.0);
-    EXPECT_NEAR(gedreht.second, gerade.second, 6.0);
+    const auto gerade = labelLage(0);
+    const auto gross = karteGross;
+    const auto gedreht = labelLage(180);
+    // The same end of the card, not the opposite one: the label grows to stay readable, and the
+    // turned pile lies elsewhere in the perspective, so the two places agree to a part of the card.
+    EXPECT_NEAR(gedreht.first, gerade.first, gross.first / 6);
+    EXPECT_NEAR(gedreht.second, gerade.second, gross.second / 6);
+    EXPECT_GT(std::abs(gerade.second), gross.second / 10) << "the label lies across the card's middle";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
