@@ -127,8 +127,21 @@ std::string stempelText(const fs::path& atlas, int picture, int detail) {
     std::error_code ec;
     const auto groesse = fs::file_size(atlas, ec);
     const auto zeit = fs::last_write_time(atlas, ec).time_since_epoch().count();
-    return std::to_string(picture) + " " + std::to_string(detail) + " " + std::to_string(groesse) + " " +
+    // "p2": the faces are stored at their texture size; a cache of faces at the cell's size
+    // is cut again.
+    return "p2 " + std::to_string(picture) + " " + std::to_string(detail) + " " + std::to_string(groesse) + " " +
            std::to_string(zeit) + " " + atlas.string() + "\n";
+}
+
+image::Image texturGroesse(const image::Image& bild) {
+    const int w = gltex::powerOfTwoSide(bild.width), h = gltex::powerOfTwoSide(bild.height);
+    if (w == bild.width && h == bild.height) return bild;
+    image::Image z;
+    z.width = w;
+    z.height = h;
+    z.channels = bild.channels;
+    z.pixels = gltex::scaleBox(bild.pixels.data(), bild.width, bild.height, bild.channels, w, h);
+    return z;
 }
 
 uint32_t textur(const fs::path& datei, bool neu) {
@@ -414,7 +427,7 @@ void Tglapp::lkb(bool nurNeuLaden) {
             const fs::path f = kartenDatei(cache, s, r);
             bool neu = false;
             if (geschnitten && !karten[s][r].empty()) {
-                if (!image::writeJpeg(f, karten[s][r], 90)) {
+                if (!image::writeJpeg(f, texturen::texturGroesse(karten[s][r]), 90)) {
                     wrp2("Kartentextur kann nicht geschrieben werden: " + f.string());
                     alleDa = false;
                     continue;

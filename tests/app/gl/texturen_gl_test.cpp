@@ -13,6 +13,7 @@
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
 #include "gui/glstate.h"
+#include "platform/image.h"
 #include "table/render.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -175,6 +176,11 @@ TEST(Texturen, ARoomOrDetailLeftIsUnloadedAndComesBackUnderItsNumbers) {
             const fs::path raum1 = bilder / "3" / "env1", raum2 = bilder / "3" / "env2";
             const uint32_t tisch1 = glu::tex.tisch, gesicht = glu::tex.face[2][3];
             ASSERT_NE(tisch1, 0u);
+            // The faces of folder 3 (cells of 178 x 290) are cached at their texture's size.
+            image::Image face;
+            ASSERT_TRUE(image::readJpeg(fs::current_path() / "cache" / "kartenspiele" / "kb23.tmp", face));
+            EXPECT_EQ(face.width, 128);
+            EXPECT_EQ(face.height, 256);
             EXPECT_GT(imOrdner(raum1).geladen, 5);
 
             raum(2);
