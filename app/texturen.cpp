@@ -127,16 +127,25 @@ std::string stempelText(const fs::path& atlas, int picture, int detail) {
     std::error_code ec;
     const auto groesse = fs::file_size(atlas, ec);
     const auto zeit = fs::last_write_time(atlas, ec).time_since_epoch().count();
-    return std::to_string(picture) + " " + std::to_string(detail) + " " + std::to_string(groesse) + " " +
+    // "p2": the faces are stored at their texture size; a cache of faces at the cell's size
+    // is cut again.
+    return "p2 " + std::to_string(picture) + " " + std::to_string(detail) + " " + std::to_string(groesse) + " " +
            std::to_string(zeit) + " " + atlas.string() + "\n";
 }
 
+image::Image texturGroesse(const image::Image& bild) {
+    const int w = gltex::powerOfTwoSide(bild.width), h = gltex::powerOfTwoSide(bild.height);
+    if (w == bild.width && h == bild.height) return bild;
+    image::Image z;
+    z.width = w;
+    z.height = h;
+    z.channels = bild.channels;
+    z.pixels = gltex::scaleBox(bild.pixels.data(), bild.width, bild.height, bild.channels, w, h);
+    return z;
+}
+
 uint32_t textur(const fs::path& datei, bool neu) {
-    if (const int id = gltex::registered(datei)) {
-        if (neu) gltex::ltexLoad(datei, id, false);
-        return static_cast<uint32_t>(id);
-    }
-    return static_cast<uint32_t>(gltex::ctexLoad(datei, -1));
+    return static_cast<uint32_t>(gltex::programTexture(datei, neu));
 }
 
 bool cacheGueltig(const fs::path& cache, const fs::path& atlas, int picture, int detail) {
@@ -163,6 +172,7 @@ using texturen::kartenDatei;
 // suit 1 only), until they are written to the cache.
 std::array<std::array<image::Image, 15>, 5> karten;
 int geladenesBild = -1, geladeneUmgebung = -1, geladenesDetail = -1;
+fs::path geladenerOrdner;  // the environment's folder whose pictures are loaded
 uint32_t rueckseiten[10] = {}, rueckseitenAlt[10] = {};
 
 // The library's texture detail as a folder of data/bilder (1..3 are drawn).
@@ -261,6 +271,10 @@ void umgebungLaden(Tglapp& a, int env, bool first) {
     ladeAnzeige("", 100);
     t.tischlm = textur(ordner / "tischlm.jpg", false);
     if (first) t.backdrop = texturWennDa(bilderOrdner() / "back.bmp");
+    // The room left is not drawn again until it is chosen again; a new context need not
+    // bring it back either.
+    if (!geladenerOrdner.empty() && geladenerOrdner != ordner) gltex::unloadFolder(geladenerOrdner);
+    geladenerOrdner = ordner;
     geladeneUmgebung = env;
 }
 
@@ -307,6 +321,8 @@ void Tglapp::loadenv(bool first) {
     if (rueckseitenAlt[rs]) glu::tex.backAlt = rueckseitenAlt[rs];
     if (envParam.umgebung != umgebungVorher || first || detailNeu)
         umgebungLaden(*this, envParam.umgebung, first);
+    // The pictures of the detail level left (backs, chips, rooms) are not drawn any more.
+    if (detailNeu && geladenesDetail != -1) gltex::unloadFolder(bilderOrdner() / std::to_string(geladenesDetail));
     geladenesDetail = detail;
     dialoge::mauMauListen(*this);
 }
@@ -411,7 +427,7 @@ void Tglapp::lkb(bool nurNeuLaden) {
             const fs::path f = kartenDatei(cache, s, r);
             bool neu = false;
             if (geschnitten && !karten[s][r].empty()) {
-                if (!image::writeJpeg(f, karten[s][r], 90)) {
+                if (!image::writeJpeg(f, texturen::texturGroesse(karten[s][r]), 90)) {
                     wrp2("Kartentextur kann nicht geschrieben werden: " + f.string());
                     alleDa = false;
                     continue;

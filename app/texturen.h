@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/envparam.h"
+#include "platform/image.h"
 
 namespace texturen {
 
@@ -31,6 +32,9 @@ uint32_t textur(const std::filesystem::path& datei, bool neu);
 
 // The cached faces: "kb" + suit + rank + ".tmp" in the cache folder, JPEG.
 std::filesystem::path kartenDatei(const std::filesystem::path& cache, int suit, int rank);
+// A picture at the size its texture gets (sides scaled to powers of two): the faces are cached
+// so, and every later start loads them without scaling them again.
+image::Image texturGroesse(const image::Image& bild);
 // What the cache's stamp file says of the faces it holds.
 std::string stempelText(const std::filesystem::path& atlas, int picture, int detail);
 // Whether the cache holds the faces of this picture and detail level, cut from this atlas.

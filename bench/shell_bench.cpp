@@ -1,18 +1,28 @@
 // The program's start-up from the form's creation to the first frame of the main menu, with
-// the card cache warm and cold (a real window under Xvfb; skipped without a display), and one
-// frame of the shell's routine without drawing while 50 cards fly.
+// the card cache warm and cold (a real window under Xvfb; skipped without a display), a game's
+// first frames, the memory the program holds after minutes of play, and one frame of the
+// shell's routine without drawing while 50 cards fly.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "app/dialoge.h"
 #include "app/glapp.h"
 #include "app/programmordner.h"
 #include "bench/stapel_fixture.h"
 #include "core/cg.h"
 #include "core/envparam.h"
+#include "core/spiele.h"
 #include "gui/glform.h"
 #include "gui/pvlhost.h"
 #include "gui/sdlhost.h"
@@ -37,10 +47,35 @@ public:
     bool active() override { return true; }
 };
 
+// CPU time of the whole process in ms, the renderer's threads included.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Resident memory of the process in MB, from /proc.
+double rssMb() {
+    std::ifstream f("/proc/self/status");
+    std::string zeile;
+    while (std::getline(f, zeile))
+        if (zeile.rfind("VmRSS:", 0) == 0) return std::atof(zeile.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+// Heap in use in MB, the GL driver's texture memory among it.
+double heapMb() {
+    const struct mallinfo2 m = mallinfo2();
+    return (m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
 // One start: creation, the library's start with the preset that skips the first-start test,
 // every start-up stage, frames until the main menu has drawn once (and then for `bleibenMs`
-// more), then the shut-down.
-void einStart(uint32_t bleibenMs = 0) {
+// more), then `imMenue` (when given) and the shut-down. `menueCpu` gets the process's CPU time
+// from the creation to the menu's first frame.
+void einStart(uint32_t bleibenMs = 0, double* menueCpu = nullptr,
+              const std::function<void(glapp::Tglapp&)>& imMenue = nullptr) {
+    const double cpu0 = cpuMs();
     const fs::path dir = programmOrdner();
     fs::current_path(dir);
     AktiverHost host;
@@ -50,11 +85,22 @@ void einStart(uint32_t bleibenMs = 0) {
     app.FormCreate();
     const auto weiter = app.OnEvent;
     uint32_t menue = 0;
+    bool gelaufen = false;
     app.OnEvent = [&](int code, int arg) {
         weiter(code, arg);
-        if (code != pvl::peFrame || glapp::spielAktiv != 0 || app.CurrentDialog == 0) return;
-        if (menue == 0) menue = ticks::now() | 1;
-        if (ticks::since(menue) >= bleibenMs) app.closeme();
+        if (code != pvl::peFrame || glapp::spielAktiv != 0 || app.CurrentDialog == 0 || gelaufen) return;
+        if (menue == 0) {
+            menue = ticks::now() | 1;
+            if (menueCpu) *menueCpu = cpuMs() - cpu0;
+        }
+        if (ticks::since(menue) < bleibenMs) return;
+        gelaufen = true;
+        if (imMenue) {
+            app.TestStart = -1;
+            imMenue(app);
+            glapp::spielAktiv = 0;
+        }
+        app.closeme();
     };
     app.paintgoon({"02"});
     app.Destroy();
@@ -62,6 +108,53 @@ void einStart(uint32_t bleibenMs = 0) {
     host.attach(nullptr);
     glapp::glapp = nullptr;
 }
+
+// A start in a process of its own, as the player starts the program: the display's connection,
+// the renderer and its first drawing made afresh. Gives the CPU time of the whole child process
+// up to the menu's first frame, or -1 without a display.
+double startImKind(uint32_t bleibenMs) {
+    int rohr[2];
+    if (pipe(rohr) != 0) return -1;
+    const pid_t kind = fork();
+    if (kind == 0) {
+        close(rohr[0]);
+        double c = -1;
+        if (window::init()) {
+            const double vorher = cpuMs();
+            einStart(bleibenMs, &c);
+            c += vorher;
+            window::shutdown();
+        }
+        if (write(rohr[1], &c, sizeof c) != static_cast<ssize_t>(sizeof c)) _exit(1);
+        _exit(0);
+    }
+    close(rohr[1]);
+    double c = -1;
+    if (read(rohr[0], &c, sizeof c) != static_cast<ssize_t>(sizeof c)) c = -1;
+    close(rohr[0]);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    return c;
+}
+
+// Registered first so that no window of this process exists yet when a child is forked.
+void BM_StartToMenuNewProcess(benchmark::State& state) {
+    const bool kalt = state.range(0) != 0;
+    // The first start fills the cache and passes the first start's frame-rate test; the folder
+    // is made here, once, for every child to find.
+    programmOrdner();
+    if (startImKind(2500) < 0) {
+        state.SkipWithError("no display");
+        return;
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        if (kalt) fs::remove_all(programmOrdner() / "cache" / "kartenspiele");
+        cpu += startImKind(0);
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StartToMenuNewProcess)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void start(benchmark::State& state, bool kalt) {
     if (!window::init()) {
@@ -72,20 +165,111 @@ void start(benchmark::State& state, bool kalt) {
     // over: only then is the next start a player's everyday one, without the graphics test and
     // its second loading of every texture.
     einStart(2500);
+    double cpu = 0;
     for (auto _ : state) {
         if (kalt) {
             state.PauseTiming();
             fs::remove_all(programmOrdner() / "cache" / "kartenspiele");
             state.ResumeTiming();
         }
-        einStart();
+        double c = 0;
+        einStart(0, &c);
+        cpu += c;
     }
+    // CPU time to the menu of the whole process, all its threads.
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     window::shutdown();
 }
 void BM_StartToMenuWarmCache(benchmark::State& state) { start(state, false); }
 void BM_StartToMenuColdCache(benchmark::State& state) { start(state, true); }
 BENCHMARK(BM_StartToMenuWarmCache)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartToMenuColdCache)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// From the main menu into a game: the start button of the game's rule page and the frames until
+// the table has drawn once. The CPU time is what the player waits for; the game's own textures
+// are made in these frames when the game is the first of its kind.
+void BM_FirstGameFrame(benchmark::State& state) {
+    if (!window::init()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const int spiel = static_cast<int>(state.range(0));
+    einStart(2500);
+    double cpu = 0, worst = 0;
+    for (auto _ : state) {
+        einStart(0, nullptr, [&](glapp::Tglapp& app) {
+            const double c0 = cpuMs();
+            app.CreateClickEvent(dialoge::ids().regeln[spiel], 2);
+            app.Mainloop(false);
+            const double c = cpuMs() - c0;
+            cpu += c;
+            worst = std::max(worst, c);
+        });
+    }
+    state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    state.counters["worst_cpu_ms"] = worst;
+    window::shutdown();
+}
+BENCHMARK(BM_FirstGameFrame)->Arg(spiele::kSkat)->Arg(spiele::kPoker)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The memory the program holds after minutes of play: the games of the list one after another
+// in one run, each for KS_SPIELSEKUNDEN seconds (120 unless set) of the computer playing every
+// seat at full pace, drawn as the player sees it. Counters: resident memory and heap after each
+// game, in MB.
+void BM_MemoryAfterPlay(benchmark::State& state, std::vector<int> spiele) {
+    if (!window::init()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const char* env = std::getenv("KS_SPIELSEKUNDEN");
+    const uint32_t ms = (env ? static_cast<uint32_t>(std::atoi(env)) : 120u) * 1000u;
+    for (auto _ : state) {
+        einStart(0, nullptr, [&](glapp::Tglapp& app) {
+            state.counters["rss_menu"] = rssMb();
+            for (size_t i = 0; i < spiele.size(); ++i) {
+                const dialoge::Ids& d = dialoge::ids();
+                if (i > 0) {
+                    app.CreateClickEvent(d.iconLayer, d.iconMenue);
+                    app.CreateClickEvent(d.spielmenue, d.smBeenden);
+                    for (int k = 0; k < 20; ++k) app.Mainloop(false);
+                }
+                app.CreateClickEvent(d.regeln[spiele[i]], 2);
+                // developer switches: the computer plays seat 1 at full pace and the score table
+                // goes on by itself
+                const uint32_t t0 = ticks::now();
+                while (ticks::since(t0) < ms) {
+                    app.Options.RenderFlags[10 - 2] = 1;
+                    app.Options.RenderFlags[11 - 2] = 1;
+                    envParam.kiVerzoegerung = 0;
+                    envParam.zweiteVerzoegerung = 0;
+                    app.Mainloop(false);
+                    if (app.InMsgBox)
+                        for (int b = 0; b < 3; ++b)
+                            if (app.isVisible(app.MsgDialog, app.MsgButtons[b])) {
+                                app.CreateClickEvent(app.MsgDialog, app.MsgButtons[b]);
+                                break;
+                            }
+                }
+                app.Options.RenderFlags[10 - 2] = 0;
+                app.Options.RenderFlags[11 - 2] = 0;
+                malloc_trim(0);
+                const std::string n = std::to_string(i + 1);
+                state.counters["rss_" + n] = rssMb();
+                state.counters["heap_" + n] = heapMb();
+            }
+        });
+    }
+    window::shutdown();
+}
+BENCHMARK_CAPTURE(BM_MemoryAfterPlay, Poker, std::vector<int>{spiele::kPoker})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_MemoryAfterPlay, Skat, std::vector<int>{spiele::kSkat})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_MemoryAfterPlay, PokerThenSkat, std::vector<int>{spiele::kPoker, spiele::kSkat})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 // One frame of the shell in a game, without a window: panels, moves, the step, motion, the
 // pick schedule and the hover, with every stack full and 50 cards in flight.

@@ -26,6 +26,7 @@ struct State {
     int16_t GlyphWidths[251] = {};       // [1..250]
     std::vector<std::string> Names{""};  // registered program textures, [1..Count]
     std::vector<int32_t> Ids{0};
+    std::vector<uint8_t> Unloaded{0};  // [1..Count]: its texture deleted until the file is used again
     int32_t Count = 0;
     int32_t ColorBits = 32;
     uint8_t NoTextureEvent = 0;

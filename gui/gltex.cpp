@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "gui/glframe.h"
@@ -15,6 +16,7 @@
 #include "platform/num.h"
 #include "platform/sdl/glyphs.h"
 #include "platform/text.h"
+#include "platform/ticks.h"
 
 namespace gltex {
 
@@ -22,6 +24,13 @@ namespace fs = std::filesystem;
 using glstate::gl;
 
 namespace {
+
+// What the loading screen last showed and when.
+struct Shown {
+    int fill = -1;
+    uint32_t at = 0;
+};
+Shown shown;
 
 void fatal(const std::string& msg) {
     auto& g = gl();
@@ -148,36 +157,104 @@ namespace {
 
 bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
+// Level 0 as given, then each half-size level from the one before, down to 1 x 1.
+void uploadChain(const uint8_t* pixels, int w, int h, int channels, bool brightest) {
+    const GLenum fmt = channels == 4 ? GL_RGBA : GL_RGB;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, channels, w, h, 0, fmt, GL_UNSIGNED_BYTE, pixels);
+    std::vector<uint8_t> level;
+    for (int n = 1; w > 1 || h > 1; ++n) {
+        level = halve(n == 1 ? pixels : level.data(), w, h, channels, brightest);
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        glTexImage2D(GL_TEXTURE_2D, n, channels, w, h, 0, fmt, GL_UNSIGNED_BYTE, level.data());
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> halve(const uint8_t* src, int w, int h, int channels, bool brightest) {
+    const int w2 = std::max(1, w / 2), h2 = std::max(1, h / 2);
+    const int dx = w > 1 ? 1 : 0, dy = h > 1 ? 1 : 0;
+    const size_t row = static_cast<size_t>(w) * channels;
+    std::vector<uint8_t> out(static_cast<size_t>(w2) * h2 * channels);
+    uint8_t* d = out.data();
+    for (int y = 0; y < h2; ++y) {
+        const uint8_t* r0 = src + static_cast<size_t>(y) * 2 * row;
+        const uint8_t* r1 = r0 + dy * row;
+        for (int x = 0; x < w2; ++x) {
+            const uint8_t* a = r0 + static_cast<size_t>(x) * 2 * channels;
+            const uint8_t* b = r1 + static_cast<size_t>(x) * 2 * channels;
+            const int o = dx * channels;
+            for (int c = 0; c < channels; ++c)
+                *d++ = brightest ? std::max({a[c], a[c + o], b[c], b[c + o]})
+                                 : static_cast<uint8_t>((a[c] + a[c + o] + b[c] + b[c + o] + 2) / 4);
+        }
+    }
+    return out;
+}
+
+int powerOfTwoSide(int side) {
+    if (side <= 1) return 1;
+    int p = 1;
+    while (p * 2 <= side) p *= 2;
+    // Sides from three quarters of the next power on take that one.
+    return side >= p + p / 2 ? p * 2 : p;
+}
+
+std::vector<uint8_t> scaleBox(const uint8_t* src, int w, int h, int channels, int toW, int toH) {
+    std::vector<uint8_t> out(static_cast<size_t>(toW) * toH * channels);
+    std::vector<int> x0(static_cast<size_t>(toW) + 1);
+    for (int x = 0; x <= toW; ++x) x0[x] = static_cast<int>(static_cast<int64_t>(x) * w / toW);
+    uint32_t sum[4];
+    uint8_t* d = out.data();
+    for (int y = 0; y < toH; ++y) {
+        const int ya = static_cast<int>(static_cast<int64_t>(y) * h / toH);
+        const int yb = std::max(ya + 1, static_cast<int>(static_cast<int64_t>(y + 1) * h / toH));
+        for (int x = 0; x < toW; ++x) {
+            const int xa = x0[x], xb = std::max(xa + 1, x0[x + 1]);
+            for (int c = 0; c < channels; ++c) sum[c] = 0;
+            for (int sy = ya; sy < yb; ++sy) {
+                const uint8_t* p = src + (static_cast<size_t>(sy) * w + xa) * channels;
+                for (int sx = xa; sx < xb; ++sx)
+                    for (int c = 0; c < channels; ++c) sum[c] += *p++;
+            }
+            const uint32_t n = static_cast<uint32_t>((yb - ya) * (xb - xa));
+            for (int c = 0; c < channels; ++c) *d++ = static_cast<uint8_t>((sum[c] + n / 2) / n);
+        }
+    }
+    return out;
+}
+
+void uploadLevels(int width, int height, int channels, const uint8_t* pixels) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const int w = powerOfTwoSide(width), h = powerOfTwoSide(height);
+    // A picture larger than the context takes is left to the GL utility library, which scales
+    // it down until it fits.
+    if (w > largest || h > largest) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const GLenum fmt = channels == 4 ? GL_RGBA : GL_RGB;
+        gluBuild2DMipmaps(GL_TEXTURE_2D, channels, width, height, fmt, GL_UNSIGNED_BYTE, pixels);
+        return;
+    }
+    if (w == width && h == height) return uploadChain(pixels, w, h, channels, false);
+    const std::vector<uint8_t> fitted = scaleBox(pixels, width, height, channels, w, h);
+    uploadChain(fitted.data(), w, h, channels, false);
+}
+
+namespace {
+
 // The smaller levels of a glyph atlas keep the brightest texel of each 2 x 2 block instead of
 // their mean: a thin stroke then never fades away or falls between the samples of small text.
 // With a mask the ink is white and its coverage lies in alpha alone; coverage in both would be
 // applied twice by the blend, and a stroke lying between two pixels faded to a quarter.
-void uploadKeepingStrokes(const TTexture& t) {
+void uploadKeepingStrokes(TTexture& t) {
     const int channels = t.RGBA.empty() ? 3 : 4;
-    std::vector<uint8_t> level = t.RGBA.empty() ? t.RGB : t.RGBA;
+    std::vector<uint8_t>& level = t.RGBA.empty() ? t.RGB : t.RGBA;
     if (channels == 4)
         for (size_t i = 0; i < level.size(); i += 4) level[i] = level[i + 1] = level[i + 2] = 255;
-    int w = t.Width, h = t.Height;
-    const GLenum fmt = channels == 4 ? GL_RGBA : GL_RGB;
-    for (int n = 0;; ++n) {
-        glTexImage2D(GL_TEXTURE_2D, n, channels, w, h, 0, fmt, GL_UNSIGNED_BYTE, level.data());
-        if (w == 1 && h == 1) break;
-        const int w2 = std::max(1, w / 2), h2 = std::max(1, h / 2);
-        std::vector<uint8_t> next(static_cast<size_t>(w2) * h2 * channels);
-        for (int y = 0; y < h2; ++y)
-            for (int x = 0; x < w2; ++x)
-                for (int c = 0; c < channels; ++c) {
-                    uint8_t m = 0;
-                    for (int dy = 0; dy < (h > 1 ? 2 : 1); ++dy)
-                        for (int dx = 0; dx < (w > 1 ? 2 : 1); ++dx)
-                            m = std::max(
-                                m, level[(static_cast<size_t>(y * 2 + dy) * w + x * 2 + dx) * channels + c]);
-                    next[(static_cast<size_t>(y) * w2 + x) * channels + c] = m;
-                }
-        level = std::move(next);
-        w = w2;
-        h = h2;
-    }
+    uploadChain(level.data(), t.Width, t.Height, channels, true);
 }
 
 }  // namespace
@@ -214,9 +291,9 @@ int texLoad(const fs::path& fileName, int textureId, bool forceAlpha, bool glyph
         if (glyphs && powerOfTwo(t.Width) && powerOfTwo(t.Height))
             uploadKeepingStrokes(t);
         else if (!t.RGBA.empty())
-            gluBuild2DMipmaps(GL_TEXTURE_2D, 4, t.Width, t.Height, GL_RGBA, GL_UNSIGNED_BYTE, t.RGBA.data());
+            uploadLevels(t.Width, t.Height, 4, t.RGBA.data());
         else
-            gluBuild2DMipmaps(GL_TEXTURE_2D, 3, t.Width, t.Height, GL_RGB, GL_UNSIGNED_BYTE, t.RGB.data());
+            uploadLevels(t.Width, t.Height, 3, t.RGB.data());
     }
     return g.TexCounter;
 }
@@ -229,6 +306,8 @@ int ctexLoad(const fs::path& fileName, int detail) {
     g.Count += 1;
     g.Names.resize(static_cast<size_t>(g.Count) + 1);
     g.Ids.resize(static_cast<size_t>(g.Count) + 1);
+    g.Unloaded.resize(static_cast<size_t>(g.Count) + 1);
+    g.Unloaded[g.Count] = 0;
     g.Names[g.Count] = fileName.string();
     g.Ids[g.Count] = 1000 + g.Count;
     ltexLoad(fileName, 1000 + g.Count, false);
@@ -243,8 +322,43 @@ int registered(const fs::path& fileName) {
     return 0;
 }
 
+int programTexture(const fs::path& fileName, bool fresh) {
+    auto& g = gl();
+    for (int i = 1; i <= g.Count; ++i) {
+        if (g.Names[i] != fileName.string()) continue;
+        if (fresh || g.Unloaded[i]) ltexLoad(fileName, g.Ids[i], false);
+        g.Unloaded[i] = 0;
+        return g.Ids[i];
+    }
+    return ctexLoad(fileName, -1);
+}
+
+namespace {
+
+void unloadWhere(const std::function<bool(const std::string&)>& match) {
+    auto& g = gl();
+    for (int i = 1; i <= g.Count; ++i) {
+        if (g.Unloaded[i] || !match(g.Names[i])) continue;
+        const GLuint name = static_cast<GLuint>(g.Ids[i]);
+        glDeleteTextures(1, &name);
+        g.Unloaded[i] = 1;
+    }
+}
+
+}  // namespace
+
+void unloadFolder(const fs::path& folder) {
+    const std::string prefix = (folder / "").string();
+    unloadWhere([&](const std::string& n) { return n.compare(0, prefix.size(), prefix) == 0; });
+}
+
+void unload(const fs::path& fileName) {
+    unloadWhere([&](const std::string& n) { return n == fileName.string(); });
+}
+
 void newContext() {
     auto& g = gl();
+    shown = {};
     g.TexCounter = 0;
     for (auto& t : g.LibTextures) t = 0;
     for (auto& t : g.LoadTextures) t = 0;
@@ -348,6 +462,7 @@ int LoadText(const fs::path& path) {
     SetiCaption("Custom Textures laden..");
     SetPos(18);
     for (int i = 1; i <= g.Count; ++i) {
+        if (g.Unloaded[i]) continue;
         ltexLoad(g.Names[i], g.Ids[i], false);
         SetPos(19);
     }
@@ -358,10 +473,18 @@ int LoadText(const fs::path& path) {
 
 void SetiCaption(const std::string& t) { gl().LoadingCaption = t; }
 
+bool loadingStepShown(bool clear, int fill, uint32_t now, uint32_t lastAt, int lastFill) {
+    if (clear || lastFill < 0 || fill >= 300) return true;
+    return fill != lastFill && ticks::elapsed(lastAt, now) >= kLoadingFrameMs;
+}
+
 void SetPos(int percent, bool clear) {
     auto& g = gl();
     g.LoadingPos = percent > 100 ? 100 : percent;
     const int fill = num::round(g.LoadingPos * 300 / 100.0);
+    const uint32_t now = ticks::now();
+    if (!loadingStepShown(clear, fill, now, shown.at, shown.fill)) return;
+    shown = {fill, now};
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
     if (clear) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

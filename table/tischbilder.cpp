@@ -1,10 +1,10 @@
 #include "table/tischbilder.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <vector>
 
+#include "gui/gltex.h"
 #include "platform/fileio.h"
 #include "platform/image.h"
 #include "platform/text.h"
@@ -26,10 +26,7 @@ GLuint upload(const image::Image& img) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLenum fmt = img.channels == 4 ? GL_RGBA : GL_RGB;
-    gluBuild2DMipmaps(GL_TEXTURE_2D, static_cast<GLint>(fmt), img.width, img.height, fmt, GL_UNSIGNED_BYTE,
-                      img.pixels.data());
+    gltex::uploadLevels(img.width, img.height, img.channels, img.pixels.data());
     loaded.push_back(id);
     return id;
 }

@@ -39,8 +39,9 @@ bool texturenLaden(const std::filesystem::path& ordner, bool euro, int detail) {
             return;
         }
         // A file loaded before keeps its texture number; the library reloads it with a new context.
-        const int id = gltex::registered(ordner / name);
-        ziel = static_cast<unsigned>(id ? id : gltex::ctexLoad(ordner / name, detail));
+        const bool bekannt = gltex::registered(ordner / name) != 0;
+        ziel = static_cast<unsigned>(bekannt ? gltex::programTexture(ordner / name, false)
+                                             : gltex::ctexLoad(ordner / name, detail));
     };
     texturen.euro = euro;
     laden(euro ? "_echips.jpg" : "chips.jpg", texturen.flaeche);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "gui/glstate.h"
 #include "platform/fileio.h"
@@ -124,4 +125,83 @@ TEST_F(TexFiles, TgaColoursAndMissingFiles) {
     EXPECT_FALSE(t.load(dir / "bad.bmp", 1, false));
     EXPECT_TRUE(cap.contains("Error: cannot open/write "));
     EXPECT_EQ(t.Width, 0);
+}
+
+// The smaller texture levels: each texel from the 2 x 2 block at twice its place, the mean
+// rounded half up, or the brightest; a side of 1 stays 1, a last odd column is left out.
+TEST(GlTex, HalvingAveragesOrKeepsTheBrightestOfEachBlock) {
+    struct Case {
+        const char* what;
+        int w, h, channels;
+        std::vector<uint8_t> src, mean, brightest;
+    };
+    const Case cases[] = {
+        {"2 x 2 to one", 2, 2, 1, {10, 20, 30, 41}, {25}, {41}},
+        {"odd width: the third column is left out", 3, 2, 1, {1, 2, 100, 3, 4, 100}, {3}, {4}},
+        {"one column: pairs of rows, halfway means up", 1, 4, 1, {0, 7, 255, 8}, {4, 132}, {7, 255}},
+        {"one texel stays", 1, 1, 1, {77}, {77}, {77}},
+        {"channels apart, a halfway mean rounds up", 2, 1, 4,
+         {10, 20, 30, 40, 11, 21, 31, 41}, {11, 21, 31, 41}, {11, 21, 31, 41}},
+        {"two rows of two RGB texels", 2, 2, 3,
+         {0, 0, 0, 255, 255, 255, 0, 0, 0, 0, 0, 0}, {64, 64, 64}, {255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(gltex::halve(c.src.data(), c.w, c.h, c.channels, false), c.mean);
+        EXPECT_EQ(gltex::halve(c.src.data(), c.w, c.h, c.channels, true), c.brightest);
+    }
+}
+
+// The loading screen shows a step that clears it, the first one, a full bar, and a changed bar
+// once a frame's time has passed since the last one shown; the clock may wrap in between.
+TEST(GlTex, LoadingStepsShownAtMostOnceAFrame) {
+    struct Case {
+        const char* what;
+        bool clear;
+        int fill;
+        uint32_t now, lastAt;
+        int lastFill;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the first step", false, 0, 5000, 0, -1, true},
+        {"a clearing step at once, the bar unchanged", true, 60, 5000, 5000, 60, true},
+        {"the same bar much later", false, 60, 9000, 5000, 60, false},
+        {"a longer bar 39 ms later", false, 63, 5039, 5000, 60, false},
+        {"a longer bar 40 ms later", false, 63, 5040, 5000, 60, true},
+        {"the full bar at once", false, 300, 5001, 5000, 297, true},
+        {"48 ms across the clock's wrap", false, 63, 0x20u, 0xFFFFFFF0u, 60, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(gltex::loadingStepShown(c.clear, c.fill, c.now, c.lastAt, c.lastFill), c.shown);
+    }
+}
+
+// Texture sides go to the power of two nearest below, or up from three quarters of the next.
+TEST(GlTex, SidesScaledToAPowerOfTwo) {
+    const int cases[][2] = {{1, 1},     {2, 2},     {3, 4},     {5, 4},     {6, 8},      {96, 128},
+                            {95, 64},   {128, 128}, {178, 128}, {290, 256}, {356, 256},  {580, 512},
+                            {767, 512}, {768, 1024}, {1280, 1024}};
+    for (const auto& c : cases) EXPECT_EQ(gltex::powerOfTwoSide(c[0]), c[1]) << c[0];
+}
+
+// Scaling averages the source texels under each new one; enlarging repeats them.
+TEST(GlTex, ScalingAveragesTheCoveredTexels) {
+    struct Case {
+        const char* what;
+        int w, h, channels, toW, toH;
+        std::vector<uint8_t> src, out;
+    };
+    const Case cases[] = {
+        {"pairs", 4, 1, 1, 2, 1, {0, 10, 100, 201}, {5, 151}},
+        {"three to two: the second takes two", 3, 1, 1, 2, 1, {9, 20, 41}, {9, 31}},
+        {"two to four", 2, 1, 1, 4, 1, {7, 70}, {7, 7, 70, 70}},
+        {"three rows to two, RGB apart", 1, 3, 3, 1, 2, {0, 0, 0, 10, 20, 30, 30, 40, 51}, {0, 0, 0, 20, 30, 41}},
+        {"the same size", 2, 2, 1, 2, 2, {1, 2, 3, 4}, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(gltex::scaleBox(c.src.data(), c.w, c.h, c.channels, c.toW, c.toH), c.out);
+    }
 }

@@ -13,6 +13,7 @@
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
 #include "gui/glstate.h"
+#include "platform/image.h"
 #include "table/render.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -77,11 +78,13 @@ size_t heap() {
 // One trip through the options as a user makes it: another texture detail applied in the
 // settings (a new context, every texture again), the display applied in the graphics dialog,
 // and another table, card back and card picture applied in "Anzeige"; then a few frames.
-// Registered files whose name holds no picture: a name that something else took and deleted.
+// Registered files whose name holds no picture: a name that something else took and deleted
+// (files unloaded on purpose, the pictures of a room or detail left, have none).
 int ohneBild() {
     const auto& g = glstate::gl();
     int n = 0;
-    for (int i = 1; i <= g.Count; ++i) n += glIsTexture(static_cast<GLuint>(g.Ids[i])) != GL_TRUE;
+    for (int i = 1; i <= g.Count; ++i)
+        n += !g.Unloaded[i] && glIsTexture(static_cast<GLuint>(g.Ids[i])) != GL_TRUE;
     return n;
 }
 
@@ -129,6 +132,94 @@ TEST(Texturen, GoingThroughTheOptionsAgainAndAgainLeavesNothingBehind) {
     // Trips that each left one card face (512 KiB) behind would hold 1.5 MB more three trips on.
     const long gewachsen = static_cast<long>(heapNachher) - static_cast<long>(heapVorher);
     EXPECT_LT(gewachsen, 768 * 1024) << "the heap grew by " << gewachsen << " bytes in three trips";
+}
+
+// The registered files below `ordner`: how many there are, and how many of them have their
+// picture in the context.
+struct Stand {
+    int registriert = 0, geladen = 0;
+};
+Stand imOrdner(const fs::path& ordner) {
+    const auto& g = glstate::gl();
+    const std::string vorne = (ordner / "").string();
+    Stand st;
+    for (int i = 1; i <= g.Count; ++i) {
+        if (g.Names[i].compare(0, vorne.size(), vorne) != 0) continue;
+        ++st.registriert;
+        st.geladen += glIsTexture(static_cast<GLuint>(g.Ids[i])) == GL_TRUE;
+    }
+    return st;
+}
+
+// The room and the texture detail left keep no pictures, not even after a new context (the
+// window mode changed); chosen again they come back under the numbers they had, drawn.
+TEST(Texturen, ARoomOrDetailLeftIsUnloadedAndComesBackUnderItsNumbers) {
+    std::string warum;
+    const bool lief = imHauptmenue(
+        [](glapp::Tglapp& app) {
+            const dialoge::Ids& d = dialoge::ids();
+            const fs::path bilder = fs::current_path() / "data" / "bilder";
+            auto raum = [&](int topIndex) {
+                app.dlg(d.anzeige).el(d.umgebung).TopIndex = static_cast<int16_t>(topIndex);
+                app.CreateClickEvent(d.anzeige, 2);
+                app.Mainloop(true);
+            };
+            auto neuerKontext = [&](int detailIndex) {
+                app.dlg(app.GraphicsDialog).el(app.Lib.texture).TopIndex = static_cast<int16_t>(detailIndex);
+                app.CreateClickEvent(app.SettingsDialog, app.Lib.apply);
+                app.CreateClickEvent(app.GraphicsDialog, app.Lib.change);
+                app.Mainloop(true);
+            };
+            neuerKontext(3);  // "Hoch": detail folder 3
+            raum(1);
+            ASSERT_EQ(app.Options.TextureDetail, 3);
+            const fs::path raum1 = bilder / "3" / "env1", raum2 = bilder / "3" / "env2";
+            const uint32_t tisch1 = glu::tex.tisch, gesicht = glu::tex.face[2][3];
+            ASSERT_NE(tisch1, 0u);
+            // The faces of folder 3 (cells of 178 x 290) are cached at their texture's size.
+            image::Image face;
+            ASSERT_TRUE(image::readJpeg(fs::current_path() / "cache" / "kartenspiele" / "kb23.tmp", face));
+            EXPECT_EQ(face.width, 128);
+            EXPECT_EQ(face.height, 256);
+            EXPECT_GT(imOrdner(raum1).geladen, 5);
+
+            raum(2);
+            EXPECT_NE(glu::tex.tisch, tisch1);
+            EXPECT_EQ(glIsTexture(glu::tex.tisch), GL_TRUE);
+            EXPECT_EQ(imOrdner(raum1).geladen, 0) << "the room left keeps pictures";
+            const Stand zwei = imOrdner(raum2);
+            EXPECT_EQ(zwei.geladen, zwei.registriert);
+
+            neuerKontext(3);
+            EXPECT_EQ(imOrdner(raum1).geladen, 0) << "a new context brought the room left back";
+            EXPECT_EQ(imOrdner(raum2).geladen, zwei.registriert);
+            EXPECT_EQ(glu::tex.face[2][3], gesicht);
+            EXPECT_EQ(glIsTexture(gesicht), GL_TRUE);
+
+            raum(1);
+            EXPECT_EQ(glu::tex.tisch, tisch1) << "the room came back under another number";
+            EXPECT_EQ(glIsTexture(tisch1), GL_TRUE);
+            EXPECT_EQ(imOrdner(raum2).geladen, 0);
+
+            // "Niedrig": every picture of folder 3 goes, those of folder 1 are drawn.
+            neuerKontext(1);
+            ASSERT_EQ(app.Options.TextureDetail, 1);
+            const Stand drei = imOrdner(bilder / "3"), eins = imOrdner(bilder / "1");
+            EXPECT_GT(drei.registriert, 5);
+            EXPECT_EQ(drei.geladen, 0) << "the detail left keeps pictures";
+            EXPECT_GT(eins.geladen, 5);
+            EXPECT_EQ(eins.geladen, eins.registriert);
+            EXPECT_EQ(glIsTexture(glu::tex.face[2][3]), GL_TRUE);
+
+            neuerKontext(3);
+            EXPECT_EQ(glu::tex.tisch, tisch1);
+            EXPECT_EQ(glIsTexture(tisch1), GL_TRUE);
+            EXPECT_EQ(imOrdner(bilder / "1").geladen, 0);
+            EXPECT_EQ(imOrdner(raum1).geladen, imOrdner(raum1).registriert);
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
 }
 
 }  // namespace
