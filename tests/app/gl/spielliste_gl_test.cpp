@@ -51,42 +51,62 @@ class Spielliste : public testing::TestWithParam<Spiel> {};
 
 TEST_P(Spielliste, LongestRoundLinesAndMoneyLabelsAreDrawnWhole) {
     const Spiel sp = GetParam();
-    programm_gl::imSpiel(sp.id, [&](glapp::Tglapp& app) {
-        // money labels: Skat's longest divisor, Schafkopf at a two-digit rate
-        ::cg.skat.optionen.umGeld = 1;
-        ::cg.skat.optionen.geldProPunkt = 1;
-        ::cg.schafkopf.optionen.centProPunkt = 50;
-        const int n = ::cg.ablauf.anzSpieler;
-        const std::string name2 = highscore::spielerName(::cg, 2, false);
-        int runde = 0;
-        for (const char* z : sp.zeilen) {
-            std::string zeile = text::w(z);
-            if (const size_t p = zeile.find('%'); p != std::string::npos) zeile.replace(p, 1, name2);
-            TGameResult r;
-            for (int s = 1; s <= n; ++s) r.at(s) = (s == 2 ? 3 : -1) * (1000 + 37 * ++runde);
-            r.text1 = zeile;
-            spielliste::eintragen(::cg.spielliste, r, sp.id, n);
-        }
-        const dialoge::Ids& d = dialoge::ids();
-        app.CreateClickEvent(d.iconLayer, d.iconMenue);
-        app.CreateClickEvent(d.spielmenue, d.smSpielliste);
-        ASSERT_TRUE(programm_gl::laufenBis(
-            app,
-            [&] { return app.CurrentDialog == d.spielliste && app.dlg(d.spielliste).Fade.Alpha >= 1; },
-            120000))
-            << "the score sheet never came up";
-        const struct { int w, h; } fenster[] = {{640, 480}, {1280, 720}};
-        for (const auto& f : fenster) {
-            SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
-            app.FormResize(f.w, f.h);
-            const std::vector<std::string> cut = geschnitten(app);
-            for (const std::string& c : cut) ADD_FAILURE() << "cut short: " << c;
-            if (const char* ordner = std::getenv("KS_SHOTS"))
-                image::writeBmp(fs::path(ordner) / ("spielliste" + std::to_string(sp.id) + "_" +
-                                                    std::to_string(f.w) + "x" + std::to_string(f.h) + ".bmp"),
-                                programm_gl::aufnahme(app, false));
-        }
-    });
+    std::string warum;
+    bool gespielt = false;
+    const bool lief = programm_gl::imHauptmenue(
+        [&](glapp::Tglapp& app) {
+            // The trick games ask through the decision record, the others through the answer record.
+            app.CreateClickEvent(dialoge::ids().regeln[sp.id], 2);
+            ASSERT_TRUE(glapp::spielAktiv == 1 && programm_gl::laufenBis(
+                                                      app,
+                                                      [] {
+                                                          return ::cg.entscheidung.inBenutzung != 0 ||
+                                                                 (::cg.aktSpieler == 1 &&
+                                                                  ::cg.antwort.offen == 2);
+                                                      },
+                                                      120000))
+                << "the deal never reached the human";
+            gespielt = true;
+            // money labels: Skat's longest divisor, Schafkopf at a two-digit rate
+            ::cg.skat.optionen.umGeld = 1;
+            ::cg.skat.optionen.geldProPunkt = 1;
+            ::cg.schafkopf.optionen.centProPunkt = 50;
+            const int n = ::cg.ablauf.anzSpieler;
+            const std::string name2 = highscore::spielerName(::cg, 2, false);
+            int runde = 0;
+            for (const char* z : sp.zeilen) {
+                std::string zeile = text::w(z);
+                if (const size_t p = zeile.find('%'); p != std::string::npos) zeile.replace(p, 1, name2);
+                TGameResult r;
+                for (int s = 1; s <= n; ++s) r.at(s) = (s == 2 ? 3 : -1) * (1000 + 37 * ++runde);
+                r.text1 = zeile;
+                spielliste::eintragen(::cg.spielliste, r, sp.id, n);
+            }
+            const dialoge::Ids& d = dialoge::ids();
+            app.CreateClickEvent(d.iconLayer, d.iconMenue);
+            app.CreateClickEvent(d.spielmenue, d.smSpielliste);
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app,
+                [&] { return app.CurrentDialog == d.spielliste && app.dlg(d.spielliste).Fade.Alpha >= 1; },
+                120000))
+                << "the score sheet never came up";
+            const struct { int w, h; } fenster[] = {{640, 480}, {1280, 720}};
+            for (const auto& f : fenster) {
+                SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
+                app.FormResize(f.w, f.h);
+                const std::vector<std::string> cut = geschnitten(app);
+                for (const std::string& c : cut) ADD_FAILURE() << "cut short: " << c;
+                if (const char* ordner = std::getenv("KS_SHOTS"))
+                    image::writeBmp(
+                        fs::path(ordner) / ("spielliste" + std::to_string(sp.id) + "_" + std::to_string(f.w) +
+                                            "x" + std::to_string(f.h) + ".bmp"),
+                        programm_gl::aufnahme(app, false));
+            }
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+    EXPECT_TRUE(gespielt);
 }
 
 // The longest lines each game writes for a round (its settlement chains at their fullest).
