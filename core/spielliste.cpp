@@ -8,6 +8,8 @@
 #include "core/highscore.h"
 #include "core/spiele.h"
 #include "core/statunit.h"
+#include "gui/glpaint.h"
+#include "gui/gltext.h"
 #include "gui/pvl.h"
 #include "platform/num.h"
 
@@ -124,7 +126,47 @@ Geld geldArt(int spielId, bool skatUmGeld, int skatOption, int schafkopfCent) {
     return {Geld::Punkte, 0};
 }
 
-Tabelle punkteZeilen(const TSpielliste& l, int spielId, const std::vector<std::string>& names) {
+std::vector<std::string> umbrechen(const std::string& text, const std::function<bool(const std::string&)>& passt) {
+    // A settlement line is a chain of steps joined by " - "; a step stays whole on its line where
+    // it can, and only a step too long for any line is broken between its words.
+    std::vector<std::string> teile;
+    for (size_t i = 0; i <= text.size();) {
+        const size_t ende = std::min(text.find(" - ", i), text.size());
+        const std::string vorne = i == 0 ? "" : "- ";
+        const std::string schritt = text.substr(i, ende - i);
+        if (!passt || passt(vorne + schritt)) {
+            teile.push_back(vorne + schritt);
+        } else {
+            // the dash stays with the step's first word
+            std::string davor = vorne;
+            for (size_t j = 0; j < schritt.size();) {
+                const size_t wende = std::min(schritt.find(' ', j), schritt.size());
+                if (wende > j) {
+                    teile.push_back(davor + schritt.substr(j, wende - j));
+                    davor.clear();
+                }
+                j = wende + 1;
+            }
+        }
+        i = ende + 3;
+    }
+    std::vector<std::string> zeilen;
+    std::string zeile;
+    for (const std::string& t : teile) {
+        const std::string laenger = zeile.empty() ? t : zeile + " " + t;
+        if (zeile.empty() || !passt || passt(laenger)) {
+            zeile = laenger;
+        } else {
+            zeilen.push_back(zeile);
+            zeile = t;
+        }
+    }
+    zeilen.push_back(zeile);
+    return zeilen;
+}
+
+Tabelle punkteZeilen(const TSpielliste& l, int spielId, const std::vector<std::string>& names,
+                     const std::function<bool(const std::string&)>& passt) {
     const int n = seats(names.size());
     Tabelle t;
     Zeile head{"!^Spiel"};
@@ -137,14 +179,27 @@ Tabelle punkteZeilen(const TSpielliste& l, int spielId, const std::vector<std::s
         const int32_t round = slot < kRundenMax ? slot : l.runden;
         Zeile z{"!" + text::fromInt(round) + "."};
         for (int s = 1; s <= n; ++s) z.push_back("!" + punkteText(spielId, l.punkte[s][slot], false));
-        z.push_back(l.text[slot].str());
+        const std::string text = l.text[slot].str();
+        if (!passt || passt(text)) {
+            z.push_back(text);
+            t.push_back(z);
+            continue;
+        }
+        const std::vector<std::string> zeilen = umbrechen(text, passt);
+        z.push_back(zeilen[0]);
         t.push_back(z);
+        for (size_t i = 1; i < zeilen.size(); ++i) {
+            Zeile weiter(n + 1);
+            weiter.push_back(zeilen[i]);
+            t.push_back(weiter);
+        }
     }
     t.push_back(Zeile(n + 2));
     return t;
 }
 
-Tabelle kassenZeilen(TSpielliste& l, int spielId, const std::vector<std::string>& names, const Geld& g) {
+Tabelle kassenZeilen(TSpielliste& l, int spielId, const std::vector<std::string>& names, const Geld& g,
+                     const std::function<bool(const std::string&)>& passt) {
     const int n = seats(names.size());
     Tabelle t;
     Zeile head{"!"};
@@ -177,8 +232,16 @@ Tabelle kassenZeilen(TSpielliste& l, int spielId, const std::vector<std::string>
                 sum.push_back("!" + punkteText(spielId, l.summe[s], false));
             }
         }
-        if (g.art == Geld::Schafkopf) label += " [" + text::fromInt(g.wert) + " ct/Pkt]";
-        if (g.art == Geld::Skat) label += " " + skatGeldLabel(g.wert);
+        std::string satz;
+        if (g.art == Geld::Schafkopf) satz = "[" + text::fromInt(g.wert) + " ct/Pkt]";
+        if (g.art == Geld::Skat) satz = skatGeldLabel(g.wert);
+        if (!satz.empty()) {
+            // Where the whole label does not fit its column, the rate heads the column instead.
+            if (!passt || passt(label + " " + satz))
+                label += " " + satz;
+            else
+                t[0][static_cast<size_t>(n < 6 ? n + 2 : n + 1)] = satz;
+        }
         closeRow(sum, label);
         t.push_back(sum);
     }
@@ -288,6 +351,15 @@ void infoSetzen(const std::string& t) {
     if (elementDa(ids.dialog, ids.info)) app()->SetCaption(ids.dialog, ids.info, t);
 }
 
+// Whether a text fits column k of a table element without being cut, on every screen shape.
+std::function<bool(const std::string&)> passtInSpalte(int e, int k) {
+    if (!elementDa(ids.dialog, e)) return {};
+    const pvl::TPVLElement& el = app()->dlg(ids.dialog).el(e);
+    const float raum = glpaint::gridRoom(el, k);
+    const float scale = el.Scale > 0 ? el.Scale : 1.0f;
+    return [raum, scale](const std::string& s) { return gltext::fittedWidth(s, scale) <= raum; };
+}
+
 // Filling the table, shared by both routines; r is the round just handed over (nullptr for a
 // refresh from the history).
 // The developer switches of the library's render debug flags 11 and 12.
@@ -346,11 +418,11 @@ void fuellen(TCG& g, const TGameResult* r, bool flag, const std::string& limit) 
         return;
     }
     layoutSchreiben(tabellenLayoutPunkte(), false);
-    zeilenSchreiben(ids.haupt, punkteZeilen(g.spielliste, id, namen));
+    zeilenSchreiben(ids.haupt, punkteZeilen(g.spielliste, id, namen, passtInSpalte(ids.haupt, n + 2)));
     const Geld geld = geldArt(id, anbindung.skatUmGeld && anbindung.skatUmGeld(),
                               anbindung.skatGeldOption ? anbindung.skatGeldOption() : 1,
                               anbindung.schafkopfCent ? anbindung.schafkopfCent() : 0);
-    zeilenSchreiben(ids.kasse, kassenZeilen(g.spielliste, id, namen, geld));
+    zeilenSchreiben(ids.kasse, kassenZeilen(g.spielliste, id, namen, geld, passtInSpalte(ids.kasse, n < 6 ? n + 3 : n + 2)));
 }
 
 }  // namespace

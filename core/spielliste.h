@@ -62,11 +62,19 @@ struct Geld {
 Geld geldArt(int spielId, bool skatUmGeld, int skatOption, int schafkopfCent);
 
 // Main points table: header, one row per kept round (1..199 and the latest), an empty row.
-// names: the fitted display names of seats 1..anzahl.
-Tabelle punkteZeilen(const TSpielliste& l, int spielId, const std::vector<std::string>& names);
+// names: the fitted display names of seats 1..anzahl. A round's text that `passt` says does not
+// fit its column goes on, broken between words, in rows of its own below the round's row.
+Tabelle punkteZeilen(const TSpielliste& l, int spielId, const std::vector<std::string>& names,
+                     const std::function<bool(const std::string&)>& passt = {});
+
+// A text broken between words into lines that `passt` takes; a word too long for a line of its
+// own stands alone on its line.
+std::vector<std::string> umbrechen(const std::string& text, const std::function<bool(const std::string&)>& passt);
 // Cash table: header, totals, the summary row (unless Geld::Keine), an empty row. For
 // Schafkopf the summary values become the totals first.
-Tabelle kassenZeilen(TSpielliste& l, int spielId, const std::vector<std::string>& names, const Geld& g);
+// A money label that `passt` says does not fit its column leaves its rate to the column's head.
+Tabelle kassenZeilen(TSpielliste& l, int spielId, const std::vector<std::string>& names, const Geld& g,
+                     const std::function<bool(const std::string&)>& passt = {});
 
 // One seat of the money table of Poker and Black Jack.
 struct GeldSitz {

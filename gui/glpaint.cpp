@@ -354,14 +354,23 @@ void rolling(Ctx& c) {
     }
 }
 
+int gridColumnWidth(const TPVLElement& el, bool wide) { return el.Ti == -7 ? (wide ? 95 : 100) : 68; }
+
+// Where column k's cells start, from the element's x + 8; f is the screen shape's column factor.
+int gridOffset(const TPVLElement& el, int k, bool wide, float f) {
+    const int o = k == 1 ? (el.Ti == -7 && wide ? -30 : -10)
+                         : (k - 1) * gridColumnWidth(el, wide) - 30 - (k == 2 && el.Ti == -7 ? 4 : 0);
+    return rnd(o * f);
+}
+
 // Grid text: a title row that never scrolls, then ListOption columns per row. A cell too long
 // for its column continues, while hovered, on the rows below it in the same column.
 void grid(Ctx& c) {
     TPVLElement& el = *c.el;
     const int cols = std::max<int>(1, el.ListOption);
     const bool wide = !c.app.Is4x3() && !c.app.Is5x4();
-    const int colW = el.Ti == -7 ? (wide ? 95 : 100) : 68;
     const float f = c.app.linRatMultiplication(0.75f, 0.833f, 1.0f);
+    const int colW = gridColumnWidth(el, wide);
     const int right = c.g->X + el.X + el.Width - 20;
     const std::string hl = c.app.GetHighlight(c.d, c.e, false);
     // A Ti -7 grid reads the glowing row and the first dimmed row from the highlight's two digits;
@@ -370,11 +379,7 @@ void grid(Ctx& c) {
                         std::isdigit(static_cast<uint8_t>(hl[1]));
     const int glowRow = el.Ti == -7 && digits ? hl[0] - '0' : -1;
     const int dimFrom = el.Ti == -7 && digits ? hl[1] - '0' : -1;
-    auto offset = [&](int k) {
-        const int o = k == 1 ? (el.Ti == -7 && wide ? -30 : -10)
-                             : (k - 1) * colW - 30 - (k == 2 && el.Ti == -7 ? 4 : 0);
-        return rnd(o * f);
-    };
+    auto offset = [&](int k) { return gridOffset(el, k, wide, f); };
     std::vector<int> coveredTo(static_cast<size_t>(cols) + 1, -1);  // last row a continuation covers
     auto cell = [&](int n, int row, float ty) {
         const int k = (n - 1) % cols + 1;
@@ -394,6 +399,7 @@ void grid(Ctx& c) {
         }
         std::string rest;
         gltext::bprintit(s, c.state, c.scale, tx, ty, c.depth, 6, 0, c.alpha, right, 0, "", rest);
+        if (gltext::cutShort && gridCuts.n < GridCuts::kMax) gridCuts.c[gridCuts.n++] = GridCut{c.d, c.e, n};
         if (dimFrom >= 0 && row >= dimFrom) {
             gltext::bprintit(s, c.state, c.scale, tx, ty, c.depth, 2, 0, 0.35f * c.alpha, right, 0, "", rest);
             return;
@@ -617,6 +623,7 @@ Blink& blink() {
 }
 
 LinePlates linePlates;
+GridCuts gridCuts;
 
 float linePlateWidth(const pvl::TPVLApplication& app, const std::string& line) {
     // painted in the plate's own units, 497 of them to the 639 of the text
@@ -718,6 +725,7 @@ void beginFrame(TPVLApplication& app) {
 
 void DialogPaint(TPVLApplication& app) {
     linePlates.n = 0;
+    gridCuts.n = 0;
     syncState(app);
     auto& g = glstate::gl();
     const bool wide = app.Is16x9() || app.Is16x10() || app.IsFree();
@@ -767,6 +775,12 @@ void wireFrame(TPVLApplication& app) {
     wirePass = false;
     g.NoTexturing = texturing;
     glPopAttrib();
+}
+
+float gridRoom(const TPVLElement& el, int k) {
+    const int widest = std::max({gridOffset(el, k, false, 1.0f), gridOffset(el, k, true, 0.833f),
+                                 gridOffset(el, k, true, 0.75f)});
+    return static_cast<float>(el.Width - 28 - widest);
 }
 
 std::vector<GridCell> gridCells(const TPVLElement& el) {

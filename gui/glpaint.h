@@ -65,6 +65,21 @@ struct LinePlates {
 };
 extern LinePlates linePlates;
 
+// The grid cells drawn cut short in this frame (element and line number): tests look for them.
+struct GridCut {
+    int dialog = 0, element = 0, n = 0;
+};
+struct GridCuts {
+    static constexpr int kMax = 64;
+    GridCut c[kMax];
+    int n = 0;
+};
+extern GridCuts gridCuts;
+
+// The room a grid text's column k leaves its cells up to the element's right edge, in the
+// dialog screen's units, on the narrowest screen shape (where the columns stand widest apart).
+float gridRoom(const pvl::TPVLElement& el, int k);
+
 // The order in which dialogs are drawn (ids), as DialogPaint walks them.
 std::vector<int> paintOrder(const pvl::TPVLApplication& app);
 

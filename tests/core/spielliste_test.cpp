@@ -81,6 +81,72 @@ TEST(ResultTable, FromRound201TheRowsAre1To199AndTheLatest) {
     EXPECT_EQ(l->runden, 1);
 }
 
+// A line that does not fit breaks between the steps of its chain, a step too long for a line
+// between its words; a word longer than a line stands alone.
+TEST(ResultTable, LongRoundLinesBreakBetweenStepsThenWords) {
+    struct Case {
+        const char* text;
+        size_t breite;
+        std::vector<std::string> zeilen;
+    };
+    const Case cases[] = {
+        {"Grand 96", 20, {"Grand 96"}},
+        {"Gewonnen 1 - Keine 90 gespielt 3 - Re gesagt 5", 30,
+         {"Gewonnen 1", "- Keine 90 gespielt 3", "- Re gesagt 5"}},
+        {"Gewonnen 1 - Keine 90 gespielt 3 - Re gesagt 5", 40, {"Gewonnen 1 - Keine 90 gespielt 3", "- Re gesagt 5"}},
+        {"Anna gewinnt mit Romme Hand (Punkte zaehlen doppelt).", 20,
+         {"Anna gewinnt mit", "Romme Hand (Punkte", "zaehlen doppelt)."}},
+        {"Re 2 - Kontra gesagt sehr spaet 4", 12, {"Re 2", "- Kontra", "gesagt sehr", "spaet 4"}},
+        {"Durchmarsch", 5, {"Durchmarsch"}},
+        {"", 5, {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " / " << c.breite);
+        const size_t b = c.breite;
+        EXPECT_EQ(spielliste::umbrechen(c.text, [b](const std::string& s) { return s.size() <= b; }), c.zeilen);
+    }
+}
+
+TEST(ResultTable, ALongRoundLineGoesOnInRowsOfItsOwn) {
+    auto l = freshList();
+    spielliste::eintragen(*l, round({2, -2, 0, 0, 0, 0}, "Re 2 - Kontra 4"), kMauMau, 3);
+    spielliste::eintragen(*l, round({1, 0, -1, 0, 0, 0}, "Pik"), kMauMau, 3);
+    auto t = spielliste::punkteZeilen(*l, kMauMau, {"Ich", "Anna", "Otto"},
+                                      [](const std::string& s) { return s.size() <= 10; });
+    ASSERT_EQ(t.size(), 5u);
+    EXPECT_EQ(t[1], (Zeile{"!1.", "!+2", "!-2", "!", "Re 2"}));
+    EXPECT_EQ(t[2], (Zeile{"", "", "", "", "- Kontra 4"}));
+    EXPECT_EQ(t[3], (Zeile{"!2.", "!+1", "!", "!-1", "Pik"}));
+    EXPECT_EQ(t[4], Zeile(5));
+}
+
+TEST(ResultTable, AMoneyLabelTooLongForItsColumnLeavesItsRateToTheColumnHead) {
+    struct Case {
+        int spiel;
+        spielliste::Geld geld;
+        size_t breite;
+        const char* kopf;
+        const char* label;
+    };
+    const Case cases[] = {
+        {kSkat, spielliste::geldArt(kSkat, true, 1, 0), 40, "!", "Gewinn/Verlust [1/10 ct pro Punkt]"},
+        {kSkat, spielliste::geldArt(kSkat, true, 1, 0), 20, "[1/10 ct pro Punkt]", "Gewinn/Verlust"},
+        {kSchafkopf, spielliste::geldArt(kSchafkopf, false, 0, 50), 20, "[50 ct/Pkt]", "Gewinn/Verlust"},
+        {kMauMau, spielliste::geldArt(kMauMau, false, 0, 0), 10, "!", "Gewinn/Verlust"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spiel << " / " << c.breite);
+        auto l = freshList();
+        const size_t b = c.breite;
+        auto t = spielliste::kassenZeilen(*l, c.spiel, {"A", "B", "C"}, c.geld,
+                                          [b](const std::string& s) { return s.size() <= b; });
+        ASSERT_EQ(t.size(), 4u);
+        EXPECT_EQ(t[0], (Zeile{"!", "!A", "!^B", "!C", "!", c.kopf}));
+        EXPECT_EQ(t[1].back(), "Summe");
+        EXPECT_EQ(t[2].back(), c.label);
+    }
+}
+
 TEST(ResultTable, PointsTableHeaderRowsAndCashRows) {
     auto l = freshList();
     spielliste::eintragen(*l, round({12, -12, 0, 0, 0, 0}, "Pik"), kMauMau, 3);
