@@ -66,6 +66,9 @@ TEST(SchnapsenTisch, TrickCardsSideBySideAndTheComputersPairOpenUntilItsCardIsPl
             // deals until the computer has announced a pair
             for (int deal = 0; deal < 12 && paare == 0; ++deal, ++saat) {
                 SCOPED_TRACE(testing::Message() << "seed " << saat);
+                // The game shuffles as it starts, before its own seed takes hold: the deal comes
+                // from this one.
+                rnd::seed(saat);
                 app.CreateClickEvent(d.regeln[spiele::kSchnapsen], 2);
                 ASSERT_EQ(glapp::spielAktiv, 1);
                 app.InvsbDialog(d.kartenspiele);
