@@ -326,7 +326,11 @@ TEST(BlackJackRound, CollectedCardsLieBesideTheTalonAndThenGoUnderIt) {
         ASSERT_EQ(a.hoehe.size(), faelle[f].hoehe.size());
         for (size_t i = 0; i < a.hoehe.size(); ++i) EXPECT_NEAR(a.hoehe[i], faelle[f].hoehe[i], 1e-5) << "card " << i + 1;
         EXPECT_TRUE(a.wieTalon);
-        for (int k = 0; k < 6; ++k) EXPECT_EQ(a.pos.v[k], neben.v[k]) << "coordinate " << k;
+        for (int k = 0; k < 6; ++k) {
+            // copies: the packed record's floats may lie unaligned
+            const float ist = a.pos.v[k], soll = neben.v[k];
+            EXPECT_EQ(ist, soll) << "coordinate " << k;
+        }
     }
 
     // The talon holds the whole deck again: the dealer's cards at the bottom, then seat 1's, each
