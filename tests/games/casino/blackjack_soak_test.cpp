@@ -346,7 +346,7 @@ TEST(BlackJackRound, CollectedCardsLieBesideTheTalonAndThenGoUnderIt) {
     EXPECT_EQ(std::unique(alle.begin(), alle.end()), alle.end()) << "every card once";
     EXPECT_EQ(+cg.blackjack.einsammeln, 0);
     EXPECT_EQ(+cg.blackjack.unterTalon, 0);
-    EXPECT_EQ(cg.blackjack.gesammelt, static_cast<int32_t>(s1.size() + d.size()));
+    EXPECT_EQ(+cg.blackjack.gesammelt, static_cast<int32_t>(s1.size() + d.size()));
 }
 
 TEST(BlackJackRound, ALoadDuringTheCollectKeepsEveryCard) {
