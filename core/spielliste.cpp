@@ -357,7 +357,10 @@ std::function<bool(const std::string&)> passtInSpalte(int e, int k) {
     const pvl::TPVLElement& el = app()->dlg(ids.dialog).el(e);
     const float raum = glpaint::gridRoom(el, k);
     const float scale = el.Scale > 0 ? el.Scale : 1.0f;
-    return [raum, scale](const std::string& s) { return gltext::fittedWidth(s, scale) <= raum; };
+    // a character's width to spare: the painter places the cell by the window's shape, and a
+    // line that only just fits one shape must not be cut at another
+    const float rand = 11.5f * scale;
+    return [raum, scale, rand](const std::string& s) { return gltext::fittedWidth(s, scale) <= raum - rand; };
 }
 
 // Filling the table, shared by both routines; r is the round just handed over (nullptr for a

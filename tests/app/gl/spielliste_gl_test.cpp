@@ -94,6 +94,7 @@ TEST_P(Spielliste, LongestRoundLinesAndMoneyLabelsAreDrawnWhole) {
             for (const auto& f : fenster) {
                 SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
                 app.FormResize(f.w, f.h);
+                programm_gl::laufen(app, 500);  // the sheet laid out for the new shape
                 const std::vector<std::string> cut = geschnitten(app);
                 for (const std::string& c : cut) ADD_FAILURE() << "cut short: " << c;
                 if (const char* ordner = std::getenv("KS_SHOTS"))
