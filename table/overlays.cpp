@@ -56,6 +56,9 @@ constexpr float kPi = 3.14159265f;
 // it, so that neither a raised card's corner nor the bubble lies under it.
 constexpr float kMenschMarkeHoch = 0.52f;
 constexpr float kMenschMarkeLinks = -0.36f;
+// In Skat, Schnapsen and Jass a little lower: the corner of a trick card laid askew from the left
+// seat reaches down to the row's height.
+constexpr float kStichMarkeTiefer = 0.035f;
 // Right of a hand of three cards, and further for each card beyond them.
 constexpr float kMenschMarkeRechts = 0.56f;
 constexpr float kMenschMarkeJeKarte = 0.06f;
@@ -532,7 +535,7 @@ void drawseatmarkers(int seat, float xOffset) {
             const int karten = hand ? std::max(0, hand->anz - 3) : 0;
             glTranslatef(kMenschMarkeRechts + kMenschMarkeJeKarte * static_cast<float>(karten), 0, 0);
         } else if (seat == 1) {
-            glTranslatef(kMenschMarkeLinks, kMenschMarkeHoch, 0);
+            glTranslatef(kMenschMarkeLinks, kMenschMarkeHoch - (stichspiel ? kStichMarkeTiefer : 0), 0);
         }
     }
     // A Black Jack seat's marker lies on the cloth beyond its cards: at their corner it lay
