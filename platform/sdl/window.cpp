@@ -18,12 +18,12 @@ std::string error;
 
 // The pointer as last read: SDL's desktop position, its position in the window and the window's
 // place then, and where the pointer was taken to be.
-struct Zeiger {
-    bool gelesen = false;
-    int desktopX = 0, desktopY = 0, fensterX = 0, fensterY = 0, fensterL = 0, fensterT = 0;
+struct Pointer {
+    bool read = false;
+    int desktopX = 0, desktopY = 0, clientX = 0, clientY = 0, windowX = 0, windowY = 0;
     int x = 0, y = 0;
 };
-Zeiger zeiger;
+Pointer pointer;
 
 int displayIndex() {
     const int i = win ? SDL_GetWindowDisplayIndex(win) : 0;
@@ -142,7 +142,7 @@ void shutdown() {
     if (win) SDL_DestroyWindow(win);
     win = nullptr;
     fullscreen = false;
-    zeiger = Zeiger{};
+    pointer = Pointer{};
     if (videoUp) {
         ticks::resetSource();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -330,16 +330,16 @@ void globalMousePos(int& x, int& y) {
     SDL_GetGlobalMouseState(&dx, &dy);
     SDL_GetMouseState(&fx, &fy);
     if (win) SDL_GetWindowPosition(win, &wx, &wy);
-    if (!zeiger.gelesen || dx != zeiger.desktopX || dy != zeiger.desktopY) {
-        zeiger.x = dx, zeiger.y = dy;
-    } else if (win && SDL_GetMouseFocus() == win && wx == zeiger.fensterL && wy == zeiger.fensterT &&
-               (fx != zeiger.fensterX || fy != zeiger.fensterY)) {
-        zeiger.x = wx + fx, zeiger.y = wy + fy;
+    if (!pointer.read || dx != pointer.desktopX || dy != pointer.desktopY) {
+        pointer.x = dx, pointer.y = dy;
+    } else if (win && SDL_GetMouseFocus() == win && wx == pointer.windowX && wy == pointer.windowY &&
+               (fx != pointer.clientX || fy != pointer.clientY)) {
+        pointer.x = wx + fx, pointer.y = wy + fy;
     }
-    zeiger.gelesen = true;
-    zeiger.desktopX = dx, zeiger.desktopY = dy, zeiger.fensterX = fx, zeiger.fensterY = fy;
-    zeiger.fensterL = wx, zeiger.fensterT = wy;
-    x = zeiger.x, y = zeiger.y;
+    pointer.read = true;
+    pointer.desktopX = dx, pointer.desktopY = dy, pointer.clientX = fx, pointer.clientY = fy;
+    pointer.windowX = wx, pointer.windowY = wy;
+    x = pointer.x, y = pointer.y;
 }
 
 bool keyHeld(int vk) {
