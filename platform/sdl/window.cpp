@@ -16,6 +16,15 @@ bool fullscreen = false;
 int savedX = 0, savedY = 0, savedW = 640, savedH = 480;
 std::string error;
 
+// The pointer as last read: SDL's desktop position, its position in the window and the window's
+// place then, and where the pointer was taken to be.
+struct Pointer {
+    bool read = false;
+    int desktopX = 0, desktopY = 0, clientX = 0, clientY = 0, windowX = 0, windowY = 0;
+    int x = 0, y = 0;
+};
+Pointer pointer;
+
 int displayIndex() {
     const int i = win ? SDL_GetWindowDisplayIndex(win) : 0;
     return i < 0 ? 0 : i;
@@ -133,6 +142,7 @@ void shutdown() {
     if (win) SDL_DestroyWindow(win);
     win = nullptr;
     fullscreen = false;
+    pointer = Pointer{};
     if (videoUp) {
         ticks::resetSource();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -309,8 +319,27 @@ void mousePos(int& x, int& y) {
 }
 
 void globalMousePos(int& x, int& y) {
-    x = y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
+    // SDL's desktop position on X follows only the raw motion the server reports, which a
+    // pointer warped by an input tool or a remote desktop does not cause: it stays at the last
+    // click. The window's own pointer messages do come. So while the desktop position stands
+    // still and they report a move inside the window, the pointer is where they put it; while
+    // neither moves, it rests. Their positions are held inside the window, and a window that
+    // moved since the last look makes them doubtful until it stands still again: a dragged
+    // window would otherwise run after the pointer.
+    int dx = 0, dy = 0, fx = 0, fy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&dx, &dy);
+    SDL_GetMouseState(&fx, &fy);
+    if (win) SDL_GetWindowPosition(win, &wx, &wy);
+    if (!pointer.read || dx != pointer.desktopX || dy != pointer.desktopY) {
+        pointer.x = dx, pointer.y = dy;
+    } else if (win && SDL_GetMouseFocus() == win && wx == pointer.windowX && wy == pointer.windowY &&
+               (fx != pointer.clientX || fy != pointer.clientY)) {
+        pointer.x = wx + fx, pointer.y = wy + fy;
+    }
+    pointer.read = true;
+    pointer.desktopX = dx, pointer.desktopY = dy, pointer.clientX = fx, pointer.clientY = fy;
+    pointer.windowX = wx, pointer.windowY = wy;
+    x = pointer.x, y = pointer.y;
 }
 
 bool keyHeld(int vk) {

@@ -10,6 +10,7 @@
 
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
+#include "app/gl/xzeiger.h"
 #include "app/glapp.h"
 #include "gui/bildschirm.h"
 #include "platform/sdl/window.h"
@@ -217,37 +218,53 @@ TEST(FensterGl, HelpSearchFieldStaysInsideItsFrameOnAWideWindow) {
 }
 
 // The move handle carries the window as far as the pointer moves, and no further while the
-// pointer rests.
+// pointer rests: the pointer moved by SDL's own warp, and by another client's warp, which SDL's
+// desktop position does not follow and the window's own pointer messages must tell.
 TEST(FensterGl, MoveHandleFollowsThePointerAndStops) {
     aufBildschirm(
         1280, 720,
         [](glapp::Tglapp& app) {
-            window::setBounds(100, 50, 800, 600);
-            programm_gl::laufen(app, 300);
-            const Fenster vorher = fenster();
-            ASSERT_EQ(vorher.x, 100);
-            // The "+" icon at (785, 47) of the picture, 22 x 22: its middle.
-            const int gx = vorher.x + (796 * vorher.w) / 800, gy = vorher.y + (58 * vorher.h) / 600;
-            SDL_WarpMouseGlobal(gx, gy);
-            programm_gl::laufen(app, 200);
-            SDL_Event e{};
-            e.type = SDL_MOUSEBUTTONDOWN;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = SDL_PRESSED;
-            e.button.x = gx - vorher.x;
-            e.button.y = gy - vorher.y;
-            SDL_PushEvent(&e);
-            programm_gl::laufen(app, 200);
-            SDL_WarpMouseGlobal(gx + 10, gy);
-            programm_gl::laufen(app, 1500);
-            const Fenster nachher = fenster();
-            EXPECT_EQ(nachher.x, vorher.x + 10);
-            EXPECT_EQ(nachher.y, vorher.y);
-            e.type = SDL_MOUSEBUTTONUP;
-            e.button.state = SDL_RELEASED;
-            e.button.x = gx + 10 - nachher.x;
-            SDL_PushEvent(&e);
-            programm_gl::laufen(app, 200);
+            struct Zug {
+                const char* wie;
+                bool vonAussen;
+                int dx;  // another client's pointer stays inside the window: the handle is at its right edge
+            };
+            const Zug zuege[] = {{"SDL's warp", false, 10}, {"another client's warp", true, -10}};
+            for (const Zug& z : zuege) {
+                SCOPED_TRACE(z.wie);
+                const auto warpen = [&](int x, int y) {
+                    if (z.vonAussen)
+                        ASSERT_TRUE(xzeiger::warpen(x, y));
+                    else
+                        SDL_WarpMouseGlobal(x, y);
+                };
+                window::setBounds(100, 50, 800, 600);
+                programm_gl::laufen(app, 300);
+                const Fenster vorher = fenster();
+                ASSERT_EQ(vorher.x, 100);
+                // The "+" icon at (785, 47) of the picture, 22 x 22: its middle.
+                const int gx = vorher.x + (796 * vorher.w) / 800, gy = vorher.y + (58 * vorher.h) / 600;
+                warpen(gx, gy);
+                programm_gl::laufen(app, 200);
+                SDL_Event e{};
+                e.type = SDL_MOUSEBUTTONDOWN;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = SDL_PRESSED;
+                e.button.x = gx - vorher.x;
+                e.button.y = gy - vorher.y;
+                SDL_PushEvent(&e);
+                programm_gl::laufen(app, 200);
+                warpen(gx + z.dx, gy);
+                programm_gl::laufen(app, 1500);
+                const Fenster nachher = fenster();
+                EXPECT_EQ(nachher.x, vorher.x + z.dx);
+                EXPECT_EQ(nachher.y, vorher.y);
+                e.type = SDL_MOUSEBUTTONUP;
+                e.button.state = SDL_RELEASED;
+                e.button.x = gx + z.dx - nachher.x;
+                SDL_PushEvent(&e);
+                programm_gl::laufen(app, 200);
+            }
         },
         {"02"}, zweiterStart);
 }
