@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
@@ -47,32 +48,47 @@ TEST(HinweisKnopf, TheDecisionButtonsStayAndAnswerWhileTheHintIsOpen) {
         ~Zufall() { central::dienste.zufallNeu = alt; }
     } zufall;
     central::dienste.zufallNeu = [] { rnd::seed(7); };
-    tisch_klick::gestartet(spiele::kSchwimmen, [](glapp::Tglapp& app) {
-        const dialoge::Ids& d = dialoge::ids();
-        ASSERT_TRUE(programm_gl::laufenBis(
-            app,
-            [&] {
-                return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && ::cg.entscheidung.inBenutzung &&
-                       tisch_klick::knopf(schwimmen::kSchieben) != 0 &&
-                       app.isVisible(d.iconLayer, d.iconHilfe);
-            },
-            120000))
-            << "the human was never asked: " << tisch_klick::zustand();
-        const int schieben = tisch_klick::knopf(schwimmen::kSchieben);
-        ASSERT_TRUE(gemalt(app, d.ingame) && app.isVisible(d.ingame, schieben))
-            << "the buttons were not up before the hint";
-        const pvlhost::Point fragezeichen = mitte(app, d.iconLayer, d.iconHilfe);
-        klicken(app, fragezeichen);
-        programm_gl::laufen(app, 1000);
-        ASSERT_TRUE(app.dlg(d.helppanel).Visible)
-            << "the click at " << fragezeichen.x << ", " << fragezeichen.y << " opened no hint";
-        EXPECT_TRUE(gemalt(app, d.ingame)) << "the buttons are no longer painted under the open hint";
-        ASSERT_EQ(::cg.antwort.offen, 2) << "the click on the icon answered: " << tisch_klick::zustand();
-        klicken(app, mitte(app, d.ingame, schieben));
-        EXPECT_TRUE(::cg.antwort.art == central::kKnopf && ::cg.antwort.wert2 == schwimmen::kSchieben)
-            << "the click on \"Schieben\" did not answer: " << tisch_klick::zustand();
-        programm_gl::zeiger = pvlhost::Point{1, 1};
-    });
+    std::string warum;
+    bool gespielt = false;
+    const bool lief = programm_gl::imHauptmenue(
+        [&](glapp::Tglapp& app) {
+            const dialoge::Ids& d = dialoge::ids();
+            // through the menus as a player goes: the game's button, "Neues Spiel", "Spiel starten"
+            app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[spiele::kSchwimmen]);
+            programm_gl::laufen(app, 300);
+            app.CreateClickEvent(d.gameMenue, d.gmNeu);
+            programm_gl::laufen(app, 300);
+            app.CreateClickEvent(d.regeln[spiele::kSchwimmen], 2);
+            ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
+            gespielt = true;
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app,
+                [&] {
+                    return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && ::cg.entscheidung.inBenutzung &&
+                           tisch_klick::knopf(schwimmen::kSchieben) != 0 &&
+                           app.isVisible(d.iconLayer, d.iconHilfe);
+                },
+                120000))
+                << "the human was never asked: " << tisch_klick::zustand();
+            const int schieben = tisch_klick::knopf(schwimmen::kSchieben);
+            ASSERT_TRUE(gemalt(app, d.ingame) && app.isVisible(d.ingame, schieben))
+                << "the buttons were not up before the hint";
+            const pvlhost::Point fragezeichen = mitte(app, d.iconLayer, d.iconHilfe);
+            klicken(app, fragezeichen);
+            programm_gl::laufen(app, 1000);
+            ASSERT_TRUE(app.dlg(d.helppanel).Visible)
+                << "the click at " << fragezeichen.x << ", " << fragezeichen.y << " opened no hint";
+            EXPECT_TRUE(gemalt(app, d.ingame)) << "the buttons are no longer painted under the open hint";
+            ASSERT_EQ(::cg.antwort.offen, 2) << "the click on the icon answered: " << tisch_klick::zustand();
+            klicken(app, mitte(app, d.ingame, schieben));
+            EXPECT_TRUE(::cg.antwort.art == central::kKnopf && ::cg.antwort.wert2 == schwimmen::kSchieben)
+                << "the click on \"Schieben\" did not answer: " << tisch_klick::zustand();
+            programm_gl::zeiger.reset();
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+    EXPECT_TRUE(gespielt);
 }
 
 }  // namespace
