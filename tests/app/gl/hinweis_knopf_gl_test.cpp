@@ -42,7 +42,7 @@ bool gemalt(glapp::Tglapp& app, int d) {
 }
 
 TEST(HinweisKnopf, TheDecisionButtonsStayAndAnswerWhileTheHintIsOpen) {
-    // The same deal every run, one in which the human is asked before the round ends.
+    // The same deal every run.
     struct Zufall {
         decltype(central::dienste.zufallNeu) alt = central::dienste.zufallNeu;
         ~Zufall() { central::dienste.zufallNeu = alt; }
@@ -61,15 +61,23 @@ TEST(HinweisKnopf, TheDecisionButtonsStayAndAnswerWhileTheHintIsOpen) {
             app.CreateClickEvent(d.regeln[spiele::kSchwimmen], 2);
             ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
             gespielt = true;
-            ASSERT_TRUE(programm_gl::laufenBis(
-                app,
-                [&] {
-                    return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && ::cg.entscheidung.inBenutzung &&
-                           tisch_klick::knopf(schwimmen::kSchieben) != 0 &&
-                           app.isVisible(d.iconLayer, d.iconHilfe);
-                },
-                120000))
-                << "the human was never asked: " << tisch_klick::zustand();
+            // The computer seats' play depends on the frames a slow machine draws: a round that
+            // ends before the human is asked (a seat's 31 or its knock) leads on to the next.
+            const auto gefragt = [&] {
+                return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && ::cg.entscheidung.inBenutzung &&
+                       tisch_klick::knopf(schwimmen::kSchieben) != 0 &&
+                       app.isVisible(d.iconLayer, d.iconHilfe);
+            };
+            for (int runde = 0; runde < 6 && !gefragt(); ++runde) {
+                ASSERT_TRUE(programm_gl::laufenBis(
+                    app, [&] { return gefragt() || tisch_klick::dealEnde(app); }, 120000))
+                    << "the human was never asked: " << tisch_klick::zustand();
+                while (!gefragt() && tisch_klick::dealEnde(app)) {
+                    tisch_klick::dealWeiter(app);
+                    programm_gl::laufen(app, 300);
+                }
+            }
+            ASSERT_TRUE(gefragt()) << "the human was never asked: " << tisch_klick::zustand();
             const int schieben = tisch_klick::knopf(schwimmen::kSchieben);
             ASSERT_TRUE(gemalt(app, d.ingame) && app.isVisible(d.ingame, schieben))
                 << "the buttons were not up before the hint";
