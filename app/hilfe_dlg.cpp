@@ -142,7 +142,13 @@ void showinnerhelp(glapp::Tglapp& a) {
     a.dlg(d.helppanel).Height = static_cast<int16_t>(hoehen[std::clamp(n, 0, 10)]);
     a.SetCaption(d.helppanel, d.hilfePanelText, c.text);
     if (!a.dlg(d.helppanel).Visible) a.dlg(d.helppanel).Y = kHinweisOben;
-    a.ShowDialog(d.helppanel);
+    // The question's buttons are an exclusive dialog, painted and clicked only while it is the
+    // current one: the hint beside them must not take its place, nor keep it once closed.
+    const int frage = a.CurrentDialog;
+    if (frage != d.helppanel && a.validDialog(frage) && a.dlg(frage).Visible && a.dlg(frage).Exclusive)
+        a.VsbDialog(d.helppanel, 1);
+    else
+        a.ShowDialog(d.helppanel);
     a.SetVisible(d.iconLayer, d.iconHilfe, false);
     // placed at once by what the last frame drew, so it never shows a frame over the cards
     placeinnerhelp(a);

@@ -8,6 +8,7 @@
 
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
+#include "app/gl/tisch_klick.h"
 #include "core/central.h"
 #include "core/cg.h"
 #include "core/spiele.h"
@@ -24,22 +25,8 @@ bool kartenFrage() {
            glapp::aStatus == glapp::asEingabe;
 }
 
-bool sichtbar(glapp::Tglapp& app, int d) { return app.validDialog(d) && app.dlg(d).Visible; }
-
-// The end of a deal: its result box, then the score sheet.
-bool dealEnde(glapp::Tglapp& app) { return sichtbar(app, app.MsgDialog) || sichtbar(app, dialoge::ids().spielliste); }
-
-void dealWeiter(glapp::Tglapp& app) {
-    if (sichtbar(app, app.MsgDialog)) {
-        for (int i = 0; i < 3; ++i)
-            if (app.isVisible(app.MsgDialog, app.MsgButtons[i])) {
-                app.CreateClickEvent(app.MsgDialog, app.MsgButtons[i]);
-                return;
-            }
-        return;
-    }
-    app.CreateClickEvent(dialoge::ids().spielliste, dialoge::ids().slWeiter);
-}
+using tisch_klick::dealEnde;
+using tisch_klick::dealWeiter;
 
 // The human's questions before the first card (bidding, game choice) are answered with the
 // button that passes or goes on, else the first. The shuffle comes before the test's seed takes
@@ -92,7 +79,8 @@ bool punktAuf(glapp::Tglapp& app, int slot, pvlhost::Point& p) {
     const long mx = sx / long(treffer.size()), my = sy / long(treffer.size());
     p = treffer.front();
     for (const pvlhost::Point& t : treffer)
-        if ((t.x - mx) * (t.x - mx) + (t.y - my) * (t.y - my) < (p.x - mx) * (p.x - mx) + (p.y - my) * (p.y - my))
+        if ((t.x - mx) * (t.x - mx) + (t.y - my) * (t.y - my) <
+            (p.x - mx) * (p.x - mx) + (p.y - my) * (p.y - my))
             p = t;
     return true;
 }
@@ -130,7 +118,9 @@ void klickAufKarte(glapp::Tglapp& app, bool vorher, const char* wo) {
         if (i != 1 && glu::islegalcard(hand->at(i))) slot = i;
     if (slot == 0 && glu::islegalcard(hand->at(1))) slot = 1;
     ASSERT_GT(slot, 0) << "no legal card";
-    EXPECT_TRUE(programm_gl::laufenBis(app, [&] { return handRuht(*hand); }, 20000)) << "the hand never came to rest";
+    EXPECT_TRUE(programm_gl::laufenBis(
+        app, [&] { return handRuht(*hand); }, 20000))
+        << "the hand never came to rest";
     pvlhost::Point p;
     ASSERT_TRUE(punktAuf(app, slot, p)) << "no point on card " << slot;
     programm_gl::zeiger = p;
@@ -147,7 +137,8 @@ void klickAufKarte(glapp::Tglapp& app, bool vorher, const char* wo) {
         << "the click on card " << slot << " (" << int(k.t) << "/" << int(k.f) << ") sent card "
         << ::cg.antwort.wert2;
     // A slow machine moves the card for a while; it leaves the hand all the same.
-    EXPECT_TRUE(programm_gl::laufenBis(app, [&] { return !inDerHand(*hand, k); }, 60000))
+    EXPECT_TRUE(programm_gl::laufenBis(
+        app, [&] { return !inDerHand(*hand, k); }, 60000))
         << "card " << slot << " was sent but never left the hand";
     programm_gl::zeiger.reset();
 }

@@ -106,6 +106,26 @@ inline bool knopfKlicken(glapp::Tglapp& app, int code) {
     return true;
 }
 
+inline bool sichtbar(glapp::Tglapp& app, int d) { return app.validDialog(d) && app.dlg(d).Visible; }
+
+// The end of a deal: its result box, then the score sheet.
+inline bool dealEnde(glapp::Tglapp& app) {
+    return sichtbar(app, app.MsgDialog) || sichtbar(app, dialoge::ids().spielliste);
+}
+
+// The player's "Weiter" on the result box, else on the score sheet.
+inline void dealWeiter(glapp::Tglapp& app) {
+    if (sichtbar(app, app.MsgDialog)) {
+        for (int i = 0; i < 3; ++i)
+            if (app.isVisible(app.MsgDialog, app.MsgButtons[i])) {
+                app.CreateClickEvent(app.MsgDialog, app.MsgButtons[i]);
+                return;
+            }
+        return;
+    }
+    app.CreateClickEvent(dialoge::ids().spielliste, dialoge::ids().slWeiter);
+}
+
 // The game's state for a failure's message.
 inline std::string zustand() {
     const TCG& g = ::cg;
