@@ -61,22 +61,12 @@ TEST(HinweisKnopf, TheDecisionButtonsStayAndAnswerWhileTheHintIsOpen) {
             app.CreateClickEvent(d.regeln[spiele::kSchwimmen], 2);
             ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
             gespielt = true;
-            // The computer seats' play depends on the frames a slow machine draws: a round that
-            // ends before the human is asked (a seat's 31 or its knock) leads on to the next.
             const auto gefragt = [&] {
                 return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && ::cg.entscheidung.inBenutzung &&
                        tisch_klick::knopf(schwimmen::kSchieben) != 0 &&
                        app.isVisible(d.iconLayer, d.iconHilfe);
             };
-            for (int runde = 0; runde < 6 && !gefragt(); ++runde) {
-                ASSERT_TRUE(programm_gl::laufenBis(
-                    app, [&] { return gefragt() || tisch_klick::dealEnde(app); }, 120000))
-                    << "the human was never asked: " << tisch_klick::zustand();
-                while (!gefragt() && tisch_klick::dealEnde(app)) {
-                    tisch_klick::dealWeiter(app);
-                    programm_gl::laufen(app, 300);
-                }
-            }
+            tisch_klick::bisGefragt(app, gefragt);
             ASSERT_TRUE(gefragt()) << "the human was never asked: " << tisch_klick::zustand();
             const int schieben = tisch_klick::knopf(schwimmen::kSchieben);
             ASSERT_TRUE(gemalt(app, d.ingame) && app.isVisible(d.ingame, schieben))

@@ -14,6 +14,7 @@
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
 #include "app/gl/sichtflaechen.h"
+#include "app/gl/tisch_klick.h"
 #include "core/cg.h"
 #include "core/hilfe.h"
 #include "core/spiele.h"
@@ -64,7 +65,7 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
                 return ::cg.aktSpieler == 1 && karten &&
                        (e.inBenutzung != 0 || e.kartenSpiel != 0 || e.stapelKlick != 0);
             };
-            ASSERT_TRUE(programm_gl::laufenBis(app, gefragt, 120000)) << "the human was never asked";
+            ASSERT_TRUE(tisch_klick::bisGefragt(app, gefragt)) << "the human was never asked";
             const bool casino = ::cg.spielId == spiele::kPoker || ::cg.spielId == spiele::kBlackJack;
             const struct { int w, h; } fenster[] = {{640, 480}, {800, 600}, {1280, 720}};
             for (const auto& f : fenster) {

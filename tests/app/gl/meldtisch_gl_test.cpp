@@ -149,14 +149,10 @@ TEST_P(MeldTisch, NothingCoversWhatThePlayerMustSee) {
             ASSERT_TRUE(tisch_klick::karteKlicken(app, 1));
             ASSERT_TRUE(tisch_klick::karteKlicken(app, 2));
         } else {
-            ASSERT_TRUE(programm_gl::laufenBis(
-                app,
-                [] {
-                    return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && glu::zugliste.anz == 0 &&
-                           glapp::aStatus == glapp::asEingabe;
-                },
-                120000))
-                << tisch_klick::zustand();
+            ASSERT_TRUE(tisch_klick::bisGefragt(app, [] {
+                return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && glu::zugliste.anz == 0 &&
+                       glapp::aStatus == glapp::asEingabe;
+            })) << tisch_klick::zustand();
         }
         app.Freeze = 1;
         const struct { int w, h; } fenster[] = {{640, 480}, {800, 600}, {1280, 720}};

@@ -156,10 +156,27 @@ inline bool einsetzen(int stack, int slot, int wert, const std::vector<std::pair
     return false;
 }
 
+// Frames until `gefragt` holds, each wait up to `ms`. The computer seats' play depends on the
+// frames a slow machine draws, so a round may end before the human is asked (a Schwimmen seat's
+// 31 or its knock, a Skat deal passed in): its result box and score sheet then lead on to the
+// next round, as the player's "Weiter" does.
+template <class F>
+bool bisGefragt(glapp::Tglapp& app, F gefragt, uint32_t ms = 120000) {
+    for (int runde = 0; runde < 6; ++runde) {
+        if (!programm_gl::laufenBis(app, [&] { return gefragt() || dealEnde(app); }, ms)) return false;
+        if (gefragt()) return true;
+        while (!gefragt() && dealEnde(app)) {
+            dealWeiter(app);
+            programm_gl::laufen(app, 300);
+        }
+    }
+    return gefragt();
+}
+
 // Frames until the human is asked `art` with every card at rest (a question without buttons, such
 // as which pile to draw from, shows no dialog).
 inline bool bisFrage(glapp::Tglapp& app, int art, uint32_t ms = 120000) {
-    return programm_gl::laufenBis(
+    return bisGefragt(
         app,
         [art] {
             return ::cg.aktSpieler == 1 && ::cg.entscheidung.art == art && ::cg.antwort.offen == 2 &&
