@@ -66,7 +66,19 @@ TEST(HinweisKnopf, TheDecisionButtonsStayAndAnswerWhileTheHintIsOpen) {
                        tisch_klick::knopf(schwimmen::kSchieben) != 0 &&
                        app.isVisible(d.iconLayer, d.iconHilfe);
             };
-            tisch_klick::bisGefragt(app, gefragt);
+            // The dealer is asked first whether to keep the hand dealt: then it takes the new cards.
+            const auto geberFrage = [] {
+                return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 &&
+                       ::cg.entscheidung.art == schwimmen::kNeueKarten &&
+                       tisch_klick::knopf(schwimmen::kNeueKarten) != 0;
+            };
+            for (int frage = 0; frage < 6 && !gefragt(); ++frage) {
+                tisch_klick::bisGefragt(app, [&] { return gefragt() || geberFrage(); });
+                if (!gefragt() && geberFrage()) {
+                    tisch_klick::knopfKlicken(app, schwimmen::kNeueKarten);
+                    programm_gl::laufen(app, 300);
+                }
+            }
             ASSERT_TRUE(gefragt()) << "the human was never asked: " << tisch_klick::zustand();
             const int schieben = tisch_klick::knopf(schwimmen::kSchieben);
             ASSERT_TRUE(gemalt(app, d.ingame) && app.isVisible(d.ingame, schieben))

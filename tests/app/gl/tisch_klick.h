@@ -163,7 +163,9 @@ inline bool einsetzen(int stack, int slot, int wert, const std::vector<std::pair
 template <class F>
 bool bisGefragt(glapp::Tglapp& app, F gefragt, uint32_t ms = 120000) {
     for (int runde = 0; runde < 6; ++runde) {
-        if (!programm_gl::laufenBis(app, [&] { return gefragt() || dealEnde(app); }, ms)) return false;
+        if (!programm_gl::laufenBis(
+                app, [&] { return gefragt() || dealEnde(app); }, ms))
+            return false;
         if (gefragt()) return true;
         while (!gefragt() && dealEnde(app)) {
             dealWeiter(app);
