@@ -116,6 +116,26 @@ void neuerDeal(glapp::Tglapp& app, int spiel) {
     ASSERT_EQ(glapp::spielAktiv, 1);
 }
 
+// The human's bidding question ("Spielen" / "Weiter") in Schafkopf. The bidding does not always
+// reach the human: a seat before it may hold a game nobody can outbid, and the deal goes to its
+// play. Such a deal is dealt anew, up to seven times.
+bool bisBietfrage(glapp::Tglapp& app) {
+    const auto gefragt = [] {
+        return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && glu::zugliste.anz == 0 &&
+               glapp::aStatus == glapp::asEingabe;
+    };
+    for (int deal = 0; deal < 8; ++deal) {
+        if (deal > 0) {
+            saat = 60 + deal;
+            neuerDeal(app, spiele::kSchafkopf);
+            if (testing::Test::HasFatalFailure()) return false;
+        }
+        if (!tisch_klick::bisGefragt(app, gefragt, 300000)) return false;
+        if (::cg.entscheidung.art == 93) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEST(AnsageMarken, DoppelkopfShowsOneNumberedMarkerPerLevelOfEachSide) {
@@ -195,8 +215,7 @@ TEST(AnsageMarken, SchafkopfShowsTheKontraMarkerAfterTheHumanDoubles) {
                                        if (testing::Test::HasFatalFailure()) return;
                                    }
                                    // the human passes and waits for a computer seat's game to double
-                                   ASSERT_TRUE(tisch_klick::bisFrage(app, 93, 300000))
-                                       << tisch_klick::zustand();
+                                   ASSERT_TRUE(bisBietfrage(app)) << tisch_klick::zustand();
                                    ASSERT_TRUE(tisch_klick::knopfKlicken(app, 37)) << "no button \"Weiter\"";
                                    if (naechsteFrage(app, {44, 47}) != 44) continue;
                                    ASSERT_TRUE(tisch_klick::knopfKlicken(app, 1)) << "no button \"Kontra\"";
@@ -227,7 +246,7 @@ TEST(AnsageMarken, SchafkopfShowsTheBiddingIconOfTheHumanWhoWantsToPlay) {
     Zufall zufall;
     saat = 5;
     tisch_klick::gestartet(spiele::kSchafkopf, [](glapp::Tglapp& app) {
-        ASSERT_TRUE(tisch_klick::bisFrage(app, 93, 300000)) << tisch_klick::zustand();
+        ASSERT_TRUE(bisBietfrage(app)) << tisch_klick::zustand();
         ASSERT_TRUE(tisch_klick::knopfKlicken(app, 93)) << "no button \"Spielen\"";
         // still bidding until the human names the game
         ASSERT_NE(naechsteFrage(app, {97, 92}), 0) << tisch_klick::zustand();
