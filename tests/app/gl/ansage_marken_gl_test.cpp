@@ -120,17 +120,13 @@ void neuerDeal(glapp::Tglapp& app, int spiel) {
 // reach the human: a seat before it may hold a game nobody can outbid, and the deal goes to its
 // play. Such a deal is dealt anew, up to seven times.
 bool bisBietfrage(glapp::Tglapp& app) {
-    const auto gefragt = [] {
-        return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && glu::zugliste.anz == 0 &&
-               glapp::aStatus == glapp::asEingabe;
-    };
     for (int deal = 0; deal < 8; ++deal) {
         if (deal > 0) {
             saat = 60 + deal;
             neuerDeal(app, spiele::kSchafkopf);
             if (testing::Test::HasFatalFailure()) return false;
         }
-        if (!tisch_klick::bisGefragt(app, gefragt, 300000)) return false;
+        if (!tisch_klick::bisGefragt(app, tisch_klick::menschGefragt, 300000)) return false;
         if (::cg.entscheidung.art == 93) return true;
     }
     return false;

@@ -149,10 +149,7 @@ TEST_P(MeldTisch, NothingCoversWhatThePlayerMustSee) {
             ASSERT_TRUE(tisch_klick::karteKlicken(app, 1));
             ASSERT_TRUE(tisch_klick::karteKlicken(app, 2));
         } else {
-            ASSERT_TRUE(tisch_klick::bisGefragt(app, [] {
-                return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && glu::zugliste.anz == 0 &&
-                       glapp::aStatus == glapp::asEingabe;
-            })) << tisch_klick::zustand();
+            ASSERT_TRUE(tisch_klick::bisGefragt(app, tisch_klick::menschGefragt)) << tisch_klick::zustand();
         }
         app.Freeze = 1;
         const struct { int w, h; } fenster[] = {{640, 480}, {800, 600}, {1280, 720}};
@@ -208,6 +205,8 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(Stichspiele, MeldTisch,
                          testing::Values(Spiel{spiele::kSkat, 0, 0}, Spiel{spiele::kDoppelkopf, 0, 0},
                                          Spiel{spiele::kSchnapsen, 0, 0}, Spiel{spiele::kJass, 0, 0}),
-                         [](const testing::TestParamInfo<Spiel>& i) { return "Spiel" + std::to_string(i.param.id); });
+                         [](const testing::TestParamInfo<Spiel>& i) {
+                             return "Spiel" + std::to_string(i.param.id);
+                         });
 
 }  // namespace

@@ -22,8 +22,6 @@
 
 namespace {
 
-bool sichtbar(glapp::Tglapp& app, int d) { return app.validDialog(d) && app.dlg(d).Visible; }
-
 bool endetAufPunkte(const std::string& t) {
     const std::string ende = " Punkte";
     return t.size() > ende.size() && t.compare(t.size() - ende.size(), ende.size(), ende) == 0;
@@ -46,11 +44,6 @@ bool blaseOffen() {
     for (int s = 0; s <= 10; ++s)
         if (::cg.sprechblasen.zustand[s] != 0) return true;
     return false;
-}
-
-bool menschGefragt() {
-    return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && glu::zugliste.anz == 0 &&
-           glapp::aStatus == glapp::asEingabe;
 }
 
 // Schwimmen: "Klopfen" at the human's first turn, "Schieben" when another seat has knocked first.
@@ -101,24 +94,26 @@ TEST_P(RundenEnde, ClosingWordsStandBeforeTheResultBox) {
         bool boxBeiOffenerBlase = false;
         uint32_t blasenEnde = 0;
         const auto ende = [&] {
-            if (alleSchlussworte(n) && !sichtbar(app, app.MsgDialog)) {
+            if (alleSchlussworte(n) && !tisch_klick::sichtbar(app, app.MsgDialog)) {
                 ++framesMitWorten;
                 const TBlasenSlot b = ::cg.sprechblasen.slot[1];
                 blasenEnde = b.start + b.dauer;
             }
-            if (!sichtbar(app, app.MsgDialog)) return false;
+            if (!tisch_klick::sichtbar(app, app.MsgDialog)) return false;
             boxBeiOffenerBlase = blaseOffen();
             return true;
         };
         while (true) {
-            ASSERT_TRUE(programm_gl::laufenBis(app, [&] { return ende() || menschGefragt(); }, 180000))
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app, [&] { return ende() || tisch_klick::menschGefragt(); }, 180000))
                 << tisch_klick::zustand();
-            if (sichtbar(app, app.MsgDialog)) break;
+            if (tisch_klick::sichtbar(app, app.MsgDialog)) break;
             ASSERT_LT(++zuege, 200) << "the round does not end: " << tisch_klick::zustand();
             f.zug(app);
             if (testing::Test::HasFatalFailure()) return;
             // the click is taken before the next question is looked for
-            ASSERT_TRUE(programm_gl::laufenBis(app, [&] { return ende() || !menschGefragt(); }, 120000))
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app, [&] { return ende() || !tisch_klick::menschGefragt(); }, 120000))
                 << "the click was not taken: " << tisch_klick::zustand();
         }
         const uint32_t boxZeit = ticks::now();
@@ -129,7 +124,7 @@ TEST_P(RundenEnde, ClosingWordsStandBeforeTheResultBox) {
 
         if (!f.bleibenUnterDerBox) return;
         programm_gl::laufen(app, 1000);
-        ASSERT_TRUE(sichtbar(app, app.MsgDialog));
+        ASSERT_TRUE(tisch_klick::sichtbar(app, app.MsgDialog));
         for (int s = 1; s <= n; ++s) {
             SCOPED_TRACE(testing::Message() << "seat " << s);
             EXPECT_TRUE(panel::sitz[s].bubbleVisible);

@@ -156,6 +156,12 @@ inline bool einsetzen(int stack, int slot, int wert, const std::vector<std::pair
     return false;
 }
 
+// The human is asked and waits for an answer, every card at rest.
+inline bool menschGefragt() {
+    return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && glu::zugliste.anz == 0 &&
+           glapp::aStatus == glapp::asEingabe;
+}
+
 // Frames until `gefragt` holds, each wait up to `ms`. The computer seats' play depends on the
 // frames a slow machine draws, so a round may end before the human is asked (a Schwimmen seat's
 // 31 or its knock, a Skat deal passed in): its result box and score sheet then lead on to the
@@ -179,12 +185,7 @@ bool bisGefragt(glapp::Tglapp& app, F gefragt, uint32_t ms = 120000) {
 // as which pile to draw from, shows no dialog).
 inline bool bisFrage(glapp::Tglapp& app, int art, uint32_t ms = 120000) {
     return bisGefragt(
-        app,
-        [art] {
-            return ::cg.aktSpieler == 1 && ::cg.entscheidung.art == art && ::cg.antwort.offen == 2 &&
-                   glu::zugliste.anz == 0 && glapp::aStatus == glapp::asEingabe;
-        },
-        ms);
+        app, [art] { return menschGefragt() && ::cg.entscheidung.art == art; }, ms);
 }
 
 }  // namespace tisch_klick
