@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/gl/programm_gl.h"
 #include "app/gl/tisch_klick.h"
@@ -71,6 +72,15 @@ void maumauZug(glapp::Tglapp& app) {
     ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << "the talon could not be clicked";
 }
 
+// What a taken click changes: the question, the seat asked, or the cards in a hand or on a pile.
+// On a slow machine a drawn card may land and the next question come within the frames after the
+// click, so the human being asked again says nothing about the click.
+std::vector<int> stand() {
+    std::vector<int> s{::cg.entscheidung.art, ::cg.aktSpieler};
+    for (const TSpieler& st : glu::spieler) s.push_back(st.anz);
+    return s;
+}
+
 struct Fall {
     int spiel;
     const char* name;
@@ -109,11 +119,12 @@ TEST_P(RundenEnde, ClosingWordsStandBeforeTheResultBox) {
                 << tisch_klick::zustand();
             if (tisch_klick::sichtbar(app, app.MsgDialog)) break;
             ASSERT_LT(++zuege, 200) << "the round does not end: " << tisch_klick::zustand();
+            const std::vector<int> vorher = stand();
             f.zug(app);
             if (testing::Test::HasFatalFailure()) return;
             // the click is taken before the next question is looked for
             ASSERT_TRUE(programm_gl::laufenBis(
-                app, [&] { return ende() || !tisch_klick::menschGefragt(); }, 120000))
+                app, [&] { return ende() || !tisch_klick::menschGefragt() || stand() != vorher; }, 120000))
                 << "the click was not taken: " << tisch_klick::zustand();
         }
         const uint32_t boxZeit = ticks::now();
