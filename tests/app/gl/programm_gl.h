@@ -16,6 +16,7 @@
 
 #include "app/dialoge.h"
 #include "app/glapp.h"
+#include "app/programmordner.h"
 #include "core/cg.h"
 #include "gui/glform.h"
 #include "gui/sdlhost.h"
@@ -58,14 +59,9 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
         warum = "no display";
         return false;
     }
-    const fs::path dir = fs::temp_directory_path() / ("ks_programm_gl_" + std::to_string(getpid()));
-    fs::create_directories(dir / "data" / "settings");
-    for (const auto& e : fs::directory_iterator(daten))
-        if (e.path().filename() != "settings")
-            fs::create_directory_symlink(e.path(), dir / "data" / e.path().filename());
+    // a folder left by an earlier process of the same number is made anew
+    const fs::path dir = testordner::programmOrdner("ks_programm_gl");
     if (vorbereiten) vorbereiten(dir);
-    setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     const fs::path vorher = fs::current_path();
     fs::current_path(dir);
     bool gelaufen = false;
