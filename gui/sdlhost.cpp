@@ -50,6 +50,11 @@ void SdlHost::dispatch(const window::Event& e) {
         case window::Event::Quit:
             app_->closeme();
             break;
+        case window::Event::Terminate:
+            // Nobody is there to answer: no game menu, no question. The shut-down still saves
+            // the settings, the high scores and what the poker players learned.
+            app_->AppState = 3;
+            break;
         case window::Event::KeyDown:
             app_->KeyDown(e.key, e.shift);
             break;

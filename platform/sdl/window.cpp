@@ -1,6 +1,9 @@
 #include "platform/sdl/window.h"
 
 #include <SDL2/SDL.h>
+#include <signal.h>
+
+#include <csignal>
 
 #include "platform/sdl/keys.h"
 #include "platform/ticks.h"
@@ -15,6 +18,49 @@ bool videoUp = false;
 bool fullscreen = false;
 int savedX = 0, savedY = 0, savedW = 640, savedH = 480;
 std::string error;
+
+// The system's request to end (SIGTERM, SIGINT from the terminal), taken by the next poll.
+volatile std::sig_atomic_t endRequested = 0;
+using Action = struct sigaction;
+Action oldTerm{}, oldInt{};
+bool handlersSet = false;
+
+// A second request before the first was taken ends the process at once: the program may be
+// stuck where it does not poll.
+void onEndSignal(int sig) {
+    if (endRequested) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+        return;
+    }
+    endRequested = 1;
+}
+
+void setEndHandlers() {
+    if (handlersSet) return;
+    Action a{};
+    a.sa_handler = onEndSignal;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &a, &oldTerm);
+    sigaction(SIGINT, &a, &oldInt);
+    handlersSet = true;
+}
+
+void restoreEndHandlers() {
+    if (!handlersSet) return;
+    sigaction(SIGTERM, &oldTerm, nullptr);
+    sigaction(SIGINT, &oldInt, nullptr);
+    handlersSet = false;
+}
+
+bool takeEndRequest(Event& e) {
+    if (!endRequested) return false;
+    endRequested = 0;
+    e = Event{};
+    e.type = Event::Terminate;
+    return true;
+}
 
 // The pointer as last read: SDL's desktop position, its position in the window and the window's
 // place then, and where the pointer was taken to be.
@@ -128,10 +174,14 @@ bool translate(const SDL_Event& s, Event& e) {
 bool init() {
     if (videoUp) return true;
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "1");
+    // SDL would turn the system's end request into the window's close, which a running game
+    // answers with its game menu: the program would stay until it is killed.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;
     }
+    setEndHandlers();
     videoUp = true;
     ticks::setSource([] { return static_cast<uint32_t>(SDL_GetTicks()); });
     return true;
@@ -147,6 +197,7 @@ void shutdown() {
         ticks::resetSource();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
+    restoreEndHandlers();
     videoUp = false;
 }
 
@@ -361,6 +412,7 @@ void beep() {}  // no system bell worth ringing; the refused request is its own 
 
 bool poll(Event& e) {
     if (!videoUp) return false;
+    if (takeEndRequest(e)) return true;
     SDL_Event s;
     while (SDL_PollEvent(&s))
         if (translate(s, e)) return true;
@@ -374,6 +426,7 @@ bool wait(Event& e, int timeoutMs) {
     const uint32_t start = SDL_GetTicks();
     SDL_Event s;
     for (;;) {
+        if (takeEndRequest(e)) return true;
         const uint32_t spent = SDL_GetTicks() - start;
         if (spent >= static_cast<uint32_t>(timeoutMs)) return poll(e);
         if (!SDL_WaitEventTimeout(&s, static_cast<int>(timeoutMs - spent))) return false;

@@ -81,8 +81,9 @@ void beep();
 struct Event {
     enum Type : uint8_t {
         None,
-        Quit,     // close request (window close button, system)
-        KeyDown,  // key = library key code; repeat set for auto-repeat
+        Quit,       // close request (the window's close button)
+        Terminate,  // the system ends the program (SIGTERM, SIGINT)
+        KeyDown,    // key = library key code; repeat set for auto-repeat
         KeyUp,
         Text,       // typed text, UTF-8 in text
         MouseDown,  // button 1 left, 2 right, 3 middle; x, y client pixels
