@@ -27,12 +27,14 @@ TEST(SystemEnde, EndsARunningGameAtOnceAndSavesTheSettings) {
             ASSERT_TRUE(programm_gl::bisZurFrage(app, spiele::kSkat));
             imSpiel = glapp::spielAktiv == 1;
             std::raise(SIGTERM);
-            geschlossen = programm_gl::laufenBis(app, [&] { return app.closing(); }, 5000);
+            geschlossen = programm_gl::laufenBis(
+                app, [&] { return app.closing(); }, 5000);
             danachAktiv = glapp::spielAktiv;  // 2 would be the game paused in its game menu
         },
         warum, {},
         [&](const fs::path& dir) {
-            EXPECT_TRUE(fs::exists(dir / "data" / "settings" / "indexes.txt")) << "the dialogs were not saved";
+            EXPECT_TRUE(fs::exists(dir / "data" / "settings" / "indexes.txt"))
+                << "the dialogs were not saved";
         });
     if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
     ASSERT_TRUE(lief) << warum;
