@@ -38,6 +38,7 @@ void onEndSignal(int sig) {
 
 void setEndHandlers() {
     if (handlersSet) return;
+    endRequested = 0;  // a request to an earlier window, not taken before its shut-down, is over
     Action a{};
     a.sa_handler = onEndSignal;
     sigemptyset(&a.sa_mask);
