@@ -23,7 +23,7 @@ namespace glform {
 
 namespace {
 
-int rnd(double v) { return static_cast<int>(num::round(v)); }
+using num::rnd;
 
 struct Dof {
     GLuint tex = 0;

@@ -22,7 +22,7 @@ using namespace pvl;
 
 namespace {
 
-int rnd(double v) { return static_cast<int>(num::round(v)); }
+using num::rnd;
 
 glstate::Color col(const TPVLColor& c) { return {c.r, c.g, c.b, c.a}; }
 

@@ -12,8 +12,8 @@
 namespace pvl {
 
 namespace {
-int16_t i16(int64_t v) { return static_cast<int16_t>(num::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
-int rnd(double v) { return static_cast<int>(num::round(v)); }
+using num::i16;
+using num::rnd;
 std::string num2(int64_t v) { return text::fromInt(v); }
 }  // namespace
 

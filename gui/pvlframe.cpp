@@ -18,8 +18,8 @@
 namespace pvl {
 
 namespace {
-int rnd(double v) { return static_cast<int>(num::round(v)); }
-int16_t i16(int64_t v) { return static_cast<int16_t>(num::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
+using num::rnd;
+using num::i16;
 }  // namespace
 
 // One open message box; boxes opened inside a waiting one stack up, each keeps its answer.

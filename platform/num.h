@@ -26,4 +26,8 @@ inline int64_t round(double x) {
 template <class T>
 constexpr T clamp(T v, T lo, T hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// Round into an int, and a value held within a 16-bit field.
+inline int rnd(double x) { return static_cast<int>(round(x)); }
+inline int16_t i16(int64_t v) { return static_cast<int16_t>(clamp<int64_t>(v, INT16_MIN, INT16_MAX)); }
+
 }  // namespace num
