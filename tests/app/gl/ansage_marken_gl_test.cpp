@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -88,20 +89,33 @@ void aufnehmen(glapp::Tglapp& app, const std::string& name) {
     app.FormResize(640, 480);
 }
 
-// The human's next question of one of these kinds, every card at rest; 0 when the deal ended first.
+// The human's next question of one of these kinds, every card at rest; 0 when the deal ended first,
+// -1 when the human is asked something else. Which questions a deal brings can depend on the
+// pace of the frames, so a question nobody here answers ends the wait once it has stood for two
+// seconds and ten frames.
 int naechsteFrage(glapp::Tglapp& app, std::vector<int> arten) {
     int art = 0;
+    auto andereSeit = std::chrono::steady_clock::time_point::max();
+    int andereBilder = 0;
     programm_gl::laufenBis(
         app,
         [&] {
             if (::cg.phase.nr == 5) return true;
             if (::cg.aktSpieler != 1 || ::cg.antwort.offen != 2 || glu::zugliste.anz != 0 ||
-                glapp::aStatus != glapp::asEingabe)
+                glapp::aStatus != glapp::asEingabe) {
+                andereSeit = std::chrono::steady_clock::time_point::max();
+                andereBilder = 0;
                 return false;
+            }
             // the game's own kind of question: the dialog's kind adds what the hint topic needs
             for (int a : arten)
                 if (::cg.phase.fluss3 == a) art = a;
-            return art != 0;
+            if (art != 0) return true;
+            const auto jetzt = std::chrono::steady_clock::now();
+            if (andereSeit == std::chrono::steady_clock::time_point::max()) andereSeit = jetzt;
+            if (++andereBilder < 10 || jetzt - andereSeit < std::chrono::seconds(2)) return false;
+            art = -1;
+            return true;
         },
         300000);
     return art;
@@ -154,7 +168,7 @@ TEST(AnsageMarken, DoppelkopfShowsOneNumberedMarkerPerLevelOfEachSide) {
                 gemacht = 0;
                 while (gemacht < 2) {
                     const int art = naechsteFrage(app, {89, 47});
-                    if (art == 0 || !doppelkopf::ansageErlaubtSitz(1)) break;
+                    if (art <= 0 || !doppelkopf::ansageErlaubtSitz(1)) break;
                     const int vorher = eigeneStufe();
                     ASSERT_TRUE(tisch_klick::knopfKlicken(app, art == 89 ? 89 : 0)) << tisch_klick::zustand();
                     ASSERT_TRUE(programm_gl::laufenBis(
@@ -245,7 +259,7 @@ TEST(AnsageMarken, SchafkopfShowsTheBiddingIconOfTheHumanWhoWantsToPlay) {
         ASSERT_TRUE(bisBietfrage(app)) << tisch_klick::zustand();
         ASSERT_TRUE(tisch_klick::knopfKlicken(app, 93)) << "no button \"Spielen\"";
         // still bidding until the human names the game
-        ASSERT_NE(naechsteFrage(app, {97, 92}), 0) << tisch_klick::zustand();
+        ASSERT_GT(naechsteFrage(app, {97, 92}), 0) << tisch_klick::zustand();
         EXPECT_EQ(panel::sitz[1].icon, panel::bilder.u[0]);
         app.Freeze = 1;
         const image::Image mit = programm_gl::aufnahme(app, false);
