@@ -12,6 +12,7 @@
 namespace glapp {
 
 namespace {
+namespace jassseite {
 
 // The Jass page's elements in creation order: Rundenzahl, Spielen bis, "Mit Weisen ",
 // "Mit Stöcken ", Reihenfolge bei Spielausgang, then the three directions.
@@ -97,15 +98,16 @@ void punkteZeigen(const std::string& text) {
     if (a.GetCaption(d.textpanel, d.textZeile, false) != text) a.SetCaption(d.textpanel, d.textZeile, text);
 }
 
+}  // namespace jassseite
 }  // namespace
 
 void jassVerbinden(Tglapp&) {
     jass::anmelden();
-    jass::seiteLesen = seiteLesen;
-    jass::punkteZeigen = punkteZeigen;
-    dialoge::haken.optionenJe[spiele::kJass] = optionenAbgleichen;
+    jass::seiteLesen = jassseite::seiteLesen;
+    jass::punkteZeigen = jassseite::punkteZeigen;
+    dialoge::haken.optionenJe[spiele::kJass] = jassseite::optionenAbgleichen;
     highscore::anbindung.jassLimit = [] { return cg.jass.punkteLimit; };
-    spielliste::anbindung.jassTabelle = tabelle;
+    spielliste::anbindung.jassTabelle = jassseite::tabelle;
     // The hovered trump button sorts the human's hand for that choice; the trump stays open.
     vorschau[spiele::kJass] = [](int art, int code) {
         if ((art == 110 || art == 112) && code >= 1 && code <= 19) jass::vorschau(code);

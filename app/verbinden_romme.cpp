@@ -11,6 +11,7 @@
 namespace glapp {
 
 namespace {
+namespace rommeseite {
 
 // The page's option elements in order: 1. Kartengeber, Nächster Geber, Kartenblatt,
 // Punkte-Wertung, Rundenzahl, Spielen bis, Joker zählt, 1. Satz ab, the three check boxes,
@@ -92,17 +93,19 @@ void abgleichen(int el, bool) {
         glapp->SetTopIndex(s, element(kKartenblatt), 2);
 }
 
+}  // namespace rommeseite
 }  // namespace
 
 void rommeVerbinden(Tglapp&) {
     romme::anmelden();
-    romme::seiteLesen = lesen;
-    dialoge::haken.optionenJe[spiele::kRomme] = abgleichen;
+    romme::seiteLesen = rommeseite::lesen;
+    dialoge::haken.optionenJe[spiele::kRomme] = rommeseite::abgleichen;
     // the sort buttons beside the table: the hand at once, and the page's chooser with it
     dialoge::haken.rommeSortieren = [](bool nachFarbe) {
         romme::sortierungSetzen(!nachFarbe);
-        if (da() && glapp->validElement(seite(), element(kSortieren)))
-            glapp->SetTopIndex(seite(), element(kSortieren), nachFarbe ? 1 : 2);
+        namespace r = rommeseite;
+        if (r::da() && glapp->validElement(r::seite(), r::element(r::kSortieren)))
+            glapp->SetTopIndex(r::seite(), r::element(r::kSortieren), nachFarbe ? 1 : 2);
     };
 }
 

@@ -70,7 +70,7 @@ void entwicklerText(int feld, const std::string& t) {
 float bildRate() { return glapp && glapp->FpsSmooth > 0 ? glapp->FpsSmooth : 60.0f; }
 
 // While the human points at a card the computer's reply is searched, a slice a frame.
-void proFrame() {
+void schnapsenProFrame() {
     if (cg.spielId != spiele::kSchnapsen || cg.aktSpieler != 1) return;
     if (schnapsenki::zeigerKarteGesetzt() && !schnapsenki::sucheFertig()) schnapsenki::kiTick();
 }
@@ -90,7 +90,7 @@ void schnapsenVerbinden(Tglapp&) {
     schnapsen::tabelleSchreiben = tabelleSchreiben;
     schnapsenki::bildRate = bildRate;
     schnapsenki::entwicklerText = entwicklerText;
-    spielProFrame = proFrame;
+    spielProFrame = schnapsenProFrame;
     vorschau[spiele::kSchnapsen] = knopfVorschau;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/rnd.h"
 #include "platform/sdl/window.h"
 #include "platform/ticks.h"
+#include "table/glu_intern.h"
 #include "table/kamera.h"
 #include "table/kartenmesh.h"
 #include "table/render.h"
@@ -17,10 +18,6 @@ namespace glu {
 
 TFlugKarte flugKarten[kFlugKarten];
 bool sceneFrozen = false;
-
-namespace {
-float R() { return static_cast<float>(rnd::uniform()); }
-}  // namespace
 
 void armflyingcard(TFlugKarte& k) {
     k.x = 380;

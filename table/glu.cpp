@@ -70,8 +70,6 @@ void bewegtMelden(int stack, int slot) {
         alleBewegt();
     }
 }
-auto& tz = tischcg::tz;
-auto& hk = tischhooks::tab;
 }  // namespace
 
 TSpieler* stapel(int spi, const char* routine) {

@@ -12,8 +12,6 @@ namespace glu {
 
 namespace {
 
-auto& hk = tischhooks::tab;
-
 constexpr int kUnset = 7777777;
 
 void record(int s, int n) {

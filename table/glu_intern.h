@@ -4,11 +4,22 @@
 
 #include "core/cg.h"
 #include "core/envparam.h"
+#include "platform/rnd.h"
 #include "table/glu.h"
 #include "table/tischcg.h"
 #include "table/tischhooks.h"
 
 namespace glu {
+
+// Short names for the engine's own fields and for the hooks the game fills in.
+inline auto& tz = tischcg::tz;
+inline auto& hk = tischhooks::tab;
+
+// The card motions were tuned with this rounded value.
+constexpr float kPi = 3.14159f;
+
+// A uniform random number in [0, 1) from the program's seeded source.
+inline float R() { return static_cast<float>(rnd::uniform()); }
 
 // Unchecked access for ids the caller has already validated.
 inline TSpieler& st(int spi) { return spi > 0 ? spieler[spi - 1] : spielerZwilling[-spi - 1]; }

@@ -13,11 +13,6 @@ namespace glu {
 
 namespace {
 
-constexpr float kPi = 3.14159f;
-auto& tz = tischcg::tz;
-auto& hk = tischhooks::tab;
-
-float R() { return static_cast<float>(rnd::uniform()); }
 float Rn(int n) { return static_cast<float>(rnd::random(n)); }
 
 void setPos(Pos6& p, float x, float y, float z) {

@@ -24,8 +24,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Ton, CreationFillsTheSeamsAndFreeingEmptiesThem) {
     const std::filesystem::path ordner = KS_SOURCE_DIR;
     if (!std::filesystem::exists(ordner / "data/sound/1/codes.txt")) GTEST_SKIP() << "no generated data";
@@ -59,3 +57,5 @@ TEST_F(Ton, MissingTablesAreReportedOncePerVoice) {
     EXPECT_EQ(cap.texts().size(), 6u);
     EXPECT_EQ(seams::satzHolen(1, 10), "");
 }
+
+}  // namespace

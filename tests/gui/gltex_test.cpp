@@ -34,8 +34,6 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 };
 
-}  // namespace
-
 TEST(GlTex, MaskNamesAndFilters) {
     EXPECT_EQ(gltex::maskOf("data/pavlune/font.bmp"), fs::path("data/pavlune/fonta.bmp"));
     EXPECT_EQ(gltex::maskOf("cards.jpg"), fs::path("cardsa.bmp"));
@@ -205,3 +203,5 @@ TEST(GlTex, ScalingAveragesTheCoveredTexels) {
         EXPECT_EQ(gltex::scaleBox(c.src.data(), c.w, c.h, c.channels, c.toW, c.toH), c.out);
     }
 }
+
+}  // namespace

@@ -30,8 +30,6 @@ private:
     glstate::State saved_;
 };
 
-}  // namespace
-
 TEST(GlText, FontIndexCellsAndFolding) {
     struct Case {
         const char* utf8;
@@ -150,3 +148,5 @@ TEST(GlText, ColorStringsAndNonNumbersKeepTheColour) {
         EXPECT_EQ(k.a, before.a);
     }
 }
+
+}  // namespace

@@ -19,8 +19,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Flight, FacesAreNeverOfSuitFourOrAboveValueSix) {
     glu::TFlugKarte k{};
     rnd::seed(3);
@@ -79,3 +77,5 @@ TEST_F(Flight, CardsFallBackAndAreThrownAgain) {
     }
     EXPECT_TRUE(rearmed);
 }
+
+}  // namespace

@@ -53,8 +53,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Stacks, NormalPassOrderSidesAndPictures) {
     legen(11, 3, 2);  // talon: backs
     legen(12, 5, 1);  // trick pile: faces
@@ -268,8 +266,6 @@ TEST_F(Stacks, SchnapsenClosedTalonMirrorsItsTopCardAndAnAnnouncedPairLiesOpen) 
     glu::schnapsenPaarKarteOffen = nullptr;
 }
 
-namespace {
-
 class CanastaStacks : public Stacks {
 protected:
     // Stack 12: one more pile of n cards on the next slots, owned by the seat.
@@ -286,8 +282,6 @@ protected:
         p.besitzer = static_cast<uint8_t>(owner);
     }
 };
-
-}  // namespace
 
 TEST_F(CanastaStacks, CanastaPartnersMeldsStayDarkAndACanastaThinsAtTheLowestDetail) {
     cg.spielId = 4;
@@ -429,3 +423,5 @@ TEST_F(Stacks, BlackJackHumanBubbleClimbsWithTheHandIn17und4) {
     st(11).at(6).bewegung.toStack = 2;  // to another seat
     EXPECT_FLOAT_EQ(glu::blackjackbubblelift(), 0.08f * 1.5f);
 }
+
+}  // namespace

@@ -43,9 +43,9 @@ bool gemalt(glapp::Tglapp& app, int d) {
 
 TEST(HinweisKnopf, TheDecisionButtonsStayAndAnswerWhileTheHintIsOpen) {
     // The same deal every run.
-    struct Zufall {
+    struct GleicherZufall {
         decltype(central::dienste.zufallNeu) alt = central::dienste.zufallNeu;
-        ~Zufall() { central::dienste.zufallNeu = alt; }
+        ~GleicherZufall() { central::dienste.zufallNeu = alt; }
     } zufall;
     central::dienste.zufallNeu = [] { rnd::seed(7); };
     std::string warum;

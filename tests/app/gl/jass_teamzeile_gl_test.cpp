@@ -23,12 +23,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using programm_gl::laufen;
 using programm_gl::flaeche;
+using programm_gl::laufen;
 using programm_gl::schneiden;
 using programm_gl::zeigen;
 
-void aufnehmen(glapp::Tglapp& app, const std::string& name) {
+void teamzeileAufnehmen(glapp::Tglapp& app, const std::string& name) {
     const char* ordner = std::getenv("KS_SHOTS");
     if (!ordner) return;
     const image::Image shot = programm_gl::aufnahme(app, false);
@@ -74,8 +74,8 @@ TEST(JassTeamzeile, TeamPointsAndTheTopSeatsBubbleStandClearOfEachOther) {
                     EXPECT_GE(oben.bubble.top, 0.0f) << zeigen(oben.bubble);
                     EXPECT_GE(oben.bubble.left, 0.0f) << zeigen(oben.bubble);
                     EXPECT_LE(oben.bubble.right, 1.0f) << zeigen(oben.bubble);
-                    aufnehmen(app, "jass_" + std::to_string(f.w) + "x" + std::to_string(f.h) + "_" +
-                                       std::to_string(i));
+                    teamzeileAufnehmen(app, "jass_" + std::to_string(f.w) + "x" + std::to_string(f.h) + "_" +
+                                                std::to_string(i));
                 }
             }
             gtool::umgebung.blasenZeit = blasenZeit;

@@ -122,8 +122,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Screen, LibraryTexturesGetTheirNames) {
     const auto& g = glstate::gl();
     EXPECT_EQ(g.LoadTextures[4], 1001);  // load0.jpg
@@ -378,3 +376,5 @@ TEST_F(Screen, Screenshot) {
     EXPECT_TRUE(image::writeBmp("gui_gl_screenshot.bmp", glfenster::grab(W, H)));
     window::swap();
 }
+
+}  // namespace

@@ -151,8 +151,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Painter, StartUpGaveTheWindowAContextAndTheLibraryTextures) {
     int w = 0, h = 0;
     window::clientSize(w, h);
@@ -507,3 +505,5 @@ TEST_F(Painter, ContextRebuildLoadsTheTexturesAgain) {
     const image::Image img = frame();
     EXPECT_GT(bright(img, 60 + 35, 60 + 48, 60 + 200, 60 + 66), 40);  // the label again
 }
+
+}  // namespace
