@@ -38,7 +38,7 @@ protected:
     }
 };
 
-constexpr int kGesund = 66, kVorbehalt = 84, kSolo = 86, kHochzeit = 87;
+using sdtest::kGesund, sdtest::kHochzeit, sdtest::kSolo, sdtest::kVorbehalt;
 
 }  // namespace
 

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-constexpr int kSpielen = 93, kWeiter = 37, kPassen = 43, kAnsagen = 96, kNormal = 95;
+using sdtest::kAnsagen, sdtest::kNormal, sdtest::kPassen, sdtest::kSpielen, sdtest::kWeiter;
 
 }  // namespace
 

@@ -137,6 +137,10 @@ struct Frage {
 };
 inline std::ostream& operator<<(std::ostream& os, const Frage& f) { return os << f.seat << ":" << f.art; }
 
+// Answers a script gives: the buttons of Schafkopf's bidding and of Doppelkopf's health question.
+inline constexpr int kSpielen = 93, kWeiter = 37, kPassen = 43, kAnsagen = 96, kNormal = 95;
+inline constexpr int kGesund = 66, kVorbehalt = 84, kSolo = 86, kHochzeit = 87;
+
 // Every seat scripted: a question is answered by the script of its dialog kind (in order), a
 // card question by the seat's card script; anything else as a plain computer seat would. The
 // dealer is seat 4, so seat 1 is asked first.

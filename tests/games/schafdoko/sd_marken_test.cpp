@@ -57,15 +57,13 @@ TEST(SdGeben, PacketsAndTheFastDealFollowTheDealDirection) {
         std::array<int, 5> sitze;  // the seats of packets 0..4
     };
     const Case cases[] = {
-        {4, false, {1, 2, 3, 4, 1}},
-        {2, false, {3, 4, 1, 2, 3}},
-        {4, true, {3, 2, 1, 4, 3}},
-        {1, true, {4, 3, 2, 1, 4}},
-        {3, true, {2, 1, 4, 3, 2}},
+        {4, false, {1, 2, 3, 4, 1}}, {2, false, {3, 4, 1, 2, 3}}, {4, true, {3, 2, 1, 4, 3}},
+        {1, true, {4, 3, 2, 1, 4}},  {3, true, {2, 1, 4, 3, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dealer " << c.geber << (c.rueckwaerts ? " backwards" : ""));
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(sd::paketSitz(c.geber, i, c.rueckwaerts), c.sitze[static_cast<size_t>(i)]);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(sd::paketSitz(c.geber, i, c.rueckwaerts), c.sitze[static_cast<size_t>(i)]);
     }
 }
 
@@ -272,12 +270,14 @@ TEST(DoppelkopfSoloNamen, TheDeckStylesWordsForBubeAndDame) {
 namespace {
 
 // Seats 1 and 3 each hold one Kreuz-Dame; seat 2 holds a Dulle, seats 1 and 3 a Fuchs each.
-const char* const kDokoNormal[4] = {"hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
-                                    "cD sD dB dA dZ dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+const char* const kDokoNormal[4] = {
+    "hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
+    "cD sD dB dA dZ dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
 // Seat 2 holds both Kreuz-Damen.
-const char* const kDokoHochzeit[4] = {"hD hD dD dD cB cB sB sB hB hB dB dB", "hZ hZ cD cD sD sD c9 c9 s9 s9 h9 h9",
-                                      "dA dA dZ dZ dK dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
-constexpr int kGesund = 66, kVorbehalt = 84, kHochzeit = 87;
+const char* const kDokoHochzeit[4] = {
+    "hD hD dD dD cB cB sB sB hB hB dB dB", "hZ hZ cD cD sD sD c9 c9 s9 s9 h9 h9",
+    "dA dA dZ dZ dK dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+using sdtest::kGesund, sdtest::kHochzeit, sdtest::kVorbehalt;
 
 class DoppelkopfMarkenAblauf : public sdtest::Ablauf {
 protected:
@@ -361,7 +361,8 @@ TEST_F(DoppelkopfMarkenAblauf, AfterLoadingTheOpenQuestionShowsItsHintAgain) {
     starten(kDokoNormal);
     // the human's card question of the second trick stays open
     const auto frage = [] {
-        return cg.phase.nr == 4 && cg.doppelkopf.z.stichNr == 2 && cg.aktSpieler == 1 && cg.phase.fluss3 == 47;
+        return cg.phase.nr == 4 && cg.doppelkopf.z.stichNr == 2 && cg.aktSpieler == 1 &&
+               cg.phase.fluss3 == 47;
     };
     const harness::Antworter skriptiert = lauf->antworter;
     lauf->antworter = [&](TCG& g) { return frage() ? false : skriptiert(g); };
