@@ -40,8 +40,6 @@ protected:
 
 using sdtest::kGesund, sdtest::kHochzeit, sdtest::kSolo, sdtest::kVorbehalt;
 
-}  // namespace
-
 TEST_F(DoppelkopfAblauf, AllHealthyIsANormalGameWithoutReservationQuestions) {
     skript[66] = {kGesund, kGesund, kGesund, kGesund};
     starten(kNormaleHaende);
@@ -272,3 +270,5 @@ TEST(SdTisch, TheNewDeckLiesFaceDownOnTheTalon) {
         }
     }
 }
+
+}  // namespace

@@ -40,8 +40,6 @@ protected:
 
 using sdtest::kAnsagen, sdtest::kNormal, sdtest::kPassen, sdtest::kSpielen, sdtest::kWeiter;
 
-}  // namespace
-
 TEST_F(SchafkopfAblauf, NobodyPlaysEndsWithoutACard) {
     skript[93] = {kWeiter, kWeiter, kWeiter, kWeiter};
     starten();
@@ -254,3 +252,5 @@ TEST_F(SchafkopfAblauf, TheMoneyListSetsTheCentsPerPointOfTheScoreTable) {
         EXPECT_EQ(g.art, c.art) << c.eintrag;
     }
 }
+
+}  // namespace

@@ -41,8 +41,6 @@ Texte gezeigt() {
     return t;
 }
 
-}  // namespace
-
 TEST(SchafkopfAnzeige, BiddersUntilTheGameIsFixedThenTheDeclarersGame) {
     using namespace schafkopf;
     struct Case {
@@ -210,8 +208,6 @@ TEST(DoppelkopfAnzeige, PartiesSolosAndAnnouncementsAsTheHumanKnowsThem) {
     }
 }
 
-namespace {
-
 const char* const kSchafkopfHaende[4] = {"EO GO HA HZ EA E7 G7 S7", "HO SO EU GU GA GZ G8 G9",
                                          "HU SU HK H9 SA SZ SK S8", "H8 H7 EZ EK E8 E9 GK S9"};
 using sdtest::kAnsagen, sdtest::kNormal, sdtest::kSpielen, sdtest::kWeiter;
@@ -235,8 +231,6 @@ class DoppelkopfAnzeigeAblauf : public sdtest::Ablauf {
 protected:
     DoppelkopfAnzeigeAblauf() : Ablauf(sdtest::doppelkopfSpiel()) {}
 };
-
-}  // namespace
 
 TEST_F(SchafkopfAnzeigeAblauf, TwoBiddersThenTheHigherGameAloneAtTheDeclarer) {
     // pictures of their own, so that the icons can be told apart without a display
@@ -380,3 +374,5 @@ TEST(SeatCaptions, ANewDealOfAnyGameStartsWithoutTheCaptionsOfTheLast) {
     tischdienste::stapelNeu();
     EXPECT_EQ(gezeigt(), (Texte{"", "", "", ""}));
 }
+
+}  // namespace

@@ -48,8 +48,6 @@ Icons doppelkopfIcons() {
     return r;
 }
 
-}  // namespace
-
 TEST(SdGeben, PacketsAndTheFastDealFollowTheDealDirection) {
     struct Case {
         int geber;
@@ -267,8 +265,6 @@ TEST(DoppelkopfSoloNamen, TheDeckStylesWordsForBubeAndDame) {
     gtool::umgebung = vorher;
 }
 
-namespace {
-
 // Seats 1 and 3 each hold one Kreuz-Dame; seat 2 holds a Dulle, seats 1 and 3 a Fuchs each.
 const char* const kDokoNormal[4] = {
     "hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
@@ -283,8 +279,6 @@ class DoppelkopfMarkenAblauf : public sdtest::Ablauf {
 protected:
     DoppelkopfMarkenAblauf() : Ablauf(sdtest::doppelkopfSpiel()) {}
 };
-
-}  // namespace
 
 // Seat 1 leads its Fuchs, seat 2 takes it with the Dulle, seat 3 adds the other Fuchs and seat 4
 // an As: 43 points, two Füchse caught, a Doppelkopf, all at seat 2. The human (seat 1) does not
@@ -348,9 +342,7 @@ TEST_F(DoppelkopfMarkenAblauf, HoveringASoloSortsTheHumansHandForIt) {
     EXPECT_EQ(sdtest::namen(h, true), "cD sD c9 c9 s9 s9 hZ h9 h9 dA dZ dK");
 }
 
-namespace {
 int g_hinweise = 0;
-}  // namespace
 
 // A game loaded while the human's card question was open asks it again, with its hint.
 TEST_F(DoppelkopfMarkenAblauf, AfterLoadingTheOpenQuestionShowsItsHintAgain) {
@@ -424,3 +416,5 @@ TEST_F(DoppelkopfMarkenAblauf, ThePacketsGoRoundAgainstTheClockWhenTheTableSaysS
     envParam.austeilen = schnell;
     EXPECT_EQ(sitze, (std::vector<int>{3, 2, 1, 4, 3, 2, 1, 4}));
 }
+
+}  // namespace
