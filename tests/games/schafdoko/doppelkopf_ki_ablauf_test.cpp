@@ -23,10 +23,7 @@ const char* const kHochzeitBlatt[4] = {
 const char* const kSoloBlatt[4] = {
     "cD hB dB dZ dK d9 cZ cK c9 sZ sK hK", "hZ hZ sD sD hD hD dD dD cB cB sB sB",
     "cD hB dB dA dZ dK d9 cZ cK c9 sZ s9", "dA cA cA sA sA hA hA sK s9 hK h9 h9"};
-// Seats 1 and 3 each hold one Kreuz-Dame.
-const char* const kNormalBlatt[4] = {
-    "hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
-    "cD sD dB dA dZ dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+using sdtest::kDokoNormal;
 
 int profi(int, int) { return 3; }
 
@@ -70,7 +67,7 @@ TEST_F(DoppelkopfKiAblauf, ASoloQuestionWithoutAWishStillNamesASolo) {
     // seat 2 is made to reserve a solo it never wished: the solo dialog gets one of its buttons
     skript[66] = {66, 84, 66, 66};
     skript[84] = {86};
-    starten(kNormalBlatt);
+    starten(kDokoNormal);
     bis([this] { return ersterAusspieler() != 0; });
     EXPECT_EQ(sitze(88), (std::vector<int>{2}));
     EXPECT_EQ(cg.doppelkopf.z.solist, 2);
@@ -92,7 +89,7 @@ TEST_F(DoppelkopfKiAblauf, AnnouncementsGoUpToTheSeatsClassAndNoFurther) {
         antworten.emplace_back(seat, g.antwort.wert2);
         return true;
     };
-    starten(kNormalBlatt);
+    starten(kDokoNormal);
     bis([this] { return ersterAusspieler() != 0; });
     // Re and "Keine 90", then "!Keine Ansage" (code 0) for "Keine 60" and for every other seat
     EXPECT_EQ(antworten,

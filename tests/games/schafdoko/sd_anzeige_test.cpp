@@ -221,10 +221,7 @@ protected:
 const char* const kDokoHaende[4] = {
     "hZ hZ cD cD sD sD c9 c9 s9 s9 h9 h9", "hD hD dD dD cB cB sB sB hB hB dB dB",
     "dA dA dZ dZ dK dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
-// Seats 1 and 3 each hold one Kreuz-Dame.
-const char* const kDokoNormal[4] = {
-    "hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
-    "cD sD dB dA dZ dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+using sdtest::kDokoNormal;
 using sdtest::kGesund, sdtest::kHochzeit, sdtest::kVorbehalt;
 
 class DoppelkopfAnzeigeAblauf : public sdtest::Ablauf {

@@ -265,10 +265,7 @@ TEST(DoppelkopfSoloNamen, TheDeckStylesWordsForBubeAndDame) {
     gtool::umgebung = vorher;
 }
 
-// Seats 1 and 3 each hold one Kreuz-Dame; seat 2 holds a Dulle, seats 1 and 3 a Fuchs each.
-const char* const kDokoNormal[4] = {
-    "hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
-    "cD sD dB dA dZ dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+using sdtest::kDokoNormal;
 // Seat 2 holds both Kreuz-Damen.
 const char* const kDokoHochzeit[4] = {
     "hD hD dD dD cB cB sB sB hB hB dB dB", "hZ hZ cD cD sD sD c9 c9 s9 s9 h9 h9",
