@@ -32,8 +32,6 @@ const char* const kRules =
     "Skat Regeln\n#!!3#Allgemeines#Kapitel\n#!1#Reizen#Abschnitt\n#5#Null#Beim Nullspiel\n"
     "#6#Grand#Nur Buben sind Trumpf.\nZweite Zeile";
 
-}  // namespace
-
 TEST(HelpParse, LevelsNumbersHeadingsAndLastTextToTheEnd) {
     THelpContainer h;
     h.parse(hilfe::joinLines(kRules));
@@ -237,3 +235,5 @@ TEST_F(HelpFiles, HugeFileIsRefusedByItsSize) {
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0], text::w("THelpContainer.laden: data\\help\\riesig.txt ist zu groß"));
 }
+
+}  // namespace

@@ -37,8 +37,6 @@ TGameResult round(std::array<int32_t, 6> pts, const std::string& line = "") {
     return r;
 }
 
-}  // namespace
-
 TEST(ResultTable, EnteringARoundAddsToTotalsSchnapsenReplaces) {
     auto l = freshList();
     spielliste::eintragen(*l, round({10, -5, 0, 0, 0, 0}, "Grand"), kSkat, 3);
@@ -91,10 +89,14 @@ TEST(ResultTable, LongRoundLinesBreakBetweenStepsThenWords) {
     };
     const Case cases[] = {
         {"Grand 96", 20, {"Grand 96"}},
-        {"Gewonnen 1 - Keine 90 gespielt 3 - Re gesagt 5", 30,
+        {"Gewonnen 1 - Keine 90 gespielt 3 - Re gesagt 5",
+         30,
          {"Gewonnen 1", "- Keine 90 gespielt 3", "- Re gesagt 5"}},
-        {"Gewonnen 1 - Keine 90 gespielt 3 - Re gesagt 5", 40, {"Gewonnen 1 - Keine 90 gespielt 3", "- Re gesagt 5"}},
-        {"Anna gewinnt mit Romme Hand (Punkte zaehlen doppelt).", 20,
+        {"Gewonnen 1 - Keine 90 gespielt 3 - Re gesagt 5",
+         40,
+         {"Gewonnen 1 - Keine 90 gespielt 3", "- Re gesagt 5"}},
+        {"Anna gewinnt mit Romme Hand (Punkte zaehlen doppelt).",
+         20,
          {"Anna gewinnt mit", "Romme Hand (Punkte", "zaehlen doppelt)."}},
         {"Re 2 - Kontra gesagt sehr spaet 4", 12, {"Re 2", "- Kontra", "gesagt sehr", "spaet 4"}},
         {"Durchmarsch", 5, {"Durchmarsch"}},
@@ -103,7 +105,8 @@ TEST(ResultTable, LongRoundLinesBreakBetweenStepsThenWords) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " / " << c.breite);
         const size_t b = c.breite;
-        EXPECT_EQ(spielliste::umbrechen(c.text, [b](const std::string& s) { return s.size() <= b; }), c.zeilen);
+        EXPECT_EQ(spielliste::umbrechen(c.text, [b](const std::string& s) { return s.size() <= b; }),
+                  c.zeilen);
     }
 }
 
@@ -310,8 +313,6 @@ TEST(MoneyTable, SummaryValueOfASeat) {
 
 // ---- the dialog "Spielliste" ----
 
-namespace {
-
 class ResultDialog : public files_test::ProgramFolder {
 protected:
     void SetUp() override {
@@ -349,8 +350,6 @@ protected:
     std::unique_ptr<TCG> rec;
     msgsink::Capture cap;
 };
-
-}  // namespace
 
 TEST_F(ResultDialog, RoundEnteredTableFilledAndOpened) {
     rec->spielId = kMauMau;
@@ -653,8 +652,6 @@ TEST_F(ResultDialog, DeveloperSwitchesContinueWithoutThePlayer) {
     app->Options.RenderFlags[11 - 2] = app->Options.RenderFlags[12 - 2] = 0;
 }
 
-namespace {
-
 // The result box as the program shows it: the library started, so that boxes have buttons and
 // messages open boxes. A wait nobody answers ends the run and fails.
 class ResultBox : public ResultDialog {
@@ -700,8 +697,6 @@ protected:
 
     int frameCount = 0, menue = 0, speichern = 0;
 };
-
-}  // namespace
 
 // Esc, "Speichern", a name, OK on the message, "Zurück" twice: the result box is up again, and
 // its "Weiter" opens the score list. The steps are queued before the round ends, as a player's
@@ -759,3 +754,5 @@ TEST_F(ResultBox, GoesWhenAGameIsLoadedMeanwhile) {
     EXPECT_FALSE(app->dlg(spielliste::ids.dialog).Visible);
     EXPECT_LT(frameCount, 5000);
 }
+
+}  // namespace

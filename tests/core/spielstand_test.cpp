@@ -94,8 +94,6 @@ protected:
     std::unique_ptr<pvl::TPVLDialog> panel;
 };
 
-}  // namespace
-
 TEST_F(SavedGames, RoundTripGivesTheSameImageAndLeavesTheHighScores) {
     auto saved = noisyRecord(1, 1);
     ticks::Manual clock(saved->schrittZeit.tick + 25);  // the same moment: no tick moves
@@ -558,3 +556,5 @@ TEST(SaveCode, OnlyTheCodesOfTheRecordsGameFit) {
         EXPECT_EQ(spielstand::codePasst(*rec, c.code), c.passt);
     }
 }
+
+}  // namespace

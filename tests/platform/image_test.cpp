@@ -50,8 +50,6 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 };
 
-}  // namespace
-
 TEST_F(ImageFiles, BmpRoundTripsRgbAndRgba) {
     // Odd widths exercise the row padding.
     for (int channels : {3, 4})
@@ -208,9 +206,7 @@ TEST_F(ImageFiles, InvalidImageIsNotWrittenAndOldFileStays) {
     EXPECT_EQ(d, "old");
 }
 
-namespace {
 fs::path fixture(const char* name) { return fs::path(KS_SOURCE_DIR) / "tests/fixtures/bilder" / name; }
-}  // namespace
 
 // Headers that claim far more than the file holds are refused from the header, before any pixel
 // buffer is allocated; the sanitizer build would report the gigabytes otherwise, and the clock
@@ -273,3 +269,5 @@ TEST(Image, OversizedFilesAreNotRead) {
     EXPECT_EQ(s, "kept");
     fs::remove_all(dir);
 }
+
+}  // namespace

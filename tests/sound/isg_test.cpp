@@ -27,8 +27,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(Isg, VolumeAndPanAreClamped) {
     wavfix::schreiben(dir_ / "a.wav", wavfix::pcm16(100));
     isg::TISGSound s(isg::TISGSound::Ausgabe::Puffer);
@@ -127,3 +125,5 @@ TEST_F(Isg, SdlDiskDriverRecordsWhatPlays) {
     EXPECT_GT(l, 12000.0 * 2000);  // the whole sample, on the left
     EXPECT_GT(l, 10 * r);          // 30 dB down on the right
 }
+
+}  // namespace

@@ -45,8 +45,6 @@ protected:
     seams::Ton saved_;
 };
 
-}  // namespace
-
 TEST_F(Kommentar, ThresholdTable) {
     struct Case {
         int t, e;
@@ -133,3 +131,5 @@ TEST_F(Kommentar, FastRunDecidesButSaysNothing) {
     central::dienste.schnellModus = nullptr;
     EXPECT_TRUE(g.codes.empty());
 }
+
+}  // namespace

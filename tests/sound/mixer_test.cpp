@@ -31,8 +31,6 @@ std::pair<double, double> pegel(int frames) {
     return {l, r};
 }
 
-}  // namespace
-
 TEST_F(Mixer, PanAttenuatesOnlyTheFarChannel) {
     const int id = mixer::stimmeNeu(ton(1000, 10000));
     ASSERT_NE(id, 0);
@@ -124,3 +122,5 @@ TEST_F(Mixer, NoVoiceIsGivenWhenAllAreTaken) {
     for (int i = 0; i < mixer::kStimmen; ++i) EXPECT_NE(mixer::stimmeNeu(ton(1, 1)), 0);
     EXPECT_EQ(mixer::stimmeNeu(ton(1, 1)), 0);
 }
+
+}  // namespace

@@ -66,8 +66,6 @@ protected:
     int gestoppt = 0;
 };
 
-}  // namespace
-
 TEST_F(Snd, VariantsAreCountedUpToTheFirstGap) {
     datei("data/sound/_zieh.wav");
     datei("data/sound/_zieh2.wav");
@@ -377,3 +375,5 @@ TEST_F(Snd, ANamedFileClearsThePattern) {
     s.musikEnde();
     EXPECT_EQ(s.muster, "xx");
 }
+
+}  // namespace

@@ -22,8 +22,6 @@ std::string name(const hand& h) {
     return s;
 }
 
-}  // namespace
-
 TEST_F(CanastaRegeln, CardPointsByValue) {
     struct Case {
         karte k;
@@ -331,3 +329,5 @@ TEST_F(CanastaRegeln, EveryCardOfTheDeckLiesOnTheTableOnce) {
         EXPECT_EQ(warum, c.warum);
     }
 }
+
+}  // namespace

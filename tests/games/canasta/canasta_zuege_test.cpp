@@ -79,8 +79,6 @@ std::string pruefen(int seat, const hand& handKarten, const TMultizug& z, const 
     return {};
 }
 
-}  // namespace
-
 // While the table stands still a pile is read once; the next still table reads it again, so a
 // meld that grew in between is seen as it lies.
 TEST_F(CanastaZuege, AStillTableReadsThePilesAfreshEachTime) {
@@ -353,3 +351,5 @@ TEST_F(CanastaZuege, ARefusedLayOffLeavesTheMoveUntouched) {
         EXPECT_EQ(anders, 0);
     }
 }
+
+}  // namespace

@@ -10,7 +10,7 @@ namespace {
 constexpr uint8_t As = 8, Zehn = 7, Bube = 4, Dame = 5, Koenig = 6, Neun = 3, Sieben = 1;
 constexpr uint8_t Zwei = 9, Drei = 10, Vier = 11, Fuenf = 12, Sechs = 13;
 
-std::vector<karte> hand(std::initializer_list<uint8_t> werte) {
+std::vector<karte> bjHand(std::initializer_list<uint8_t> werte) {
     std::vector<karte> h;
     uint8_t f = 1;
     for (uint8_t t : werte) h.push_back(karte{t, static_cast<uint8_t>(f++ % 4 + 1), 0});
@@ -24,19 +24,19 @@ TEST(BjRegeln, HandValuesOfBothDecks) {
         int normal, low;
     };
     const Case cases[] = {
-        {hand({As, As}), false, 12, 2},
-        {hand({As, As, Neun}), false, 21, 11},
-        {hand({As, Sechs}), false, 17, 7},
-        {hand({As, Sechs, Zehn}), false, 17, 17},
-        {hand({As, As, As, As, Sieben}), false, 21, 11},
-        {hand({Koenig, Dame, Zwei}), false, 22, 22},
-        {hand({As, Bube}), false, 21, 11},
-        {hand({Drei, Fuenf, As, As}), false, 20, 10},
+        {bjHand({As, As}), false, 12, 2},
+        {bjHand({As, As, Neun}), false, 21, 11},
+        {bjHand({As, Sechs}), false, 17, 7},
+        {bjHand({As, Sechs, Zehn}), false, 17, 17},
+        {bjHand({As, As, As, As, Sieben}), false, 21, 11},
+        {bjHand({Koenig, Dame, Zwei}), false, 22, 22},
+        {bjHand({As, Bube}), false, 21, 11},
+        {bjHand({Drei, Fuenf, As, As}), false, 20, 10},
         // 17 und 4: picture cards 2, 3, 4; two aces alone are 21; an As never counts 1
-        {hand({As, As}), true, 21, 21},
-        {hand({As, As, Sieben}), true, 29, 29},
-        {hand({Bube, Dame, Koenig}), true, 9, 9},
-        {hand({As, Zehn}), true, 21, 21},
+        {bjHand({As, As}), true, 21, 21},
+        {bjHand({As, As, Sieben}), true, 29, 29},
+        {bjHand({Bube, Dame, Koenig}), true, 9, 9},
+        {bjHand({As, Zehn}), true, 21, 21},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -47,19 +47,19 @@ TEST(BjRegeln, HandValuesOfBothDecks) {
 }
 
 TEST(BjRegeln, NaturalsSoftSeventeenAndTheDealer) {
-    const auto bj = hand({As, Koenig}), drei21 = hand({Sieben, Sieben, Sieben}), asse = hand({As, As});
+    const auto bj = bjHand({As, Koenig}), drei21 = bjHand({Sieben, Sieben, Sieben}), asse = bjHand({As, As});
     EXPECT_TRUE(bjregeln::istNatural(bj.data(), 2, false));
     EXPECT_FALSE(bjregeln::istNatural(drei21.data(), 3, false));
     EXPECT_FALSE(bjregeln::istNatural(bj.data(), 2, true));  // 17 und 4 knows no natural
     EXPECT_TRUE(bjregeln::zweiAsse(asse.data(), 2, true));
     EXPECT_FALSE(bjregeln::zweiAsse(asse.data(), 2, false));
 
-    const auto weich2 = hand({As, Sechs}), weich3 = hand({As, Zwei, Vier}), hart = hand({Zehn, Sieben});
+    const auto weich2 = bjHand({As, Sechs}), weich3 = bjHand({As, Zwei, Vier}), hart = bjHand({Zehn, Sieben});
     EXPECT_TRUE(bjregeln::weicheSiebzehn(weich2.data(), 2, false));
     EXPECT_TRUE(bjregeln::weicheSiebzehn(weich3.data(), 3, false));
     EXPECT_FALSE(bjregeln::weicheSiebzehn(hart.data(), 2, false));
 
-    const auto sechzehn = hand({Zehn, Sechs});
+    const auto sechzehn = bjHand({Zehn, Sechs});
     EXPECT_TRUE(bjregeln::dealerZieht(sechzehn.data(), 2, false));
     EXPECT_FALSE(bjregeln::dealerZieht(hart.data(), 2, true));
     EXPECT_FALSE(bjregeln::dealerZieht(weich3.data(), 3, false));

@@ -69,7 +69,7 @@ TEST_F(MauMauAblauf, StackedDrawTwosCostTwoOrFourByTheOption) {
         starten(3);
         cg.maumau.ziehenSammeln = sammeln;
         aufstellen(1, karte{});
-        legen(1, {k(1, 1), k(8, 3)});          // Sieben Kreuz, Ass Herz
+        legen(1, {k(1, 1), k(8, 3)});           // Sieben Kreuz, Ass Herz
         legen(2, {k(1, 2), k(6, 4), k(5, 4)});  // Sieben Pik, König and Dame Karo
         legen(3, {k(7, 4), k(2, 3)});
         legen(11, {k(3, 1), k(3, 2), k(3, 3), k(3, 4), k(5, 1), k(5, 2)});
@@ -99,7 +99,7 @@ TEST_F(MauMauAblauf, ComputerAnswersAPendingDrawWithADrawTwoWhenItHasOne) {
         int wert;
     };
     const Case cases[] = {
-        {{k(6, 4), k(1, 3), k(8, 3)}, central::kKarte, 2},  // the Sieben Herz answers in kind
+        {{k(6, 4), k(1, 3), k(8, 3)}, central::kKarte, 2},   // the Sieben Herz answers in kind
         {{k(6, 4), k(5, 1), k(8, 3)}, central::kKnopf, 31},  // none: it draws
     };
     for (const auto& c : cases) {
@@ -171,7 +171,7 @@ TEST_F(MauMauAblauf, ReverseCardTurnedUpTurnsTheDirectionBeforeTheFirstTurn) {
 
 TEST_F(MauMauAblauf, ASeatWithNothingToDrawPassesInsteadOfStopping) {
     starten(2);
-    aufstellen(1, k(1, 4));      // a Sieben Karo was just laid on seat 1
+    aufstellen(1, k(1, 4));  // a Sieben Karo was just laid on seat 1
     legen(1, {k(8, 3), k(6, 3)});
     legen(2, {k(7, 2), k(5, 2)});
     legen(11, {});
@@ -227,11 +227,11 @@ TEST_F(MauMauAblauf, TheDealServesTheSeatsInTheDirectionOnePerStepInTheNormalSty
         int stil, richtung, geber;
         int kreuz, pik, herz;
     };
-    const Fall faelle[] = {{2, 1, 1, 2, 3, 1}, {2, 2, 1, 3, 2, 1}, {2, 1, 2, 3, 1, 2}, {1, 1, 1, 2, 3, 1},
-                           {1, 2, 1, 3, 2, 1}};
+    const Fall faelle[] = {
+        {2, 1, 1, 2, 3, 1}, {2, 2, 1, 3, 2, 1}, {2, 1, 2, 3, 1, 2}, {1, 1, 1, 2, 3, 1}, {1, 2, 1, 3, 2, 1}};
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "style " << f.stil << ", direction " << f.richtung << ", dealer "
-                                        << f.geber);
+        SCOPED_TRACE(testing::Message()
+                     << "style " << f.stil << ", direction " << f.richtung << ", dealer " << f.geber);
         starten(3);
         envParam.spielrichtung = f.richtung;
         cg.ablaufEinstellung = static_cast<int16_t>(f.stil);
@@ -261,8 +261,6 @@ TEST_F(MauMauAblauf, TheDealServesTheSeatsInTheDirectionOnePerStepInTheNormalSty
         }
     }
 }
-
-}  // namespace
 
 // The refill flies every card of the discard pile but the open one onto the talon through the
 // table engine, shows two shuffle passes, and loses no card on the way.
@@ -303,3 +301,5 @@ TEST_F(MauMauAblauf, TheRefillFliesEveryCardButTheOpenOneAndLosesNone) {
     }
     EXPECT_EQ(gefunden, 5);
 }
+
+}  // namespace

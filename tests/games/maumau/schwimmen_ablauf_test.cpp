@@ -44,7 +44,8 @@ struct SchwimmenAblauf : testing::Test {
     }
     // Runs until a seat is asked or the round is booked; the question's kind, 0 when booked.
     int gefragt() {
-        EXPECT_GE(lauf->bis([](const TCG& g) { return g.antwort.offen == 2 || schwimmen::rundeVorbei(g); }), 0);
+        EXPECT_GE(lauf->bis([](const TCG& g) { return g.antwort.offen == 2 || schwimmen::rundeVorbei(g); }),
+                  0);
         return schwimmen::rundeVorbei(cg) ? 0 : cg.phase.fluss2;
     }
     void knopf(int code) { ASSERT_TRUE(central::antwort(cg, central::kKnopf, 0, code)); }
@@ -120,10 +121,11 @@ TEST_F(SchwimmenAblauf, DealStyleAndDirectionDecideWhichSeatGetsTheTopCards) {
         int stil, richtung, geber;
         int oben, mitte, unten;  // the seats served first, second and last
     };
-    const Fall faelle[] = {{1, 1, 2, 1, 2, 3}, {1, 2, 2, 3, 2, 1}, {2, 1, 2, 3, 1, 2}, {2, 2, 2, 1, 3, 2},
-                           {2, 1, 3, 1, 2, 3}};
+    const Fall faelle[] = {
+        {1, 1, 2, 1, 2, 3}, {1, 2, 2, 3, 2, 1}, {2, 1, 2, 3, 1, 2}, {2, 2, 2, 1, 3, 2}, {2, 1, 3, 1, 2, 3}};
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "style " << f.stil << ", direction " << f.richtung << ", dealer " << f.geber);
+        SCOPED_TRACE(testing::Message()
+                     << "style " << f.stil << ", direction " << f.richtung << ", dealer " << f.geber);
         starten(3);
         envParam.spielrichtung = f.richtung;  // after the start, which sets the defaults
         cg.ablaufEinstellung = static_cast<int16_t>(f.stil);
@@ -153,10 +155,22 @@ TEST(SchwimmenAnzeige, MarkersShowTheTurnThePassesAndTheKnocker) {
     };
     const Fall faelle[] = {
         {"a fresh turn", 2, 1, 0, 0, 0, {M::keine, M::keine, M::dran, M::keine, M::keine}},
-        {"two passes before seat 4", 4, 1, 2, 0, 0, {M::keine, M::keine, M::geschoben, M::geschoben, M::dran}},
+        {"two passes before seat 4",
+         4,
+         1,
+         2,
+         0,
+         0,
+         {M::keine, M::keine, M::geschoben, M::geschoben, M::dran}},
         {"passes round the corner", 1, 0, 2, 0, 0, {M::keine, M::dran, M::keine, M::geschoben, M::geschoben}},
         {"seat 2 has just knocked", 3, 0, 0, 1, 0, {M::keine, M::keine, M::geklopft, M::dran, M::keine}},
-        {"seat 3 asked after seat 2 knocked", 3, 1, 0, 1, 1, {M::keine, M::keine, M::geklopft, M::dran, M::keine}},
+        {"seat 3 asked after seat 2 knocked",
+         3,
+         1,
+         0,
+         1,
+         1,
+         {M::keine, M::keine, M::geklopft, M::dran, M::keine}},
         {"seat 4 next after the knock", 4, 0, 0, 1, 1, {M::keine, M::keine, M::geklopft, M::keine, M::dran}},
         {"the hands are shown", 4, 30, 0, 1, 3, {M::keine, M::keine, M::keine, M::keine, M::keine}},
     };
@@ -264,13 +278,15 @@ TEST_F(SchwimmenAblauf, TheCardsASeatWasSeenToTakeAreKnown) {
 }
 
 TEST_F(SchwimmenAblauf, WholeMatchesEndWithCardsConserved) {
-    struct Variante {
+    struct SchwimmVariante {
         int spieler;
         bool pasch, alle, positiv;
         int stufe;
     };
-    const Variante varianten[] = {
-        {3, true, true, false, 3}, {2, false, false, true, 3}, {6, true, false, false, 2}, {4, true, true, true, 0}};
+    const SchwimmVariante varianten[] = {{3, true, true, false, 3},
+                                         {2, false, false, true, 3},
+                                         {6, true, false, false, 2},
+                                         {4, true, true, true, 0}};
     for (const auto& v : varianten) {
         for (uint64_t seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(testing::Message() << v.spieler << " seats, level " << v.stufe << ", seed " << seed);
@@ -284,7 +300,9 @@ TEST_F(SchwimmenAblauf, WholeMatchesEndWithCardsConserved) {
             central::dienste.staerke = [](int, int) { return stufe; };
             ASSERT_TRUE(lauf->starten(0));
             cg.sitzEinstellungen.at(1).staerke = stufe;
-            lauf->invariante = [](const TCG&, std::string& warum) { return schwimmen::kartenErhalten(warum); };
+            lauf->invariante = [](const TCG&, std::string& warum) {
+                return schwimmen::kartenErhalten(warum);
+            };
             bool ende = false;
             for (int runde = 1; runde <= 60 && !ende; ++runde) {
                 int32_t vorher[7] = {};
@@ -309,18 +327,14 @@ TEST_F(SchwimmenAblauf, WholeMatchesEndWithCardsConserved) {
     }
 }
 
-}  // namespace
-
 // A swap flies its cards through the table engine; once they have landed the table holds three
-// cards in sort order and the seat three, the card taken first (it is dealt onto the hand). Seat on turn: Karo Sieben, Karo
-// Zehn, Herz Ass; table: Kreuz Bube, Pik Dame, Herz König.
-namespace {
+// cards in sort order and the seat three, the card taken first (it is dealt onto the hand). Seat on turn:
+// Karo Sieben, Karo Zehn, Herz Ass; table: Kreuz Bube, Pik Dame, Herz König.
 struct Tausch {
     const char* name;
     int legt, nimmt;  // hand slot laid (0: swap all), table slot taken afterwards
     karte hand[3], tisch[3];
 };
-}  // namespace
 
 TEST_F(SchwimmenAblauf, AfterASwapHasLandedTableAndHandHoldThreeCardsEach) {
     const Tausch faelle[] = {
@@ -397,8 +411,6 @@ TEST_F(SchwimmenAblauf, ALaidCardLeavesEveryTableSlotInItsOwnPlace) {
         for (int i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(+st(12).at(i).x, platz[i - 1]) << "slot " << i;
     }
 }
-
-namespace {
 
 // Once a round is shown the computer seats' hands slide to their open places; they must stay open
 // there while the round is booked and its result shows, or the table draws them closed beyond

@@ -42,7 +42,7 @@ bool hat(int seat, int code) {
 }
 Zug mitgehen(int seat) { return hat(seat, kCheck) ? Zug{kCheck, 0} : Zug{kCall, 0}; }
 
-struct Tisch {
+struct SkriptTisch {
     harness::Lauf lauf;
     int64_t geld = 0;
 
@@ -54,7 +54,7 @@ struct Tisch {
         e.maxFrames = 200000;
         return e;
     }
-    Tisch(int seats, int variante = kNoLimit, uint64_t seed = 1, int intervall = 1)
+    SkriptTisch(int seats, int variante = kNoLimit, uint64_t seed = 1, int intervall = 1)
         : lauf(einstellung(seats, seed)) {
         holdem::anmelden();
         spiele::Eintrag e = *spiele::eintrag(spiele::kPoker);
@@ -118,7 +118,7 @@ struct Tisch {
 int board() { return glu::spieler[kBoard - 1].anz; }
 
 TEST(HoldemFlow, EveryoneFoldsToTheBigBlind) {
-    Tisch t(4);
+    SkriptTisch t(4);
     skript = [](int) { return Zug{kFold, 0}; };
     ASSERT_TRUE(t.lauf.starten(0));
     ASSERT_TRUE(t.handEnde());
@@ -142,7 +142,7 @@ TEST(HoldemFlow, EveryoneFoldsToTheBigBlind) {
 }
 
 TEST(HoldemFlow, HeadsUpTheBigBlindDeals) {
-    Tisch t(2);
+    SkriptTisch t(2);
     skript = [](int) { return Zug{kFold, 0}; };
     ASSERT_TRUE(t.lauf.starten(0));
     ASSERT_TRUE(t.handEnde());
@@ -155,7 +155,7 @@ TEST(HoldemFlow, HeadsUpTheBigBlindDeals) {
 }
 
 TEST(HoldemFlow, AllInAndCallRunTheBoardOutToTheShowdown) {
-    Tisch t(3);
+    SkriptTisch t(3);
     // seat 3 (first after the big blind) goes all in, seat 1 folds, seat 2 calls all in
     skript = [](int s) {
         if (s == 3) return Zug{kAllIn, 0};
@@ -183,7 +183,7 @@ TEST(HoldemFlow, AllInAndCallRunTheBoardOutToTheShowdown) {
 }
 
 TEST(HoldemFlow, SplitLimitCapsTheRaisesOfEachRound) {
-    Tisch t(3, kSplitLimit);
+    SkriptTisch t(3, kSplitLimit);
     int hoechst[8] = {};
     skript = [&hoechst](int s) {
         const int strasse = cg.poker.strasse;
@@ -204,7 +204,7 @@ TEST(HoldemFlow, SplitLimitCapsTheRaisesOfEachRound) {
 }
 
 TEST(HoldemFlow, BlindsRiseAfterTheInterval) {
-    Tisch t(3, kNoLimit, 1, 2);  // every 7 hands
+    SkriptTisch t(3, kNoLimit, 1, 2);  // every 7 hands
     skript = [](int) { return Zug{kFold, 0}; };
     ASSERT_TRUE(t.lauf.starten(0));
     for (int h = 1; h <= 7; ++h) {
@@ -216,7 +216,7 @@ TEST(HoldemFlow, BlindsRiseAfterTheInterval) {
 }
 
 TEST(HoldemFlow, PaymentsBeyondTheChipsAreAllIns) {
-    Tisch t(3);
+    SkriptTisch t(3);
     // hand 1: all fold to the big blind (seat 2 ends with 201, seat 1 with 199)
     skript = [](int) { return Zug{kFold, 0}; };
     ASSERT_TRUE(t.lauf.starten(0));
@@ -245,7 +245,7 @@ TEST(HoldemFlow, PaymentsBeyondTheChipsAreAllIns) {
 }
 
 TEST(HoldemFlow, AnswersTheSeatCannotGiveAreRefusedAndAskedAgain) {
-    Tisch t(3, kSplitLimit);
+    SkriptTisch t(3, kSplitLimit);
     int n = 0;
     // a check while the big blind is to be called, then raises beyond the cap of three
     skript = [&n](int s) {
@@ -272,7 +272,7 @@ TEST(HoldemFlow, ASaveInTheMiddleOfAHandGoesOnAlike) {
         std::filesystem::temp_directory_path() / ("holdem_save_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(ordner);
     static pvl::TPVLDialog panel{};
-    Tisch t(4, kPotLimit, 9);
+    SkriptTisch t(4, kPotLimit, 9);
     tischdienste::anbinden(spielstand::anbindung);
     spielstand::anbindung.ipanel = [] { return &panel; };
     skript = [](int s) {
@@ -322,7 +322,7 @@ TEST(HoldemSoak, WholeMatchesConserveTheChipsAndPlayOnlyLegalAnswers) {
     for (int variante : {kNoLimit, kPotLimit, kSplitLimit})
         for (uint64_t seed = 1; seed <= 2; ++seed) {
             SCOPED_TRACE(testing::Message() << "variant " << variante << " seed " << seed);
-            Tisch t(6, variante, seed, 2);
+            SkriptTisch t(6, variante, seed, 2);
             int illegal = 0;
             skript = [&illegal](int s) {
                 const std::vector<Zug> zuege = erlaubteZuege(lage(s));

@@ -19,14 +19,14 @@ using pokertest::handAus;
 namespace {
 
 // Ranks: 2 -> 9 .. 9 -> 16, T 17, J 18, Q 19, K 20, A 21.
-struct Fall {
+struct BewertungsFall {
     const char* karten;
     int kategorie;
     std::array<int, 7> keys;
 };
 
 TEST(HoldemEvaluator, EdgeCasesGiveTheCategoryAndTieKeys) {
-    const Fall faelle[] = {
+    const BewertungsFall faelle[] = {
         {"", 0, {0, 0, 0, 0, 0, 0, 0}},
         {"Kh", 1, {20, 0, 0, 0, 0, 0, 0}},
         {"Ah 2c 3d 4s 5h", 5, {21, 12, 10, 9, 21, 0, 0}},  // the wheel: As last

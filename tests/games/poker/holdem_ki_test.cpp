@@ -1,6 +1,8 @@
 // The computer player of Texas Hold'em: its hand values against the program's evaluator, the
 // win estimate (preflop table, river, ties, several opponents, slices), the situation record,
 // the learning store and brain.txt, and the decision rules with a fixed random source.
+#include "games/casino/holdem_ki.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,12 +16,14 @@
 
 #include "core/gtool.h"
 #include "games/casino/holdem_bewertung.h"
-#include "games/casino/holdem_ki.h"
 #include "games/casino/holdem_preflop.h"
 #include "holdem_karten.h"
 #include "platform/msgsink.h"
 #include "platform/text.h"
 
+// its own namespace: the using-directives for the AI below must not reach the files compiled
+// after this one in the same batch
+namespace kitest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -90,7 +94,7 @@ TEST(HoldemKiWert, NamedHands) {
         const char* karten;
         unsigned kategorie;
     } faelle[] = {
-        {"Ah Kh Qh Jh Th 2c 3d", kRoyalFlush}, {"5h 4h 3h 2h Ah Kc Kd", kStraightFlush},
+        {"Ah Kh Qh Jh Th 2c 3d", kRoyalFlush},  {"5h 4h 3h 2h Ah Kc Kd", kStraightFlush},
         {"9c 9d 9h 9s 2c 3d 4h", kFourOfAKind}, {"9c 9d 9h 2s 2c 3d 4h", kFullHouse},
         {"9c 9d 9h 2s 2c 2d 4h", kFullHouse},   {"Ac 5d 4h 3s 2c 9d 9h", kStraight},
         {"2c 2d 3h 3s 4c 4d Ah", kTwoPairs},    {"2c 7c 9c Jc Kc Ad Ah", kFlush},
@@ -123,7 +127,8 @@ TEST_F(HoldemKiPreflop, EstimatesAreTheTablesCells) {
         for (int im = 2; im <= 6; ++im) {
             const hand64 h = handAus(hole);
             const Schaetzung e = schaetzen(h.at(1), h.at(2), leer, im, 6, nullptr);
-            EXPECT_FLOAT_EQ(static_cast<float>(e.erste), preflopWinChance(h.at(1), h.at(2), im)) << hole << im;
+            EXPECT_FLOAT_EQ(static_cast<float>(e.erste), preflopWinChance(h.at(1), h.at(2), im))
+                << hole << im;
             EXPECT_FLOAT_EQ(static_cast<float>(e.zweite), preflopWinChance(h.at(1), h.at(2), 6)) << hole;
         }
 }
@@ -146,7 +151,8 @@ TEST_F(HoldemKiPreflop, HeadsUpChancesMatchTheExactEquities) {
 TEST(HoldemKiSchaetzung, OnTheRiverOnlyTheSeatsOwnCategoryIsReached) {
     // Three aces; only an opponent holding a 3 and a 5 (16 of the 990 hands) makes the wheel.
     const Schaetzung e = ganz("Ac Ad", "Ah Kd 7s 4c 2h", 3, 6);
-    for (int k = 1; k <= 10; ++k) EXPECT_DOUBLE_EQ(e.reach[static_cast<size_t>(k)], k == kThreeOfAKind ? 1.0 : 0.0) << k;
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_DOUBLE_EQ(e.reach[static_cast<size_t>(k)], k == kThreeOfAKind ? 1.0 : 0.0) << k;
     const double q = 16.0 / 990;
     // three seats in the hand, the seat among them; six in the game
     EXPECT_NEAR(e.ersteExakt, std::pow(1 - q, 3), 1e-12);
@@ -283,20 +289,20 @@ TEST(HoldemKiSchaetzung, TheWalkGivesThePlainWalksFiguresToTheLastBit) {
         bool gewichtet;
     };
     const Fall faelle[] = {
-        {"Ah Qh", "Kh 7d 2c", 3, 6, true},         // two hearts on the flop
-        {"9c 9d", "9h 5s 5d", 2, 4, true},         // a full house on the flop
-        {"3c 4d", "5h 6s Tc", 4, 4, false},        // an open straight draw
-        {"Ah 2h", "Kh 7h 2c Td", 3, 5, true},      // four hearts: a flush made, others' flushes
-        {"Jc Ts", "9h 8h 7h Qd", 2, 6, true},      // a straight on three hearts
-        {"Kd Kc", "Ks 8s 8d 3s", 5, 5, false},     // a full house on three spades
-        {"6c 7c", "Ac Kc 2d 4c Qs", 2, 3, true},   // river: a flush of four on the board
-        {"As Ad", "Ah Kd 7s 4c 2h", 3, 6, true},   // river: a rainbow
-        {"2c 3d", "Th Jh Qh Kh 9s", 6, 6, true},   // river: four hearts and a straight
-        {"Kd Kc", "Ks Kh 8d", 3, 5, true},         // four of a kind on the flop: no king left
-        {"8c 8s", "8d 3h 3s Jh", 2, 4, true},      // a full house on the turn, one 8 left
-        {"5c 5d", "5h 5s Qd", 2, 2, false},        // four of a kind without weights
-        {"Ac 2d", "4h 7h 9h Jh Kh", 4, 6, true},   // river: five hearts on the board
-        {"Ah 2d", "4h 7h 9h Jh 3c", 3, 3, true},   // river: the nut flush, four hearts on the board
+        {"Ah Qh", "Kh 7d 2c", 3, 6, true},        // two hearts on the flop
+        {"9c 9d", "9h 5s 5d", 2, 4, true},        // a full house on the flop
+        {"3c 4d", "5h 6s Tc", 4, 4, false},       // an open straight draw
+        {"Ah 2h", "Kh 7h 2c Td", 3, 5, true},     // four hearts: a flush made, others' flushes
+        {"Jc Ts", "9h 8h 7h Qd", 2, 6, true},     // a straight on three hearts
+        {"Kd Kc", "Ks 8s 8d 3s", 5, 5, false},    // a full house on three spades
+        {"6c 7c", "Ac Kc 2d 4c Qs", 2, 3, true},  // river: a flush of four on the board
+        {"As Ad", "Ah Kd 7s 4c 2h", 3, 6, true},  // river: a rainbow
+        {"2c 3d", "Th Jh Qh Kh 9s", 6, 6, true},  // river: four hearts and a straight
+        {"Kd Kc", "Ks Kh 8d", 3, 5, true},        // four of a kind on the flop: no king left
+        {"8c 8s", "8d 3h 3s Jh", 2, 4, true},     // a full house on the turn, one 8 left
+        {"5c 5d", "5h 5s Qd", 2, 2, false},       // four of a kind without weights
+        {"Ac 2d", "4h 7h 9h Jh Kh", 4, 6, true},  // river: five hearts on the board
+        {"Ah 2d", "4h 7h 9h Jh 3c", 3, 3, true},  // river: the nut flush, four hearts on the board
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::string(f.hole) + " / " + f.board);
@@ -367,7 +373,8 @@ TEST(HoldemKiSituation, FieldsAreCappedAndFilled) {
 TEST(HoldemKiSituation, CalmBlendsTheEstimates) {
     struct Fall {
         double ruhe, p1, p2, p;
-    } faelle[] = {{50, 80, 40, 60}, {80, 80, 40, 80}, {20, 80, 40, 40}, {10, 80, 40, 39.95}, {35, 80, 20, 35}};
+    } faelle[] = {
+        {50, 80, 40, 60}, {80, 80, 40, 80}, {20, 80, 40, 40}, {10, 80, 40, 39.95}, {35, 80, 20, 35}};
     for (const Fall& f : faelle) EXPECT_NEAR(mischung(f.ruhe, f.p1, f.p2), f.p, 1e-12) << f.ruhe;
     // a quiet late seat with nothing to call: 100 - 0 - 5 - 0 - 0 - 10 + round(50/10) = 90... by hand:
     Tisch t = tisch();  // pot 10 = 5 big blinds, position 6 of 6: share round(500/6) = 83
@@ -410,9 +417,10 @@ TEST(HoldemKiSituation, AggressionOffsetByTableAndPlayers) {
         int computer;
         bool mensch;
         int inPartie, offset;
-    } faelle[] = {{10, 1, true, 6, -2}, {100, 1, true, 6, 2}, {900, 1, true, 6, 18}, {900, 2, true, 6, 16},
-                  {900, 4, true, 6, 11},  {900, 1, false, 6, 5}, {900, 1, true, 2, 11}, {450, 3, false, 3, 2}};
-    // 18 x 0.9 = 16.2 -> 16; 18 x 0.6 = 10.8 -> 11; 18 x 0.3 = 5.4 -> 5; 12 x 0.8 = 9.6 -> 10, x 0.3 = 3, x 0.8 = 2.4 -> 2
+    } faelle[] = {{10, 1, true, 6, -2},  {100, 1, true, 6, 2},  {900, 1, true, 6, 18}, {900, 2, true, 6, 16},
+                  {900, 4, true, 6, 11}, {900, 1, false, 6, 5}, {900, 1, true, 2, 11}, {450, 3, false, 3, 2}};
+    // 18 x 0.9 = 16.2 -> 16; 18 x 0.6 = 10.8 -> 11; 18 x 0.3 = 5.4 -> 5; 12 x 0.8 = 9.6 -> 10, x 0.3 = 3, x
+    // 0.8 = 2.4 -> 2
     for (const Fall& f : faelle)
         EXPECT_EQ(aggressionOffset(f.aggression, f.computer, f.mensch, f.inPartie), f.offset) << f.aggression;
 }
@@ -442,7 +450,8 @@ TEST(HoldemKiSpeicher, DistanceOfEqualRecordsIsTheSmallest) {
     EXPECT_EQ(situationDistance(satz(100, 3), satz(100, 3), 2, z), -1000);
     EXPECT_GT(situationDistance(satz(100, 3), satz(110, 3), 2, z), -1000);
     // "Anfänger" adds noise: every draw below its chance
-    EXPECT_EQ(situationDistance(satz(100, 3), satz(100, 3), 1, folge({}, 0.0)), -1000 + 15 + 40 + 100 + 140 + 300 + 800);
+    EXPECT_EQ(situationDistance(satz(100, 3), satz(100, 3), 1, folge({}, 0.0)),
+              -1000 + 15 + 40 + 100 + 140 + 300 + 800);
 }
 
 TEST(HoldemKiSpeicher, AnEmptyStoreGivesNoAdviceAndTiesGoToTheLowerIndex) {
@@ -677,7 +686,14 @@ TEST(HoldemKiEntscheidung, LaterStreetClasses) {
         std::vector<double> zuege;
         Erwartet e;
     } faelle[] = {
-        {"river p 96, nobody raised, 2 bb to call: class 1 calls", 7, 0.96, 0, 4, 2, {}, {kMitgehen, kOhne, 0}},
+        {"river p 96, nobody raised, 2 bb to call: class 1 calls",
+         7,
+         0.96,
+         0,
+         4,
+         2,
+         {},
+         {kMitgehen, kOhne, 0}},
         {"river p 96 after a raise: all-in", 7, 0.96, 1, 4, 2, {}, {kAllesRein, kOhne, 0}},
         {"turn class 0 calls with 0.9", 5, 0.30, 1, 4, 2, {0.5}, {kMitgehen, kOhne, 0}},
         {"turn class 0 folds otherwise", 5, 0.30, 1, 4, 2, {0.95}, {kPassen, kOhne, 0}},
@@ -711,14 +727,84 @@ TEST(HoldemKiEntscheidung, PreflopRows) {
     } faelle[] = {
         {"late, p 22: call", 0.22, 6, 0, 2, 0, 2, 100, false, {kNull}, {kMitgehen, kOhne, 0}},
         {"late, p 21: fold", 0.21, 6, 0, 2, 0, 2, 100, false, {kNull}, {kPassen, kOhne, 0}},
-        {"late, p 21, nothing to call: check", 0.21, 6, 0, 2, 2, 2, 100, false, {kNull}, {kMitgehen, kOhne, 0}},
-        {"R3 class 5 raises 10 bb", 0.60, 6, 0, 2, 0, 2, 100, false, {kNull, 0.05}, {kErhoehen, kBigBlinds, 10}},
-        {"R3 class 5, minimum 12 bb", 0.60, 6, 0, 2, 0, 24, 100, false, {kNull, 0.05}, {kErhoehen, kBigBlinds, 12}},
-        {"R3 class 4, minimum 12 bb: call", 0.60, 6, 0, 2, 0, 24, 100, false, {kNull, 0.5, 0.15}, {kMitgehen, kOhne, 0}},
-        {"short seat, p1 65, all-in seen: calls all-in", 0.65, 6, 1, 20, 0, 2, 10, true, {kNull}, {kAllesRein, kOhne, 0}},
+        {"late, p 21, nothing to call: check",
+         0.21,
+         6,
+         0,
+         2,
+         2,
+         2,
+         100,
+         false,
+         {kNull},
+         {kMitgehen, kOhne, 0}},
+        {"R3 class 5 raises 10 bb",
+         0.60,
+         6,
+         0,
+         2,
+         0,
+         2,
+         100,
+         false,
+         {kNull, 0.05},
+         {kErhoehen, kBigBlinds, 10}},
+        {"R3 class 5, minimum 12 bb",
+         0.60,
+         6,
+         0,
+         2,
+         0,
+         24,
+         100,
+         false,
+         {kNull, 0.05},
+         {kErhoehen, kBigBlinds, 12}},
+        {"R3 class 4, minimum 12 bb: call",
+         0.60,
+         6,
+         0,
+         2,
+         0,
+         24,
+         100,
+         false,
+         {kNull, 0.5, 0.15},
+         {kMitgehen, kOhne, 0}},
+        {"short seat, p1 65, all-in seen: calls all-in",
+         0.65,
+         6,
+         1,
+         20,
+         0,
+         2,
+         10,
+         true,
+         {kNull},
+         {kAllesRein, kOhne, 0}},
         // class 1 (p2 52 >= 48), row R4 (k = 1) without a hit; 20 to call, 10 chips: no call, so a fold
-        {"short seat, p1 52 after a raise: cannot afford the call, folds", 0.52, 6, 1, 20, 0, 2, 10, false, {kNull}, {kPassen, kOhne, 0}},
-        {"early, four in the hand, p 31: fold", 0.31, 2, 0, 2, 0, 2, 100, false, {kNull}, {kPassen, kOhne, 0}},
+        {"short seat, p1 52 after a raise: cannot afford the call, folds",
+         0.52,
+         6,
+         1,
+         20,
+         0,
+         2,
+         10,
+         false,
+         {kNull},
+         {kPassen, kOhne, 0}},
+        {"early, four in the hand, p 31: fold",
+         0.31,
+         2,
+         0,
+         2,
+         0,
+         2,
+         100,
+         false,
+         {kNull},
+         {kPassen, kOhne, 0}},
     };
     for (const Fall& f : faelle) {
         Tisch t = tisch();
@@ -772,7 +858,14 @@ TEST(HoldemKiEntscheidung, FinalRules) {
         {"1.5 bb left, divisor 3 divides 3", {kMitgehen, kOhne, 0}, 7, 4, 3, 2, true, {kAllesRein, kOhne, 0}},
         {"1.5 bb left, divisor 3, counter 3", {kMitgehen, kOhne, 0}, 7, 4, 3, 3, true, {kMitgehen, kOhne, 0}},
         {"less than a bb left", {kMitgehen, kOhne, 0}, 5, 4, 0, 0, true, {kAllesRein, kOhne, 0}},
-        {"all-in not allowed: maximum raise", {kAllesRein, kOhne, 0}, 100, 4, 0, 0, false, {kErhoehen, kChips, 50}},
+        {"all-in not allowed: maximum raise",
+         {kAllesRein, kOhne, 0},
+         100,
+         4,
+         0,
+         0,
+         false,
+         {kErhoehen, kChips, 50}},
     };
     for (const Fall& f : faelle) {
         Tisch t = tisch();
@@ -826,7 +919,8 @@ TEST(HoldemKiEntscheidung, PotCommitmentAtTheStakeOfASeatsStartCash) {
 }
 
 TEST(HoldemKiEntscheidung, TalkBonusByRaise) {
-    const std::pair<int, int> faelle[] = {{1, 0}, {3, 0}, {4, -10}, {6, -5}, {8, 0}, {10, 2}, {20, 5}, {25, 8}, {30, 10}};
+    const std::pair<int, int> faelle[] = {{1, 0},  {3, 0},  {4, -10}, {6, -5}, {8, 0},
+                                          {10, 2}, {20, 5}, {25, 8},  {30, 10}};
     for (auto [bb, bonus] : faelle) EXPECT_EQ(talkBonus(bb), bonus) << bb;
 }
 
@@ -861,15 +955,17 @@ TEST(PokerEntwickler, NegativeAmountsAreReportedInDeveloperModeOnly) {
     {
         msgsink::Capture cap;
         computeBringSetSums(t, 0.5, 0.5, folge({kOhneRauschen}));
-        EXPECT_EQ(cap.texts(), (std::vector<std::string>{"ACHTUNG! Fehler: Negative BringSum.b bei Spieler 4",
-                                                         "ACHTUNG! Fehler: Negative A_BRING.b bei Spieler 4"}));
+        EXPECT_EQ(cap.texts(),
+                  (std::vector<std::string>{"ACHTUNG! Fehler: Negative BringSum.b bei Spieler 4",
+                                            "ACHTUNG! Fehler: Negative A_BRING.b bei Spieler 4"}));
     }
     {
         t.einsatz = 0;
         t.gesetzt = -2;
         msgsink::Capture cap;
         computeBringSetSums(t, 0.5, 0.5, folge({kOhneRauschen}));
-        EXPECT_EQ(cap.texts(), (std::vector<std::string>{"ACHTUNG! Fehler: Negative SetSum.b bei Spieler 4"}));
+        EXPECT_EQ(cap.texts(),
+                  (std::vector<std::string>{"ACHTUNG! Fehler: Negative SetSum.b bei Spieler 4"}));
     }
 }
 
@@ -923,4 +1019,4 @@ TEST(PokerEntwickler, TestCasesOfTheDeveloperPanel) {
 }
 
 }  // namespace
-
+}  // namespace kitest

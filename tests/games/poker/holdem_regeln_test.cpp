@@ -32,8 +32,8 @@ std::array<PotAnteil, kSitze> teilen(const std::vector<S>& sitze) {
     return r;
 }
 
-const char* const kBoard = "2c 7d 9h Js 4c";
-std::string mit(const char* hole) { return std::string(hole) + " " + kBoard; }
+const char* const kBoardKarten = "2c 7d 9h Js 4c";
+std::string mit(const char* hole) { return std::string(hole) + " " + kBoardKarten; }
 
 TEST(HoldemPot, SharesAndSidePotsAsTheRulesGive) {
     const std::string paarA = mit("Ah Ad"), paarA2 = mit("As Ac"), paarA3 = mit("Ah As"),

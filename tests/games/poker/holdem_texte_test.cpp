@@ -221,8 +221,6 @@ TEST_F(Tisch, SeatOrderPassesOverSeatsOutOfTheMatchAndAllIns) {
     EXPECT_EQ(nextSeat(1, true, false), 4);
 }
 
-}  // namespace
-
 TEST_F(Tisch, PanelShowsPotAndBetInTheChosenCurrency) {
     anmelden();  // the registration tells the chips the currency option
     struct Fall {
@@ -233,10 +231,8 @@ TEST_F(Tisch, PanelShowsPotAndBetInTheChosenCurrency) {
     };
     // a chip unit is 10 money units, or 2 cents with the euro coins
     const Fall faelle[] = {
-        {2, 0, 0, "Pot: 0 €", "Einsatz: 0 €"},
-        {2, 35, 10, "Pot: 350 €", "Einsatz: 100 €"},
-        {3, 35, 10, "Pot: 350 $", "Einsatz: 100 $"},
-        {1, 35, 10, "Pot: 70 ct", "Einsatz: 20 ct"},
+        {2, 0, 0, "Pot: 0 €", "Einsatz: 0 €"},          {2, 35, 10, "Pot: 350 €", "Einsatz: 100 €"},
+        {3, 35, 10, "Pot: 350 $", "Einsatz: 100 $"},    {1, 35, 10, "Pot: 70 ct", "Einsatz: 20 ct"},
         {1, 150, 51, "Pot: 3,00 €", "Einsatz: 1,02 €"},
     };
     static std::string pot, einsatz;
@@ -300,12 +296,9 @@ TEST_F(Tisch, TheLastCheckedPresetBoxSetsTheLists) {
         int waehrung, blinds, variante;
     };
     const Fall faelle[] = {
-        {{false, false, false}, false, 0, 0, 0},
-        {{true, false, false}, true, 2, 1, 3},
-        {{false, true, false}, true, 1, 1, 2},
-        {{false, false, true}, true, 3, 2, 1},
-        {{true, true, false}, true, 1, 1, 2},
-        {{true, false, true}, true, 3, 2, 1},
+        {{false, false, false}, false, 0, 0, 0}, {{true, false, false}, true, 2, 1, 3},
+        {{false, true, false}, true, 1, 1, 2},   {{false, false, true}, true, 3, 2, 1},
+        {{true, true, false}, true, 1, 1, 2},    {{true, false, true}, true, 3, 2, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.boxen[0] << f.boxen[1] << f.boxen[2]);
@@ -334,9 +327,8 @@ TEST_F(Tisch, OnlyTheFirstPresetsSettingsMatchIt) {
     erstes();
     EXPECT_TRUE(PokerMatchesFirstPreset());
     const std::function<void()> abweichungen[] = {
-        [] { cg.poker.potLimit = 1; },       [] { cg.poker.splitLimit = 1; },
-        [] { cg.ablauf.anzSpieler = 5; },    [] { cg.poker.waehrung = 1; },
-        [] { cg.poker.intervall = 7; },      [] { cg.poker.bigBlindStart = 4; },
+        [] { cg.poker.potLimit = 1; },    [] { cg.poker.splitLimit = 1; }, [] { cg.ablauf.anzSpieler = 5; },
+        [] { cg.poker.waehrung = 1; },    [] { cg.poker.intervall = 7; },  [] { cg.poker.bigBlindStart = 4; },
         [] { cg.poker.startGeld = 500; },
     };
     for (size_t i = 0; i < std::size(abweichungen); ++i) {
@@ -373,3 +365,5 @@ TEST_F(Tisch, EveryBettingTickFirstTakesDepartedChipsOutOfTheStacks) {
     EXPECT_EQ(pokerchips::seat(3).stacks[pokerchips::kMarke].entries[0].zustand, pokerchips::kReserviert);
     EXPECT_EQ(pokerchips::seat(3).removal, 0);
 }
+
+}  // namespace

@@ -10,20 +10,14 @@
 #include "games/rummy_shedding/romme.h"
 #include "harness/lib/harness.h"
 #include "platform/text.h"
+#include "romme_karten.h"
 #include "table/glu.h"
 #include "table/k12.h"
 #include "table/tischhooks.h"
 
 namespace {
 
-// Value codes: 7 1, 8 2, 9 3, Bube 4, Dame 5, König 6, 10 7, Ass 8, 2..6 9..13, Joker 14.
-constexpr uint8_t S7 = 1, S8 = 2, S9 = 3, D = 5, K = 6, A = 8, Z2 = 9, Z3 = 10, Z4 = 11, Z5 = 12, Z6 = 13,
-                  J = 14;
-karte kr(uint8_t t) { return karte{t, 1, 0}; }
-karte pi(uint8_t t) { return karte{t, 2, 0}; }
-karte he(uint8_t t) { return karte{t, 3, 0}; }
-karte ka(uint8_t t) { return karte{t, 4, 0}; }
-const karte joker{J, 1, 0};
+using namespace rommetest;
 
 hand meld(std::initializer_list<karte> karten) {
     hand h{};

@@ -7,24 +7,19 @@
 #include <initializer_list>
 
 #include "platform/msgsink.h"
+#include "romme_karten.h"
 
 namespace {
 
 using namespace romme;
 
-// Value codes: 7 1, 8 2, 9 3, Bube 4, Dame 5, König 6, 10 7, Ass 8, 2..6 9..13, Joker 14.
-constexpr uint8_t S7 = 1, S8 = 2, S9 = 3, B = 4, D = 5, K = 6, S10 = 7, A = 8, Z2 = 9, Z3 = 10, Z4 = 11,
-                  Z5 = 12, Z6 = 13, J = 14;
-constexpr uint8_t kKreuz = 1, kPik = 2, kHerz = 3, kKaro = 4;
+using namespace rommetest;
 
-hand meld(std::initializer_list<karte> karten) {
+hand auslage(std::initializer_list<karte> karten) {
     hand h{};
     for (const karte& k : karten) h.at(++h.anz) = k;
     return h;
 }
-karte kr(uint8_t t) { return karte{t, kKreuz, 0}; }
-karte he(uint8_t t) { return karte{t, kHerz, 0}; }
-const karte joker{J, 1, 0};
 
 Regeln regeln(bool ecke = false, bool doppelt = false, int minimum = 0, int jokerWert = 20) {
     Regeln r;
@@ -82,26 +77,26 @@ TEST(RommeMelds, RunsSetsAndJokers) {
         bool doppelt;  // "Doppelte Farben in Sätzen erlauben"
     };
     const Case cases[] = {
-        {"2 3 4", meld({kr(Z2), kr(Z3), kr(Z4)}), true, true, true},
-        {"A 2 3", meld({kr(A), kr(Z2), kr(Z3)}), true, true, true},
-        {"D K A", meld({kr(D), kr(K), kr(A)}), true, true, true},
-        {"K A 2", meld({kr(K), kr(A), kr(Z2)}), false, true, false},
-        {"2 4 3", meld({kr(Z2), kr(Z4), kr(Z3)}), false, false, false},
-        {"2 3 4 of two suits", meld({kr(Z2), he(Z3), kr(Z4)}), false, false, false},
-        {"J 2 3", meld({joker, kr(Z2), kr(Z3)}), false, false, false},
-        {"J 3 4", meld({joker, kr(Z3), kr(Z4)}), true, true, true},
-        {"2 3 J", meld({kr(Z2), kr(Z3), joker}), true, true, true},
-        {"5 J 7", meld({kr(Z5), joker, kr(S7)}), true, true, true},
-        {"5 J J 8", meld({kr(Z5), joker, joker, kr(S8)}), false, false, false},
-        {"A J 3", meld({kr(A), joker, kr(Z3)}), true, true, true},
-        {"K A J of Kreuz", meld({kr(K), kr(A), joker}), false, true, false},
-        {"K A J of Karo", meld({karte{K, kKaro, 0}, karte{A, kKaro, 0}, joker}), false, true, false},
-        {"7 7 7", meld({kr(S7), karte{S7, kPik, 0}, he(S7)}), true, true, true},
-        {"7 7 7 with a suit twice", meld({kr(S7), kr(S7), he(S7)}), false, false, true},
-        {"7 7 7 7 J", meld({kr(S7), karte{S7, kPik, 0}, he(S7), karte{S7, kKaro, 0}, joker}), false, false,
+        {"2 3 4", auslage({kr(Z2), kr(Z3), kr(Z4)}), true, true, true},
+        {"A 2 3", auslage({kr(A), kr(Z2), kr(Z3)}), true, true, true},
+        {"D K A", auslage({kr(D), kr(K), kr(A)}), true, true, true},
+        {"K A 2", auslage({kr(K), kr(A), kr(Z2)}), false, true, false},
+        {"2 4 3", auslage({kr(Z2), kr(Z4), kr(Z3)}), false, false, false},
+        {"2 3 4 of two suits", auslage({kr(Z2), he(Z3), kr(Z4)}), false, false, false},
+        {"J 2 3", auslage({joker, kr(Z2), kr(Z3)}), false, false, false},
+        {"J 3 4", auslage({joker, kr(Z3), kr(Z4)}), true, true, true},
+        {"2 3 J", auslage({kr(Z2), kr(Z3), joker}), true, true, true},
+        {"5 J 7", auslage({kr(Z5), joker, kr(S7)}), true, true, true},
+        {"5 J J 8", auslage({kr(Z5), joker, joker, kr(S8)}), false, false, false},
+        {"A J 3", auslage({kr(A), joker, kr(Z3)}), true, true, true},
+        {"K A J of Kreuz", auslage({kr(K), kr(A), joker}), false, true, false},
+        {"K A J of Karo", auslage({karte{K, kKaro, 0}, karte{A, kKaro, 0}, joker}), false, true, false},
+        {"7 7 7", auslage({kr(S7), karte{S7, kPik, 0}, he(S7)}), true, true, true},
+        {"7 7 7 with a suit twice", auslage({kr(S7), kr(S7), he(S7)}), false, false, true},
+        {"7 7 7 7 J", auslage({kr(S7), karte{S7, kPik, 0}, he(S7), karte{S7, kKaro, 0}, joker}), false, false,
          true},
-        {"7 7 J", meld({kr(S7), he(S7), joker}), true, true, true},
-        {"two cards", meld({kr(Z2), kr(Z3)}), false, false, false},
+        {"7 7 J", auslage({kr(S7), he(S7), joker}), true, true, true},
+        {"two cards", auslage({kr(Z2), kr(Z3)}), false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,9 +108,9 @@ TEST(RommeMelds, RunsSetsAndJokers) {
 
 TEST(RommeMelds, FirstMeldMustReachTheMinimumByItself) {
     const Regeln r = regeln(false, false, 40);
-    const hand dreissig = meld({he(S10), he(B), he(D)});
-    const hand vierzig = meld({he(S10), he(B), he(D), he(K)});
-    const hand neun = meld({he(Z2), he(Z3), he(Z4)});
+    const hand dreissig = auslage({he(S10), he(B), he(D)});
+    const hand vierzig = auslage({he(S10), he(B), he(D), he(K)});
+    const hand neun = auslage({he(Z2), he(Z3), he(Z4)});
     EXPECT_FALSE(isset(dreissig, false, false, false, r));
     EXPECT_TRUE(isset(vierzig, false, false, false, r));
     EXPECT_FALSE(isset(neun, false, false, false, r));
@@ -133,15 +128,15 @@ TEST(RommeMelds, PointsCountTheJokerAsTheBestCard) {
         int roh;
     };
     const Case cases[] = {
-        {"A 2 3: the low Ass counts 1", meld({kr(A), kr(Z2), kr(Z3)}), 6, 16},
-        {"D K A", meld({kr(D), kr(K), kr(A)}), 31, 31},
-        {"J D K: the high end D K A", meld({joker, kr(D), kr(K)}), 31, 40},
-        {"D K A J: the low end B D K A", meld({kr(D), kr(K), kr(A), joker}), 41, 51},
-        {"2 3 J: the 4", meld({kr(Z2), kr(Z3), joker}), 9, 25},
-        {"5 J 7: the 6 in its place", meld({kr(Z5), joker, kr(S7)}), 18, 32},
-        {"7 7 J: a third 7", meld({kr(S7), he(S7), joker}), 21, 34},
-        {"6 7 8", meld({kr(Z6), kr(S7), kr(S8)}), 21, 21},
-        {"6 7 8 9", meld({kr(Z6), kr(S7), kr(S8), kr(S9)}), 30, 30},
+        {"A 2 3: the low Ass counts 1", auslage({kr(A), kr(Z2), kr(Z3)}), 6, 16},
+        {"D K A", auslage({kr(D), kr(K), kr(A)}), 31, 31},
+        {"J D K: the high end D K A", auslage({joker, kr(D), kr(K)}), 31, 40},
+        {"D K A J: the low end B D K A", auslage({kr(D), kr(K), kr(A), joker}), 41, 51},
+        {"2 3 J: the 4", auslage({kr(Z2), kr(Z3), joker}), 9, 25},
+        {"5 J 7: the 6 in its place", auslage({kr(Z5), joker, kr(S7)}), 18, 32},
+        {"7 7 J: a third 7", auslage({kr(S7), he(S7), joker}), 21, 34},
+        {"6 7 8", auslage({kr(Z6), kr(S7), kr(S8)}), 21, 21},
+        {"6 7 8 9", auslage({kr(Z6), kr(S7), kr(S8), kr(S9)}), 30, 30},
     };
     const Regeln r = regeln();
     for (const Case& c : cases) {
@@ -150,9 +145,9 @@ TEST(RommeMelds, PointsCountTheJokerAsTheBestCard) {
         EXPECT_EQ(meldungPunkte(c.m, false, true, r), c.roh);
     }
     // in its place the Joker in front of D K stands for the Bube
-    EXPECT_EQ(meldungPunkte(meld({joker, kr(D), kr(K)}), true, false, r), 30);
+    EXPECT_EQ(meldungPunkte(auslage({joker, kr(D), kr(K)}), true, false, r), 30);
     // "Joker zählt" 25 counts only for the raw points
-    const hand mitJoker = meld({kr(Z5), joker, kr(S7)});
+    const hand mitJoker = auslage({kr(Z5), joker, kr(S7)});
     EXPECT_EQ(meldungPunkte(mitJoker, false, true, regeln(false, false, 0, 25)), 37);
     EXPECT_EQ(meldungPunkte(mitJoker, false, false, regeln(false, false, 0, 25)), 18);
 }
@@ -165,12 +160,12 @@ TEST(RommeMelds, RaisedCardsAreLaidInRunOrder) {
         bool ecke;
     };
     const Case cases[] = {
-        {"Ass low", meld({kr(Z3), kr(A), kr(Z2)}), meld({kr(A), kr(Z2), kr(Z3)}), false},
-        {"Joker in the gap", meld({joker, kr(S7), kr(Z5)}), meld({kr(Z5), joker, kr(S7)}), false},
-        {"Joker at the end", meld({joker, kr(Z3), kr(Z2)}), meld({kr(Z2), kr(Z3), joker}), false},
-        {"across the corner", meld({kr(Z2), kr(K), kr(A)}), meld({kr(K), kr(A), kr(Z2)}), true},
-        {"a set keeps its suits in key order", meld({kr(S7), joker, he(S7)}), meld({he(S7), kr(S7), joker}),
-         false},
+        {"Ass low", auslage({kr(Z3), kr(A), kr(Z2)}), auslage({kr(A), kr(Z2), kr(Z3)}), false},
+        {"Joker in the gap", auslage({joker, kr(S7), kr(Z5)}), auslage({kr(Z5), joker, kr(S7)}), false},
+        {"Joker at the end", auslage({joker, kr(Z3), kr(Z2)}), auslage({kr(Z2), kr(Z3), joker}), false},
+        {"across the corner", auslage({kr(Z2), kr(K), kr(A)}), auslage({kr(K), kr(A), kr(Z2)}), true},
+        {"a set keeps its suits in key order", auslage({kr(S7), joker, he(S7)}),
+         auslage({he(S7), kr(S7), joker}), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,8 +183,8 @@ TEST(RommeMelds, RaisedCardsAreLaidInRunOrder) {
 // The meld answers are remembered by the cards; asked again, under other rules or with cards in
 // another order, a meld gets the answer of the rules as they are now.
 TEST(RommeMelds, AnswersFollowTheRulesAndTheCardsAsAskedNow) {
-    const hand ueberEcke = meld({kr(K), kr(A), kr(Z2)});
-    const hand dreissig = meld({he(S10), he(B), he(D)});
+    const hand ueberEcke = auslage({kr(K), kr(A), kr(Z2)});
+    const hand dreissig = auslage({he(S10), he(B), he(D)});
     for (int runde = 0; runde < 2; ++runde) {
         SCOPED_TRACE(runde);
         EXPECT_FALSE(isset(ueberEcke, true, false, false, regeln()));
@@ -197,11 +192,11 @@ TEST(RommeMelds, AnswersFollowTheRulesAndTheCardsAsAskedNow) {
         // 10 + 10 + 10 points: below a minimum of 40, enough for 30
         EXPECT_FALSE(isset(dreissig, false, false, false, regeln(false, false, 40)));
         EXPECT_TRUE(isset(dreissig, false, false, false, regeln(false, false, 30)));
-        EXPECT_TRUE(isset(meld({kr(Z2), kr(Z3), kr(Z4)}), true, false, false, regeln()));
-        EXPECT_FALSE(isset(meld({kr(Z2), kr(Z4), kr(Z3)}), true, false, false, regeln()));
+        EXPECT_TRUE(isset(auslage({kr(Z2), kr(Z3), kr(Z4)}), true, false, false, regeln()));
+        EXPECT_FALSE(isset(auslage({kr(Z2), kr(Z4), kr(Z3)}), true, false, false, regeln()));
         // the Joker stands for the 4 (2 + 3 + 4) or for the 6 between 5 and 7 (5 + 6 + 7)
-        EXPECT_EQ(meldungPunkte(meld({kr(Z2), kr(Z3), joker}), false, false, regeln()), 9);
-        EXPECT_EQ(meldungPunkte(meld({kr(Z5), joker, kr(S7)}), false, false, regeln()), 18);
+        EXPECT_EQ(meldungPunkte(auslage({kr(Z2), kr(Z3), joker}), false, false, regeln()), 9);
+        EXPECT_EQ(meldungPunkte(auslage({kr(Z5), joker, kr(S7)}), false, false, regeln()), 18);
     }
 }
 
@@ -209,8 +204,8 @@ TEST(RommeMelds, AnswersFollowTheRulesAndTheCardsAsAskedNow) {
 // Melds longer than any run are told apart by every card, the seventeenth too.
 TEST(RommeMelds, CardsOutsideTheDeckAndLongMeldsAreJudgedCardByCard) {
     const Regeln r = regeln();
-    const hand ohneFarbe = meld({karte{Z2, 0, 0}, karte{Z3, 0, 0}, karte{Z4, 0, 0}});
-    const hand karo = meld({karte{Z2, kKaro, 0}, karte{Z3, kKaro, 0}, karte{Z4, kKaro, 0}});
+    const hand ohneFarbe = auslage({karte{Z2, 0, 0}, karte{Z3, 0, 0}, karte{Z4, 0, 0}});
+    const hand karo = auslage({karte{Z2, kKaro, 0}, karte{Z3, kKaro, 0}, karte{Z4, kKaro, 0}});
     EXPECT_TRUE(isset(karo, true, false, false, r));
     {
         msgsink::Capture meldungen;
@@ -218,7 +213,7 @@ TEST(RommeMelds, CardsOutsideTheDeckAndLongMeldsAreJudgedCardByCard) {
         EXPECT_TRUE(meldungen.contains("no valid cards at romme.getdif"));
     }
     // sixteen 7s and a seventeenth card: a set with suits twice only when that card is a 7 too
-    hand sieben = meld({});
+    hand sieben = auslage({});
     for (int i = 0; i < 16; ++i) sieben.at(++sieben.anz) = karte{S7, static_cast<uint8_t>(1 + i % 4), 0};
     hand mitSieben = sieben, mitAcht = sieben;
     mitSieben.at(++mitSieben.anz) = kr(S7);

@@ -24,10 +24,7 @@ using sdtest::Frage;
 // to seat 2's trump.
 const char* const kHaende[4] = {"hZ hZ cD cD sD sD c9 c9 s9 s9 h9 h9", "hD hD dD dD cB cB sB sB hB hB dB dB",
                                 "dA dA dZ dZ dK dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
-// Seats 1 and 3 each hold one Kreuz-Dame: a normal game of Re 1 and 3 against 2 and 4.
-const char* const kNormaleHaende[4] = {
-    "hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
-    "cD sD dB dA dZ dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+using sdtest::kDokoNormal;
 
 class DoppelkopfAblauf : public sdtest::Ablauf {
 protected:
@@ -38,13 +35,11 @@ protected:
     }
 };
 
-constexpr int kGesund = 66, kVorbehalt = 84, kSolo = 86, kHochzeit = 87;
-
-}  // namespace
+using sdtest::kGesund, sdtest::kHochzeit, sdtest::kSolo, sdtest::kVorbehalt;
 
 TEST_F(DoppelkopfAblauf, AllHealthyIsANormalGameWithoutReservationQuestions) {
     skript[66] = {kGesund, kGesund, kGesund, kGesund};
-    starten(kNormaleHaende);
+    starten(kDokoNormal);
     zuEnde();
     EXPECT_EQ(sitze(66), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(von(84).empty());
@@ -72,7 +67,7 @@ TEST_F(DoppelkopfAblauf, ASoloIsChosenInTheSecondLapAndLedAsTheOptionSays) {
         skript[66] = {kGesund, kVorbehalt, kVorbehalt, kGesund};
         skript[84] = {kSolo, kSolo};
         skript[88] = {3};  // Herz
-        starten(kNormaleHaende);
+        starten(kDokoNormal);
         bis([this] { return ersterAusspieler() != 0; });
         EXPECT_EQ(sitze(84), (std::vector<int>{2, 3}));
         EXPECT_EQ(sitze(88), (std::vector<int>{2}));  // the first reserving seat after the dealer
@@ -186,7 +181,7 @@ TEST_F(DoppelkopfAblauf, BothKreuzDamenWithoutHochzeitMakeASilentSolo) {
 TEST_F(DoppelkopfAblauf, AnnouncementsBeforeTheFirstCardAskTheSameSeatAgain) {
     skript[66] = {kGesund, kGesund, kGesund, kGesund};
     skript[89] = {89, 89, 0, 89, 0};
-    starten(kNormaleHaende);
+    starten(kDokoNormal);
     bis([this] { return ersterAusspieler() != 0; });
     // seat 1 (Re) twice and then no more; seat 2 (Kontra) once
     EXPECT_EQ(sitze(89), (std::vector<int>{1, 1, 1, 2, 2, 3, 4}));
@@ -203,7 +198,7 @@ TEST_F(DoppelkopfAblauf, AnnouncementsBeforeTheFirstCardAskTheSameSeatAgain) {
 TEST_F(DoppelkopfAblauf, TheAnnouncementButtonGoesWithTheDeadline) {
     skript[66] = {kGesund, kGesund, kGesund, kGesund};
     skript[89] = {0, 0, 0, 0};
-    starten(kNormaleHaende);
+    starten(kDokoNormal);
     zuEnde();
     // during play a seat sees "Re" or "Kontra" while it holds 12 or 11 cards, never later
     int spaet = 0;
@@ -225,7 +220,7 @@ TEST_F(DoppelkopfAblauf, TheAnnouncementButtonGoesWithTheDeadline) {
 TEST_F(DoppelkopfAblauf, RestoreInTheMiddleOfATrickPlaysOnFromThere) {
     sdtest::Speicher speicher("dok");
     skript[66] = {kGesund, kGesund, kGesund, kGesund};
-    starten(kNormaleHaende);
+    starten(kDokoNormal);
     bis([] {
         return cg.phase.nr == 4 && cg.doppelkopf.z.stichNr == 3 && cg.doppelkopf.z.stichAnz == 3 &&
                glu::zugliste.anz == 0 && cg.bewegungWarten.aktiv == 0;
@@ -272,3 +267,5 @@ TEST(SdTisch, TheNewDeckLiesFaceDownOnTheTalon) {
         }
     }
 }
+
+}  // namespace

@@ -16,14 +16,14 @@
 namespace {
 
 // Seat 1 holds both Kreuz-Damen and nothing for a solo; no other seat has a solo.
-const char* const kHochzeit[4] = {"cD cD c9 c9 s9 s9 h9 h9 sK sK hK hK", "hZ sD hD dD cB sB hB dB cA sA hA dA",
-                                  "hZ sD hD dD cB sB hB dB cZ sZ dZ dK", "cK cK sA hA dA cA sZ cZ dZ dK d9 d9"};
+const char* const kHochzeitBlatt[4] = {
+    "cD cD c9 c9 s9 s9 h9 h9 sK sK hK hK", "hZ sD hD dD cB sB hB dB cA sA hA dA",
+    "hZ sD hD dD cB sB hB dB cZ sZ dZ dK", "cK cK sA hA dA cA sZ cZ dZ dK d9 d9"};
 // Seat 2 holds twelve trumps of every suit solo and nothing else.
-const char* const kSolo[4] = {"cD hB dB dZ dK d9 cZ cK c9 sZ sK hK", "hZ hZ sD sD hD hD dD dD cB cB sB sB",
-                              "cD hB dB dA dZ dK d9 cZ cK c9 sZ s9", "dA cA cA sA sA hA hA sK s9 hK h9 h9"};
-// Seats 1 and 3 each hold one Kreuz-Dame.
-const char* const kNormal[4] = {"hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
-                                "cD sD dB dA dZ dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+const char* const kSoloBlatt[4] = {
+    "cD hB dB dZ dK d9 cZ cK c9 sZ sK hK", "hZ hZ sD sD hD hD dD dD cB cB sB sB",
+    "cD hB dB dA dZ dK d9 cZ cK c9 sZ s9", "dA cA cA sA sA hA hA sK s9 hK h9 h9"};
+using sdtest::kDokoNormal;
 
 int profi(int, int) { return 3; }
 
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(DoppelkopfKiAblauf, BothKreuzDamenWithoutASoloReserveAndMarry) {
-    starten(kHochzeit);
+    starten(kHochzeitBlatt);
     bis([this] { return ersterAusspieler() != 0; });
     EXPECT_EQ(sitze(66), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(sitze(84), (std::vector<int>{1}));
@@ -53,7 +53,7 @@ TEST_F(DoppelkopfKiAblauf, BothKreuzDamenWithoutASoloReserveAndMarry) {
 }
 
 TEST_F(DoppelkopfKiAblauf, TwelveTrumpsReserveAndPlayTheFirstSuitSolo) {
-    starten(kSolo);
+    starten(kSoloBlatt);
     bis([this] { return ersterAusspieler() != 0; });
     EXPECT_EQ(sitze(84), (std::vector<int>{2}));
     EXPECT_EQ(sitze(88), (std::vector<int>{2}));
@@ -67,7 +67,7 @@ TEST_F(DoppelkopfKiAblauf, ASoloQuestionWithoutAWishStillNamesASolo) {
     // seat 2 is made to reserve a solo it never wished: the solo dialog gets one of its buttons
     skript[66] = {66, 84, 66, 66};
     skript[84] = {86};
-    starten(kNormal);
+    starten(kDokoNormal);
     bis([this] { return ersterAusspieler() != 0; });
     EXPECT_EQ(sitze(88), (std::vector<int>{2}));
     EXPECT_EQ(cg.doppelkopf.z.solist, 2);
@@ -89,10 +89,11 @@ TEST_F(DoppelkopfKiAblauf, AnnouncementsGoUpToTheSeatsClassAndNoFurther) {
         antworten.emplace_back(seat, g.antwort.wert2);
         return true;
     };
-    starten(kNormal);
+    starten(kDokoNormal);
     bis([this] { return ersterAusspieler() != 0; });
     // Re and "Keine 90", then "!Keine Ansage" (code 0) for "Keine 60" and for every other seat
-    EXPECT_EQ(antworten, (std::vector<std::pair<int, int>>{{1, 89}, {1, 89}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(antworten,
+              (std::vector<std::pair<int, int>>{{1, 89}, {1, 89}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
     EXPECT_EQ(cg.doppelkopf.z.reStufe, 2);
     EXPECT_EQ(cg.doppelkopf.z.kontraStufe, 0);
 }
@@ -112,7 +113,7 @@ protected:
             }
             return alt(g);
         };
-        starten(kHochzeit);
+        starten(kHochzeitBlatt);
         bis([] { return cg.doppelkopf.z.stichNr == 2; });
         ASSERT_TRUE(eingetragen);
     }

@@ -38,9 +38,7 @@ protected:
     }
 };
 
-constexpr int kSpielen = 93, kWeiter = 37, kPassen = 43, kAnsagen = 96, kNormal = 95;
-
-}  // namespace
+using sdtest::kAnsagen, sdtest::kNormal, sdtest::kPassen, sdtest::kSpielen, sdtest::kWeiter;
 
 TEST_F(SchafkopfAblauf, NobodyPlaysEndsWithoutACard) {
     skript[93] = {kWeiter, kWeiter, kWeiter, kWeiter};
@@ -254,3 +252,5 @@ TEST_F(SchafkopfAblauf, TheMoneyListSetsTheCentsPerPointOfTheScoreTable) {
         EXPECT_EQ(g.art, c.art) << c.eintrag;
     }
 }
+
+}  // namespace

@@ -41,8 +41,6 @@ Texte gezeigt() {
     return t;
 }
 
-}  // namespace
-
 TEST(SchafkopfAnzeige, BiddersUntilTheGameIsFixedThenTheDeclarersGame) {
     using namespace schafkopf;
     struct Case {
@@ -96,7 +94,8 @@ TEST(SchafkopfAnzeige, RufspielSidesShowAsTheHumanLearnsThem) {
         cg.schafkopf.spiel.farbe = 1;
         TSchafkopfZustand& z = cg.schafkopf.z;
         z.spieler = z.gewerteterSpieler = 2;
-        const char* ohneAs[3] = {"HO SO EU GU GZ G8 G9 S9", "HU SU HK H9 SA SZ SK S8", "H8 H7 EZ EK E8 E9 GK GA"};
+        const char* ohneAs[3] = {"HO SO EU GU GZ G8 G9 S9", "HU SU HK H9 SA SZ SK S8",
+                                 "H8 H7 EZ EK E8 E9 GK GA"};
         const auto mitAs = sdtest::SH("EA EO GO HA HZ G7 S7 E7");
         for (int s = 1, i = 0; s <= 4; ++s) {
             if (s == 2) continue;
@@ -149,16 +148,41 @@ TEST(DoppelkopfAnzeige, PartiesSolosAndAnnouncementsAsTheHumanKnowsThem) {
         Texte erwartet;
     };
     const Case cases[] = {
-        {"own Kreuz-Dame", kNormal, 0, 0, {10, 9, 9, 9}, 0, 0, {"Re", "", "", ""}},
-        {"Re said", kNormal, 0, 0, {10, 11, 9, 11}, 1, 0, {"Re angesagt", "Kontra", "", "Kontra"}},
-        {"both sides further", kNormal, 0, 0, {11, 10, 10, 11}, 2, 3,
+        {"own Kreuz-Dame", doppelkopf::kNormal, 0, 0, {10, 9, 9, 9}, 0, 0, {"Re", "", "", ""}},
+        {"Re said",
+         doppelkopf::kNormal,
+         0,
+         0,
+         {10, 11, 9, 11},
+         1,
+         0,
+         {"Re angesagt", "Kontra", "", "Kontra"}},
+        {"both sides further",
+         doppelkopf::kNormal,
+         0,
+         0,
+         {11, 10, 10, 11},
+         2,
+         3,
          {"Kontra - Keine 60", "Re - Keine 90", "Re - Keine 90", "Kontra - Keine 60"}},
-        {"the other side unknown", kNormal, 0, 0, {11, 9, 9, 9}, 5, 0, {"Kontra", "", "", ""}},
-        {"Hochzeit seeking", kNormal, 3, 3, {11, 9, 10, 9}, 0, 0, {"Kontra", "", "Hochzeit", ""}},
-        {"Hochzeit found", kNormal, 3, 3, {11, 10, 10, 11}, 1, 0,
+        {"the other side unknown", doppelkopf::kNormal, 0, 0, {11, 9, 9, 9}, 5, 0, {"Kontra", "", "", ""}},
+        {"Hochzeit seeking", doppelkopf::kNormal, 3, 3, {11, 9, 10, 9}, 0, 0, {"Kontra", "", "Hochzeit", ""}},
+        {"Hochzeit found",
+         doppelkopf::kNormal,
+         3,
+         3,
+         {11, 10, 10, 11},
+         1,
+         0,
          {"Kontra", "Re angesagt", "Hochzeit - Re", "Kontra"}},
         {"solo", kDamensolo, 2, 0, {11, 10, 11, 11}, 0, 0, {"", "Damensolo", "", ""}},
-        {"solo with announcements", kDamensolo, 2, 0, {11, 10, 11, 11}, 2, 1,
+        {"solo with announcements",
+         kDamensolo,
+         2,
+         0,
+         {11, 10, 11, 11},
+         2,
+         1,
          {"Kontra angesagt", "Damensolo - Keine 90", "Kontra angesagt", "Kontra angesagt"}},
         {"solo of a seat not yet known", kFleischlos, 4, 0, {11, 9, 9, 9}, 0, 0, {"", "", "", ""}},
         {"solo known", kFleischlos, 4, 0, {11, 11, 11, 10}, 0, 0, {"", "", "", "Fleischloses Solo"}},
@@ -179,16 +203,14 @@ TEST(DoppelkopfAnzeige, PartiesSolosAndAnnouncementsAsTheHumanKnowsThem) {
             z.sichten[0].code[s] = 10;
         }
         EXPECT_EQ(doppelkopfTexte(), c.erwartet);
-        anzeigeAktualisieren();
+        doppelkopf::anzeigeAktualisieren();
         EXPECT_EQ(gezeigt(), c.erwartet);
     }
 }
 
-namespace {
-
 const char* const kSchafkopfHaende[4] = {"EO GO HA HZ EA E7 G7 S7", "HO SO EU GU GA GZ G8 G9",
                                          "HU SU HK H9 SA SZ SK S8", "H8 H7 EZ EK E8 E9 GK S9"};
-constexpr int kSpielen = 93, kWeiter = 37, kAnsagen = 96, kNormal = 95;
+using sdtest::kAnsagen, sdtest::kNormal, sdtest::kSpielen, sdtest::kWeiter;
 
 class SchafkopfAnzeigeAblauf : public sdtest::Ablauf {
 protected:
@@ -196,19 +218,16 @@ protected:
 };
 
 // Both Kreuz-Damen and both Dullen at seat 1.
-const char* const kDokoHaende[4] = {"hZ hZ cD cD sD sD c9 c9 s9 s9 h9 h9", "hD hD dD dD cB cB sB sB hB hB dB dB",
-                                    "dA dA dZ dZ dK dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
-// Seats 1 and 3 each hold one Kreuz-Dame.
-const char* const kDokoNormal[4] = {"hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
-                                    "cD sD dB dA dZ dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
-constexpr int kGesund = 66, kVorbehalt = 84, kSolo = 86, kHochzeit = 87;
+const char* const kDokoHaende[4] = {
+    "hZ hZ cD cD sD sD c9 c9 s9 s9 h9 h9", "hD hD dD dD cB cB sB sB hB hB dB dB",
+    "dA dA dZ dZ dK dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+using sdtest::kDokoNormal;
+using sdtest::kGesund, sdtest::kHochzeit, sdtest::kVorbehalt;
 
 class DoppelkopfAnzeigeAblauf : public sdtest::Ablauf {
 protected:
     DoppelkopfAnzeigeAblauf() : Ablauf(sdtest::doppelkopfSpiel()) {}
 };
-
-}  // namespace
 
 TEST_F(SchafkopfAnzeigeAblauf, TwoBiddersThenTheHigherGameAloneAtTheDeclarer) {
     // pictures of their own, so that the icons can be told apart without a display
@@ -296,7 +315,7 @@ TEST_F(DoppelkopfAnzeigeAblauf, HochzeitThenItsPartnerAndTheOthers) {
 
 TEST_F(DoppelkopfAnzeigeAblauf, SolosShowOnlyAtTheSoloist) {
     skript[66] = {kGesund, kVorbehalt, kGesund, kGesund};
-    skript[84] = {kSolo};
+    skript[84] = {sdtest::kSolo};
     skript[88] = {3};  // Herz
     starten(kDokoNormal);
     bis([this] { return ersterAusspieler() != 0; });
@@ -335,7 +354,7 @@ TEST_F(DoppelkopfAnzeigeAblauf, AnnouncementMarkersCountTheLevelsEachSideMadeAnd
 
 TEST_F(DoppelkopfAnzeigeAblauf, AnnouncementMarkersOfASoloCountTheSoloistAsRe) {
     skript[66] = {kGesund, kVorbehalt, kGesund, kGesund};
-    skript[84] = {kSolo};
+    skript[84] = {sdtest::kSolo};
     skript[88] = {3};  // Herz
     // seat 1 leads and says "Kontra"; the soloist at seat 2 "Re" and "Keine 90"
     skript[89] = {89, 0, 89, 89, 0};
@@ -352,3 +371,5 @@ TEST(SeatCaptions, ANewDealOfAnyGameStartsWithoutTheCaptionsOfTheLast) {
     tischdienste::stapelNeu();
     EXPECT_EQ(gezeigt(), (Texte{"", "", "", ""}));
 }
+
+}  // namespace

@@ -137,6 +137,16 @@ struct Frage {
 };
 inline std::ostream& operator<<(std::ostream& os, const Frage& f) { return os << f.seat << ":" << f.art; }
 
+// Answers a script gives: the buttons of Schafkopf's bidding and of Doppelkopf's health question.
+inline constexpr int kSpielen = 93, kWeiter = 37, kPassen = 43, kAnsagen = 96, kNormal = 95;
+inline constexpr int kGesund = 66, kVorbehalt = 84, kSolo = 86, kHochzeit = 87;
+
+// A Doppelkopf deal of a normal game: seats 1 and 3 each hold one Kreuz-Dame (Re 1 and 3 against
+// 2 and 4); seat 2 holds a Dulle, seats 1 and 3 a Fuchs each.
+inline const char* const kDokoNormal[4] = {
+    "hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
+    "cD sD dB dA dZ dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+
 // Every seat scripted: a question is answered by the script of its dialog kind (in order), a
 // card question by the seat's card script; anything else as a plain computer seat would. The
 // dealer is seat 4, so seat 1 is asked first.

@@ -48,8 +48,6 @@ Icons doppelkopfIcons() {
     return r;
 }
 
-}  // namespace
-
 TEST(SdGeben, PacketsAndTheFastDealFollowTheDealDirection) {
     struct Case {
         int geber;
@@ -57,15 +55,13 @@ TEST(SdGeben, PacketsAndTheFastDealFollowTheDealDirection) {
         std::array<int, 5> sitze;  // the seats of packets 0..4
     };
     const Case cases[] = {
-        {4, false, {1, 2, 3, 4, 1}},
-        {2, false, {3, 4, 1, 2, 3}},
-        {4, true, {3, 2, 1, 4, 3}},
-        {1, true, {4, 3, 2, 1, 4}},
-        {3, true, {2, 1, 4, 3, 2}},
+        {4, false, {1, 2, 3, 4, 1}}, {2, false, {3, 4, 1, 2, 3}}, {4, true, {3, 2, 1, 4, 3}},
+        {1, true, {4, 3, 2, 1, 4}},  {3, true, {2, 1, 4, 3, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dealer " << c.geber << (c.rueckwaerts ? " backwards" : ""));
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(sd::paketSitz(c.geber, i, c.rueckwaerts), c.sitze[static_cast<size_t>(i)]);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(sd::paketSitz(c.geber, i, c.rueckwaerts), c.sitze[static_cast<size_t>(i)]);
     }
 }
 
@@ -269,22 +265,17 @@ TEST(DoppelkopfSoloNamen, TheDeckStylesWordsForBubeAndDame) {
     gtool::umgebung = vorher;
 }
 
-namespace {
-
-// Seats 1 and 3 each hold one Kreuz-Dame; seat 2 holds a Dulle, seats 1 and 3 a Fuchs each.
-const char* const kDokoNormal[4] = {"hZ cD sD c9 c9 s9 s9 h9 h9 dA dZ dK", "hZ hD hD dD dD cB cB sB sB hB hB dB",
-                                    "cD sD dB dA dZ dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+using sdtest::kDokoNormal;
 // Seat 2 holds both Kreuz-Damen.
-const char* const kDokoHochzeit[4] = {"hD hD dD dD cB cB sB sB hB hB dB dB", "hZ hZ cD cD sD sD c9 c9 s9 s9 h9 h9",
-                                      "dA dA dZ dZ dK dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
-constexpr int kGesund = 66, kVorbehalt = 84, kHochzeit = 87;
+const char* const kDokoHochzeit[4] = {
+    "hD hD dD dD cB cB sB sB hB hB dB dB", "hZ hZ cD cD sD sD c9 c9 s9 s9 h9 h9",
+    "dA dA dZ dZ dK dK d9 d9 cA cA cZ cZ", "cK cK sA sA sZ sZ sK sK hA hA hK hK"};
+using sdtest::kGesund, sdtest::kHochzeit, sdtest::kVorbehalt;
 
 class DoppelkopfMarkenAblauf : public sdtest::Ablauf {
 protected:
     DoppelkopfMarkenAblauf() : Ablauf(sdtest::doppelkopfSpiel()) {}
 };
-
-}  // namespace
 
 // Seat 1 leads its Fuchs, seat 2 takes it with the Dulle, seat 3 adds the other Fuchs and seat 4
 // an As: 43 points, two Füchse caught, a Doppelkopf, all at seat 2. The human (seat 1) does not
@@ -348,9 +339,7 @@ TEST_F(DoppelkopfMarkenAblauf, HoveringASoloSortsTheHumansHandForIt) {
     EXPECT_EQ(sdtest::namen(h, true), "cD sD c9 c9 s9 s9 hZ h9 h9 dA dZ dK");
 }
 
-namespace {
 int g_hinweise = 0;
-}  // namespace
 
 // A game loaded while the human's card question was open asks it again, with its hint.
 TEST_F(DoppelkopfMarkenAblauf, AfterLoadingTheOpenQuestionShowsItsHintAgain) {
@@ -361,7 +350,8 @@ TEST_F(DoppelkopfMarkenAblauf, AfterLoadingTheOpenQuestionShowsItsHintAgain) {
     starten(kDokoNormal);
     // the human's card question of the second trick stays open
     const auto frage = [] {
-        return cg.phase.nr == 4 && cg.doppelkopf.z.stichNr == 2 && cg.aktSpieler == 1 && cg.phase.fluss3 == 47;
+        return cg.phase.nr == 4 && cg.doppelkopf.z.stichNr == 2 && cg.aktSpieler == 1 &&
+               cg.phase.fluss3 == 47;
     };
     const harness::Antworter skriptiert = lauf->antworter;
     lauf->antworter = [&](TCG& g) { return frage() ? false : skriptiert(g); };
@@ -423,3 +413,5 @@ TEST_F(DoppelkopfMarkenAblauf, ThePacketsGoRoundAgainstTheClockWhenTheTableSaysS
     envParam.austeilen = schnell;
     EXPECT_EQ(sitze, (std::vector<int>{3, 2, 1, 4, 3, 2, 1, 4}));
 }
+
+}  // namespace

@@ -21,8 +21,6 @@ void stand(int runden, std::array<int32_t, 4> konten) {
     for (int s = 1; s <= 4; ++s) cg.konto[s] = konten[static_cast<size_t>(s - 1)];
 }
 
-}  // namespace
-
 TEST(SdSerie, NumbersOfTheListLines) {
     const std::pair<const char*, int> cases[] = {
         {"1 Runde", 1}, {"10 Runden", 10}, {"200 Runden", 200}, {"5 Punkte", 5}, {"Keine", 99999}};
@@ -58,8 +56,6 @@ TEST(SdSerie, LimitTextSaysUnlimitedForNoLimit) {
     stand(0, {0, 0, 0, 0});
 }
 
-namespace {
-
 // The test runs inside a fresh folder of its own process, so hs.dat is written there and never
 // into the build tree or a colleague's run.
 class SdHighscore : public files_test::ProgramFolder {
@@ -71,8 +67,6 @@ protected:
         envParam.namen[1] = "Anna";
     }
 };
-
-}  // namespace
 
 TEST_F(SdHighscore, TheHumansTotalEntersTheListOfItsSeriesLengthAndIsSaved) {
     struct Case {
@@ -94,7 +88,8 @@ TEST_F(SdHighscore, TheHumansTotalEntersTheListOfItsSeriesLengthAndIsSaved) {
         {spiele::kDoppelkopf, doppelkopf::highscoreText, 30, -4, 0, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "game " << c.spielId << ", " << c.runden << " rounds, " << c.punkte);
+        SCOPED_TRACE(testing::Message()
+                     << "game " << c.spielId << ", " << c.runden << " rounds, " << c.punkte);
         cg.spielliste.runden = c.runden;
         cg.konto[1] = c.punkte;
         std::string t = "alt";
@@ -114,3 +109,5 @@ TEST_F(SdHighscore, TheHumansTotalEntersTheListOfItsSeriesLengthAndIsSaved) {
     EXPECT_TRUE(std::filesystem::exists("data/settings/hs.dat"));
     EXPECT_EQ(std::filesystem::file_size("data/settings/hs.dat"), sizeof(THighscore));
 }
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "harness/lib/harness.h"
 #include "harness/lib/tabelle_weiter.h"
 #include "platform/text.h"
+#include "schnapsen_karten.h"
 #include "table/glu.h"
 #include "table/tischdienste.h"
 
@@ -26,6 +27,7 @@ namespace {
 using schnapsen::kAss;
 using schnapsen::kDame;
 using schnapsen::kKoenig;
+using schnapsentest::K;
 
 int g_staerke[3] = {0, 0, 0};
 int staerke(int, int seat) { return seat >= 1 && seat <= 2 ? g_staerke[seat] : 2; }
@@ -114,8 +116,6 @@ void legen(const karte& k, int ziel) {
     }
 }
 
-karte K(int t, int f) { return karte{static_cast<uint8_t>(t), static_cast<uint8_t>(f), 0}; }
-
 int index(int stack, const karte& k) {
     for (int i = 1; i <= st(stack).anz; ++i)
         if (gleich(st(stack).at(i).c, k)) return i;
@@ -181,7 +181,9 @@ TEST(SchnapsenAblauf, AnnouncementWaitsForATrickAndCanEndTheDeal) {
     legen(K(kDame, t), 1);
     legen(K(kKoenig, t), 1);
     // seat 1 has no trick yet: the 40 are announced but count nothing
-    a.lauf->antworter = [t](TCG& g) { return central::antwort(g, central::kKarte, 0, index(1, K(kDame, t))); };
+    a.lauf->antworter = [t](TCG& g) {
+        return central::antwort(g, central::kKarte, 0, index(1, K(kDame, t)));
+    };
     ASSERT_GE(a.lauf->bis([](const TCG&) { return st(12).anz == 1; }), 0);
     EXPECT_EQ(cg.schnapsen.angesagt.at(1), 40);
     EXPECT_EQ(cg.schnapsen.augen.at(1), 0);
@@ -199,7 +201,9 @@ TEST(SchnapsenAblauf, AnnouncementWaitsForATrickAndCanEndTheDeal) {
     legen(K(schnapsen::kZehn, plain), 7);
     ASSERT_EQ(schnapsen::stapelAugen(7), 32);
     const int handVorher = st(1).anz;
-    b.lauf->antworter = [u](TCG& g) { return central::antwort(g, central::kKarte, 0, index(1, K(kKoenig, u))); };
+    b.lauf->antworter = [u](TCG& g) {
+        return central::antwort(g, central::kKarte, 0, index(1, K(kKoenig, u)));
+    };
     ASSERT_GE(b.lauf->bis(schnapsen::dealVorbei), 0);
     const TGameResult& r = schnapsen::letztesErgebnis();
     EXPECT_EQ(+r.spieler, 1);
@@ -357,7 +361,7 @@ TEST(SchnapsenAblauf, ClosingLaysTheTrumpCardAcrossTheTalon) {
         ASSERT_EQ(+st(11).anz, talon + 1);
         const TKartenSlot& oben = st(11).at(talon + 1);
         EXPECT_TRUE(gleich(oben.c, atout));
-        EXPECT_EQ(+oben.a1, 180);      // face down like the talon
+        EXPECT_EQ(+oben.a1, 180);        // face down like the talon
         EXPECT_FLOAT_EQ(+oben.a3, 110);  // across the talon's cards (20)
         EXPECT_FLOAT_EQ(+st(11).at(talon).a3, 20);
         const schnapsenki::Lage l = schnapsenki::lageAusSpiel(2, true);
@@ -365,8 +369,8 @@ TEST(SchnapsenAblauf, ClosingLaysTheTrumpCardAcrossTheTalon) {
         EXPECT_EQ(+l.talon.anz, talon);
         {
             // a saved game brings the card back across the talon, turned once
-            const std::filesystem::path ordner = std::filesystem::temp_directory_path() /
-                                                 ("schnapsen_zu_test_" + std::to_string(getpid()));
+            const std::filesystem::path ordner =
+                std::filesystem::temp_directory_path() / ("schnapsen_zu_test_" + std::to_string(getpid()));
             std::filesystem::create_directories(ordner);
             tischdienste::anbinden(spielstand::anbindung);
             static pvl::TPVLDialog panel{};
@@ -383,7 +387,8 @@ TEST(SchnapsenAblauf, ClosingLaysTheTrumpCardAcrossTheTalon) {
         }
         a.lauf->antworter = [](TCG& g) {
             for (int i = 1; i <= st(g.aktSpieler).anz; ++i)
-                if (schnapsen::spielbar(st(g.aktSpieler).at(i))) return central::antwort(g, central::kKarte, 0, i);
+                if (schnapsen::spielbar(st(g.aktSpieler).at(i)))
+                    return central::antwort(g, central::kKarte, 0, i);
             return false;
         };
         ASSERT_GE(a.lauf->bis(schnapsen::dealVorbei), 0);
@@ -449,7 +454,8 @@ TEST(SchnapsenAblauf, TrumpExchangeMovesBothCardsAndTheSeatLeadsOn) {
         a.lauf->invariante = [](const TCG&, std::string& warum) { return schnapsen::kartenErhalten(warum); };
         a.lauf->antworter = [](TCG& g) {
             for (int i = 1; i <= st(g.aktSpieler).anz; ++i)
-                if (schnapsen::spielbar(st(g.aktSpieler).at(i))) return central::antwort(g, central::kKarte, 0, i);
+                if (schnapsen::spielbar(st(g.aktSpieler).at(i)))
+                    return central::antwort(g, central::kKarte, 0, i);
             return false;
         };
         ASSERT_GE(a.lauf->bis(schnapsen::dealVorbei), 0);
@@ -485,7 +491,8 @@ TEST(SchnapsenAblauf, DealFollowsTheDealSetting) {
         size_t oben = 0;
         for (const auto& [wer, k] : c.pakete) {
             const int stapel = wer == 13 ? 13 : (wer == 0 ? erster : 3 - erster);
-            for (int i = 0; i < k; ++i, ++oben) EXPECT_GT(index(stapel, talon[oben]), 0) << stapel << " " << oben;
+            for (int i = 0; i < k; ++i, ++oben)
+                EXPECT_GT(index(stapel, talon[oben]), 0) << stapel << " " << oben;
         }
     }
 }
@@ -502,8 +509,9 @@ TEST(SchnapsenAblauf, TrumpIconAndTurnMarkerFollowTheDeal) {
     const int trumpf = st(13).at(1).c.f;
     EXPECT_EQ(schnapsen::anzeigeFarbe(), trumpf);
     central::antwort(cg, central::kKnopf, 0, 104);
-    ASSERT_GE(a.lauf->bis([](const TCG& g) { return g.schnapsen.talon.zu == 1 && g.bewegungWarten.aktiv == 0; }),
-              0);
+    ASSERT_GE(
+        a.lauf->bis([](const TCG& g) { return g.schnapsen.talon.zu == 1 && g.bewegungWarten.aktiv == 0; }),
+        0);
     EXPECT_EQ(+st(13).anz, 0);
     EXPECT_EQ(+cg.schnapsen.trumpf, trumpf);
     EXPECT_EQ(schnapsen::anzeigeFarbe(), trumpf);

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "games/skat_jass_schnapsen/schnapsen.h"
+#include "schnapsen_karten.h"
 
 namespace {
 
 using namespace schnapsen;
 
-constexpr int kKreuz = 1, kPik = 2, kHerz = 3, kKaro = 4;
-
-karte K(int t, int f) { return karte{static_cast<uint8_t>(t), static_cast<uint8_t>(f), 0}; }
+using schnapsentest::K;
+using schnapsentest::kHerz, schnapsentest::kKaro, schnapsentest::kKreuz, schnapsentest::kPik;
 
 hand H(std::initializer_list<karte> cards) {
     hand h{};
@@ -35,15 +35,16 @@ TEST(SchnapsenRegeln, TrickWinner) {
         int sitzZweite, trumpf, sieger;
     };
     const Case cases[] = {
-        {K(kZehn, kHerz), K(kAss, kHerz), 2, kKreuz, 2},    // higher in suit
-        {K(kAss, kHerz), K(kZehn, kHerz), 2, kKreuz, 1},    // lower in suit
-        {K(kAss, kHerz), K(kBube, kKreuz), 2, kKreuz, 2},   // trump on a plain lead
-        {K(kAss, kHerz), K(kAss, kPik), 1, kKreuz, 2},      // other plain suit: the leader (seat 2)
-        {K(kBube, kKreuz), K(kAss, kHerz), 1, kKreuz, 2},   // trump lead, plain answer
-        {K(kBube, kKreuz), K(kDame, kKreuz), 1, kKreuz, 1}, // trump over trump
+        {K(kZehn, kHerz), K(kAss, kHerz), 2, kKreuz, 2},     // higher in suit
+        {K(kAss, kHerz), K(kZehn, kHerz), 2, kKreuz, 1},     // lower in suit
+        {K(kAss, kHerz), K(kBube, kKreuz), 2, kKreuz, 2},    // trump on a plain lead
+        {K(kAss, kHerz), K(kAss, kPik), 1, kKreuz, 2},       // other plain suit: the leader (seat 2)
+        {K(kBube, kKreuz), K(kAss, kHerz), 1, kKreuz, 2},    // trump lead, plain answer
+        {K(kBube, kKreuz), K(kDame, kKreuz), 1, kKreuz, 1},  // trump over trump
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.erste.t) << "/" << int(c.zweite.t) << " seat " << c.sitzZweite);
+        SCOPED_TRACE(testing::Message()
+                     << int(c.erste.t) << "/" << int(c.zweite.t) << " seat " << c.sitzZweite);
         EXPECT_EQ(stichSieger(c.erste, c.zweite, c.sitzZweite, c.trumpf), c.sieger);
     }
 }
@@ -142,7 +143,8 @@ TEST(SchnapsenRegeln, DealGamePoints) {
          kNullBeimSperren},
         {"closer wins, other had 20: 2", zu(deal(70, true, 40, true), 1, 30, true, 20, true), 1, 2,
          kWenigerBeimSperren},
-        {"closer wins, other had 40: 1", zu(deal(70, true, 50, true), 1, 30, true, 40, true), 1, 1, kKeinGrund},
+        {"closer wins, other had 40: 1", zu(deal(70, true, 50, true), 1, 30, true, 40, true), 1, 1,
+         kKeinGrund},
         {"closer fails: 2", zu(deal(60, true, 60, true), 2, 30, true, 40, true), 1, 2, kKeinGrund},
         {"closer fails, other had no trick: 3", zu(deal(50, true, 40, true), 2, 0, false, 40, true), 1, 3,
          kNullBeimSperren},

@@ -11,6 +11,7 @@
 #include "games/skat_jass_schnapsen/schnapsen.h"
 #include "platform/rnd.h"
 #include "platform/ticks.h"
+#include "schnapsen_karten.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using schnapsen::kKoenig;
 using schnapsen::kNeun;
 using schnapsen::kZehn;
 
-karte K(int t, int f) { return karte{static_cast<uint8_t>(t), static_cast<uint8_t>(f), 0}; }
+using schnapsentest::K;
 void dazu(hand& h, const karte& k) { h.at(++h.anz) = k; }
 
 BaumBuilder& builder() {
@@ -319,8 +320,7 @@ TEST(SchnapsenSuche, DeveloperTextsShowTheLineFound) {
 
 namespace {
 
-// The suits as the card table names them.
-constexpr int kKreuz = 1, kPik = 2, kHerz = 3, kKaro = 4;
+using schnapsentest::kHerz, schnapsentest::kKaro, schnapsentest::kKreuz, schnapsentest::kPik;
 
 // The cards of a hand of a search node, in hand order.
 std::vector<int> handKarten(const BaumBuilder& b, uint32_t hand) {
@@ -567,8 +567,8 @@ TEST(SchnapsenSuche, ClosingScoresItsOutcomeBoosted) {
         dazu(l.haende[1], K(kBube, kKaro));
         dazu(l.talon, K(kDame, kKaro));
         l.atout = K(kBube, kHerz);
-        for (const karte& k : {K(kAss, kKreuz), K(kZehn, kKreuz), K(kAss, kPik), K(kZehn, kPik), K(kKoenig, kKreuz),
-                               K(kKoenig, kPik)})
+        for (const karte& k : {K(kAss, kKreuz), K(kZehn, kKreuz), K(kAss, kPik), K(kZehn, kPik),
+                               K(kKoenig, kKreuz), K(kKoenig, kPik)})
             dazu(l.gewonnen[2], k);
         for (const karte& k : {K(kZehn, kKaro), K(kKoenig, kKaro), K(kDame, kKreuz), K(kDame, kPik)})
             dazu(l.gewonnen[1], k);

@@ -34,8 +34,6 @@ struct DialogFall {
     int code;       // the expected answer
 };
 
-}  // namespace
-
 TEST_F(SkatKiEntscheidung, AnswersEachDialogByItsCodes) {
     const std::vector<DialogFall> faelle = {
         // bidding: a limit equal to the offered value bids or holds, one list value higher passes
@@ -72,8 +70,8 @@ TEST_F(SkatKiEntscheidung, AnswersEachDialogByItsCodes) {
         {"Null plain", 57, kNull, 60, 23, 0, false, false, false, false, false, 0, 1},
         {"Null Ouvert", 57, kNull, 60, 46, 2, false, false, false, true, false, 0, 4},
         {"Null Ouvert by its type", 57, kNull, 60, 59, 2, true, false, false, false, false, 0, 4},
-        {"a Schwarz flag never asks Null for button 3", 57, kNull, 60, 23, 0, false, true, true, false, false, 0,
-         1},
+        {"a Schwarz flag never asks Null for button 3", 57, kNull, 60, 23, 0, false, true, true, false, false,
+         0, 1},
         // Spitze and Jungfrau
         {"no Spitze", 59, 1, 150, 24, 0, false, false, false, false, false, 0, 62},
         {"Jungfrau with a Null hand", 68, kNull, 60, 0, 1, false, false, false, false, true, 0, 68},
@@ -95,7 +93,8 @@ TEST_F(SkatKiEntscheidung, AnswersEachDialogByItsCodes) {
         cg.skat.spiel.ramsch = f.ramsch;
         cg.skat.spiel.reizwertAktuell = static_cast<int16_t>(f.angeboten);
         cg.skat.reizPos = 1;
-        while (reizwert(cg.skat.reizPos) < f.angeboten && cg.skat.reizPos < cg.skat.reizAnzahl) ++cg.skat.reizPos;
+        while (reizwert(cg.skat.reizPos) < f.angeboten && cg.skat.reizPos < cg.skat.reizAnzahl)
+            ++cg.skat.reizPos;
         EXPECT_EQ(antwort(2, f.art), f.code);
         // the reasoning stays with the player: the game record keeps its Hand, level and Rum
         EXPECT_EQ(cg.skat.spiel.hand, 0);
@@ -180,37 +179,26 @@ TEST_F(SkatKiEntscheidung, LaysAwayShortSuitsOrTheWeakestCards) {
         bool schieberamsch = false;
     };
     const std::vector<Fall> faelle = {
-        {"two singletons without As go",
-         1,
+        {"two singletons without As go", 1,
          H({K(4, 1), K(4, 2), K(4, 3), K(4, 4), K(8, 1), K(7, 1), K(6, 1), K(3, 1), K(6, 2), K(3, 3), K(8, 4),
             K(7, 4)}),
-         K(6, 2),
-         K(3, 3)},
-        {"one suit of two cards goes whole",
-         1,
+         K(6, 2), K(3, 3)},
+        {"one suit of two cards goes whole", 1,
          H({K(4, 1), K(4, 2), K(8, 1), K(7, 1), K(6, 1), K(8, 2), K(7, 2), K(8, 3), K(1, 3), K(2, 3), K(6, 4),
             K(3, 4)}),
-         K(6, 4),
-         K(3, 4)},
-        {"a single plain card: the lowest trump fills in",
-         1,
+         K(6, 4), K(3, 4)},
+        {"a single plain card: the lowest trump fills in", 1,
          H({K(4, 1), K(4, 2), K(4, 3), K(4, 4), K(8, 1), K(7, 1), K(6, 1), K(5, 1), K(3, 1), K(2, 1), K(1, 1),
             K(1, 3)}),
-         K(1, 3),
-         K(1, 1)},
-        {"a suit with a Zehn goes after one without",
-         kGrand,
+         K(1, 3), K(1, 1)},
+        {"a suit with a Zehn goes after one without", kGrand,
          H({K(4, 1), K(4, 2), K(8, 1), K(7, 1), K(6, 1), K(8, 2), K(7, 2), K(6, 2), K(7, 3), K(3, 3), K(6, 4),
             K(2, 4)}),
-         K(6, 4),
-         K(2, 4)},
-        {"Schieberamsch keeps the Buben and pushes the Asse",
-         kRamsch,
+         K(6, 4), K(2, 4)},
+        {"Schieberamsch keeps the Buben and pushes the Asse", kRamsch,
          H({K(4, 1), K(4, 2), K(4, 3), K(4, 4), K(8, 1), K(7, 1), K(8, 2), K(7, 2), K(8, 3), K(7, 3), K(8, 4),
             K(7, 4)}),
-         K(8, 1),
-         K(8, 2),
-         true},
+         K(8, 1), K(8, 2), true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -231,8 +219,8 @@ TEST_F(SkatKiEntscheidung, NullLaysAwayTheEvaluationsDangerousCards) {
     b.nullDrueckKarten[0] = K(8, 3);
     b.nullDrueckKarten[1] = K(6, 4);
     b.nullDrueckAnzahl = 2;
-    const hand h = H({K(1, 1), K(2, 1), K(3, 1), K(1, 2), K(3, 2), K(4, 2), K(1, 3), K(2, 3), K(8, 3), K(1, 4),
-                      K(3, 4), K(6, 4)});
+    const hand h = H({K(1, 1), K(2, 1), K(3, 1), K(1, 2), K(3, 2), K(4, 2), K(1, 3), K(2, 3), K(8, 3),
+                      K(1, 4), K(3, 4), K(6, 4)});
     karte x{}, y{};
     skatki::drueckKarten(h, 2, x, y);
     EXPECT_TRUE(gleich(x, K(8, 3)));
@@ -243,8 +231,8 @@ TEST_F(SkatKiEntscheidung, LayingAwaySendsTheCardsRealSlot) {
     spiel(1, 2);
     bewertung(2).spielTyp = 1;
     // twelve cards: the Pik König in slot 9, the Herz 9 in slot 11 are the two singletons
-    legen(2, H({K(4, 1), K(4, 2), K(4, 3), K(4, 4), K(8, 1), K(7, 1), K(6, 1), K(3, 1), K(6, 2), K(8, 4), K(3, 3),
-                K(7, 4)}));
+    legen(2, H({K(4, 1), K(4, 2), K(4, 3), K(4, 4), K(8, 1), K(7, 1), K(6, 1), K(3, 1), K(6, 2), K(8, 4),
+                K(3, 3), K(7, 4)}));
     cg.aktSpieler = 2;
     central::entscheidungAbfragen(cg, 54);
     cg.antwort.art = 7;
@@ -263,3 +251,5 @@ TEST_F(SkatKiEntscheidung, LayingAwaySendsTheCardsRealSlot) {
     // the hand is as it was laid
     EXPECT_TRUE(gleich(s.at(1).c, K(4, 1)));
 }
+
+}  // namespace

@@ -18,8 +18,6 @@ class SkatKiSpiel : public skattest::KiTisch {};
 
 std::string name(const karte& k) { return std::to_string(k.t) + "/" + std::to_string(k.f); }
 
-}  // namespace
-
 TEST_F(SkatKiSpiel, NeighboursFollowEachGamesOrder) {
     struct Fall {
         const char* name;
@@ -68,11 +66,11 @@ TEST_F(SkatKiSpiel, DefendersGiveTheDeclarerAShareOfTheUnknownTrumps) {
         int n, reizwert, k;
     };
     const std::vector<Fall> faelle = {
-        {0, 18, 0},  {1, 18, 0}, {1, 30, 0}, {2, 18, 1}, {3, 30, 1}, {4, 24, 2},
-        {4, 27, 1},  {5, 24, 2}, {5, 27, 2}, {7, 24, 3}, {9, 24, 4}, {9, 27, 3},
-        {11, 18, 4}, {11, 30, 4},
+        {0, 18, 0}, {1, 18, 0}, {1, 30, 0}, {2, 18, 1}, {3, 30, 1}, {4, 24, 2},  {4, 27, 1},
+        {5, 24, 2}, {5, 27, 2}, {7, 24, 3}, {9, 24, 4}, {9, 27, 3}, {11, 18, 4}, {11, 30, 4},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(skatki::trumpfAnteil(f.n, f.reizwert), f.k) << f.n << " at " << f.reizwert;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(skatki::trumpfAnteil(f.n, f.reizwert), f.k) << f.n << " at " << f.reizwert;
 }
 
 TEST_F(SkatKiSpiel, GuessedHandsHoldExactlyTheUnknownCards) {
@@ -308,10 +306,8 @@ TEST(SkatKiDeals, EveryChosenCardIsLegal) {
     EXPECT_EQ(falsch, 0);
 }
 
-namespace {
 hand g_andererStich;
 const hand* andererStich() { return &g_andererStich; }
-}  // namespace
 
 // The card goes out by its real slot, and only when the flow's own test accepts it; else the
 // first card the flow accepts.
@@ -390,3 +386,5 @@ TEST_F(SkatKiSpiel, WahrsChoosesBetweenRealAndGuessedHands) {
         }
     }
 }
+
+}  // namespace

@@ -97,8 +97,6 @@ protected:
 
 constexpr int kReizen = 41, kHalten = 42, kPassen = 43;
 
-}  // namespace
-
 TEST_F(SkatAblauf, BiddingOrderAndAHoldAnsweredWithPass) {
     // Mittelhand (2) bids 18 and 20, Vorhand (1) holds 18 and passes at 20, Hinterhand (3) passes
     // at 22: Mittelhand plays at 20.
@@ -576,3 +574,5 @@ TEST_F(SkatAblauf, ATableThatGoesOnByItselfStartsTheNextDeal) {
     EXPECT_NE(+cg.phase.nr, 5);
     ASSERT_GE(lauf->bis([](const TCG& g) { return g.spielliste.runden == 2; }), 0);
 }
+
+}  // namespace

@@ -78,8 +78,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SkatAbrechnung, InternationalRulesTable) {
     const hand leer = H({K(1, 3), K(2, 3)});
     struct Fall {
@@ -95,16 +93,20 @@ TEST_F(SkatAbrechnung, InternationalRulesTable) {
     };
     const Fall faelle[] = {
         {"Grand mit 2", kGrand, mitBuben({1, 2}), leer, 18, 70, false, true, 0, 0, 72, "Grand 72"},
-        {"Grand mit 2, Kontra", kGrand, mitBuben({1, 2}), leer, 18, 70, false, true, 0, 1, 144, "Grand 72 Kontra"},
+        {"Grand mit 2, Kontra", kGrand, mitBuben({1, 2}), leer, 18, 70, false, true, 0, 1, 144,
+         "Grand 72 Kontra"},
         {"Grand mit 2 verloren, Kontra und Re", kGrand, mitBuben({1, 2}), leer, 18, 50, false, true, 0, 2,
          -576, "Grand 72 Re"},
-        {"Kreuz mit 1 Schneider Schwarz", kKreuz, mitBuben({1}), leer, 18, 120, false, false, 0, 0, 48, "Kreuz 48"},
+        {"Kreuz mit 1 Schneider Schwarz", kKreuz, mitBuben({1}), leer, 18, 120, false, false, 0, 0, 48,
+         "Kreuz 48"},
         {"Kreuz Hand mit 1, Schwarz nicht angesagt", kKreuz, mitBuben({1}), leer, 18, 120, true, false, 0, 0,
          60, "Kreuz 60"},
-        {"Kreuz Hand mit 1 Schneider angesagt", kKreuz, mitBuben({1}), leer, 18, 95, true, true, 2, 0, 60, "Kreuz 60"},
-        {"Kreuz Hand Schneider angesagt, nur 80", kKreuz, mitBuben({1}), leer, 18, 80, true, true, 2, 0,
-         -120, "Kreuz 60"},
-        {"Karo mit 1 bei 24 gereizt", kKaro, mitBuben({1}), leer, 24, 70, false, true, 0, 0, -54, "Überreizt"},
+        {"Kreuz Hand mit 1 Schneider angesagt", kKreuz, mitBuben({1}), leer, 18, 95, true, true, 2, 0, 60,
+         "Kreuz 60"},
+        {"Kreuz Hand Schneider angesagt, nur 80", kKreuz, mitBuben({1}), leer, 18, 80, true, true, 2, 0, -120,
+         "Kreuz 60"},
+        {"Karo mit 1 bei 24 gereizt", kKaro, mitBuben({1}), leer, 24, 70, false, true, 0, 0, -54,
+         "Überreizt"},
         {"Pik Hand bei 72, Kreuz Bube im Skat", kPik, mitBuben({}), H({K(kBube, 1), K(1, 3)}), 72, 70, true,
          true, 0, 0, -154, "Überreizt"},
         {"60 Augen verlieren", kHerz, mitBuben({2}), leer, 18, 60, false, true, 0, 0, -40, "Herz 20"},
@@ -252,8 +254,6 @@ TEST_F(SkatAbrechnung, BockDoublesAndTriggersQueueTogether) {
     EXPECT_EQ(limit, "0 Spiele von 36 gespielt. Sonderspiele: BRRRBRRR");
 }
 
-namespace {
-
 // The high scores are written to the program folder's file: the test runs in a folder of its own.
 class SkatHighscore : public files_test::ProgramFolder {
 protected:
@@ -267,8 +267,6 @@ protected:
         cg.skat.optionen.limit = 36;
     }
 };
-
-}  // namespace
 
 TEST_F(SkatHighscore, MatchEndEntersTheScoreAndWritesTheFileAtOnce) {
     cg.skat.optionen.limit = 0;  // "Eigene:" left empty: over after the first deal
@@ -292,3 +290,5 @@ TEST_F(SkatHighscore, MatchEndEntersTheScoreAndWritesTheFileAtOnce) {
     skat::highscoreText(t);
     EXPECT_EQ(t, "");
 }
+
+}  // namespace

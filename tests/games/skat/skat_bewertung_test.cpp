@@ -41,8 +41,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SkatBewertung, PatternFileParsing) {
     std::string meldung;
     Mustertabelle t;
@@ -175,3 +173,5 @@ TEST_F(SkatBewertung, IskoBoxFollowsTheRules) {
     o.wertung = 2;
     EXPECT_FALSE(skat::iskoRegeln(o));
 }
+
+}  // namespace

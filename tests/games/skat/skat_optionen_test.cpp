@@ -40,8 +40,6 @@ protected:
     const TSkatOptionen& o() const { return cg.skat.optionen; }
 };
 
-}  // namespace
-
 TEST_F(SkatOptionen, OwnGamesLimitIsCappedAndEmptyMeansNone) {
     const int h = skat::seiten.haupt;
     box(h, 11, true);  // "Eigene:"
@@ -99,3 +97,5 @@ TEST_F(SkatOptionen, OptionsRoundTripThroughThePages) {
     EXPECT_EQ(+x.geldProPunkt, 4);
     EXPECT_EQ(+x.grandGrundwert, 24);
 }
+
+}  // namespace

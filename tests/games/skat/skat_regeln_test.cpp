@@ -39,8 +39,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SkatRegeln, DeckHas120CardPointsAndTheBaseValues) {
     hand deck{};
     for (int f = 1; f <= 4; ++f)
@@ -191,3 +189,5 @@ TEST_F(SkatRegeln, BadCardIsReportedAndTheOperationGoesOn) {
     winhand(H({K(4, 1), K(8, 2)}), K(8, 1), r);
     EXPECT_EQ(r.anz, 1);  // only the Bube beats the Kreuz As in Grand
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ std::string pruefen(const std::string& bild) {
     return spielstand::geladenesSpielPruefen(*rec, "stand", spielstand::spielCode(cg));
 }
 
-}  // namespace
-
 TEST_P(JederStand, EveryFrameOfManySeededGamesSavesWhatALoadTakes) {
     const alle_spiele::Spiel s = GetParam();
     skat_1::datenOrdner = KS_SOURCE_DIR "/tools/skat/";
@@ -77,3 +75,5 @@ INSTANTIATE_TEST_SUITE_P(AlleSpiele, JederStand, testing::ValuesIn(alle_spiele::
                          [](const testing::TestParamInfo<alle_spiele::Spiel>& i) {
                              return "Spiel" + std::to_string(i.param.id);
                          });
+
+}  // namespace

@@ -26,14 +26,14 @@ namespace se = spielstaende_eingabe;
 const fs::path kKorpus = fs::path(KS_SOURCE_DIR) / "tests/fuzz/corpus/spielstaende";
 
 // A save folder of this process (ctest runs test programs side by side).
-struct Ordner {
+struct KorpusOrdner {
     fs::path pfad = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
                     ("korpus_test_" + std::to_string(getpid()));
-    Ordner() {
+    KorpusOrdner() {
         fs::create_directories(pfad);
         skat_1::datenOrdner = KS_SOURCE_DIR "/tools/skat/";
     }
-    ~Ordner() {
+    ~KorpusOrdner() {
         std::error_code ec;
         fs::remove_all(pfad, ec);
         spielstand::anbindung = spielstand::Anbindung{};
@@ -60,7 +60,7 @@ void datei(const std::string& name, const std::string& inhalt) {
 
 // Loads the input as the fuzz target does, over a running game of its kind: the message of the
 // refusal, or empty when the save was taken.
-std::string laden(const std::string& eingabe, const Ordner& o) {
+std::string laden(const std::string& eingabe, const KorpusOrdner& o) {
     const auto* data = reinterpret_cast<const uint8_t*>(eingabe.data());
     const int i = (data[0] >> 1) % se::kSpiele;
     const se::Stand& st = se::stand(i, (data[0] >> 1) / se::kSpiele, o.pfad);
@@ -91,7 +91,7 @@ std::string setzen(int id, size_t offset, T wert) {
 
 // One seed per game and phase: the save our writer made at the first frame of each phase loads.
 TEST(SpielstaendeKorpus, EveryGameInEveryPhaseIsASeedThatLoads) {
-    Ordner o;
+    KorpusOrdner o;
     for (int i = 0; i < se::kSpiele; ++i) {
         const alle_spiele::Spiel& s = alle_spiele::kSpiele[i];
         SCOPED_TRACE(testing::Message() << "game " << s.id);
@@ -154,7 +154,7 @@ TEST(SpielstaendeKorpus, TheDamagedSavesFoundAreRefusedWithTheirFaultNamed) {
          setzen(spiele::kPoker, poker + offsetof(TPoker, erhoehungenRunde), int32_t{INT32_MAX}),
          "(Erhöhungen 2147483647)"},
     };
-    Ordner o;
+    KorpusOrdner o;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
         const std::string eingabe =
