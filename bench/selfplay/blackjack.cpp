@@ -8,7 +8,7 @@
 #include "games/casino/pokerchips.h"
 #include "selfplay.h"
 
-namespace {
+namespace selfplay_blackjack {
 
 int64_t serienGeld = 0;  // the money of the seats at the table, fixed within a series
 
@@ -91,4 +91,4 @@ selfplay::Spiel spiel(const char* code, int id, bool kurz) {
 selfplay::Anmeldung bjk{spiel("bjk", spiele::kBlackJack, false)};
 selfplay::Anmeldung siebzehn{spiel("174", spiele::kSiebzehnUndVier, true)};
 
-}  // namespace
+}  // namespace selfplay_blackjack

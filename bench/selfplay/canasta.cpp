@@ -8,7 +8,7 @@
 #include "core/spiele.h"
 #include "selfplay.h"
 
-namespace {
+namespace selfplay_canasta {
 
 int32_t vorher[7] = {};
 int sitze = 4;
@@ -60,4 +60,4 @@ selfplay::Spiel spiel() {
 
 selfplay::Anmeldung can{spiel()};
 
-}  // namespace
+}  // namespace selfplay_canasta

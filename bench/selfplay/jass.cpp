@@ -7,7 +7,7 @@
 #include "core/spiele.h"
 #include "selfplay.h"
 
-namespace {
+namespace selfplay_jass {
 
 int32_t vorher[5] = {};  // each seat's match total when the round began
 
@@ -49,4 +49,4 @@ selfplay::Spiel spiel() {
 
 selfplay::Anmeldung jas{spiel()};
 
-}  // namespace
+}  // namespace selfplay_jass

@@ -8,7 +8,7 @@
 #include "games/rummy_shedding/schwimmen.h"
 #include "selfplay.h"
 
-namespace {
+namespace selfplay_maumau {
 
 int32_t vorher[7] = {};
 
@@ -87,4 +87,4 @@ selfplay::Anmeldung swi{spiel({"swi", spiele::kSchwimmen,
                                schwimmen::abgewiesen, schwimmen::abgewiesenLoeschen,
                                [] { return schwimmen::partieEnde(); }, schwimmen::kartenErhalten})};
 
-}  // namespace
+}  // namespace selfplay_maumau

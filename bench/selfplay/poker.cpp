@@ -15,7 +15,7 @@
 #include "games/casino/pokerchips.h"
 #include "selfplay.h"
 
-namespace {
+namespace selfplay_poker {
 
 int64_t matchGeld = -1;  // the money on the table, fixed within a match
 int varianteWahl = 3;
@@ -207,4 +207,4 @@ selfplay::Spiel spiel() {
 
 selfplay::Anmeldung pok{spiel()};
 
-}  // namespace
+}  // namespace selfplay_poker

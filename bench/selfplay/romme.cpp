@@ -9,7 +9,7 @@
 #include "core/spiele.h"
 #include "selfplay.h"
 
-namespace {
+namespace selfplay_romme {
 
 int32_t vorher[7] = {};  // each seat's account when the round began
 int sitze = 4;
@@ -58,4 +58,4 @@ selfplay::Spiel spiel() {
 
 selfplay::Anmeldung rom{spiel()};
 
-}  // namespace
+}  // namespace selfplay_romme

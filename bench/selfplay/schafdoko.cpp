@@ -10,7 +10,7 @@
 #include "games/schafkopf_doppelkopf/sd_tisch.h"
 #include "selfplay.h"
 
-namespace {
+namespace selfplay_schafdoko {
 
 int32_t vorher[5] = {};  // each seat's account when the deal began
 
@@ -124,4 +124,4 @@ selfplay::Spiel doppelkopfSpiel() {
 selfplay::Anmeldung shk{schafkopfSpiel()};
 selfplay::Anmeldung dok{doppelkopfSpiel()};
 
-}  // namespace
+}  // namespace selfplay_schafdoko

@@ -10,7 +10,7 @@
 #include "games/skat_jass_schnapsen/schnapsen.h"
 #include "selfplay.h"
 
-namespace {
+namespace selfplay_schnapsen {
 
 int32_t vorher[3] = {};
 int abgelehntVorher = 0;
@@ -111,4 +111,4 @@ selfplay::Spiel spiel(const char* code, int id) {
 selfplay::Anmeldung snp{spiel("snp", spiele::kSchnapsen)};
 selfplay::Anmeldung sechsundsechzig{spiel("66_", spiele::kSechsundsechzig)};
 
-}  // namespace
+}  // namespace selfplay_schnapsen

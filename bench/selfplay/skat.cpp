@@ -7,7 +7,7 @@
 #include "core/spiele.h"
 #include "selfplay.h"
 
-namespace {
+namespace selfplay_skat {
 
 const skat::SelfplayEintrag eintrag = skat::selfplayEintrag();
 int32_t vorher[4] = {};  // each seat's account when the deal began
@@ -54,4 +54,4 @@ selfplay::Spiel spiel() {
 
 selfplay::Anmeldung ska{spiel()};
 
-}  // namespace
+}  // namespace selfplay_skat

@@ -27,7 +27,6 @@ int abgelehnt = 0;
 
 namespace {
 
-TPoker& pk() { return cg.poker; }
 TSpieler& stapel(int s) { return glu::spieler[s - 1]; }
 TSpieler& zwilling(int s) { return glu::spielerZwilling[s - 1]; }
 uint8_t& unterZustand() { return cg.antwort.warten; }

@@ -16,6 +16,7 @@ namespace holdem {
 constexpr int kTalon = 11;
 constexpr int kBoard = 12;
 
+inline TPoker& pk() { return cg.poker; }
 TPokerSitz& sitz(int s);
 int anzahl();
 int variante();

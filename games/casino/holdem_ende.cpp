@@ -25,7 +25,6 @@
 namespace holdem {
 
 namespace {
-TPoker& pk() { return cg.poker; }
 std::string spur;
 }  // namespace
 

@@ -255,6 +255,10 @@ uint32_t zeitBudget(float rate);
 // Tests give it a clock of their own, so that slices do not depend on the machine's speed.
 extern uint64_t (*schaetzUhrNs)();
 
+// A win estimate in percent moved by n points, rounded and kept within 0..100 (the lower levels'
+// blurred view).
+double blur(double p, int n);
+
 }  // namespace holdem::ki
 
 namespace holdem {

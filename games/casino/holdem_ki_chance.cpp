@@ -387,7 +387,6 @@ namespace {
 int16_t kurz(double v) { return static_cast<int16_t>(std::clamp<double>(num::round(v), -32768, 32767)); }
 int16_t gekappt(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, 0, 200)); }
 uint8_t prozentByte(double p) { return static_cast<uint8_t>(std::clamp<int64_t>(num::round(p * 255 / 100), 0, 255)); }
-double blur(double p, int n) { return std::clamp<double>(num::round(p + n), 0, 100); }
 }  // namespace
 
 PokerSituation computeBringSetSums(const Tisch& t, double e1, double e2, const Zufall& z) {

@@ -10,9 +10,9 @@
 
 namespace holdem::ki {
 
-namespace {
-
 double blur(double p, int n) { return std::clamp<double>(num::round(p + n), 0, 100); }
+
+namespace {
 
 void erhoehen(PokerDecision& d, int32_t bbs) {
     d.kind = kErhoehen;

@@ -178,6 +178,18 @@ int deckKarten();
 
 void anmelden();
 
+// ---- small hand helpers of the rules, the move builders and the computer player
+inline void leer(hand& h) { h.anz = 0; }
+inline void dazu(hand& h, const karte& k) {
+    if (h.anz < kHandMax) h.at(++h.anz) = k;
+}
+// How many cards of value code `t` the hand holds.
+inline int wertAnzahl(const hand& h, int t) {
+    int n = 0;
+    for (int i = 1; i <= h.anz; ++i) n += h.at(i).t == t ? 1 : 0;
+    return n;
+}
+
 }  // namespace canasta
 
 namespace canastaki {

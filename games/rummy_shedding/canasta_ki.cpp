@@ -29,12 +29,6 @@ hand spiegel(int stack) {
     return st(stack).hand;
 }
 
-int wertAnzahl(const hand& h, int t) {
-    int n = 0;
-    for (int i = 1; i <= h.anz; ++i) n += h.at(i).t == t ? 1 : 0;
-    return n;
-}
-
 // How many cards of each value code a hand holds, counted once for the raters that ask it for
 // every card.
 struct Werte {

@@ -13,21 +13,12 @@ namespace canasta {
 
 namespace {
 
-void leer(hand& h) { h.anz = 0; }
-void dazu(hand& h, const karte& k) {
-    if (h.anz < kHandMax) h.at(++h.anz) = k;
-}
 int wildAnzahl(const hand& h) {
     int w = 0;
     for (int i = 1; i <= h.anz; ++i) w += istWild(h.at(i)) ? 1 : 0;
     return w;
 }
-int wertAnzahl(const hand& h, int t) {
-    int n = 0;
-    for (int i = 1; i <= h.anz; ++i) n += h.at(i).t == t ? 1 : 0;
-    return n;
-}
-int anz(int stack) { return glu::spieler[stack - 1].anz; }
+int stapelAnz(int stack) { return glu::spieler[stack - 1].anz; }
 
 }  // namespace
 
@@ -326,8 +317,8 @@ karte ablageOben() {
 // ---------------------------------------------------------------------------------------------
 
 bool ablageVerwendbar(int seat, const karte& x, int darunter) {
-    if (x.t == 0 || anz(13) == 0 || seat < 1) return false;
-    const int h = anz(seat);
+    if (x.t == 0 || stapelAnz(13) == 0 || seat < 1) return false;
+    const int h = stapelAnz(seat);
     const bool canasta = hatCanasta(seat);
     const auto behaelt = [&](int k) {
         const int r = h - k + (darunter > 0 ? darunter : 0);
@@ -388,7 +379,7 @@ bool ablageNehmbar() {
 bool auslegbar(const hand& s, int seat) {
     if (seat == 0) seat = cg.aktSpieler;
     if (!ismeldung(s)) return false;
-    const int rest = anz(seat) - s.anz;
+    const int rest = stapelAnz(seat) - s.anz;
     if (istSchwarzeDrei(s.at(1)) && rest != 1) return false;
     if (rest < 1) return false;
     if (hatMeldungWert(seat, meldWert(s))) return false;

@@ -13,18 +13,9 @@ namespace canasta {
 
 namespace {
 
-void leer(hand& h) { h.anz = 0; }
-void dazu(hand& h, const karte& k) {
-    if (h.anz < kHandMax) h.at(++h.anz) = k;
-}
 void weg(hand& h, int i) {
     for (int j = i; j < h.anz; ++j) h.at(j) = h.at(j + 1);
     --h.anz;
-}
-int wertAnzahl(const hand& h, int t) {
-    int n = 0;
-    for (int i = 1; i <= h.anz; ++i) n += h.at(i).t == t ? 1 : 0;
-    return n;
 }
 // Removes one card equal in value and suit (the tag decides first when it matches); false when
 // there is none.

@@ -34,7 +34,7 @@ bool partnerLetzter() { return arbeit().partner1Letzter || arbeit().partner2Letz
 
 int offenbartFlag(int seat) { return arbeit().lage.sichten[static_cast<size_t>(seat)].frei2[3]; }
 
-int kreuzDamenGespielt() {
+int lageKreuzDamen() {
     int n = 0;
     for (int s = 1; s <= 4; ++s) n += arbeit().lage.kreuzDamenGespielt[static_cast<size_t>(s)];
     return n;
@@ -213,7 +213,7 @@ std::vector<Kandidat> kartenBewertung() {
             bool offen = a.parteiOffen || a.lage.sichten[0].code[ich - 1] != 9;
             if (offenbartFlag(ich) == 0 && a.ichRe && !offen) {
                 if (istKreuzDame(e)) {
-                    c.offenbar = kreuzDamenGespielt() == 0 && !jemandOeffentlichRe() ? 2 : 1;
+                    c.offenbar = lageKreuzDamen() == 0 && !jemandOeffentlichRe() ? 2 : 1;
                 } else if (a.partner1 != 0) {
                     bool nimmt = false;
                     const bool ruff = farbklasse(t.a) != 6 && farbklasse(t.b) == 6;

@@ -20,8 +20,6 @@ namespace jass {
 
 namespace {
 
-enum Phase : uint8_t { kStart = 0, kGeben = 1, kSpiel = 4, kEnde = 5, kTrumpfWahl = 7 };
-
 // Sub-states of cg.antwort.warten.
 enum Zustand : uint8_t { kBeantwortet = 3, kFragen = 4, kEingesammelt = 5, kStichVoll = 6, kImFlug = 8 };
 
@@ -33,8 +31,6 @@ TGameResult g_ergebnis;
 
 TSpieler& st(int stack) { return glu::spieler[stack - 1]; }
 int anz(int stack) { return st(stack).anz; }
-
-void sagen(const std::string& utf8, int seat) { gtool::sagen(text::w(utf8), seat, 0, false); }
 
 void fragen(TCG& g, int art) {
     g.antwort.art = kNichts;
@@ -481,6 +477,8 @@ void spielen(TCG& g) {
 }
 
 }  // namespace
+
+void sagen(const std::string& utf8, int seat) { gtool::sagen(text::w(utf8), seat, 0, false); }
 
 // ---------------------------------------------------------------------------------------------
 

@@ -19,6 +19,12 @@ constexpr int kKeinTrumpf = -1, kObenabe = 15, kUndenufe = 16, kSlalom = 17, kSl
               kSlalomUndenufe = 19;
 constexpr int kSchieben = 72;  // the answer code of "Schieben"
 
+// The phases of a round (cg.phase.nr).
+enum Phase : uint8_t { kStart = 0, kGeben = 1, kSpiel = 4, kEnde = 5, kTrumpfWahl = 7 };
+
+// Says a line (UTF-8) in the speech bubble of `seat`.
+void sagen(const std::string& utf8, int seat);
+
 // A card order: [suit-1][value-1], the higher number the stronger card.
 struct Ordnung {
     int32_t w[4][14] = {};

@@ -14,10 +14,6 @@ namespace jass {
 
 void (*punkteZeigen)(const std::string& text) = nullptr;
 
-namespace {
-constexpr int kStart = 0, kGeben = 1, kSpiel = 4, kEnde = 5, kTrumpfWahl = 7;
-}
-
 std::string teamText() {
     std::string t;
     for (int team = 1; team <= 2; ++team) {

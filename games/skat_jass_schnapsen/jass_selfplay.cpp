@@ -14,11 +14,12 @@ namespace {
 
 constexpr int kStapelMitKarten[] = {1, 2, 3, 4, 7, 8, 9, 10, 11, 12};
 
-const TSpieler& st(int s) { return glu::spieler[s - 1]; }
+const TSpieler& spielerStapel(int s) { return glu::spieler[s - 1]; }
 
 int stapelPunkte(int s) {
     int n = 0;
-    for (int i = 1; i <= st(s).anz; ++i) n += kartenPunkte(st(s).at(i).c, cg.jass.trumpf);
+    for (int i = 1; i <= spielerStapel(s).anz; ++i)
+        n += kartenPunkte(spielerStapel(s).at(i).c, cg.jass.trumpf);
     return n;
 }
 
@@ -29,8 +30,8 @@ bool kartenErhalten(std::string& warum) {
     Kartenzaehler gesehen;
     int n = 0;
     for (int s : kStapelMitKarten) {
-        for (int i = 1; i <= st(s).anz; ++i) {
-            const karte k = st(s).at(i).c;
+        for (int i = 1; i <= spielerStapel(s).anz; ++i) {
+            const karte k = spielerStapel(s).at(i).c;
             if (k.t == 0) continue;
             ++n;
             if (gesehen.zaehlen(k) > 1) {
@@ -92,7 +93,7 @@ void zufallsAntwort() {
     const TEntscheidung& e = cg.entscheidung;
     std::vector<std::pair<int, int>> wahl;  // (kind, value)
     if (e.kartenSpiel && cg.phase.nr == 4) {
-        const TSpieler& s = st(seat);
+        const TSpieler& s = spielerStapel(seat);
         for (int i = 1; i <= s.anz; ++i)
             if (enthalten(cg.jass.spielbareKarten, s.at(i).c)) wahl.emplace_back(central::kKarte, i);
     }

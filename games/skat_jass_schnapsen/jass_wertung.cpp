@@ -17,8 +17,6 @@ std::string w(std::string_view s) { return text::w(s); }
 std::string zahl(int64_t n) { return text::fromInt(n); }
 std::string name(int seat) { return highscore::spielerName(cg, seat, false); }
 
-void sagen(const std::string& utf8, int seat) { gtool::sagen(w(utf8), seat, 0, false); }
-
 }  // namespace
 
 Optionen optionen;

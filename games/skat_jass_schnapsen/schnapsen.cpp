@@ -49,11 +49,9 @@ constexpr int kTalon = 11, kStich = 12, kAtout = 13;
 int g_abgelehnt = 0;  // actions refused as illegal since the start (soak checks)
 int g_letzterZeiger = 0;  // the human's card whose reply was searched last in this turn
 
-TSpieler& st(int stack) { return glu::spieler[stack - 1]; }
 int anz(int stack) { return st(stack).anz; }
-std::string w(std::string_view s) { return text::w(s); }
+using text::w;
 int anderer(int seat) { return seat == 1 ? 2 : 1; }
-TSchnapsen& sn() { return cg.schnapsen; }
 
 // n cards from the top of the talon to the seat; the step waits for the last one.
 void austeilen(int seat, int n) {

@@ -7,6 +7,7 @@
 
 #include "core/cg.h"
 #include "core/spielliste.h"
+#include "table/glu.h"
 #include "table/tspieler.h"
 
 namespace schnapsen {
@@ -153,6 +154,10 @@ void zufallsAntwort();
 int abgelehnteZuege();
 
 void anmelden();
+
+// The flow's record and a stack's cards.
+inline TSchnapsen& sn() { return cg.schnapsen; }
+inline TSpieler& st(int stack) { return glu::spieler[stack - 1]; }
 
 }  // namespace schnapsen
 

@@ -23,11 +23,9 @@ namespace {
 
 TGameResult g_letztes;
 
-TSchnapsen& sn() { return cg.schnapsen; }
-std::string w(std::string_view s) { return text::w(s); }
+using text::w;
 std::string zahl(int n) { return text::fromInt(n); }
 std::string name(int seat) { return highscore::spielerName(cg, seat, false); }
-TSpieler& st(int stack) { return glu::spieler[stack - 1]; }
 
 }  // namespace
 

@@ -26,19 +26,6 @@ using namespace skat_1;
 
 namespace {
 
-// Phases of the machine.
-enum Phase : uint8_t {
-    kStart = 0,
-    kGeben = 1,
-    kStiche = 4,
-    kReizen = 6,
-    kAnsage = 7,
-    kKontra = 8,
-    kRamschVorSpiel = 9,
-    kEnde = 5,     // the deal is booked (the score table's phase); the game core starts the next one
-    kBuchen = 19,  // the deal ends: booked in the next step
-};
-
 // Sub-states of the trick phase (cg.antwort.warten).
 enum Stichzustand : uint8_t {
     kKarteGewaehlt = 1,
@@ -62,7 +49,7 @@ constexpr uint32_t kRumAbstand = 300, kRumOffen = 1800;
 TSpieler& st(int stack) { return glu::spieler[stack - 1]; }
 int anz(int stack) { return st(stack).anz; }
 
-std::string w(std::string_view s) { return text::w(s); }
+using text::w;
 
 void sagen(const std::string& t, int seat, int code) { gtool::sagen(w(t), seat, code, false); }
 

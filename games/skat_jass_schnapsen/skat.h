@@ -13,6 +13,19 @@
 
 namespace skat {
 
+// The phases of a deal (cg.phase.nr).
+enum Phase : uint8_t {
+    kStart = 0,
+    kGeben = 1,
+    kStiche = 4,
+    kReizen = 6,
+    kAnsage = 7,
+    kKontra = 8,
+    kRamschVorSpiel = 9,
+    kEnde = 5,     // the deal is booked (the score table's phase); the game core starts the next one
+    kBuchen = 19,  // the deal ends: booked in the next step
+};
+
 // ---- flow
 void spielSchritt(TCG& g);
 void neuesSpiel(bool frisch);

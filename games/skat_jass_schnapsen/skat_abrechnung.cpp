@@ -17,7 +17,7 @@ using namespace skat_1;
 namespace {
 
 std::string zahl(int64_t v) { return text::fromInt(v); }
-std::string w(std::string_view s) { return text::w(s); }
+using text::w;
 
 std::string name(int seat) { return highscore::spielerName(cg, seat, false); }
 

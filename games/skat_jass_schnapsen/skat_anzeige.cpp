@@ -15,10 +15,6 @@ using namespace skat_1;
 
 namespace {
 
-// Phases of the flow (see skat.cpp).
-constexpr int kStart = 0, kGeben = 1, kStiche = 4, kEnde = 5, kReizen = 6, kAnsage = 7, kKontra = 8,
-              kRamschVorSpiel = 9, kBuchen = 19;
-
 bool typMitBild(int typ) { return (typ >= 1 && typ <= 4) || typ == kNull || typ == kGrand || typ == kRamsch; }
 
 bool gesprochen(int seat) { return !panel::sitz[seat].bubble.empty() && panel::sitz[seat].bubble[0] == '?'; }
