@@ -18,8 +18,8 @@
 namespace pvl {
 
 namespace {
-using num::rnd;
 using num::i16;
+using num::rnd;
 }  // namespace
 
 // One open message box; boxes opened inside a waiting one stack up, each keeps its answer.

@@ -10,8 +10,8 @@
 namespace pvl {
 
 namespace {
-using num::rnd;
 using num::i16;
+using num::rnd;
 bool oneOf(int k, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), k) != l.end(); }
 const std::initializer_list<int> kFocusKinds = {0, 4, 7, 8, 9, 10, 12, 13, 15, 17};
 constexpr double kPi = 3.14159265358979323846;
