@@ -294,7 +294,10 @@ void Tglapp::startup() {
     }
     englisch();
     loadenv(true);
-    if (mitGL()) glu::startflyingcards();
+    if (mitGL()) {
+        glu::startflyingcards();
+        glu::warmup(glu::framemode(Options.ShadowsOn, Options.ReflectionOn));
+    }
     setksize();
     ton::musikEinstellen(false);
     if (!userName.empty()) {

@@ -187,7 +187,11 @@ BENCHMARK(BM_StartToMenuColdCache)->Unit(benchmark::kMillisecond)->Iterations(5)
 
 // From the main menu into a game: the start button of the game's rule page and the frames until
 // the table has drawn once. The CPU time is what the player waits for; the game's own textures
-// are made in these frames when the game is the first of its kind.
+// are made in these frames when the game is the first of its kind. The menu stands for a second
+// first, as it does before a player has chosen a game and pressed its start button: its own first
+// frames are the menu's, not the game's. The window is 1024 x 768 whatever size the first start's
+// graphics test chose. Counter `frames`: the frames it took (1 when the table is drawn in the
+// frame that takes the click).
 void BM_FirstGameFrame(benchmark::State& state) {
     if (!window::init()) {
         state.SkipWithError("no display");
@@ -196,11 +200,19 @@ void BM_FirstGameFrame(benchmark::State& state) {
     const int spiel = static_cast<int>(state.range(0));
     einStart(2500);
     double cpu = 0, worst = 0;
+    int frames = 0;
     for (auto _ : state) {
-        einStart(0, nullptr, [&](glapp::Tglapp& app) {
+        einStart(1000, nullptr, [&](glapp::Tglapp& app) {
+            app.FormResize(1024, 768);
+            for (int k = 0; k < 10; ++k) app.Mainloop(false);
+            // counts the frames that drew the table
+            const auto tischFrames = cg.ablauf.schrittZaehler;
             const double c0 = cpuMs();
             app.CreateClickEvent(dialoge::ids().regeln[spiel], 2);
-            app.Mainloop(false);
+            for (int k = 0; k < 50 && cg.ablauf.schrittZaehler == tischFrames; ++k) {
+                app.Mainloop(false);
+                ++frames;
+            }
             const double c = cpuMs() - c0;
             cpu += c;
             worst = std::max(worst, c);
@@ -208,6 +220,7 @@ void BM_FirstGameFrame(benchmark::State& state) {
     }
     state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
     state.counters["worst_cpu_ms"] = worst;
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     window::shutdown();
 }
 BENCHMARK(BM_FirstGameFrame)->Arg(spiele::kSkat)->Arg(spiele::kPoker)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -14,6 +14,7 @@
 #include "table/flaechen.h"
 #include "table/glu.h"
 #include "table/kamera.h"
+#include "table/kartenmesh.h"
 #include "table/overlays.h"
 #include "table/renderstapel.h"
 #include "table/tischteile.h"
@@ -317,6 +318,20 @@ namespace {
 
 bool chipGame() { return cg.spielId == 8 || cg.spielId == 9; }
 
+// While the warm-up draws (see warmup): no seat overlays, and a face and a back in place of the
+// stacks' cards.
+bool warming = false;
+
+void warmupcards() {
+    if (!warming) return;
+    CardArgs a;
+    a.texture = tex.face[1][1];
+    drawcard(a);
+    a.backSide = true;
+    a.texture = tex.back;
+    drawcard(a);
+}
+
 void drawchips() {
     if (chipDraw && (renderPass == 0 || renderPass == 1 || renderPass == 2 || renderPass == 3))
         chipDraw(renderPass);
@@ -341,6 +356,7 @@ void drawscene(uint8_t layer, uint8_t kind, bool maskOnly, bool test) {
             drawchips();
             return;
         case 7: {
+            if (warming) return;
             renderPass = 5;
             if (kind == 4) renderPass = 3;
             if (renderPass == 5) clearseatareas();
@@ -380,6 +396,7 @@ void drawscene(uint8_t layer, uint8_t kind, bool maskOnly, bool test) {
                 return;
             }
             drawstacks(0);
+            warmupcards();
             // Chips carry pick names too: in the pick pass they are drawn with the stacks.
             if (pickingFlag && chipGame()) drawchips();
             return;
@@ -387,6 +404,7 @@ void drawscene(uint8_t layer, uint8_t kind, bool maskOnly, bool test) {
             coarseCards = o.LowDetailShadows;
             renderPass = 2;
             drawstacks(0);
+            warmupcards();
             if (chipGame()) drawchips();
             return;
         case 0:
@@ -480,6 +498,22 @@ void drawwithreflection(uint8_t mode, bool test) {
         }
     }
     frameprojection(nullptr);
+}
+
+uint8_t framemode(bool shadows, bool reflection) {
+    return shadows && reflection ? 4 : reflection ? 3 : shadows ? 2 : 0;
+}
+
+void warmup(uint8_t mode) {
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp[0], vp[1], 1, 1);
+    warming = true;
+    drawwithreflection(mode, false);
+    warming = false;
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace glu

@@ -87,6 +87,13 @@ FramePlan frameplan(uint8_t mode, bool mirrorFlag, int reflectionValue, bool noE
 
 // ---- entries
 void drawwithreflection(uint8_t mode, bool test);
+// The frame mode of drawwithreflection for the display options' shadows and reflection.
+uint8_t framemode(bool shadows, bool reflection);
+// Draws a frame of the table in the given mode into a single pixel, which it then clears, with
+// a face and a back in place of the stacks' cards and without the seats' overlays. The software
+// renderer builds its drawing code for each new combination of state when it first meets it; at
+// the start this takes that work out of a game's first frame.
+void warmup(uint8_t mode);
 void drawscene(uint8_t layer, uint8_t kind, bool maskOnly, bool test);
 void enablegl(unsigned cap);
 void clearcolor(int grey);

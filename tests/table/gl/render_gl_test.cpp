@@ -74,6 +74,42 @@ TEST_F(TableGl, ShadowsFallOnlyOnWhatHoldsDepth) {
     }
 }
 
+// The warm-up at the start draws a whole frame into one pixel and clears it: the picture drawn
+// before it stands but for that pixel, which holds the clear colour, and the frame after it is
+// the frame drawn without it, with and without the effects.
+TEST_F(TableGl, TheWarmUpLeavesThePictureAndTheNextFrameAsTheyWere) {
+    dealSkat();
+    const auto picture = [] {
+        std::vector<uint8_t> p(static_cast<size_t>(W) * H * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, p.data());
+        return p;
+    };
+    // (the very first frame of the process may differ from the next in a pixel's level)
+    frame(0);
+    for (const uint8_t mode : {uint8_t{0}, uint8_t{2}, uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        frame(mode);
+        const std::vector<uint8_t> before = picture();
+        glu::warmup(mode);
+        glFinish();
+        const std::vector<uint8_t> after = picture();
+        size_t changed = 0;
+        for (size_t i = 3; i < before.size(); ++i) changed += before[i] != after[i];
+        EXPECT_EQ(changed, 0u);
+        // the bottom left pixel holds the clear colour, the room's grey
+        float clear[4] = {};
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(after[c], clear[c] * 255, 1);
+        EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST), GL_FALSE);
+        frame(mode);
+        EXPECT_TRUE(picture() == before);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+    EXPECT_EQ(glu::spieler[0].anz, 10);
+}
+
 // The light maps laid on a second texture unit give the picture of the light-map pass: in
 // every table shape, see-through or not, with and without the mirror, only the rounding of the
 // multiplication differs (a level or two), but for a seam of a few pixels at the wall's foot,
