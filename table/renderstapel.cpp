@@ -414,9 +414,24 @@ void collectstacks(DrawList& out) {
     }
 }
 
+bool talonTopFirst = true;
+
+namespace {
+
+void talontopfirst(DrawList& list) {
+    if (!talonTopFirst || renderPass != 0) return;
+    DrawReq* a = std::find_if(list.r, list.r + list.n, [](const DrawReq& q) { return q.stack == 11; });
+    DrawReq* b = std::find_if(a, list.r + list.n, [](const DrawReq& q) { return q.stack != 11; });
+    if (std::any_of(a, b, [](const DrawReq& q) { return q.highlight; })) return;
+    std::reverse(a, b);
+}
+
+}  // namespace
+
 void drawstacks(uint8_t /*flag*/) {
     static DrawList list;
     collectstacks(list);
+    talontopfirst(list);
     for (int i = 0; i < list.n; ++i) {
         const DrawReq& q = list.r[i];
         if (q.meldCell) {

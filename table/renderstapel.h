@@ -44,6 +44,11 @@ void collectstacks(DrawList& out);
 int meldwalk(int out[], int capacity);
 // Draws them (`glu.drawstacks`; the argument is not read).
 void drawstacks(uint8_t flag);
+// The talon's cards lie flat, each above the one before: in the normal pass, while none of them
+// is highlighted (and so none is blended), they are drawn from the top card down, and the depth
+// test spares each the parts the cards above it cover. The picture is the one drawn from the
+// bottom up. Off (for comparing pictures) they are drawn from the bottom up.
+extern bool talonTopFirst;
 
 // Selection name of a card: seat cards stack x 100 + slot, table stacks stack x 200 + slot
 // (slot 1 for slots of 200 and more).

@@ -1,9 +1,11 @@
 // The table drawn on a real GL context (Xvfb with Mesa's software renderer), read back.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "render_fixture.h"
 #include "table/flugkarten.h"
 #include "table/kartenmesh.h"
+#include "table/renderstapel.h"
 #include "table/tischteile.h"
 
 using namespace rendertest;
@@ -108,6 +110,68 @@ TEST_F(TableGl, TheWarmUpLeavesThePictureAndTheNextFrameAsTheyWere) {
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
     EXPECT_EQ(glu::spieler[0].anz, 10);
+}
+
+// A full talon drawn from its top card down gives the picture drawn from the bottom up, in the
+// talon places of Skat, Rommé and poker, with and without the effects; fewer of its fragments
+// pass the depth test. A highlighted talon is drawn from the bottom up.
+TEST_F(TableGl, TheTalonDrawnFromTheTopDownGivesThePictureDrawnFromTheBottomUp) {
+    using GenQueries = void (*)(GLsizei, GLuint*);
+    using BeginQuery = void (*)(GLenum, GLuint);
+    using EndQuery = void (*)(GLenum);
+    using GetQueryObjectuiv = void (*)(GLuint, GLenum, GLuint*);
+    const auto genQueries = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glGenQueries"));
+    const auto beginQuery = reinterpret_cast<BeginQuery>(SDL_GL_GetProcAddress("glBeginQuery"));
+    const auto endQuery = reinterpret_cast<EndQuery>(SDL_GL_GetProcAddress("glEndQuery"));
+    const auto result = reinterpret_cast<GetQueryObjectuiv>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
+    ASSERT_TRUE(genQueries && beginQuery && endQuery && result);
+    GLuint query = 0;
+    genQueries(1, &query);
+    struct Shot {
+        std::vector<uint8_t> pixels;
+        GLuint passed = 0;
+    };
+    const auto shot = [&](bool topFirst, uint8_t mode) {
+        glu::talonTopFirst = topFirst;
+        Shot s;
+        beginQuery(GL_SAMPLES_PASSED, query);
+        frame(mode);
+        endQuery(GL_SAMPLES_PASSED);
+        result(query, GL_QUERY_RESULT, &s.passed);
+        s.pixels.resize(static_cast<size_t>(W) * H * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, s.pixels.data());
+        return s;
+    };
+    frame(0);
+    for (const int game : {1, 3, 8})
+        for (const uint8_t mode : {uint8_t{0}, uint8_t{4}}) {
+            SCOPED_TRACE(testing::Message() << "game " << game << " mode " << static_cast<int>(mode));
+            emptyTable();
+            cg.spielId = game;
+            TSpieler& talon = glu::spieler[10];
+            talon.anz = 32;
+            for (int i = 1; i <= 32; ++i)
+                talon.at(i).c =
+                    karte{static_cast<uint8_t>(1 + (i - 1) % 8), static_cast<uint8_t>(1 + (i - 1) / 8), 0};
+            glu::setuptablelayout(0);
+            const Shot up = shot(false, mode), down = shot(true, mode);
+            EXPECT_TRUE(down.pixels == up.pixels);
+            EXPECT_LT(down.passed, up.passed);
+        }
+    // a highlighted talon card is blended over the cards below it: the order stays
+    emptyTable();
+    cg.spielId = 0;
+    TSpieler& talon = glu::spieler[10];
+    talon.anz = 20;
+    for (int i = 1; i <= 20; ++i) talon.at(i).c = karte{static_cast<uint8_t>(1 + (i - 1) % 8), 1, 0};
+    glu::spieler[13].anz = 1;
+    glu::setuptablelayout(0);
+    const Shot up = shot(false, 0), down = shot(true, 0);
+    EXPECT_TRUE(down.pixels == up.pixels);
+    EXPECT_EQ(down.passed, up.passed);
+    glu::talonTopFirst = true;
 }
 
 // The light maps laid on a second texture unit give the picture of the light-map pass: in
