@@ -25,6 +25,7 @@ namespace chipdraw {
 
 Texturen texturen;
 int qualitaet = 3;
+bool flaechenVonOben = true;
 float (*panelBlende)(int seat) = nullptr;
 float (*listeBlende)() = nullptr;
 
@@ -462,6 +463,12 @@ public:
             glBindTexture(GL_TEXTURE_2D, fl);
         }
         zeiger(flaechen_);
+        // Nothing here is blended, the undersides face away and the rims come after all faces:
+        // drawn from the top piece down, the faces give the same picture.
+        if (flaechenVonOben) {
+            std::reverse(flaechen_.first, flaechen_.first + 2 * stuecke_);
+            std::reverse(flaechen_.count, flaechen_.count + 2 * stuecke_);
+        }
         glMultiDrawArrays(GL_TRIANGLE_FAN, flaechen_.first, flaechen_.count, 2 * stuecke_);
         if (fl && rd) glBindTexture(GL_TEXTURE_2D, rd);
         zeiger(raender_);

@@ -27,6 +27,11 @@ extern int qualitaet;
 extern float (*panelBlende)(int seat);
 extern float (*listeBlende)();
 
+// A resting stack's faces in the normal pass are drawn from the top piece down (each lies above
+// the last, so the depth test spares what the upper ones cover; the picture is the one drawn
+// from the bottom up). Off (for comparing pictures) from the bottom up.
+extern bool flaechenVonOben;
+
 // Pass 0 normal, 1 picking, 2 shadow, 3 mirror, 6 upkeep only. The table engine calls it
 // through its chip hook; the shell calls it with 6 in frames that do not draw the table.
 void DrawChips(uint8_t pass);

@@ -2,9 +2,11 @@
 // pictures of data/bilder when they exist, the library font, and a dealt Skat table.
 #pragma once
 #include <GL/gl.h>
+#include <SDL.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,37 @@ inline Rgb pixel(int x, int y) {
     glReadBuffer(GL_BACK);
     glReadPixels(x, H - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
     return Rgb{p[0], p[1], p[2]};
+}
+
+// The whole back buffer, RGB rows from the bottom.
+inline std::vector<uint8_t> picture() {
+    std::vector<uint8_t> p(static_cast<size_t>(W) * H * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, p.data());
+    return p;
+}
+
+// The samples that pass the depth test while draw runs (an occlusion query); -1 when the context
+// has no queries.
+inline long samplesPassed(const std::function<void()>& draw) {
+    using GenQueries = void (*)(GLsizei, GLuint*);
+    using QueryMark = void (*)(GLenum, GLuint);
+    using EndQuery = void (*)(GLenum);
+    using QueryResult = void (*)(GLuint, GLenum, GLuint*);
+    static const auto gen = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glGenQueries"));
+    static const auto begin = reinterpret_cast<QueryMark>(SDL_GL_GetProcAddress("glBeginQuery"));
+    static const auto end = reinterpret_cast<EndQuery>(SDL_GL_GetProcAddress("glEndQuery"));
+    static const auto result = reinterpret_cast<QueryResult>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
+    if (!gen || !begin || !end || !result) return -1;
+    static GLuint query = 0;
+    if (query == 0) gen(1, &query);
+    begin(GL_SAMPLES_PASSED, query);
+    draw();
+    end(GL_SAMPLES_PASSED);
+    GLuint n = 0;
+    result(query, GL_QUERY_RESULT, &n);
+    return static_cast<long>(n);
 }
 
 // The pixels inside a shadow volume after a frame with shadows, from the stencil and depth

@@ -1,5 +1,4 @@
 // The table drawn on a real GL context (Xvfb with Mesa's software renderer), read back.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "render_fixture.h"
@@ -81,13 +80,6 @@ TEST_F(TableGl, ShadowsFallOnlyOnWhatHoldsDepth) {
 // the frame drawn without it, with and without the effects.
 TEST_F(TableGl, TheWarmUpLeavesThePictureAndTheNextFrameAsTheyWere) {
     dealSkat();
-    const auto picture = [] {
-        std::vector<uint8_t> p(static_cast<size_t>(W) * H * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-        return p;
-    };
     // (the very first frame of the process may differ from the next in a pixel's level)
     frame(0);
     for (const uint8_t mode : {uint8_t{0}, uint8_t{2}, uint8_t{4}}) {
@@ -116,32 +108,15 @@ TEST_F(TableGl, TheWarmUpLeavesThePictureAndTheNextFrameAsTheyWere) {
 // talon places of Skat, Rommé and poker, with and without the effects; fewer of its fragments
 // pass the depth test. A highlighted talon is drawn from the bottom up.
 TEST_F(TableGl, TheTalonDrawnFromTheTopDownGivesThePictureDrawnFromTheBottomUp) {
-    using GenQueries = void (*)(GLsizei, GLuint*);
-    using BeginQuery = void (*)(GLenum, GLuint);
-    using EndQuery = void (*)(GLenum);
-    using GetQueryObjectuiv = void (*)(GLuint, GLenum, GLuint*);
-    const auto genQueries = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glGenQueries"));
-    const auto beginQuery = reinterpret_cast<BeginQuery>(SDL_GL_GetProcAddress("glBeginQuery"));
-    const auto endQuery = reinterpret_cast<EndQuery>(SDL_GL_GetProcAddress("glEndQuery"));
-    const auto result = reinterpret_cast<GetQueryObjectuiv>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
-    ASSERT_TRUE(genQueries && beginQuery && endQuery && result);
-    GLuint query = 0;
-    genQueries(1, &query);
     struct Shot {
         std::vector<uint8_t> pixels;
-        GLuint passed = 0;
+        long passed = 0;
     };
-    const auto shot = [&](bool topFirst, uint8_t mode) {
+    const auto shot = [](bool topFirst, uint8_t mode) {
         glu::talonTopFirst = topFirst;
         Shot s;
-        beginQuery(GL_SAMPLES_PASSED, query);
-        frame(mode);
-        endQuery(GL_SAMPLES_PASSED);
-        result(query, GL_QUERY_RESULT, &s.passed);
-        s.pixels.resize(static_cast<size_t>(W) * H * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, s.pixels.data());
+        s.passed = samplesPassed([mode] { frame(mode); });
+        s.pixels = picture();
         return s;
     };
     frame(0);

@@ -37,12 +37,17 @@ bool betsPlaced(harness::Lauf& lauf) {
     }) >= 0;
 }
 
-}  // namespace
+// A window with the card and room pictures.
+class CasinoGl : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!openWindow(why)) GTEST_SKIP() << why;
+        loadPictures();
+    }
+};
 
-TEST(CasinoGl, ScreenshotOfABlackJackRoundWithChipStacks) {
-    std::string why;
-    if (!openWindow(why)) GTEST_SKIP() << why;
-    loadPictures();
+TEST_F(CasinoGl, ScreenshotOfABlackJackRoundWithChipStacks) {
     harness::Lauf lauf(vierSitze());
     ASSERT_TRUE(betsPlaced(lauf));
     const bool texturen =
@@ -75,10 +80,7 @@ TEST(CasinoGl, ScreenshotOfABlackJackRoundWithChipStacks) {
 
 // A stack casts one shadow for all its chips: it grows with the stack's height, and it falls
 // only where something holds depth (nothing spills into the room behind the table).
-TEST(CasinoGl, AChipStacksShadowGrowsWithItsHeightAndStaysOnTheTable) {
-    std::string why;
-    if (!openWindow(why)) GTEST_SKIP() << why;
-    loadPictures();
+TEST_F(CasinoGl, AChipStacksShadowGrowsWithItsHeightAndStaysOnTheTable) {
     harness::Lauf lauf(vierSitze());
     ASSERT_TRUE(betsPlaced(lauf));
     glu::renderOptions = glu::RenderOptions{};
@@ -103,8 +105,6 @@ TEST(CasinoGl, AChipStacksShadowGrowsWithItsHeightAndStaysOnTheTable) {
     for (const Shadowed& s : {ohne, mit, niedrig, hoch}) EXPECT_EQ(s.onNothing, 0);
 }
 
-namespace {
-
 // Pixels that differ between two frames (RGB, bottom-up rows as read back).
 int unterschied(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     int n = 0;
@@ -113,22 +113,9 @@ int unterschied(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     return n;
 }
 
-std::vector<uint8_t> lesen() {
-    std::vector<uint8_t> p(static_cast<size_t>(W) * H * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-    return p;
-}
-
-}  // namespace
-
 // The human's hand before "Karte" / "Keine Karte": each of the three cards shows a good part of
 // itself (its value corner), measured as the pixels that change when that one card is left out.
-TEST(CasinoGl, TheHumansCardsEachShowTheirValue) {
-    std::string why;
-    if (!openWindow(why)) GTEST_SKIP() << why;
-    loadPictures();
+TEST_F(CasinoGl, TheHumansCardsEachShowTheirValue) {
     harness::Einstellung e;
     e.spielId = spiele::kBlackJack;
     e.spieler = 3;
@@ -170,14 +157,14 @@ TEST(CasinoGl, TheHumansCardsEachShowTheirValue) {
         g.ViewAspect = static_cast<double>(W) / f.h;
         glViewport(0, 0, W, f.h);
         frame(4);
-        const std::vector<uint8_t> alle = lesen();
+        const std::vector<uint8_t> alle = picture();
         int flaeche[4] = {};
         for (int i = 1; i <= 3; ++i) {
             karte& k = glu::spieler[0].at(i).c;
             const karte merken = k;
             k.t = 0;
             frame(4);
-            flaeche[i] = unterschied(alle, lesen());
+            flaeche[i] = unterschied(alle, picture());
             k = merken;
         }
         frame(4);
@@ -195,10 +182,7 @@ TEST(CasinoGl, TheHumansCardsEachShowTheirValue) {
 
 // The deal from the shoe: a card in flight takes the shoe's offset on its way, and is drawn where
 // it is at each frame (the deal path reads the flight's progress from the packed slot record).
-TEST(CasinoGl, CardsFlyingFromTheShoeAreDrawnOnTheirWay) {
-    std::string why;
-    if (!openWindow(why)) GTEST_SKIP() << why;
-    loadPictures();
+TEST_F(CasinoGl, CardsFlyingFromTheShoeAreDrawnOnTheirWay) {
     harness::Einstellung e;
     e.spielId = spiele::kBlackJack;
     e.spieler = 2;
@@ -222,20 +206,17 @@ TEST(CasinoGl, CardsFlyingFromTheShoeAreDrawnOnTheirWay) {
     glu::kameraModus = 0;
     frame(4);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    const std::vector<uint8_t> vorher = lesen();
+    const std::vector<uint8_t> vorher = picture();
     // a few frames on, the card has moved: the picture changes
     lauf.frames(3);
     frame(4);
-    EXPECT_GT(unterschied(vorher, lesen()), 200);
+    EXPECT_GT(unterschied(vorher, picture()), 200);
 }
 
 // The chips cast shadows: with the shadow pass drawing their volumes the table beside the
 // stacks turns darker, and nothing turns lighter (a volume with the wrong winding or left open
 // leaves the stencil set where no chip is, or lightens nothing at all).
-TEST(CasinoGl, ChipStacksCastShadowsOnTheTable) {
-    std::string why;
-    if (!openWindow(why)) GTEST_SKIP() << why;
-    loadPictures();
+TEST_F(CasinoGl, ChipStacksCastShadowsOnTheTable) {
     harness::Lauf lauf(vierSitze());
     ASSERT_TRUE(betsPlaced(lauf));
     glu::renderOptions = glu::RenderOptions{};
@@ -248,11 +229,11 @@ TEST(CasinoGl, ChipStacksCastShadowsOnTheTable) {
         if (pass != 2) chipdraw::DrawChips(pass);
     };
     frame(2);
-    const std::vector<uint8_t> ohne = lesen();
+    const std::vector<uint8_t> ohne = picture();
     glu::chipDraw = chipdraw::DrawChips;
     frame(2);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    const std::vector<uint8_t> mit = lesen();
+    const std::vector<uint8_t> mit = picture();
     int dunkler = 0, heller = 0;
     for (size_t i = 0; i + 2 < mit.size(); i += 3) {
         const int d = (mit[i] + mit[i + 1] + mit[i + 2]) - (ohne[i] + ohne[i + 1] + ohne[i + 2]);
@@ -264,3 +245,25 @@ TEST(CasinoGl, ChipStacksCastShadowsOnTheTable) {
     EXPECT_EQ(heller, 0);
     envParam.gray = grau;
 }
+
+// A resting stack's faces drawn from the top piece down give the picture drawn from the bottom
+// up, with and without the effects, and fewer of their fragments pass the depth test.
+TEST_F(CasinoGl, AStacksFacesDrawnFromTheTopDownGiveThePictureDrawnFromTheBottomUp) {
+    harness::Lauf lauf(vierSitze());
+    ASSERT_TRUE(betsPlaced(lauf));
+    glu::renderOptions = glu::RenderOptions{};
+    glu::kameraModus = 0;
+    glu::chipDraw = chipdraw::DrawChips;
+    for (const uint8_t mode : {uint8_t{0}, uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        chipdraw::flaechenVonOben = false;
+        const long upPassed = samplesPassed([mode] { frame(mode); });
+        const std::vector<uint8_t> up = picture();
+        chipdraw::flaechenVonOben = true;
+        const long downPassed = samplesPassed([mode] { frame(mode); });
+        EXPECT_TRUE(picture() == up);
+        EXPECT_LT(downPassed, upPassed);
+    }
+}
+
+}  // namespace
