@@ -161,20 +161,17 @@ TEST_F(TableGl, LightMapsInOnePassGiveTheTwoPassPicture) {
         uint8_t mode;
     };
     const Case cases[] = {{0, 0, 0}, {0, 0, 4}, {1, 0, 0}, {2, 0, 4}, {3, 0, 0}, {0, 40, 0}, {1, 40, 4}};
-    const auto picture = [](int8_t onePass, uint8_t mode) {
+    const auto shot = [](int8_t onePass, uint8_t mode) {
         glu::lightMapOnePass = onePass;
         frame(mode);
-        std::vector<uint8_t> p(static_cast<size_t>(W) * H * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, p.data());
-        return p;
+        return picture();
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "shape " << c.rund << " see-through " << c.transparenz << " mode "
                                         << static_cast<int>(c.mode));
         envParam.rund = c.rund;
         envParam.transparenz = c.transparenz;
-        const std::vector<uint8_t> two = picture(0, c.mode), one = picture(1, c.mode);
+        const std::vector<uint8_t> two = shot(0, c.mode), one = shot(1, c.mode);
         int rounding = 0, more = 0;
         for (size_t i = 0; i < two.size(); ++i) {
             const int d = std::abs(two[i] - one[i]);
