@@ -173,6 +173,10 @@ bool haslabel(int gameId, int stack, int slot, int anz, int pilePos, int firstSh
     }
 }
 
+bool labelgame(int gameId) {
+    return gameId == 9 || gameId == 3 || gameId == 4 || gameId == 7 || gameId == 12;
+}
+
 float labelscale(int gameId, int stack) {
     // The other seats' piles of won tricks lie far across the table: their labels are drawn
     // twice as large, so that their points can be read.
@@ -381,7 +385,7 @@ int firstShownSlot(int stack) {
 // behind the card.
 void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float cardH, const Matrix& karte) {
     const int g = cg.spielId;
-    if (!cardLabel || (g != 9 && g != 3 && g != 4 && g != 7 && g != 12)) return;
+    if (!cardLabel || !labelgame(g)) return;
     const TSpieler& s = spieler[a.stack - 1];
     const int first = g == 9 ? firstShownSlot(a.stack) : 0;
     if (!haslabel(g, a.stack, a.slot, s.anz, slot.pilePos, first, anzSitze)) return;

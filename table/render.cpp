@@ -64,6 +64,7 @@ FramePlan frameplan(uint8_t mode, bool mirrorFlag, int reflectionValue, bool noE
     p.shadows = s;
 
     add(Step::TableDepthFirst);
+    if (!r) add(Step::CardDepthFirst);
     add(Step::DepthMaskOff);
     scene(0, 0);
     scene(0, 1);
@@ -332,6 +333,21 @@ void warmupcards() {
     drawcard(a);
 }
 
+// The cards' depth before the room and the table (see laycarddepth); the warm-up lays its face
+// and back instead.
+void laycards() {
+    if (!warming) {
+        laycarddepth();
+        return;
+    }
+    const uint8_t pass = renderPass;
+    renderPass = 1;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    warmupcards();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    renderPass = pass;
+}
+
 void drawchips() {
     if (chipDraw && (renderPass == 0 || renderPass == 1 || renderPass == 2 || renderPass == 3))
         chipDraw(renderPass);
@@ -494,6 +510,9 @@ void drawwithreflection(uint8_t mode, bool test) {
                 break;
             case Step::TableDepthClear:
                 if (tableDepth) glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case Step::CardDepthFirst:
+                if (tableDepth) laycards();
                 break;
         }
     }

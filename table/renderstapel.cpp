@@ -1,5 +1,7 @@
 #include "table/renderstapel.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -418,20 +420,19 @@ bool talonTopFirst = true;
 
 namespace {
 
+bool highlighted(const DrawReq* a, const DrawReq* b) {
+    return std::any_of(a, b, [](const DrawReq& q) { return q.highlight; });
+}
+
 void talontopfirst(DrawList& list) {
     if (!talonTopFirst || renderPass != 0) return;
     DrawReq* a = std::find_if(list.r, list.r + list.n, [](const DrawReq& q) { return q.stack == 11; });
     DrawReq* b = std::find_if(a, list.r + list.n, [](const DrawReq& q) { return q.stack != 11; });
-    if (std::any_of(a, b, [](const DrawReq& q) { return q.highlight; })) return;
+    if (highlighted(a, b)) return;
     std::reverse(a, b);
 }
 
-}  // namespace
-
-void drawstacks(uint8_t /*flag*/) {
-    static DrawList list;
-    collectstacks(list);
-    talontopfirst(list);
+void drawlist(const DrawList& list) {
     for (int i = 0; i < list.n; ++i) {
         const DrawReq& q = list.r[i];
         if (q.meldCell) {
@@ -471,6 +472,38 @@ void drawstacks(uint8_t /*flag*/) {
         pickName = q.pickName;
         drawcard(a);
     }
+}
+
+}  // namespace
+
+void drawstacks(uint8_t /*flag*/) {
+    static DrawList list;
+    collectstacks(list);
+    talontopfirst(list);
+    drawlist(list);
+}
+
+bool cardDepthFirst = true;
+
+bool laycarddepth() {
+    if (!cardDepthFirst || pickingFlag || isChipGame() || labelgame(cg.spielId)) return false;
+    static DrawList list;
+    const uint8_t pass = renderPass, coarse = coarseCards;
+    renderPass = 0;
+    coarseCards = 0;
+    collectstacks(list);
+    const bool lay = list.n > 0 && !highlighted(list.r, list.r + list.n);
+    if (lay) {
+        talontopfirst(list);
+        // the normal pass's cards as shapes: the same meshes, no texture, no colour
+        renderPass = 1;
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        drawlist(list);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    renderPass = pass;
+    coarseCards = coarse;
+    return lay;
 }
 
 }  // namespace glu

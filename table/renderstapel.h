@@ -49,6 +49,15 @@ void drawstacks(uint8_t flag);
 // test spares each the parts the cards above it cover. The picture is the one drawn from the
 // bottom up. Off (for comparing pictures) they are drawn from the bottom up.
 extern bool talonTopFirst;
+// Lays the depth of the cards the normal pass will draw, before the room and the table are
+// drawn: these then skip the pixels the cards cover, and the cards' own pass, its depth test
+// passing just where the laid depth equals theirs, textures only what is seen of each card. The
+// picture is the one drawn without it. Needs the depth test at GL_LEQUAL; false, and nothing
+// laid, while a card is highlighted (it is blended over what lies below it), in the chip games
+// (their few cards hardly overlap and the extra pass costs more than it saves) and in the games
+// that write labels on cards (a label is blended over its card), or with the switch off.
+bool laycarddepth();
+extern bool cardDepthFirst;
 
 // Selection name of a card: seat cards stack x 100 + slot, table stacks stack x 200 + slot
 // (slot 1 for slots of 200 and more).

@@ -149,6 +149,47 @@ TEST_F(TableGl, TheTalonDrawnFromTheTopDownGivesThePictureDrawnFromTheBottomUp) 
     glu::talonTopFirst = true;
 }
 
+// The cards' depth laid before the room and the table gives the picture drawn without it, with
+// and without the effects. It is not laid while a card is highlighted (blended over the cards
+// below it), nor in a chip game.
+TEST_F(TableGl, TheCardsDepthLaidFirstGivesThePictureDrawnWithout) {
+    const auto shot = [](bool first, uint8_t mode) {
+        glu::cardDepthFirst = first;
+        frame(mode);
+        return picture();
+    };
+    dealSkat();
+    frame(0);
+    for (const uint8_t mode : {uint8_t{0}, uint8_t{2}, uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const std::vector<uint8_t> without = shot(false, mode), with = shot(true, mode);
+        EXPECT_TRUE(with == without);
+    }
+    EXPECT_TRUE(glu::laycarddepth());
+    glu::cardDepthFirst = false;
+    EXPECT_FALSE(glu::laycarddepth());
+    glu::cardDepthFirst = true;
+
+    struct Case {
+        int game;
+        bool highlight, laid;
+    };
+    const Case cases[] = {{0, false, true}, {0, true, false}, {8, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.game << " highlight " << c.highlight);
+        emptyTable();
+        cg.spielId = c.game;
+        TSpieler& talon = glu::spieler[10];
+        talon.anz = 20;
+        for (int i = 1; i <= 20; ++i) talon.at(i).c = karte{static_cast<uint8_t>(1 + (i - 1) % 8), 1, 0};
+        if (c.highlight) glu::spieler[13].anz = 1;
+        glu::setuptablelayout(0);
+        const std::vector<uint8_t> without = shot(false, 0), with = shot(true, 0);
+        EXPECT_TRUE(with == without);
+        EXPECT_EQ(glu::laycarddepth(), c.laid);
+    }
+}
+
 // The light maps laid on a second texture unit give the picture of the light-map pass: in
 // every table shape, see-through or not, with and without the mirror, only the rounding of the
 // multiplication differs (a level or two), but for a seam of a few pixels at the wall's foot,
