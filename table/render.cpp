@@ -64,7 +64,7 @@ FramePlan frameplan(uint8_t mode, bool mirrorFlag, int reflectionValue, bool noE
     p.shadows = s;
 
     add(Step::TableDepthFirst);
-    if (!r) add(Step::CardDepthFirst);
+    add(Step::CardDepthFirst);
     add(Step::DepthMaskOff);
     scene(0, 0);
     scene(0, 1);

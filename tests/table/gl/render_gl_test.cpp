@@ -150,7 +150,7 @@ TEST_F(TableGl, TheTalonDrawnFromTheTopDownGivesThePictureDrawnFromTheBottomUp) 
 }
 
 // The cards' depth laid before the room and the table gives the picture drawn without it, with
-// and without the effects. It is not laid while a card is highlighted (blended over the cards
+// and without the shadows and the mirror. It is not laid while a card is highlighted (blended over the cards
 // below it), nor in a chip game.
 TEST_F(TableGl, TheCardsDepthLaidFirstGivesThePictureDrawnWithout) {
     const auto shot = [](bool first, uint8_t mode) {
@@ -160,11 +160,20 @@ TEST_F(TableGl, TheCardsDepthLaidFirstGivesThePictureDrawnWithout) {
     };
     dealSkat();
     frame(0);
-    for (const uint8_t mode : {uint8_t{0}, uint8_t{2}, uint8_t{4}}) {
-        SCOPED_TRACE(static_cast<int>(mode));
-        const std::vector<uint8_t> without = shot(false, mode), with = shot(true, mode);
+    const int reflection = envParam.reflection;
+    struct Effects {
+        uint8_t mode;
+        int reflection;
+    };
+    const Effects effects[] = {{0, 0}, {2, 0}, {4, 0}, {4, 60}};
+    for (const auto& e : effects) {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << static_cast<int>(e.mode) << " reflection " << e.reflection);
+        envParam.reflection = e.reflection;
+        const std::vector<uint8_t> without = shot(false, e.mode), with = shot(true, e.mode);
         EXPECT_TRUE(with == without);
     }
+    envParam.reflection = reflection;
     EXPECT_TRUE(glu::laycarddepth());
     glu::cardDepthFirst = false;
     EXPECT_FALSE(glu::laycarddepth());
