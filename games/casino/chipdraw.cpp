@@ -26,6 +26,7 @@ namespace chipdraw {
 Texturen texturen;
 int qualitaet = 3;
 bool flaechenVonOben = true;
+bool unterseiten = false;
 float (*panelBlende)(int seat) = nullptr;
 float (*listeBlende)() = nullptr;
 
@@ -378,14 +379,16 @@ private:
 
 // The resting pieces of a stack in the normal pass as two draws, their faces and then their
 // rims, each piece's fans and strip placed here from its own matrix: the same primitives as
-// one piece at a time, without a matrix, texture and colour change per piece. Sized once for
+// one piece at a time, without a matrix, texture and colour change per piece. A resting
+// piece's underside faces away from the viewer, and its own top face and rim cover all of it:
+// it is left out (see unterseiten). Sized once for
 // the fullest stack at the finest quality.
 class StapelBild {
 public:
     void anfangen(int typ, const float normale[3]) {
         typ_ = typ;
         std::copy(normale, normale + 3, normale_);
-        nf_ = nr_ = stuecke_ = 0;
+        nf_ = nr_ = faecher_ = stuecke_ = 0;
     }
     bool leer() const { return stuecke_ == 0; }
     void stueck(const Pose& p, int code, float shade) {
@@ -416,10 +419,10 @@ public:
             for (int k = 0; k < 3; ++k) q[9 + k] = static_cast<float>(nn[k]);
             ++i;
         };
-        for (int seite = 0; seite < 2; ++seite) {
+        for (int seite = unterseiten ? 0 : 1; seite < 2; ++seite) {
             const float z = seite == 0 ? 0.0f : f.h;
-            flaechen_.first[2 * stuecke_ + seite] = nf_;
-            flaechen_.count[2 * stuecke_ + seite] = n + 2;
+            flaechen_.first[faecher_] = nf_;
+            flaechen_.count[faecher_++] = n + 2;
             ecke(flaechen_, nf_, 0, 0, z, u0 + 0.5f * w, 0.5f);
             for (int j = 0; j <= n; ++j) {
                 float x, y;
@@ -466,10 +469,10 @@ public:
         // Nothing here is blended, the undersides face away and the rims come after all faces:
         // drawn from the top piece down, the faces give the same picture.
         if (flaechenVonOben) {
-            std::reverse(flaechen_.first, flaechen_.first + 2 * stuecke_);
-            std::reverse(flaechen_.count, flaechen_.count + 2 * stuecke_);
+            std::reverse(flaechen_.first, flaechen_.first + faecher_);
+            std::reverse(flaechen_.count, flaechen_.count + faecher_);
         }
-        glMultiDrawArrays(GL_TRIANGLE_FAN, flaechen_.first, flaechen_.count, 2 * stuecke_);
+        glMultiDrawArrays(GL_TRIANGLE_FAN, flaechen_.first, flaechen_.count, faecher_);
         if (fl && rd) glBindTexture(GL_TEXTURE_2D, rd);
         zeiger(raender_);
         glMultiDrawArrays(GL_QUAD_STRIP, raender_.first, raender_.count, stuecke_);
@@ -478,7 +481,7 @@ public:
         // the last piece's colour stays current, as after drawing one at a time
         const float* q = &raender_.v[(nr_ - 1) * kFloats];
         glColor4f(q[5], q[6], q[7], q[8]);
-        stuecke_ = nf_ = nr_ = 0;
+        stuecke_ = nf_ = nr_ = faecher_ = 0;
     }
 
 private:
@@ -491,7 +494,7 @@ private:
     };
     Puffer flaechen_, raender_;
     float normale_[3] = {0, 0, 1};
-    int typ_ = 0, nf_ = 0, nr_ = 0, stuecke_ = 0;
+    int typ_ = 0, nf_ = 0, nr_ = 0, faecher_ = 0, stuecke_ = 0;
 };
 
 // The matrix of a seat's label, beside its chips.

@@ -31,6 +31,9 @@ extern float (*listeBlende)();
 // the last, so the depth test spares what the upper ones cover; the picture is the one drawn
 // from the bottom up). Off (for comparing pictures) from the bottom up.
 extern bool flaechenVonOben;
+// A resting piece's underside is not drawn in the normal pass: it faces away from the viewer
+// and the piece's own top face and rim cover it. On (for comparing pictures) it is drawn.
+extern bool unterseiten;
 
 // Pass 0 normal, 1 picking, 2 shadow, 3 mirror, 6 upkeep only. The table engine calls it
 // through its chip hook; the shell calls it with 6 in frames that do not draw the table.

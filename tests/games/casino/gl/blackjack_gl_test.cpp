@@ -266,4 +266,32 @@ TEST_F(CasinoGl, AStacksFacesDrawnFromTheTopDownGiveThePictureDrawnFromTheBottom
     }
 }
 
+// A resting piece's underside, left out, leaves the picture drawn with it, with and without the
+// effects, from every camera (each looks down on the table).
+TEST_F(CasinoGl, AStacksUndersidesLeftOutLeaveThePicture) {
+    harness::Lauf lauf(vierSitze());
+    ASSERT_TRUE(betsPlaced(lauf));
+    glu::renderOptions = glu::RenderOptions{};
+    glu::chipDraw = chipdraw::DrawChips;
+    struct Case {
+        uint8_t mode;
+        int kamera;
+        float winkel;
+    };
+    const Case cases[] = {{0, 0, 0}, {4, 0, 0}, {0, 1, 40}, {4, 2, -60}, {0, 3, 25}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " camera " << c.kamera);
+        glu::kameraModus = c.kamera;
+        glu::kameraWinkel = c.winkel;
+        chipdraw::unterseiten = true;
+        frame(c.mode);
+        const std::vector<uint8_t> mit = picture();
+        chipdraw::unterseiten = false;
+        frame(c.mode);
+        EXPECT_TRUE(picture() == mit);
+    }
+    glu::kameraModus = 0;
+    glu::kameraWinkel = 0;
+}
+
 }  // namespace
