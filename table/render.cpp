@@ -509,7 +509,10 @@ void drawwithreflection(uint8_t mode, bool test) {
                 tableDepth = !test && laytabledepth();
                 break;
             case Step::TableDepthClear:
-                if (tableDepth) glClear(GL_DEPTH_BUFFER_BIT);
+                // The stencil goes with it, as the mirror's mask clears it next anyway: on a
+                // packed depth and stencil buffer a clear of both is a plain fill, one that keeps
+                // the stencil has to read and mask every pixel.
+                if (tableDepth) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
                 break;
             case Step::CardDepthFirst:
                 if (tableDepth) laycards();
