@@ -719,8 +719,10 @@ void beginFrame(TPVLApplication& app) {
     glEnable(GL_TEXTURE_2D);
     if (!g.NoLighting) glEnable(GL_LIGHTING);
     glEnable(GL_COLOR_MATERIAL);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The stencil is cleared with the rest, though no frame reads what the last left in it: on
+    // a packed depth and stencil buffer a clear of both is a plain fill, one that keeps the
+    // stencil has to read and mask every pixel.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void DialogPaint(TPVLApplication& app) {

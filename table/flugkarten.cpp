@@ -90,7 +90,8 @@ void drawframe(float fps) {
     renderPass = 0;
     stepflyingcards(fps);
     for (const TFlugKarte& k : flugKarten) {
-        if (g.ViewWidth > 767) glClear(GL_DEPTH_BUFFER_BIT);
+        // (the stencil too, which nothing here reads: a clear of both is the cheaper one)
+        if (g.ViewWidth > 767) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         CardArgs a;
         a.sideways = k.sideways;
         a.x = k.x;
