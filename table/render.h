@@ -69,7 +69,7 @@ enum class Step : uint8_t {
     DepthLequal,
     TableDepthFirst,  // an opaque table lays its depth before the room, which then skips what it hides
     TableDepthClear,  // and takes it back before the mirror, which draws below the table's top
-    CardDepthFirst,   // so do the cards, once the table's depth is laid
+    CardDepthFirst,   // the cards lay theirs after the table's, before the room
 };
 struct FrameStep {
     Step step = Step::Scene;

@@ -50,12 +50,13 @@ void drawstacks(uint8_t flag);
 // bottom up. Off (for comparing pictures) they are drawn from the bottom up.
 extern bool talonTopFirst;
 // Lays the depth of the cards the normal pass will draw, before the room and the table are
-// drawn: these then skip the pixels the cards cover, and the cards' own pass, its depth test
-// passing just where the laid depth equals theirs, textures only what is seen of each card. The
-// picture is the one drawn without it. Needs the depth test at GL_LEQUAL; false, and nothing
-// laid, while a card is highlighted (it is blended over what lies below it), in the chip games
-// (their few cards hardly overlap and the extra pass costs more than it saves) and in the games
-// that write labels on cards (a label is blended over its card), or with the switch off.
+// drawn: these then skip the pixels the cards cover, and where no mirror clears the depth in
+// between, the cards' own pass, its depth test passing just where the laid depth equals theirs,
+// textures only what is seen of each card. The picture is the one drawn without it. Needs the
+// depth test at GL_LEQUAL; false, and nothing laid, while a card is highlighted (it is blended
+// over what lies below it), in the chip games (their few cards hardly overlap and the extra
+// pass costs more than it saves) and in the games that write labels on cards (a label is
+// blended over its card), or with the switch off.
 bool laycarddepth();
 extern bool cardDepthFirst;
 

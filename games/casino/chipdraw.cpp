@@ -381,8 +381,7 @@ private:
 // rims, each piece's fans and strip placed here from its own matrix: the same primitives as
 // one piece at a time, without a matrix, texture and colour change per piece. A resting
 // piece's underside faces away from the viewer, and its own top face and rim cover all of it:
-// it is left out (see unterseiten). Sized once for
-// the fullest stack at the finest quality.
+// it is left out (see unterseiten). Sized once for the fullest stack at the finest quality.
 class StapelBild {
 public:
     void anfangen(int typ, const float normale[3]) {
