@@ -150,8 +150,8 @@ TEST_F(TableGl, TheTalonDrawnFromTheTopDownGivesThePictureDrawnFromTheBottomUp) 
 }
 
 // The cards' depth laid before the room and the table gives the picture drawn without it, with
-// and without the shadows and the mirror. It is not laid while a card is highlighted (blended over the cards
-// below it), nor in a chip game.
+// and without the shadows and the mirror. It is not laid while a card is highlighted (blended
+// over the cards below it), nor in a chip game.
 TEST_F(TableGl, TheCardsDepthLaidFirstGivesThePictureDrawnWithout) {
     const auto shot = [](bool first, uint8_t mode) {
         glu::cardDepthFirst = first;
