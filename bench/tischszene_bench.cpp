@@ -4,8 +4,12 @@
 // percentile, and the draw batches (glBegin), vertices and matrix/state reads per frame.
 //
 //   build/tischszene_bench [--size 1024x768] [--frames 60] [--repeat 3] [--shots DIR] [--zwei 1]
+//                          [--bild 0]
 //
+// Three frames settle each scene first: the textures and lists, then the kept picture of the
+// room and the table, which the measured frames lay as long as the view stands still.
 // --zwei 1 draws the light maps in their own pass, as on a context without a second texture unit.
+// --bild 0 draws the room and the table in every frame, as while the view moves.
 // --shots writes one BMP per scene (skat_0, skat_4, poker_0, poker_4) into DIR instead of
 // timing, for comparing pictures between two builds (scripts/bilder_vergleichen.py).
 #include <GL/gl.h>
@@ -26,6 +30,7 @@
 #include "games/casino/holdem_preflop.h"
 #include "harness/lib/harness.h"
 #include "table/gl/render_fixture.h"
+#include "table/hintergrund.h"
 #include "table/tischteile.h"
 
 // Every GL call the counts need passes here (the target links with --wrap for these names).
@@ -199,6 +204,7 @@ bool bild(const std::filesystem::path& datei) {
 
 int main(int argc, char** argv) {
     int frames = 60, repeat = 3;
+    bool mitBild = true;
     std::string shots;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
@@ -209,6 +215,8 @@ int main(int argc, char** argv) {
             repeat = std::max(1, std::atoi(v.c_str()));
         else if (a == "--zwei")
             glu::lightMapOnePass = static_cast<int8_t>(v != "1");
+        else if (a == "--bild")
+            mitBild = v != "0";
         else if (a == "--shots")
             shots = v;
         else {
@@ -228,12 +236,13 @@ int main(int argc, char** argv) {
         }
         optionen(s.modus);
         const auto zeichnen = [&] {
+            if (!mitBild) hintergrund::vergessen();
             rendertest::clearFrame();
             glu::setprojection();
             glu::drawwithreflection(s.modus, false);
             glFinish();
         };
-        zeichnen();  // textures and lists settle in the first frame
+        for (int f = 0; f < 3; ++f) zeichnen();
         if (!shots.empty()) {
             std::filesystem::create_directories(shots);
             if (!bild(std::filesystem::path(shots) / (std::string(s.name) + ".bmp"))) return 1;

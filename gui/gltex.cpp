@@ -32,6 +32,8 @@ struct Shown {
 };
 Shown shown;
 
+uint32_t uploads = 0;
+
 void fatal(const std::string& msg) {
     auto& g = gl();
     if (g.fatal) {
@@ -159,6 +161,7 @@ bool powerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
 
 // Level 0 as given, then each half-size level from the one before, down to 1 x 1.
 void uploadChain(const uint8_t* pixels, int w, int h, int channels, bool brightest) {
+    ++uploads;
     const GLenum fmt = channels == 4 ? GL_RGBA : GL_RGB;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, channels, w, h, 0, fmt, GL_UNSIGNED_BYTE, pixels);
@@ -233,6 +236,7 @@ void uploadLevels(int width, int height, int channels, const uint8_t* pixels) {
     // A picture larger than the context takes is left to the GL utility library, which scales
     // it down until it fits.
     if (w > largest || h > largest) {
+        ++uploads;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         const GLenum fmt = channels == 4 ? GL_RGBA : GL_RGB;
         gluBuild2DMipmaps(GL_TEXTURE_2D, channels, width, height, fmt, GL_UNSIGNED_BYTE, pixels);
@@ -358,6 +362,7 @@ void unload(const fs::path& fileName) {
 
 void newContext() {
     auto& g = gl();
+    ++uploads;
     shown = {};
     g.TexCounter = 0;
     for (auto& t : g.LibTextures) t = 0;
@@ -365,6 +370,8 @@ void newContext() {
     for (auto& t : g.BorderTextures) t = 0;
     g.IconTexture = 0;
 }
+
+uint32_t stand() { return uploads; }
 
 unsigned freshName() {
     static unsigned next = 1u << 20;

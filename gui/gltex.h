@@ -71,6 +71,9 @@ void newContext();
 // them, so that a loader put its picture into the screen copy and its next deletion took the
 // picture with it. These names lie far above every name the loaders use.
 unsigned freshName();
+// Counts every picture put into a texture and every new context: what was drawn from textures
+// is stale once it changed.
+uint32_t stand();
 
 void SetiCaption(const std::string& text);
 // The loading screen at percent (0..100), drawn and shown at once; a step without `clear` is

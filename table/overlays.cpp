@@ -51,7 +51,7 @@ float markerscale(int viewHeight) {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPiFine = 3.14159265f;
 // Where the human's marker row stands: above the fanned hand and left of the speech bubble over
 // it, so that neither a raised card's corner nor the bubble lies under it.
 constexpr float kMenschMarkeHoch = 0.52f;
@@ -97,15 +97,15 @@ BubbleMotion pokerbubblemotion(const PokerSeatView& p, bool reveal, int phaseSte
                                int gameId) {
     BubbleMotion m;
     if (p.bobbing) {
-        const float bob = 0.5f * std::sin(kPi * p.bobPhase) / 8;
+        const float bob = 0.5f * std::sin(kPiFine * p.bobPhase) / 8;
         if (gameId == 9)
             m.lift = bob;
         else if (gameId == 8 && phaseStep != 10 && phaseStep != 11 && phaseStep != 12)
             m.lift = reveal ? -bob : bob;
     }
     if (gameId == 8 && p.inHand)
-        m.swayDeg =
-            p.actions >= 2 ? std::sin(kPi * tableAngle / 36) * 3 : std::sin(kPi * tableAngle / 18) * 8;
+        m.swayDeg = p.actions >= 2 ? std::sin(kPiFine * tableAngle / 36) * 3
+                                   : std::sin(kPiFine * tableAngle / 18) * 8;
     return m;
 }
 

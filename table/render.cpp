@@ -13,6 +13,7 @@
 #include "gui/gltext.h"
 #include "table/flaechen.h"
 #include "table/glu.h"
+#include "table/hintergrund.h"
 #include "table/kamera.h"
 #include "table/kartenmesh.h"
 #include "table/overlays.h"
@@ -434,18 +435,32 @@ void drawscene(uint8_t layer, uint8_t kind, bool maskOnly, bool test) {
 
 namespace {
 
-// The table's depth, laid before the room when the table hides what lies under it (no see-
-// through table; the simple shapes, whose mask covers just what their base pass covers): the
-// room's pixels there fail the depth test instead of being textured and then overdrawn.
-bool laytabledepth() {
-    const auto& e = envParam;
-    if (e.transparenz != 0 || e.rund < 0 || e.rund > 2) return false;
+// The table shapes whose mask pass covers just what their base pass covers: the rectangle, the
+// round and the oval table.
+bool simpletable() { return envParam.rund >= 0 && envParam.rund <= 2; }
+
+// The table's depth, laid before the room when the table hides what lies under it: the room's
+// pixels there fail the depth test instead of being textured and then overdrawn. With the room
+// and the table laid as a kept picture a see-through table lays it too, in place of its own
+// pass; its edge goes with the top, as that pass lays the edge's depth as well.
+bool laytabledepth(bool seeThrough) {
+    if (!simpletable() || (envParam.transparenz != 0 && !seeThrough)) return false;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LEQUAL);
-    drawroomandtable(1, 6, false);
+    drawroomandtable(1, 6, false, true);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     return true;
+}
+
+// The kept room and table, and the state their own passes leave behind.
+void laybackground() {
+    hintergrund::legen();
+    setcamera();
+    glColor4f(1, 1, 1, 1);
+    glDisable(GL_BLEND);
+    enablegl(GL_LIGHTING);
+    enablegl(GL_DEPTH_TEST);
 }
 
 }  // namespace
@@ -457,11 +472,21 @@ void drawwithreflection(uint8_t mode, bool test) {
     frameprojection(pr);
     bool tableDepth = false;
     const FramePlan p = frameplan(mode, mirrorflag(), envParam.reflection, renderOptions.NoEffects != 0);
+    // The room and the table as a kept picture, where the depth they leave can be had without
+    // them: none in the mirror's frames (it is cleared before the mirror), else the table top's.
+    using hintergrund::Weg;
+    const bool keep = !test && !warming && mode != 1 && (p.reflection || simpletable());
+    const Weg weg = hintergrund::waehlen(pr, keep);
     for (int i = 0; i < p.n; ++i) {
         const FrameStep& f = p.s[i];
         switch (f.step) {
             case Step::Scene:
+                if (weg == Weg::Legen && f.layer <= 1 && (f.kind == 0 || f.kind == 1)) {
+                    if (f.layer == 0 && f.kind == 0) laybackground();
+                    break;
+                }
                 drawscene(f.layer, f.kind, f.maskOnly, test);
+                if (weg == Weg::Aufnehmen && f.layer == 1 && f.kind == 1) hintergrund::aufnehmen();
                 break;
             case Step::DepthMaskOff:
                 glDepthMask(GL_FALSE);
@@ -506,7 +531,10 @@ void drawwithreflection(uint8_t mode, bool test) {
                 glDepthFunc(GL_LEQUAL);
                 break;
             case Step::TableDepthFirst:
-                tableDepth = !test && laytabledepth();
+                // A picture to keep is drawn onto the empty depth; a laid one needs the table's
+                // depth only where no mirror clears it again.
+                if (weg == Weg::Aufnehmen || (weg == Weg::Legen && p.reflection)) break;
+                tableDepth = !test && laytabledepth(weg == Weg::Legen);
                 break;
             case Step::TableDepthClear:
                 // The stencil goes with it, as the mirror's mask clears it next anyway: on a

@@ -300,9 +300,9 @@ void drawtablerect(TischTeil& w) {
     tc(w, 0, 0);
     glVertex3f(w.x0, y0, w.z);
     glEnd();
-    if (w.edgeTexture != 0 && !w.maskOnly && !w.maskPass) {
+    if (w.edgeTexture != 0 && !w.maskOnly && (!w.maskPass || w.maskEdge)) {
         unitOff(w);
-        bind(w.edgeTexture);
+        if (!w.maskPass) bind(w.edgeTexture);
         const float kb = static_cast<float>(envParam.kbreite);
         glBegin(GL_QUADS);
         tc(w, 0, 0);
@@ -338,9 +338,9 @@ void drawtableround(TischTeil& w) {
         glVertex3f(cx + r * std::cos(a), cy + r * std::sin(a), w.z);
     }
     glEnd();
-    if (w.edgeTexture != 0 && !w.maskOnly && !w.maskPass) {
+    if (w.edgeTexture != 0 && !w.maskOnly && (!w.maskPass || w.maskEdge)) {
         unitOff(w);
-        bind(w.edgeTexture);
+        if (!w.maskPass) bind(w.edgeTexture);
         const float drop = tr > 10 ? 0.06f : 0.18f;
         if (tr > 10) glColor4f(1, 1, 1, 1 - tr / 198.0f);
         glBegin(GL_QUAD_STRIP);
@@ -496,7 +496,7 @@ void drawtableshaped(TischTeil& w) {
     }
 }
 
-void drawroomandtable(uint8_t layer, uint8_t kind, bool maskOnly) {
+void drawroomandtable(uint8_t layer, uint8_t kind, bool maskOnly, bool edge) {
     setcamera();
     if (kind == 1 || layer == 0) glDisable(GL_LIGHTING);
     // the parts are seen from either side (the mirror flips them); the caller's culling returns
@@ -514,6 +514,7 @@ void drawroomandtable(uint8_t layer, uint8_t kind, bool maskOnly) {
     w.lightMapPass = kind == 1;
     w.maskPass = kind == 6 || kind == 7;
     w.flatMask = kind == 7;
+    w.maskEdge = edge;
     if (lightMapOnePass < 0) lightMapOnePass = askOnePass() ? 1 : 0;
     // One pass needs the light maps and textures on; a see-through table blends its base with
     // the floor before the light map multiplies both, which only two passes can do; the shaped

@@ -19,6 +19,7 @@ struct TischTeil {
     // draws only what the base pass cannot cover)
     bool lightMapUnit = false;
     bool openingsOnly = false;  // the light-map pass that follows such a base pass
+    bool maskEdge = false;      // a mask pass with the table's edge, whose depth the base pass lays
 };
 
 // Whether the context can lay a light map over a base texture in one pass (two texture units
@@ -51,7 +52,8 @@ void drawtableround(TischTeil& w);
 void drawtableoval(TischTeil& w);
 void drawtableshaped(TischTeil& w);
 
-// Layers 0 (room) and 1 (table) of a scene pass, kind 0 base, 1 light maps, 6 and 7 masks.
-void drawroomandtable(uint8_t layer, uint8_t kind, bool maskOnly);
+// Layers 0 (room) and 1 (table) of a scene pass, kind 0 base, 1 light maps, 6 and 7 masks;
+// `edge` takes the table's edge into a mask.
+void drawroomandtable(uint8_t layer, uint8_t kind, bool maskOnly, bool edge = false);
 
 }  // namespace glu

@@ -21,6 +21,7 @@
 #include "platform/sdl/window.h"
 #include "platform/text.h"
 #include "table/glu.h"
+#include "table/hintergrund.h"
 #include "table/kamera.h"
 #include "table/overlays.h"
 #include "table/render.h"
@@ -157,8 +158,10 @@ inline std::vector<uint8_t> picture() {
 }
 
 // The samples that pass the depth test while draw runs (an occlusion query); -1 when the context
-// has no queries.
+// has no queries. The room and the table are drawn, not laid as a kept picture, so that two
+// counts differ only by what the caller changed.
 inline long samplesPassed(const std::function<void()>& draw) {
+    hintergrund::vergessen();
     using GenQueries = void (*)(GLsizei, GLuint*);
     using QueryMark = void (*)(GLenum, GLuint);
     using EndQuery = void (*)(GLenum);

@@ -239,6 +239,129 @@ TEST_F(TableGl, LightMapsInOnePassGiveTheTwoPassPicture) {
     glu::lightMapOnePass = -1;
 }
 
+// The room and the table laid from the picture kept of them give the frame drawn in full: in
+// every table shape, see-through or not, with each effect, from every camera and on Black
+// Jack's larger table. A picture is
+// kept in the second of two frames drawn from the same state and laid from the third on; a
+// shaped table, whose depth only its own pass lays, takes one only in the mirror's frames.
+TEST_F(TableGl, TheRoomAndTableLaidFromTheirKeptPictureGiveTheFrameDrawnInFull) {
+    using hintergrund::Weg;
+    dealSkat();
+    const TEnvParam saved = envParam;
+    struct Case {
+        int rund, transparenz, reflection;
+        uint8_t mode;
+        int kamera;
+        bool laid;
+        int game = 1;
+    };
+    const Case cases[] = {
+        {0, 0, 30, 0, 0, true},  {0, 0, 30, 2, 0, true}, {0, 0, 30, 3, 0, true},   {0, 0, 30, 4, 0, true},
+        {0, 0, 0, 4, 0, true},   {1, 0, 45, 4, 1, true}, {1, 0, 45, 2, 2, true},   {2, 40, 25, 0, 3, true},
+        {2, 40, 25, 4, 0, true}, {2, 40, 0, 2, 0, true}, {3, 0, 20, 0, 0, false},  {3, 0, 20, 2, 1, false},
+        {3, 0, 20, 4, 0, true},  {5, 0, 20, 3, 3, true}, {1, 0, 0, 2, 0, true, 9}, {0, 0, 30, 4, 0, true, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "shape " << c.rund << " see-through " << c.transparenz << " reflection "
+                     << c.reflection << " mode " << static_cast<int>(c.mode) << " camera " << c.kamera
+                     << " game " << c.game);
+        cg.spielId = c.game;
+        envParam.rund = c.rund;
+        envParam.transparenz = c.transparenz;
+        envParam.reflection = c.reflection;
+        glu::kameraModus = c.kamera;
+        glu::kameraWinkel = c.kamera == 0 ? 0.0f : 20.0f;
+        frame(c.mode);
+        hintergrund::vergessen();
+        frame(c.mode);
+        EXPECT_EQ(hintergrund::zuletzt(), Weg::Zeichnen);
+        const std::vector<uint8_t> drawn = picture();
+        frame(c.mode);
+        EXPECT_EQ(hintergrund::zuletzt(), c.laid ? Weg::Aufnehmen : Weg::Zeichnen);
+        EXPECT_TRUE(picture() == drawn);
+        for (int f = 0; f < 2; ++f) {
+            frame(c.mode);
+            EXPECT_EQ(hintergrund::zuletzt(), c.laid ? Weg::Legen : Weg::Zeichnen);
+            EXPECT_TRUE(picture() == drawn);
+        }
+    }
+    envParam = saved;
+    cg.spielId = 1;
+    glu::kameraModus = 0;
+    glu::kameraWinkel = 0;
+}
+
+// A laid picture gives way to the frame drawn in full as soon as anything the room and the
+// table are drawn from changes: the camera, the table's design values, its texture (another
+// one, or new pixels in the same), the clear colour, the viewport.
+TEST_F(TableGl, AChangeToWhatTheRoomIsDrawnFromDrawsItAgain) {
+    using hintergrund::Weg;
+    dealSkat();
+    const TEnvParam saved = envParam;
+    const uint32_t tisch = glu::tex.tisch;
+    GLuint eigene = 0;
+    glGenTextures(1, &eigene);
+    const auto einfarbig = [eigene](uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> px(16 * 16 * 3);
+        for (size_t i = 0; i < px.size(); i += 3) {
+            px[i] = r;
+            px[i + 1] = g;
+            px[i + 2] = b;
+        }
+        glBindTexture(GL_TEXTURE_2D, eigene);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        gltex::uploadLevels(16, 16, 3, px.data());
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> before, apply, undo;
+        bool seen;  // the change shows in the picture
+    };
+    const auto nothing = [] {};
+    const Change changes[] = {
+        {"camera", nothing, [] { glu::kameraModus = 3, glu::kameraWinkel = 10; },
+         [] { glu::kameraModus = 0, glu::kameraWinkel = 0; }, true},
+        {"design value", nothing, [] { envParam.kbreite += 4; },
+         [saved] { envParam.kbreite = saved.kbreite; }, true},
+        {"texture", nothing, [eigene] { glu::tex.tisch = eigene; }, [tisch] { glu::tex.tisch = tisch; },
+         true},
+        {"texture pixels", [eigene] { glu::tex.tisch = eigene; }, [einfarbig] { einfarbig(200, 40, 40); },
+         [tisch, einfarbig] {
+             glu::tex.tisch = tisch;
+             einfarbig(40, 200, 40);
+         },
+         true},
+        // the room may cover the whole view
+        {"clear colour", nothing, [] { glClearColor(0.5f, 0.1f, 0.1f, 0); },
+         [saved] { glu::clearcolor(saved.gray); }, false},
+        {"viewport", nothing, [] { glViewport(0, 0, W / 2, H / 2); }, [] { glViewport(0, 0, W, H); }, true},
+    };
+    einfarbig(40, 200, 40);
+    for (const uint8_t mode : {uint8_t{0}, uint8_t{4}})
+        for (const auto& c : changes) {
+            SCOPED_TRACE(testing::Message() << c.what << " mode " << static_cast<int>(mode));
+            c.before();
+            // (the very first frame settles what the room is drawn with)
+            for (int f = 0; f < 4; ++f) frame(mode);
+            ASSERT_EQ(hintergrund::zuletzt(), Weg::Legen);
+            const std::vector<uint8_t> before = picture();
+            c.apply();
+            frame(mode);
+            EXPECT_EQ(hintergrund::zuletzt(), Weg::Zeichnen);
+            const std::vector<uint8_t> after = picture();
+            if (c.seen) {
+                EXPECT_FALSE(after == before);
+            }
+            hintergrund::vergessen();
+            frame(mode);
+            EXPECT_TRUE(picture() == after);
+            c.undo();
+        }
+    glDeleteTextures(1, &eigene);
+    envParam = saved;
+}
+
 // The floor shows through a see-through table: a changed floor changes many more pixels under
 // such a table than under an opaque one, which hides it (and need not have it drawn there).
 TEST_F(TableGl, TheFloorShowsThroughASeeThroughTableOnly) {

@@ -1,0 +1,177 @@
+#include "table/hintergrund.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "core/cg.h"
+#include "core/envparam.h"
+#include "gui/glstate.h"
+#include "gui/gltex.h"
+#include "table/kamera.h"
+#include "table/render.h"
+#include "table/tischteile.h"
+
+namespace hintergrund {
+
+namespace {
+
+// Everything the room and the table are drawn from, as bytes.
+struct Schluessel {
+    std::vector<uint8_t> b;
+    template <class T>
+    void add(const T& v) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&v);
+        b.insert(b.end(), p, p + sizeof(T));
+    }
+};
+
+struct Bild {
+    unsigned name = 0;
+    bool da = false;
+    GLint vp[4] = {};
+    std::vector<uint8_t> schluessel;  // what the kept picture was drawn from
+    std::vector<uint8_t> letzter;     // what the last frame was drawn from
+    Weg zuletzt = Weg::Zeichnen;
+};
+Bild bild;
+
+// The context's major version: a picture the size of the viewport needs textures of any size
+// (2.0), the framebuffer objects whose binding the key holds came with 3.0.
+int glMajor() {
+    static int major = -1;
+    if (major < 0) {
+        const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        if (!v || std::sscanf(v, "%d", &major) != 1) major = 0;
+    }
+    return major;
+}
+
+bool schluessel(const double pr[16], Schluessel& k, GLint vp[4]) {
+    GLint modus = 0, groesste = 0;
+    glGetIntegerv(GL_RENDER_MODE, &modus);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &groesste);
+    if (modus != GL_RENDER || glIsEnabled(GL_SCISSOR_TEST) || vp[0] < 0 || vp[1] < 0 || vp[2] <= 0 ||
+        vp[3] <= 0 || vp[2] > groesste || vp[3] > groesste)
+        return false;
+    GLfloat klar[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, klar);
+    GLint ziel[2] = {};
+    glGetIntegerv(GL_DRAW_BUFFER, &ziel[0]);
+    if (glMajor() >= 3) glGetIntegerv(0x8CA6, &ziel[1]);  // GL_FRAMEBUFFER_BINDING
+    for (int i = 0; i < 16; ++i) k.add(pr[i]);
+    for (int i = 0; i < 4; ++i) k.add(vp[i]);
+    k.add(klar);
+    k.add(ziel);
+    // what the frame leaves on for the room and the table (they set the rest themselves)
+    const GLenum an[] = {GL_FOG, GL_LIGHT0, GL_LIGHT1, GL_COLOR_MATERIAL};
+    for (GLenum e : an) k.add(glIsEnabled(e));
+    k.add(gltex::stand());
+    k.add(glu::kameraModus);
+    k.add(glu::kameraWinkel);
+    k.add(glu::tex);
+    k.add(glu::renderOptions);
+    k.add(glu::lightMapOnePass);
+    k.add(cg.spielId);
+    const auto& e = envParam;
+    const int32_t werte[] = {e.umgebung, e.rund,    e.reflection, e.ref_weg, e.tbreite,
+                             e.thoehe,   e.kbreite, e.bbreite,    e.bhoehe,  e.wbreite,
+                             e.whoehe,   e.wlight,  e.blight,     e.gray,    e.transparenz};
+    k.add(werte);
+    const auto& g = glstate::gl();
+    k.add(g.AspectFlags);
+    k.add(g.ViewWidth);
+    k.add(g.ViewHeight);
+    k.add(g.NoLighting);
+    k.add(g.NoBlend);
+    return true;
+}
+
+Weg weg(const double pr[16]) {
+    Schluessel k;
+    GLint vp[4];
+    if (glMajor() < 2 || !schluessel(pr, k, vp)) return Weg::Zeichnen;
+    if (bild.da && k.b == bild.schluessel) return Weg::Legen;
+    if (k.b == bild.letzter) {
+        bild.schluessel = k.b;
+        for (int i = 0; i < 4; ++i) bild.vp[i] = vp[i];
+        return Weg::Aufnehmen;
+    }
+    bild.letzter = std::move(k.b);
+    return Weg::Zeichnen;
+}
+
+}  // namespace
+
+Weg waehlen(const double pr[16], bool moeglich) {
+    bild.zuletzt = moeglich ? weg(pr) : Weg::Zeichnen;
+    return bild.zuletzt;
+}
+
+Weg zuletzt() { return bild.zuletzt; }
+
+void aufnehmen() {
+    if (bild.name == 0) bild.name = gltex::freshName();
+    glPushAttrib(GL_TEXTURE_BIT);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, bild.name);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bild.vp[0], bild.vp[1], bild.vp[2], bild.vp[3], 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // a copy the context could not hold leaves the frames drawing the room themselves
+    GLint breite = 0, hoehe = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &breite);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &hoehe);
+    glPopAttrib();
+    bild.da = breite == bild.vp[2] && hoehe == bild.vp[3];
+}
+
+void legen() {
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_POLYGON_BIT |
+                 GL_TRANSFORM_BIT);
+    const GLenum aus[] = {GL_DEPTH_TEST,      GL_LIGHTING,    GL_FOG,           GL_BLEND,
+                          GL_ALPHA_TEST,      GL_CULL_FACE,   GL_STENCIL_TEST,  GL_COLOR_LOGIC_OP,
+                          GL_POLYGON_STIPPLE, GL_CLIP_PLANE0, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T};
+    for (GLenum e : aus) glDisable(e);
+    glActiveTexture(GL_TEXTURE1);
+    glDisable(GL_TEXTURE_2D);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, bild.name);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    const GLenum stapel[] = {GL_PROJECTION, GL_TEXTURE, GL_MODELVIEW};
+    for (GLenum s : stapel) {
+        glMatrixMode(s);
+        glPushMatrix();
+        glLoadIdentity();
+    }
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    for (GLenum s : stapel) {
+        glMatrixMode(s);
+        glPopMatrix();
+    }
+    glPopAttrib();
+}
+
+void vergessen() {
+    bild.da = false;
+    bild.schluessel.clear();
+    bild.letzter.clear();
+}
+
+}  // namespace hintergrund
