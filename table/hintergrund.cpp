@@ -114,7 +114,11 @@ Weg zuletzt() { return bild.zuletzt; }
 
 void aufnehmen() {
     if (bild.name == 0) bild.name = gltex::freshName();
-    glPushAttrib(GL_TEXTURE_BIT);
+    glPushAttrib(GL_TEXTURE_BIT | GL_PIXEL_MODE_BIT);
+    // read from where the frame draws
+    GLint ziel = GL_BACK;
+    glGetIntegerv(GL_DRAW_BUFFER, &ziel);
+    glReadBuffer(static_cast<GLenum>(ziel));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, bild.name);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bild.vp[0], bild.vp[1], bild.vp[2], bild.vp[3], 0);
