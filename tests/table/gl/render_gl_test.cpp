@@ -241,9 +241,9 @@ TEST_F(TableGl, LightMapsInOnePassGiveTheTwoPassPicture) {
 
 // The room and the table laid from the picture kept of them give the frame drawn in full: in
 // every table shape, see-through or not, with each effect, from every camera and on Black
-// Jack's larger table. A picture is
-// kept in the second of two frames drawn from the same state and laid from the third on; a
-// shaped table, whose depth only its own pass lays, takes one only in the mirror's frames.
+// Jack's larger table. A picture is kept in the second of two frames drawn from the same state
+// and laid from the third on; a shaped table, whose depth only its own pass lays, takes one
+// only in the mirror's frames.
 TEST_F(TableGl, TheRoomAndTableLaidFromTheirKeptPictureGiveTheFrameDrawnInFull) {
     using hintergrund::Weg;
     dealSkat();
@@ -320,8 +320,16 @@ TEST_F(TableGl, AChangeToWhatTheRoomIsDrawnFromDrawsItAgain) {
     };
     const auto nothing = [] {};
     const Change changes[] = {
-        {"camera", nothing, [] { glu::kameraModus = 3, glu::kameraWinkel = 10; },
-         [] { glu::kameraModus = 0, glu::kameraWinkel = 0; }, true},
+        {"camera", nothing,
+         [] {
+             glu::kameraModus = 3;
+             glu::kameraWinkel = 10;
+         },
+         [] {
+             glu::kameraModus = 0;
+             glu::kameraWinkel = 0;
+         },
+         true},
         {"design value", nothing, [] { envParam.kbreite += 4; },
          [saved] { envParam.kbreite = saved.kbreite; }, true},
         {"texture", nothing, [eigene] { glu::tex.tisch = eigene; }, [tisch] { glu::tex.tisch = tisch; },
