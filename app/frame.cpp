@@ -19,6 +19,7 @@
 #include "core/statunit.h"
 #include "games/casino/chipanim.h"
 #include "games/casino/chipdraw.h"
+#include "games/casino/pokerchips.h"
 #include "gui/glstate.h"
 #include "platform/ticks.h"
 #include "table/flugkarten.h"
@@ -42,6 +43,57 @@ namespace {
 int32_t zeigerPileAlt = 0;  // the meld pile raised as a whole, 0 none
 
 rahmen::Maus letzteMaus;
+uint64_t letzterPickStand = 0;
+
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    void add(const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void add(const T& v) {
+        add(&v, sizeof(v));
+    }
+};
+
+// What the pick sees besides the pointer: the question, the keyboard's focus and the dialog
+// over the table, the camera and the view, the cards and the chips. While anything moves it
+// changes every frame (the frame counter goes in), so a pick follows the motion; a still table
+// keeps it, and the pick is not made again.
+uint64_t pickStand(const Tglapp& a) {
+    Fnv f;
+    f.add(a.KbdFocusOn);
+    f.add(a.KbdFocusDialog);
+    f.add(a.KbdFocusElement);
+    f.add(a.OverGui);
+    f.add(a.CurrentDialog);
+    f.add(cg.antwort.offen);
+    f.add(cg.entscheidung);
+    f.add(cg.aktSpieler);
+    f.add(glu::kameraModus);
+    f.add(glu::kameraWinkel);
+    const auto& g = glstate::gl();
+    f.add(g.ViewWidth);
+    f.add(g.ViewHeight);
+    const bool bewegt = glu::zugliste.anz != 0 || chipanim::AnimationHandler.fluege() != 0;
+    if (bewegt) f.add(cg.ablauf.schrittZaehler);
+    for (const auto* stapel : {glu::spieler, glu::spielerZwilling})
+        for (int i = 0; i < kStapel; ++i) {
+            const TSpieler& s = stapel[i];
+            f.add(s.anz);
+            f.add(s.aktPos);
+            f.add(s.k, sizeof(TKartenSlot) * static_cast<size_t>(std::clamp<int32_t>(s.anz, 0, kSlots)));
+        }
+    if (pokerchips::IsChipGame())
+        for (const pokerchips::ChipSeat& sitz : pokerchips::ChipStacks)
+            for (const pokerchips::ChipStack& st : sitz.stacks) {
+                f.add(st.count);
+                f.add(st.entries, sizeof(pokerchips::ChipEntry) * static_cast<size_t>(std::clamp<int32_t>(
+                                                                      st.count, 0, pokerchips::kStapelMax)));
+            }
+    return f.h;
+}
 
 // Render debug flags of the library that the shell reads.
 bool autoplay(const Tglapp& a) { return a.Options.RenderFlags[10 - 2] != 0; }
@@ -62,7 +114,8 @@ void statusZeigen(Tglapp& a) {
         i = ende + 2;
     }
     for (int k = 0; k < 5; ++k)
-        if (a.validElement(d.infopanel, d.debugTexte[k])) a.SetCaption(d.infopanel, d.debugTexte[k], zeilen[k]);
+        if (a.validElement(d.infopanel, d.debugTexte[k]))
+            a.SetCaption(d.infopanel, d.debugTexte[k], zeilen[k]);
 }
 
 }  // namespace
@@ -86,7 +139,8 @@ void panelsZeigen(Tglapp& a) {
             imSpiel && cg.spielId == spiele::kSkat && (phase == 1 || phase == 6 || phase == 7) ? 1 : 0);
     if (a.validDialog(d.sortRomme)) a.VsbDialog(d.sortRomme, imSpiel && cg.spielId == spiele::kRomme ? 1 : 0);
     // Pot and stake stand beside the table while a hand is played and while its result shows.
-    if (a.validDialog(d.pokerpanel)) a.VsbDialog(d.pokerpanel, imSpiel && cg.spielId == spiele::kPoker ? 1 : 0);
+    if (a.validDialog(d.pokerpanel))
+        a.VsbDialog(d.pokerpanel, imSpiel && cg.spielId == spiele::kPoker ? 1 : 0);
     if (a.validElement(d.textpanel, d.textZeile)) {
         const bool zeile =
             imSpiel && cg.spielId == spiele::kJass && !a.GetCaption(d.textpanel, d.textZeile, false).empty();
@@ -213,7 +267,7 @@ void Tglapp::main(bool modal) {
     const pvlhost::Point c = Host.cursor();
     const rahmen::Maus jetzt{c.x / 2, c.y / 2};
     cg.ablauf.rahmenWert = jetzt.x + jetzt.y * 65536;
-    if (rahmen::pickFaellig(cg.ablauf.schrittZaehler, Fps, jetzt, letzteMaus)) {
+    if (rahmen::pickFaellig(jetzt, letzteMaus, pickStand(*this), letzterPickStand)) {
         const pvlhost::Rect w = Host.window();
         pick(*this, c.x - w.left, c.y - w.top);
     }
@@ -225,7 +279,8 @@ void Tglapp::main(bool modal) {
             statusZeile = "Too slow: Shad/Refl off";
         else
             statusZeile = std::to_string(glu::zugliste.anz);
-        if (const std::string z = entwickler::statusZaehler(cg.spielId); !z.empty()) statusZeile += "\n\r" + z;
+        if (const std::string z = entwickler::statusZaehler(cg.spielId); !z.empty())
+            statusZeile += "\n\r" + z;
         statusZeile += "\n\rFPS: " + std::to_string(static_cast<int>(Fps));
         statusZeile += "\n\raStatus: ";
         statusZeile += aStatus == asEingabe ? "asEingabe" : aStatus == asAnimation ? "asAnimation" : "asNone";
@@ -293,7 +348,8 @@ void Tglapp::checkupdownmoves(bool) {
             bool erste = true;
             for (int i = 1; i <= s->anz; ++i) {
                 TBewegung& b = s->at(i).bewegung;
-                if (zeigerPileAlt != 0 && s->at(i).hi == zeigerPileAlt && gehoben(b)) glu::liftcard(b, 0, 12, i);
+                if (zeigerPileAlt != 0 && s->at(i).hi == zeigerPileAlt && gehoben(b))
+                    glu::liftcard(b, 0, 12, i);
                 if (neu == 0 || s->at(i).hi != neu) continue;
                 if (erste && !gehoben(b)) ton::effekt(13, 12, i);
                 erste = false;

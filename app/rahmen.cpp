@@ -25,21 +25,10 @@ void ablauf(TCG& g, const Takt& t) {
     if (!t.eingefroren) glu::stepanimation(glu::FrameTime{t.fps});
 }
 
-int pickIntervall(float fps) {
-    if (fps > 105) return 4;
-    if (fps > 65) return 3;
-    if (fps > 45) return 2;
-    return 1;
-}
-
-bool pickFaellig(int32_t frame, float fps, Maus jetzt, Maus& letzte) {
-    if (frame % pickIntervall(fps) != 0) return false;
-    if (fps >= 40) {
-        letzte = jetzt;
-        return true;
-    }
-    if (jetzt == letzte) return false;
+bool pickFaellig(Maus jetzt, Maus& letzte, uint64_t stand, uint64_t& letzterStand) {
+    if (jetzt == letzte && stand == letzterStand) return false;
     letzte = jetzt;
+    letzterStand = stand;
     return true;
 }
 

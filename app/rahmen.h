@@ -20,18 +20,15 @@ struct Takt {
 // step, card motion.
 void ablauf(TCG& cg, const Takt& t);
 
-// Every how many frames the table is picked: 4 above 105 frames a second, 3 above 65, 2 above
-// 45, else every frame.
-int pickIntervall(float fps);
-
 // Where the mouse was at the last pick, in steps of two pixels.
 struct Maus {
     int32_t x = -1, y = -1;
     bool operator==(const Maus&) const = default;
 };
-// Whether this frame picks: every pickIntervall-th frame; below 40 frames a second only when
-// the mouse moved since the last pick (which is then remembered in `letzte`).
-bool pickFaellig(int32_t frame, float fps, Maus jetzt, Maus& letzte);
+// Whether this frame picks: when the mouse moved or what the pick sees changed (`stand`, see
+// pickStand in the program's frame) since the last pick, which is then remembered. A still table
+// under a resting pointer is not picked again: the answer would be the same.
+bool pickFaellig(Maus jetzt, Maus& letzte, uint64_t stand, uint64_t& letzterStand);
 
 // The slow-frame counter after a frame that took `dauerMs` to draw: a frame over 150 ms counts
 // up (at most 10); a quick one counts down only while the counter is 1 or 2, so after three

@@ -1,18 +1,20 @@
 // The program's start-up from the form's creation to the first frame of the main menu, with
 // the card cache warm and cold (a real window under Xvfb; skipped without a display), a game's
-// first frames, the memory the program holds after minutes of play, and one frame of the
-// shell's routine without drawing while 50 cards fly.
+// first frames, the memory the program holds after minutes of play and while it waits at a
+// decision, and one frame of the shell's routine without drawing while 50 cards fly.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <time.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "app/glapp.h"
 #include "app/programmordner.h"
 #include "bench/stapel_fixture.h"
+#include "core/central.h"
 #include "core/cg.h"
 #include "core/envparam.h"
 #include "core/spiele.h"
@@ -40,11 +43,19 @@ fs::path programmOrdner() {
     return dir;
 }
 
+// Where the benchmark puts the pointer, in window pixels; unset: where the display's pointer is.
+std::optional<pvlhost::Point> zeiger;
+
 // Xvfb has no window manager to give the window the focus, and an inactive program draws one
 // frame in fifty: the benchmark's window counts as active, as on a desktop.
 class AktiverHost : public sdlhost::SdlHost {
 public:
     bool active() override { return true; }
+    pvlhost::Point cursor() override {
+        if (!zeiger) return SdlHost::cursor();
+        const pvlhost::Rect w = window();
+        return {w.left + zeiger->x, w.top + zeiger->y};
+    }
 };
 
 // CPU time of the whole process in ms, the renderer's threads included.
@@ -223,7 +234,11 @@ void BM_FirstGameFrame(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     window::shutdown();
 }
-BENCHMARK(BM_FirstGameFrame)->Arg(spiele::kSkat)->Arg(spiele::kPoker)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FirstGameFrame)
+    ->Arg(spiele::kSkat)
+    ->Arg(spiele::kPoker)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The memory the program holds after minutes of play: the games of the list one after another
 // in one run, each for KS_SPIELSEKUNDEN seconds (120 unless set) of the computer playing every
@@ -281,6 +296,98 @@ BENCHMARK_CAPTURE(BM_MemoryAfterPlay, Skat, std::vector<int>{spiele::kSkat})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_MemoryAfterPlay, PokerThenSkat, std::vector<int>{spiele::kPoker, spiele::kSkat})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+// A long session that switches games: KS_SPIELSEKUNDEN=450 plays half an hour.
+BENCHMARK_CAPTURE(BM_MemoryAfterPlay, FourGames,
+                  std::vector<int>{spiele::kSiebzehnUndVier, spiele::kSkat, spiele::kPoker, spiele::kCanasta})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// The program waiting for the player at a decision, as a player leaves it to think: the game
+// is started from its rule page and its questions before the first card or pile to click are
+// answered (the bet in the chip games is the decision), then the program runs its frames for
+// KS_WARTESEKUNDEN seconds (60 unless set) with the pointer resting on the table, and as long
+// again with the pointer moving over it. Counters: resident memory at the decision, after the
+// first minute and at the end of each half (MB), and the CPU the process took per second of
+// each half (ms per s: 1000 is one core).
+void BM_WaitingAtADecision(benchmark::State& state) {
+    if (!window::init()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const int spiel = static_cast<int>(state.range(0));
+    const char* env = std::getenv("KS_WARTESEKUNDEN");
+    const uint32_t ms = (env ? static_cast<uint32_t>(std::atoi(env)) : 60u) * 1000u;
+    for (auto _ : state) {
+        einStart(0, nullptr, [&](glapp::Tglapp& app) {
+            app.FormResize(1280, 720);
+            const dialoge::Ids& d = dialoge::ids();
+            app.CreateClickEvent(d.regeln[spiel], 2);
+            const bool chips =
+                spiel == spiele::kPoker || spiel == spiele::kBlackJack || spiel == spiele::kSiebzehnUndVier;
+            bool bereit = false;
+            for (int frage = 0; frage < 40 && !bereit; ++frage) {
+                const auto gefragt = [] {
+                    return cg.aktSpieler == 1 && cg.antwort.offen == 2 && glu::zugliste.anz == 0 &&
+                           glapp::aStatus == glapp::asEingabe;
+                };
+                for (int k = 0; k < 40000 && !gefragt(); ++k) app.Mainloop(false);
+                if (!gefragt()) break;
+                const TEntscheidung& e = cg.entscheidung;
+                bereit = chips || e.kartenSpiel != 0 || e.stapelKlick != 0;
+                if (bereit) break;
+                const int n = e.knopfAnzahl >= 1 && e.knopfAnzahl <= 8 ? e.knopfAnzahl : 1;
+                int knopf = 1;
+                for (int i = 1; i <= n; ++i) {
+                    const std::string t = e.texte[i].str();
+                    if (t.find("Passe") != std::string::npos || t.find("passe") != std::string::npos ||
+                        t.find("Weiter") != std::string::npos)
+                        knopf = i;
+                }
+                app.CreateClickEvent(d.ingame, central::ids.reihe[n][knopf]);
+                for (int k = 0; k < 20; ++k) app.Mainloop(false);
+            }
+            if (!bereit) {
+                state.SkipWithError("the human was never asked");
+                return;
+            }
+            const auto laufen = [&](bool bewegt, const char* name) {
+                const uint32_t t0 = ticks::now();
+                const double c0 = cpuMs();
+                bool minute = false;
+                int schritt = 0;
+                while (ticks::since(t0) < ms) {
+                    // resting on the table's middle, or circling the hand and the middle
+                    zeiger = pvlhost::Point{640, 420};
+                    if (bewegt) {
+                        const double a = ++schritt * 0.05;
+                        zeiger = pvlhost::Point{640 + static_cast<int>(400 * std::cos(a)),
+                                                500 + static_cast<int>(180 * std::sin(a))};
+                    }
+                    app.Mainloop(false);
+                    if (!minute && ticks::since(t0) >= 60000) {
+                        minute = true;
+                        state.counters[std::string("rss_1min_") + name] = rssMb();
+                    }
+                }
+                state.counters[std::string("cpu_ms_per_s_") + name] =
+                    (cpuMs() - c0) / (ticks::since(t0) / 1000.0);
+                state.counters[std::string("rss_end_") + name] = rssMb();
+            };
+            state.counters["rss_decision"] = rssMb();
+            laufen(false, "resting");
+            laufen(true, "moving");
+            zeiger.reset();
+        });
+    }
+    window::shutdown();
+}
+BENCHMARK(BM_WaitingAtADecision)
+    ->Arg(spiele::kSiebzehnUndVier)
+    ->Arg(spiele::kSkat)
+    ->Arg(spiele::kPoker)
+    ->Arg(spiele::kCanasta)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 

@@ -5,13 +5,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "core/cg.h"
 #include "gui/glstate.h"
 #include "table/glu.h"
 #include "table/render.h"
 #include "table/tischhooks.h"
+#include "table/treffer.h"
 
 namespace glu {
 
@@ -171,24 +171,20 @@ void pickobject(int x, int y) {
     if (pickallowed()) {
         GLint vp[4];
         glGetIntegerv(GL_VIEWPORT, vp);
-        static GLuint buffer[100];
-        std::memset(buffer, 0, sizeof(buffer));
-        glSelectBuffer(100, buffer);
-        glRenderMode(GL_SELECT);
         clearcolor(0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         GLint pv[4] = {vp[0], 0, vp[2], vp[3]};
         gluPickMatrix(x, vp[3] - y, 1.0, 1.0, pv);
         perspective(fieldOfView * 0.75f, viewAspect(), 1.0f, 50.0f);
+        double p[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, p);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        glInitNames();
-        glPushName(0);
+        treffer::beginnen(p);
         drawwithreflection(1, false);
-        glLoadName(0);
-        const int hits = glRenderMode(GL_RENDER);
+        uint32_t buffer[100] = {};
+        const int hits = treffer::beenden(buffer, 100);
         const int best = pickdecode(buffer, 100, hits);
         std::snprintf(pickText, sizeof(pickText), "%d hits, name %d", hits, best);
     }

@@ -16,6 +16,7 @@
 #include "table/overlays.h"
 #include "table/render.h"
 #include "table/tischhooks.h"
+#include "table/treffer.h"
 
 namespace glu {
 
@@ -236,13 +237,13 @@ void vertex(Mesh& m, float u, float v) {
         const Rgba c = translucentcolor(s, m.alpha, translucentVariant);
         glColor4f(c.r, c.g, c.b, c.a);
     }
-    glVertex3f(u * m.w, v * m.h, z);
+    treffer::punkt(u * m.w, v * m.h, z);
 }
 
 // One rounded end: the lower (dir +1, at v = 0) or upper (dir -1, at v = 1).
 void cardcorner(Mesh& m, int dir) {
     const float v0 = dir > 0 ? 0.0f : 1.0f;
-    if (renderPass != 2) glBegin(GL_POLYGON);
+    if (renderPass != 2) treffer::anfang(GL_POLYGON);
     // left corner then right corner, walking the outline in one direction
     const auto point = [&](int corner, int i) {
         const float a = static_cast<float>(i) / m.n;
@@ -259,18 +260,18 @@ void cardcorner(Mesh& m, int dir) {
         for (int i = m.n; i >= 0; --i) point(1, i);
         for (int i = m.n; i >= 0; --i) point(0, i);
     }
-    if (renderPass != 2) glEnd();
+    if (renderPass != 2) treffer::ende();
 }
 
 void cardbody(Mesh& m) {
     if (renderPass == 2) return;
-    glBegin(GL_QUAD_STRIP);
+    treffer::anfang(GL_QUAD_STRIP);
     for (int r = 0; r <= m.rows; ++r) {
         const float v = m.q + (1 - 2 * m.q) * r / m.rows;
         vertex(m, 0, v);
         vertex(m, 1, v);
     }
-    glEnd();
+    treffer::ende();
 }
 
 void cardmesh(Mesh& m) {
@@ -501,9 +502,8 @@ void drawcard(const CardArgs& a) {
     // texture and colour
     if (pickingFlag || renderPass == 1) {
         glDisable(GL_TEXTURE_2D);
-        glLoadName(static_cast<GLuint>(pickName));
+        treffer::name(static_cast<uint32_t>(pickName));
     } else if (renderPass != 2) {
-        glLoadName(static_cast<GLuint>(pickName));
         uint32_t t = a.texture;
         if (renderPass == 3 && a.backSide && a.stack >= 2 && a.stack <= anzSitze && tex.backAlt &&
             envParam.reflection < 56 && t == tex.back)
@@ -618,6 +618,7 @@ void drawcard(const CardArgs& a) {
         a.stack == 14 || (cg.spielId == 9 && a.stack == 1 && slot && offen && !offen(1, a.slot));
     if (unlit) glDisable(GL_LIGHTING);
     notecard(a.stack, a.slot, m.w, m.h, l.m.m);
+    if (treffer::aktiv()) treffer::lage(l.m.m);
     cardmesh(m);
     if (unlit) enablegl(GL_LIGHTING);
     if (renderPass == 0 && !pickingFlag && slot) cardlabel(a, *slot, m.w, m.h, l.m);

@@ -20,6 +20,7 @@
 #include "table/kartenmesh.h"
 #include "table/overlays.h"
 #include "table/render.h"
+#include "table/treffer.h"
 
 namespace chipdraw {
 
@@ -214,6 +215,7 @@ void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float s
         glDisable(GL_BLEND);
         glDisable(GL_TEXTURE_2D);
         glColor4f(1, 0, 0, 1);
+        if (treffer::aktiv()) treffer::lage(imAuge(p).m);
     } else if (a < 0.9999f) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -235,29 +237,29 @@ void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float s
             glEnable(GL_TEXTURE_2D);
             glBindTexture(GL_TEXTURE_2D, fl);
         }
-        glBegin(GL_TRIANGLE_FAN);
+        treffer::anfang(GL_TRIANGLE_FAN);
         glTexCoord2f(u0 + 0.5f * w, 0.5f);
-        glVertex3f(0, 0, z);
+        treffer::punkt(0, 0, z);
         for (int j = 0; j <= n; ++j) {
             float x, y;
             punkt(seite == 0 ? n - j : j, x, y);
             glTexCoord2f(u0 + w * (x / f.r + 1) / 2, (y / f.r + 1) / 2);
-            glVertex3f(x, y, z);
+            treffer::punkt(x, y, z);
         }
-        glEnd();
+        treffer::ende();
     }
     if (tex && rd) glBindTexture(GL_TEXTURE_2D, rd);
-    glBegin(GL_QUAD_STRIP);
+    treffer::anfang(GL_QUAD_STRIP);
     for (int j = 0; j <= n; ++j) {
         float x, y;
         punkt(j, x, y);
         const float u = u0 + w * (0.02f + 0.96f * j / n);
         glTexCoord2f(u, 1);
-        glVertex3f(x, y, f.h);
+        treffer::punkt(x, y, f.h);
         glTexCoord2f(u, 0);
-        glVertex3f(x, y, 0);
+        treffer::punkt(x, y, 0);
     }
-    glEnd();
+    treffer::ende();
     if (tex) glDisable(GL_TEXTURE_2D);
 }
 
@@ -265,7 +267,7 @@ void eintrag(const ChipEntry& e, int sitz, int typ, uint8_t pass) {
     const auto& h = chipanim::AnimationHandler;
     const int code = typ == kMarke ? e.wert : chipTypeToCode(typ);
     const int detail = pass == 1 ? 3 : 0;
-    if (pass == 1) glLoadName(static_cast<GLuint>(chipTypeToCode(typ) + (sitz == 1 ? 10 : 20)));
+    if (pass == 1) treffer::name(static_cast<uint32_t>(chipTypeToCode(typ) + (sitz == 1 ? 10 : 20)));
     if (e.zustand == kFliegt && e.flug >= 0 && e.flug < h.fluege()) {
         const chipanim::ChipFlight& f = h.flug(e.flug);
         const float p = std::min(1.0f, f.progress);

@@ -153,35 +153,40 @@ TEST_F(Rahmen, NoGameNoStepAndFrozenMotionStands) {
     EXPECT_EQ(nachher, vorher);
 }
 
-TEST(RahmenPlan, PickSchedule) {
+TEST(RahmenPlan, PicksWhenThePointerMovedOrTheTableChangedAndNotOnAClock) {
     struct Fall {
-        float fps;
-        int32_t frame;
-        bool bewegt;
-        bool pick;
+        bool bewegt, anders, pick;
     };
     const Fall faelle[] = {
-        {30, 7, false, false},                         // slow and the mouse still: never
-        {30, 7, true, true},                           // slow: every frame the mouse moved
-        {39.9f, 1, true, true}, {40, 1, false, true},  // from 40 on the mouse need not move
-        {45, 3, false, true},   {46, 3, false, false},  {46, 4, false, true},  // every 2nd above 45
-        {60, 2, false, true},   {60, 3, false, false},  {66, 3, false, true},  // every 3rd above 65
-        {106, 4, false, true},  {106, 6, false, false},                        // every 4th above 105
+        {false, false, false},  // a still table under a resting pointer: never again
+        {true, false, true},    // the pointer moved
+        {false, true, true},    // the table changed under the resting pointer
+        {true, true, true},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << f.fps << " fps, frame " << f.frame);
+        SCOPED_TRACE(testing::Message() << f.bewegt << f.anders);
         rahmen::Maus letzte{10, 10};
+        uint64_t stand = 7;
         const rahmen::Maus jetzt = f.bewegt ? rahmen::Maus{11, 10} : rahmen::Maus{10, 10};
-        EXPECT_EQ(rahmen::pickFaellig(f.frame, f.fps, jetzt, letzte), f.pick);
+        EXPECT_EQ(rahmen::pickFaellig(jetzt, letzte, f.anders ? 8 : 7, stand), f.pick);
+        // what was picked is remembered: the same frame again picks nothing
+        EXPECT_FALSE(rahmen::pickFaellig(jetzt, letzte, f.anders ? 8 : 7, stand));
     }
+    // a thousand frames of a still table pick nothing
+    rahmen::Maus letzte{3, 4};
+    uint64_t stand = 1;
+    int picks = 0;
+    for (int frame = 0; frame < 1000; ++frame) picks += rahmen::pickFaellig(rahmen::Maus{3, 4}, letzte, 1, stand);
+    EXPECT_EQ(picks, 0);
 }
 
 TEST(RahmenPlan, MouseKeyTellsPointsApartThatTheOldKeyMixedUp) {
     // (0, 1) and (64, 0) in steps of two pixels once gave the same key.
     rahmen::Maus letzte{64, 0};
-    EXPECT_TRUE(rahmen::pickFaellig(0, 30, rahmen::Maus{0, 1}, letzte));
+    uint64_t stand = 0;
+    EXPECT_TRUE(rahmen::pickFaellig(rahmen::Maus{0, 1}, letzte, 0, stand));
     EXPECT_EQ(letzte, (rahmen::Maus{0, 1}));
-    EXPECT_FALSE(rahmen::pickFaellig(0, 30, rahmen::Maus{0, 1}, letzte));
+    EXPECT_FALSE(rahmen::pickFaellig(rahmen::Maus{0, 1}, letzte, 0, stand));
 }
 
 TEST(RahmenPlan, SlowFramesSwitchEffectsOffForGood) {

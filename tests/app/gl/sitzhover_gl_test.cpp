@@ -27,7 +27,7 @@ struct Punkt {
 // picture, a row every 1.33 x height / 60 pixels; a 16:9 picture keeps the 4:3 table in its
 // middle, its columns three quarters as wide. The default seat counts of a fresh start: two in
 // Poker and in Black Jack, three in Skat.
-struct Fall {
+struct HoverFall {
     const char* name;
     int schirmB, schirmH;   // the X screen
     int links, oben, b, h;  // the window
@@ -39,7 +39,7 @@ struct Fall {
 
 // 640 x 480: 10 pixels a column, 10.64 a row. 800 x 600: 12.5 and 13.3. 1280 x 720 at 16:9:
 // x = 640 + (20 gx - 640) x 3/4, 15.96 pixels a row.
-const Fall faelle[] = {
+const HoverFall faelle[] = {
     {"SmallScreen", 640, 480, 0, 0, 640, 480, 4.0 / 3.0, {340, 96}, {310, 74}, {180, 117}},
     {"WideScreenMovedWindow", 1280, 720, 240, 60, 800, 600, 4.0 / 3.0, {425, 120}, {388, 93}, {225, 146}},
     {"WideScreenWideWindow", 1280, 720, 0, 0, 1280, 720, 16.0 / 9.0, {670, 144}, {625, 112}, {430, 176}},
@@ -57,13 +57,13 @@ float sitzPanel(glapp::Tglapp& app, int seat) {
     return glapp::elementBlende(app, central::ids.ipanel, central::ids.sitzPanel[seat]);
 }
 
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const HoverFall& f, std::ostream* os) { *os << f.name; }
 
-class SitzHoverGl : public ::testing::TestWithParam<Fall> {};
+class SitzHoverGl : public ::testing::TestWithParam<HoverFall> {};
 
 // The panel of the seat pointed at shows without a click, and goes when the pointer moves on.
 TEST_P(SitzHoverGl, PointerMovedWithoutAClickShowsThePointedSeatsPanels) {
-    const Fall& f = GetParam();
+    const HoverFall& f = GetParam();
     bildschirm::Xvfb x(f.schirmB, f.schirmH);
     if (!x.bereit()) GTEST_SKIP() << x.warum;
     std::string warum;
@@ -119,6 +119,6 @@ TEST_P(SitzHoverGl, PointerMovedWithoutAClickShowsThePointedSeatsPanels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SitzHoverGl, ::testing::ValuesIn(faelle),
-                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<HoverFall>& i) { return std::string(i.param.name); });
 
 }  // namespace
