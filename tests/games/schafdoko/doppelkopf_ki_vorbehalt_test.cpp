@@ -100,13 +100,12 @@ TEST(DoppelkopfKiVorbehalt, TheStrongestSoloIsWishedAndTheFleischloseOnlyWithout
     EXPECT_EQ(w.stufenSolo[7 - 1], 4);
 }
 
-// The trump rating of the seat's hand under a solo's trumps, at "Profi" (no noise).
-int trumpf(int code, const char* hand) {
-    Lage l = deal(1, hand);
+// The working set of a seat at "Profi" (no noise) that holds `hand` as the soloist of `code`.
+void alsSolist(int code, int seat, const char* hand) {
+    Lage l = deal(seat, hand);
     l.soloTyp = code;
-    l.solist = 1;
-    doppelkopfki::wissenAktualisieren(l, 1);
-    return doppelkopfki::trumpfWert(sdtest::DH(hand));
+    l.solist = seat;
+    doppelkopfki::wissenAktualisieren(l, seat);
 }
 
 TEST(DoppelkopfKiVorbehalt, TheTrumpRatingIsTheShareOfTheStrongestHoldingOfTwelveCards) {
@@ -137,7 +136,8 @@ TEST(DoppelkopfKiVorbehalt, TheTrumpRatingIsTheShareOfTheStrongestHoldingOfTwelv
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.code) + ": " + f.hand);
-        EXPECT_EQ(trumpf(f.code, f.hand), f.wert);
+        alsSolist(f.code, 1, f.hand);
+        EXPECT_EQ(doppelkopfki::trumpfWert(sdtest::DH(f.hand)), f.wert);
     }
 }
 
@@ -164,10 +164,7 @@ TEST(DoppelkopfKiVorbehalt, WithoutTrumpsTheLeaderCountsAnAsOnlyWhereItHoldsBoth
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.code) + " seat " + std::to_string(f.seat) + ": " + f.hand);
-        Lage l = deal(f.seat, f.hand);
-        l.soloTyp = f.code;
-        l.solist = f.seat;
-        doppelkopfki::wissenAktualisieren(l, f.seat);
+        alsSolist(f.code, f.seat, f.hand);
         EXPECT_EQ(doppelkopfki::seitenWert(sdtest::DH(f.hand), f.seat == 1), f.wert);
     }
 }
