@@ -23,6 +23,8 @@ int rauschen(int wert) {
 
 int round(double x) { return static_cast<int>(num::round(x)); }
 
+constexpr int kHandKarten = 12;  // cards dealt to each seat
+
 bool istAs(const karte& k) { return k.t == doppelkopf::kAs; }
 
 }  // namespace
@@ -57,17 +59,23 @@ float stichSicher(const karte& k0) {
 }
 
 int trumpfWert(const std::vector<karte>& h) {
+    // The deck holds every trump twice, and both copies count where the hand holds both. A hand
+    // rates by its share of the strongest holding twelve cards can have: one copy of each Bube is
+    // half of a Bubensolo's trumps, and the twelve highest trumps of a suit solo are all it takes.
     const auto& liste = arbeit().ord.trumpfListe;  // each trump once, strongest first
-    const int n = static_cast<int>(liste.size());
+    const int n = 2 * static_cast<int>(liste.size());
+    if (n < 2) return rauschen(0);
+    const auto wert = [n](int hoeher) { return 2.0 - static_cast<double>(hoeher) / (n - 1); };
+    double bestes = 0.0;
+    for (int i = 0; i < std::min(n, kHandKarten); ++i) bestes += wert(i / 2 * 2);
     double score = 0.0;
-    if (n >= 2)
-        for (const karte& t : h) {
-            if (farbklasse(t) != 6) continue;
-            int hoeher = 0;
-            for (const karte& x : liste) hoeher += kartenRang(x) > kartenRang(t);
-            score += (2.0 - static_cast<double>(hoeher) / (n - 1)) / n / 1.5;
-        }
-    return rauschen(round(score * 100.0));
+    for (const karte& t : h) {
+        if (farbklasse(t) != 6) continue;
+        int hoeher = 0;
+        for (const karte& x : liste) hoeher += kartenRang(x) > kartenRang(t) ? 2 : 0;
+        score += wert(hoeher);
+    }
+    return rauschen(round(score / bestes * 100.0));
 }
 
 int seitenWert(const std::vector<karte>& h, bool anzug) {
@@ -103,11 +111,15 @@ int seitenWert(const std::vector<karte>& h, bool anzug) {
             else
                 wert = 0.2;
         } else {
+            // Without trumps a led As always takes its trick, but nothing brings the lead back:
+            // a single As hands the suit to the other As, and only both of them hold it.
+            const bool haelt = !a.ord.trumpfListe.empty() || asse == 2;
             int p = 0;
-            for (const karte& as : asKarten) {
-                const float s = stichSicher(as);
-                p += s > 0.85f ? 5 : (s > 0.78f ? 4 : (s > 0.72f ? 3 : 0));
-            }
+            if (haelt)
+                for (const karte& as : asKarten) {
+                    const float s = stichSicher(as);
+                    p += s > 0.85f ? 5 : (s > 0.78f ? 4 : (s > 0.72f ? 3 : 0));
+                }
             if (p >= 9)
                 wert = 1.0;
             else if (p == 8)
@@ -251,11 +263,13 @@ void vorbehaltWahl(const Lage& lage0, int seat, const Optionen& opt, TDoppelkopf
             const int summe = trumpf + seite;
             uint8_t& solo = w.stufenSolo[code - 1];
             if (pass == 2) {
-                w.stufenGegner[code - 1] = static_cast<uint8_t>(kandidatStufe(code, trumpf, seite, tS, sS, uS));
+                w.stufenGegner[code - 1] =
+                    static_cast<uint8_t>(kandidatStufe(code, trumpf, seite, tS, sS, uS));
             } else if (code == doppelkopf::kFleischlos) {
                 if (seite >= (anzug ? 60 : 65) && beste < 160) {
                     w.soloWunsch = code;
-                    const int stufen[] = {anzug ? 70 : 85, anzug ? 80 : 95, anzug ? 90 : 1000, anzug ? 100 : 1000};
+                    const int stufen[] = {anzug ? 70 : 85, anzug ? 80 : 95, anzug ? 90 : 1000,
+                                          anzug ? 100 : 1000};
                     solo = 0;
                     for (int i = 0; i < 4; ++i)
                         if (seite >= stufen[i]) solo = static_cast<uint8_t>(i + 1);

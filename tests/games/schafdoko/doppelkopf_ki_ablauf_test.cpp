@@ -57,7 +57,8 @@ TEST_F(DoppelkopfKiAblauf, TwelveTrumpsReserveAndPlayTheFirstSuitSolo) {
     bis([this] { return ersterAusspieler() != 0; });
     EXPECT_EQ(sitze(84), (std::vector<int>{2}));
     EXPECT_EQ(sitze(88), (std::vector<int>{2}));
-    // every suit solo rates 200; the first, Kreuz, is kept
+    // every suit solo rates 196 (trumps 96: only the Kreuz-Damen are missing); the first, Kreuz,
+    // is kept
     EXPECT_EQ(cg.doppelkopf.z.soloTyp, 1);
     EXPECT_EQ(cg.doppelkopf.z.solist, 2);
     zuEnde();
