@@ -181,8 +181,10 @@ void anzactualize(glapp::Tglapp& a, int element);
 int zeilenZahl(std::string_view text, int width);
 // The standard rules and display settings on the dialogs as built (the default files).
 void standardWerte(glapp::Tglapp& a);
-// After loadall: every program dialog whose state file is missing gets its default file.
-void standardLaden(glapp::Tglapp& a);
+// data/settings/di_<dialog>_def.dco
+std::filesystem::path standardDatei(const glapp::Tglapp& a, int dialog);
+// After loadall: every dialog it left without a saved state gets its default file.
+void standardLaden(glapp::Tglapp& a, const std::vector<int>& ohneStand);
 
 // ---- help and high scores
 void buildhelp(glapp::Tglapp& a);

@@ -283,9 +283,9 @@ void Tglapp::startup() {
     englisch();
     loadsettz();
     ladeAnzeige("Einstellungen laden..", 22);
-    loadall();
-    // A dialog without a saved state of its own starts from its default file.
-    dialoge::standardLaden(*this);
+    // A dialog without a saved state of its own, or with a refused one, starts from its default
+    // file.
+    dialoge::standardLaden(*this, loadall());
     skatCharaktere(*this);
     for (int e : d.creditsBild) {
         if (!validElement(d.dlgCredits, e)) continue;

@@ -222,8 +222,8 @@ bool regelSeite(glapp::Tglapp& a, int dialog, int element) {
     // option handler.
     const int aktuell = ::cg.spielIdMenue <= 12 ? ::cg.spielIdMenue : ::cg.spielId;
     if (element == d.standardKnoepfe[g] && g == aktuell) {
-        a.LoadFromFile(dialog, a.AppDir / "data" / "settings" / ("di_" + std::to_string(dialog) + "_def.dco"),
-                       0);
+        a.loadState(dialog, standardDatei(a, dialog), 0, false);
+        a.reportRefused();
         // The file holds the visibility of the tab it was written on: show the tab in front.
         const int k = d.regelContainer[g];
         if (a.validElement(dialog, k)) bau::seiteZeigen(a, g, a.dlg(dialog).el(k).PageIndex);

@@ -87,15 +87,13 @@ void testSave(glapp::Tglapp& a, bool showMessage) {
 
 void dotestsave(glapp::Tglapp& a) { testSave(a, true); }
 
-void standardLaden(glapp::Tglapp& a) {
-    const std::filesystem::path dir = a.AppDir / "data" / "settings";
-    for (int d = a.GraphicsDialog + 1; d <= a.DialogList.Count; ++d) {
-        const std::string c = a.dlg(d).Caption.str();
-        if (!c.empty() && c[0] == '#') continue;
-        std::error_code ec;
-        if (std::filesystem::exists(dir / ("di_" + std::to_string(d) + ".dco"), ec)) continue;
-        a.LoadFromFile(d, dir / ("di_" + std::to_string(d) + "_def.dco"), 0);
-    }
+std::filesystem::path standardDatei(const glapp::Tglapp& a, int dialog) {
+    return a.AppDir / "data" / "settings" / ("di_" + std::to_string(dialog) + "_def.dco");
+}
+
+void standardLaden(glapp::Tglapp& a, const std::vector<int>& ohneStand) {
+    // The default files belong to the installation: a refused one is told, never moved.
+    for (int d : ohneStand) a.loadState(d, standardDatei(a, d), 0, false);
 }
 
 }  // namespace dialoge

@@ -66,16 +66,6 @@ std::string bytesVon(const THighscore& hs) {
     return std::string(reinterpret_cast<const char*>(&hs), sizeof hs);
 }
 
-// A name that no earlier kept file has: hs.dat.damaged-1, -2, ...
-std::filesystem::path beiseiteName(const std::filesystem::path& datei) {
-    std::error_code ec;
-    for (int n = 1;; ++n) {
-        std::filesystem::path p = datei;
-        p += ".damaged-" + std::to_string(n);
-        if (!std::filesystem::exists(std::filesystem::symlink_status(p, ec))) return p;
-    }
-}
-
 void melden(const std::string& text) {
     // The error log keeps it after the box is gone, as for any other error of the program.
     fileio::append(fileio::local("errors.txt"), "\r\n" + text);
@@ -85,11 +75,9 @@ void melden(const std::string& text) {
 bool verwerfen(const THighscore& hs, const std::filesystem::path& datei, const std::string& grund) {
     std::string t = text::w("Fehler beim Lesen der Highscores: data\\settings\\hs.dat ") + grund +
                     text::w(" und wird nicht übernommen.");
-    const std::filesystem::path ziel = beiseiteName(datei);
-    std::error_code ec;
-    std::filesystem::rename(datei, ziel, ec);
-    verworfen = {absolut(datei), bytesVon(hs), static_cast<bool>(ec)};
-    if (ec) {
+    const std::filesystem::path ziel = fileio::setAside(datei);
+    verworfen = {absolut(datei), bytesVon(hs), ziel.empty()};
+    if (ziel.empty()) {
         t += text::w(" Sie bleibt unverändert; die Highscores dieser Sitzung werden nicht gespeichert.");
     } else {
         t += text::w(" Sie wurde als data\\settings\\") + text::fromUtf8(ziel.filename().string()) +

@@ -79,6 +79,8 @@ TPVLApplication::~TPVLApplication() {
 void TPVLApplication::Startup() {
     const size_t vorher = msgsink::recorded().size();
     event(peStartup, -1);
+    // Every state file refused while loading, the library's and the program's, in one notice.
+    reportRefused();
     AppState = 2;
     FrameCount = 20;
     RateTick = SmoothTick = ticks::now();

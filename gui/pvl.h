@@ -324,9 +324,17 @@ public:
     // ---- dialog-state files
     bool SaveToFile(int d, const std::filesystem::path& file);
     bool LoadFromFile(int d, const std::filesystem::path& file, int page);
+    // A state or default file read at start or on the player's request: true when it was
+    // loaded. A file that is there but refused leaves the dialog as it was and is noted for
+    // reportRefused; with keepAside it is first moved out of the way whole, so that no later save
+    // replaces the player's file.
+    bool loadState(int d, const std::filesystem::path& file, int page, bool keepAside);
+    // One message naming every file refused since the last one, also kept in errors.txt.
+    void reportRefused();
     std::string PVLDcoFile(int d);
     void saveall();
-    void loadall();
+    // The dialogs left without a saved state (none, or a refused one).
+    std::vector<int> loadall();
     void savelibrary();
     void loadlibrary();
     // At the close, while the window still stands: every dialog state is written, and what
@@ -480,6 +488,19 @@ private:
     std::filesystem::path settingsDir() const;
     std::filesystem::path libraryDir() const;
     bool loadDco(int d, const std::string& data, int page, std::string& why);
+    enum class DcoRead { loaded, missing, refused };
+    DcoRead readDcoFile(int d, const std::filesystem::path& file, int page, std::string& why);
+    struct DcoRefusal {
+        std::filesystem::path file, kept;  // kept: where it was moved; empty when it stayed
+        std::string why;
+        bool keepAside = false;
+    };
+    std::vector<DcoRefusal> dcoRefused_;
+    // Refused files that could not be moved aside: nothing is written over them in this run.
+    std::vector<std::filesystem::path> dcoUntouchable_;
+    // The library's pvlopt.dco in data/pavlune was moved aside: its settings still live there.
+    bool libraryAside_ = false;
+    std::string shownPath(const std::filesystem::path& p) const;
     // With index, the dialog's line of indexes.txt is added there instead of to the file.
     bool writeDco(int d, const std::filesystem::path& file, std::string* index = nullptr);
     void dcoNotSaved(const std::vector<std::filesystem::path>& files);

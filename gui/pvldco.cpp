@@ -112,7 +112,7 @@ std::filesystem::path TPVLApplication::settingsDir() const { return AppDir / "da
 std::filesystem::path TPVLApplication::libraryDir() const {
     std::filesystem::path lib = AppDir / "data" / "pavlune";
     std::error_code ec;
-    return std::filesystem::exists(lib / "pvlopt.dco", ec) ? lib : AppDir;
+    return libraryAside_ || std::filesystem::exists(lib / "pvlopt.dco", ec) ? lib : AppDir;
 }
 
 std::string TPVLApplication::PVLDcoFile(int d) {
@@ -153,6 +153,10 @@ bool TPVLApplication::writeDco(int d, const std::filesystem::path& file, std::st
         *index += line;
     else
         fileio::append(settingsDir() / "indexes.txt", line);
+    if (std::find(dcoUntouchable_.begin(), dcoUntouchable_.end(), full) != dcoUntouchable_.end()) {
+        wrp2(".dco: " + text::fromUtf8(file.string()) + " refused at start and not moved aside, not written");
+        return true;
+    }
     // A dialog whose state is the file's already costs no write (start and end of every session
     // save about forty of them).
     if (!fileio::writeIfChanged(file, PVLDcoFile(d))) {
@@ -186,7 +190,7 @@ bool TPVLApplication::SaveToFile(int d, const std::filesystem::path& file) {
 bool TPVLApplication::loadDco(int d, const std::string& data, int page, std::string& why) {
     const int count = std::min<int>(dlg(d).ElementCount, MaxElements);
     if (data.compare(0, 2, "*|") != 0) {
-        why = "no header";
+        why = "Anfang fehlt";
         return false;
     }
     std::vector<DcoElement> read;
@@ -197,7 +201,7 @@ bool TPVLApplication::loadDco(int d, const std::string& data, int page, std::str
         if (r.ended()) {
             if (first) break;  // a dialog saved without elements
             if (!text::trim(head).empty()) {
-                why = "trailing data";
+                why = "Daten nach dem Ende";
                 return false;
             }
             break;
@@ -216,24 +220,24 @@ bool TPVLApplication::loadDco(int d, const std::string& data, int page, std::str
              intToken(r.token('|'), INT16_MIN, INT16_MAX, s.sel) &&
              intToken(r.token('|'), INT16_MIN, INT16_MAX, s.top) && intToken(r.token('|'), 0, 100000, n);
         if (!ok || r.ended()) {
-            why = "element " + text::fromInt(e) + " damaged";
+            why = "Element " + text::fromInt(e) + " fehlerhaft";
             return false;
         }
         for (int j = 1; j <= n; ++j) {
             s.lines.push_back(r.token('<'));
             if (r.ended()) {
-                why = "element " + text::fromInt(e) + " cut short";
+                why = "Element " + text::fromInt(e) + " abgeschnitten";
                 return false;
             }
         }
         std::string end = r.token('|');
         if (r.ended() || !end.empty()) {
-            why = "element " + text::fromInt(e) + " not closed";
+            why = "Element " + text::fromInt(e) + text::w(" ohne Abschluss");
             return false;
         }
         const TPVLElement& el = dlg(d).el(e);
         if ((page == 0 || el.PageIndex == page) && el.Kind != ekPlainList && n > 0 && !lineValid(d, e, n)) {
-            why = "element " + text::fromInt(e) + " has more lines than room";
+            why = "Element " + text::fromInt(e) + " mit mehr Zeilen als Platz";
             return false;
         }
         read.push_back(std::move(s));
@@ -257,16 +261,77 @@ bool TPVLApplication::loadDco(int d, const std::string& data, int page, std::str
     return true;
 }
 
-bool TPVLApplication::LoadFromFile(int d, const std::filesystem::path& file, int page) {
-    if (!dialog(d, "LoadFromFile")) return false;
+TPVLApplication::DcoRead TPVLApplication::readDcoFile(int d, const std::filesystem::path& file, int page,
+                                                      std::string& why) {
+    if (!dialog(d, "LoadFromFile")) return DcoRead::missing;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return DcoRead::missing;
+    const int64_t size = fileio::fileSize(file);
     std::string data;
-    if (!fileio::readAll(file, data, kMaxDco)) return false;  // missing or oversized: the defaults stay
+    if (size > static_cast<int64_t>(kMaxDco))
+        why = text::w("ist zu groß (") + text::fromInt(size) + " Bytes)";
+    else if (!fileio::readAll(file, data, kMaxDco))
+        why = "kann nicht gelesen werden";
+    else if (loadDco(d, data, page, why))
+        return DcoRead::loaded;
+    else
+        why = text::w("ist beschädigt (") + why + ")";
+    wrp2(".dco: " + text::fromUtf8(file.string()) + " abandoned (" + why + "), defaults kept");
+    return DcoRead::refused;
+}
+
+bool TPVLApplication::LoadFromFile(int d, const std::filesystem::path& file, int page) {
     std::string why;
-    if (!loadDco(d, data, page, why)) {
-        wrp2(".dco: " + text::fromUtf8(file.string()) + " abandoned (" + why + "), defaults kept");
-        return false;
+    return readDcoFile(d, file, page, why) == DcoRead::loaded;
+}
+
+bool TPVLApplication::loadState(int d, const std::filesystem::path& file, int page, bool keepAside) {
+    std::string why;
+    const DcoRead r = readDcoFile(d, file, page, why);
+    if (r != DcoRead::refused) return r == DcoRead::loaded;
+    DcoRefusal f{file, {}, why, keepAside};
+    if (keepAside) {
+        f.kept = fileio::setAside(file);
+        std::error_code ec;
+        if (f.kept.empty()) dcoUntouchable_.push_back(std::filesystem::absolute(file, ec));
     }
-    return true;
+    dcoRefused_.push_back(std::move(f));
+    return false;
+}
+
+std::string TPVLApplication::shownPath(const std::filesystem::path& p) const {
+    const std::filesystem::path rel = p.lexically_relative(AppDir);
+    const bool inside = !rel.empty() && *rel.begin() != "..";
+    return text::fromUtf8((inside ? rel : p).generic_string());
+}
+
+void TPVLApplication::reportRefused() {
+    if (dcoRefused_.empty()) return;
+    constexpr size_t kGenannt = 3;  // more would make the box taller than the screen
+    std::string shown, all;
+    for (size_t i = 0; i < dcoRefused_.size(); ++i) {
+        const DcoRefusal& f = dcoRefused_[i];
+        std::string t = "\r" + shownPath(f.file) + " " + f.why + ". ";
+        if (!f.keepAside)
+            t += text::w("Sie wird nicht übernommen und bleibt unverändert.");
+        else if (f.kept.empty())
+            t += text::w(
+                "Die Standardwerte wurden geladen; die Datei bleibt unverändert und wird in dieser "
+                "Sitzung nicht überschrieben.");
+        else
+            t +=
+                "Die Standardwerte wurden geladen; die Datei wurde als " + shownPath(f.kept) + " aufbewahrt.";
+        all += t;
+        if (i < kGenannt) shown += t;
+    }
+    if (dcoRefused_.size() > kGenannt)
+        shown += "\r(und " + text::fromInt(static_cast<int64_t>(dcoRefused_.size() - kGenannt)) +
+                 " weitere, siehe errors.txt)";
+    dcoRefused_.clear();
+    const std::string head = "Fehler beim Lesen der Einstellungen:";
+    // The error log keeps the whole list after the box is gone.
+    fileio::append(AppDir / "errors.txt", "\r\n" + head + all);
+    msgsink::show(head + shown);
 }
 
 void TPVLApplication::saveall() { dcoNotSaved(saveallFiles()); }
@@ -284,12 +349,15 @@ std::vector<std::filesystem::path> TPVLApplication::saveallFiles() {
     return failed;
 }
 
-void TPVLApplication::loadall() {
+std::vector<int> TPVLApplication::loadall() {
+    std::vector<int> without;
     for (int d = GraphicsDialog + 1; d <= DialogList.Count; ++d) {
         std::string c = dlg(d).Caption.str();
         if (!c.empty() && c[0] == '#') continue;
-        LoadFromFile(d, settingsDir() / ("di_" + std::to_string(d) + ".dco"), 0);
+        if (!loadState(d, settingsDir() / ("di_" + std::to_string(d) + ".dco"), 0, true))
+            without.push_back(d);
     }
+    return without;
 }
 
 void TPVLApplication::savelibrary() { dcoNotSaved(savelibraryFiles()); }
@@ -316,8 +384,12 @@ void TPVLApplication::saveBeforeClose() {
 
 void TPVLApplication::loadlibrary() {
     std::filesystem::path dir = libraryDir();
-    LoadFromFile(SettingsDialog, dir / "pvlopt.dco", 0);
-    LoadFromFile(GraphicsDialog, dir / "pvlgraph.dco", 0);
+    std::error_code ec;
+    const bool there = std::filesystem::exists(dir / "pvlopt.dco", ec);
+    loadState(SettingsDialog, dir / "pvlopt.dco", 0, true);
+    // Moved aside, the file no longer tells where the library's settings live.
+    if (there && !std::filesystem::exists(dir / "pvlopt.dco", ec) && dir != AppDir) libraryAside_ = true;
+    loadState(GraphicsDialog, dir / "pvlgraph.dco", 0, true);
 }
 
 void TPVLApplication::loadcompletely() {

@@ -818,6 +818,7 @@ void TPVLApplication::libraryClick(int d, int e) {
             if (graphicsChanged) {
                 if (Hooks.rebuildContext) Hooks.rebuildContext();
                 loadcompletely();
+                reportRefused();
             }
             event(peOptionsApplied, -9);
         }

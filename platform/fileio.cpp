@@ -33,6 +33,20 @@ bool writeTemp(const fs::path& tmp, const void* data, size_t size) {
 }  // namespace
 
 bool (*beforeRename)(size_t) = nullptr;
+bool (*beforeSetAside)(const fs::path&) = nullptr;
+
+fs::path setAside(const fs::path& p) {
+    std::error_code ec;
+    fs::path to;
+    for (int n = 1;; ++n) {
+        to = p;
+        to += ".damaged-" + std::to_string(n);
+        if (!fs::exists(fs::symlink_status(to, ec))) break;
+    }
+    if (beforeSetAside && !beforeSetAside(p)) return {};
+    fs::rename(p, to, ec);
+    return ec ? fs::path() : to;
+}
 
 int64_t fileSize(const fs::path& p) {
     std::error_code ec;

@@ -43,6 +43,13 @@ void recover(const std::filesystem::path& dir);
 // renames done; false leaves everything as a killed process would.
 extern bool (*beforeRename)(size_t done);
 
+// Moves a file that was refused out of the way, whole, under a name no earlier one has
+// ("<name>.damaged-1", -2, ...), so that nothing written in its place later replaces it. The
+// new path; empty when it could not be moved (the file then stays where it was).
+std::filesystem::path setAside(const std::filesystem::path& p);
+// Tests stop setAside here: false leaves the file in place as a failed rename would.
+extern bool (*beforeSetAside)(const std::filesystem::path& p);
+
 // Turns a program path with '\' separators into the path used here.
 std::filesystem::path local(const std::string& programPath);
 

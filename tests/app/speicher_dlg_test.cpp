@@ -4,6 +4,7 @@
 #include "core/hilfe.h"
 #include "core/spiele.h"
 #include "dialoge_fixture.h"
+#include "platform/fileio.h"
 #include "platform/text.h"
 
 namespace {
@@ -98,12 +99,59 @@ TEST_F(SaveListe, MissingStateFilesTakeTheDefaults) {
     app->SetBoolean(skat, 21, false);
     ASSERT_TRUE(app->SaveToFile(skat, s / ("di_" + std::to_string(skat) + ".dco")));
     auto zweite = bauen();
-    zweite->loadall();
-    dialoge::standardLaden(*zweite);
+    dialoge::standardLaden(*zweite, zweite->loadall());
     int top = 0;
     zweite->ReadTopIndex(mau, wahl, top);
     EXPECT_EQ(top, 3);                          // no saved state: the default
     EXPECT_FALSE(zweite->isChecked(skat, 21));  // the saved state wins
+}
+
+// A saved state that the start refuses counts as none: the page takes its default file, not its
+// state as built with empty choosers. A refused default file is named when "Standardregeln"
+// reads it, and stays where it is: it belongs to the installation.
+TEST_F(SaveListe, ARefusedStateFileTakesTheDefaultsAndARefusedDefaultFileIsNamed) {
+    const int mau = d().regeln[0];
+    const int wahl = d().regelOptionen[0][4];  // Rundenzahl
+    const auto zustand = dir / "data" / "settings" / ("di_" + std::to_string(mau) + ".dco");
+    dialoge::standardWerte(*app);
+    app->SetTopIndex(mau, wahl, 3);
+    ASSERT_TRUE(app->SaveToFile(mau, dialoge::standardDatei(*app, mau)));
+    app->SetTopIndex(mau, wahl, 5);
+    ASSERT_TRUE(app->SaveToFile(mau, zustand));
+    std::string halb;
+    ASSERT_TRUE(fileio::readAll(zustand, halb));
+    halb.resize(halb.size() / 2);
+    ASSERT_TRUE(fileio::writeAll(zustand, halb));
+
+    auto zweite = bauen();
+    int top = -1;
+    zweite->ReadTopIndex(mau, wahl, top);
+    ASSERT_EQ(top, 0);  // as built the chooser shows no entry
+    dialoge::standardLaden(*zweite, zweite->loadall());
+    zweite->ReadTopIndex(mau, wahl, top);
+    EXPECT_EQ(top, 3);
+    std::string behalten;
+    ASSERT_TRUE(fileio::readAll(zustand.string() + ".damaged-1", behalten));
+    EXPECT_EQ(behalten, halb);
+
+    const std::string standard = "*|" + std::to_string(mau) + "|>|1|1|";
+    ASSERT_TRUE(fileio::writeAll(dialoge::standardDatei(*app, mau), standard));
+    zweite->reportRefused();
+    msgsink::clear();
+    zweite->SetTopIndex(mau, wahl, 2);
+    ::cg.spielIdMenue = spiele::kMauMau;  // only the chosen game's page takes its defaults
+    dialoge::klick(*zweite, mau, d().standardKnoepfe[0]);
+    ASSERT_EQ(cap->texts().size(), 1u);
+    EXPECT_NE(cap->texts()[0].find("data/settings/di_" + std::to_string(mau) +
+                                   text::w("_def.dco ist beschädigt (Element 1 fehlerhaft). Sie wird nicht "
+                                           "übernommen und bleibt unverändert.")),
+              std::string::npos)
+        << cap->texts()[0];
+    zweite->ReadTopIndex(mau, wahl, top);
+    EXPECT_EQ(top, 2);
+    std::string bleibt;
+    ASSERT_TRUE(fileio::readAll(dialoge::standardDatei(*app, mau), bleibt));
+    EXPECT_EQ(bleibt, standard);
 }
 
 using HilfeDlg = Dialoge;

@@ -209,6 +209,144 @@ TEST_F(Dco, SaveAllWritesOnlyChangedDialogs) {
     EXPECT_TRUE(app->isChecked(plain, box));
 }
 
+// A dialog of the program: a check box and a list long enough that its file has more than
+// 1000 bytes.
+int rules(TPVLApplication& a) {
+    const int d = a.CreateCustomDialog(0, 0, 400, 300, true, "Regeln", 1, 0, "", 1.0f);
+    a.CreateCustomObject(ekCheckBox, 10, 10, "Ramsch", -1, -1, 0.0f, 1.0f);
+    const int list = a.CreateObject(ekList, 10, 40, "");
+    for (int i = 1; i <= 60; ++i) a.AddString(list, "Zeile " + std::to_string(i) + " der Liste", 0);
+    return d;
+}
+
+// The next start of the program in the same folder: the library, then the program's dialogs
+// and their saved states on the start-up event, as the shell builds and loads them.
+struct NextStart {
+    explicit NextStart(const std::filesystem::path& dir, int dialogs = 1) {
+        // A new process: no box to show a message in until the start has run.
+        msgsink::setHandler(nullptr);
+        before = msgsink::recorded().size();
+        app = std::make_unique<TPVLApplication>(host, dir);
+        app->OnEvent = [this, dialogs](int code, int) {
+            if (code != peStartup) return;
+            for (int i = 0; i < dialogs; ++i) rules(*app);
+            app->loadall();
+        };
+        app->Startup();
+    }
+    size_t told() const { return msgsink::recorded().size() - before; }
+    // The text of the box up after the start; empty when there is none.
+    std::string notice() {
+        return app->dlg(app->MsgDialog).Visible ? app->GetCaption(app->MsgDialog, app->MsgText, false) : "";
+    }
+    pvlhost::FakeHost host;
+    std::unique_ptr<TPVLApplication> app;
+    size_t before = 0;
+};
+
+// A state file as a crash or a full disk leaves it: the next start takes nothing of it, keeps
+// it whole under a name of its own and says so in its notice; the next save writes the dialog's
+// state in its place and leaves the kept file alone.
+TEST_F(Dco, ADamagedStateFileIsKeptAsideWholeAndNamedInTheStartNotice) {
+    const int d = rules(*app);
+    ASSERT_EQ(d, 8);
+    const auto settings = dir / "data" / "settings";
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"cut to half", [](std::string& s) { s.resize(s.size() / 2); }, "ist beschädigt (Element "},
+        {"emptied", [](std::string& s) { s.clear(); }, "ist beschädigt (Anfang fehlt)"},
+        {"1000 bytes overwritten", [](std::string& s) { s.replace(0, 1000, std::string(1000, '\0')); },
+         "ist beschädigt (Anfang fehlt)"},
+        {"grown past 4 MB", [](std::string& s) { s.resize(5u << 20, 'x'); }, "ist zu groß (5242880 Bytes)"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The player's state: the box ticked, saved at the end of a session.
+        app->SetBoolean(d, 1, true);
+        app->saveall();
+        std::string damaged = read(settings / "di_8.dco");
+        ASSERT_GT(damaged.size(), 1000u);
+        c.damage(damaged);
+        write(settings / "di_8.dco", damaged);
+
+        NextStart next(dir);
+        EXPECT_FALSE(next.app->isChecked(d, 1));  // the dialog as built, nothing half taken
+        EXPECT_EQ(next.told(), 1u);
+        const std::string kept = "data/settings/di_8.dco.damaged-" + std::to_string(++n);
+        const std::string notice = next.notice();
+        EXPECT_NE(notice.find("data/settings/di_8.dco " + text::w(c.why)), std::string::npos) << notice;
+        EXPECT_NE(notice.find(text::w("Die Standardwerte wurden geladen; die Datei wurde als ") + kept +
+                              " aufbewahrt."),
+                  std::string::npos)
+            << notice;
+        EXPECT_EQ(read(dir / kept), damaged);  // whole, and beside the earlier ones
+        EXPECT_NE(read(dir / "errors.txt").find(kept), std::string::npos);
+
+        next.app->saveall();
+        EXPECT_EQ(read(settings / "di_8.dco").rfind("*|8|>|1|", 0), 0u);
+        EXPECT_EQ(read(dir / kept), damaged);
+    }
+}
+
+// However many files a start refuses, the player is told once: the library's settings and the
+// program's states in one notice, the first three by name, every one in errors.txt.
+TEST_F(Dco, EveryRefusedFileOfAStartIsToldInOneNotice) {
+    for (int i = 0; i < 4; ++i) rules(*app);
+    app->saveall();
+    const auto lib = dir / "data" / "pavlune";
+    std::filesystem::create_directories(lib);
+    write(lib / "pvlopt.dco", "");
+    app->savelibrary();
+    const auto settings = dir / "data" / "settings";
+    for (const char* f : {"di_8.dco", "di_9.dco", "di_11.dco"}) write(settings / f, "*|8|>|1|1|");
+    write(lib / "pvlopt.dco", "*|5|>|1|zwei|");
+
+    NextStart next(dir, 4);
+    EXPECT_EQ(next.told(), 1u);
+    const std::string notice = next.notice();
+    for (const char* named : {"data/pavlune/pvlopt.dco ist", "data/pavlune/pvlopt.dco.damaged-1 auf",
+                              "data/settings/di_8.dco ist", "data/settings/di_9.dco.damaged-1 auf",
+                              "(und 1 weitere, siehe errors.txt)"})
+        EXPECT_NE(notice.find(named), std::string::npos) << named << "\n" << notice;
+    EXPECT_EQ(notice.find("di_10.dco"), std::string::npos);  // whole: no word of it
+    const std::string log = read(dir / "errors.txt");
+    EXPECT_NE(log.find("data/settings/di_11.dco.damaged-1"), std::string::npos);
+    // The library's settings stay in its folder, though the file that told so went aside.
+    next.app->savelibrary();
+    EXPECT_EQ(read(lib / "pvlopt.dco").rfind("*|", 0), 0u);
+    EXPECT_EQ(read(lib / "pvlopt.dco.damaged-1"), "*|5|>|1|zwei|");
+}
+
+// A refused file that cannot be moved aside stays as it is: the session's saves pass it by.
+TEST_F(Dco, ARefusedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const int d = rules(*app);
+    const auto file = dir / "data" / "settings" / "di_8.dco";
+    write(file, "*|8|>|1|1|1|Ramsch|1|");
+    fileio::beforeSetAside = [](const std::filesystem::path&) { return false; };
+    const std::vector<int> without = app->loadall();
+    fileio::beforeSetAside = nullptr;
+    EXPECT_EQ(without, std::vector<int>{d});
+    msgsink::Capture told;  // recorded here instead of the message box
+    app->reportRefused();
+    ASSERT_EQ(told.texts().size(), 1u);
+    EXPECT_NE(
+        told.texts()[0].find(text::w("data/settings/di_8.dco ist beschädigt (Element 1 fehlerhaft). Die "
+                                     "Standardwerte wurden geladen; die Datei bleibt unverändert")),
+        std::string::npos)
+        << told.texts()[0];
+    app->reportRefused();  // told once
+    EXPECT_EQ(told.texts().size(), 1u);
+    app->SetBoolean(d, 1, true);
+    app->saveall();
+    EXPECT_EQ(read(file), "*|8|>|1|1|1|Ramsch|1|");
+    EXPECT_EQ(told.texts().size(), 1u);  // and no word of a failed save
+}
+
 TEST_F(Dco, LibrarySettingsLiveWhereTheirFileIs) {
     app->SetCaption(app->SettingsDialog, app->Lib.winWidth, "1024");
     app->SetCaption(app->SettingsDialog, app->Lib.winHeight, "768");

@@ -3,6 +3,7 @@
 // could not show its cards is not dealt.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,8 @@
 #include "core/highscore.h"
 #include "core/spiele.h"
 #include "platform/fileio.h"
+#include "platform/image.h"
+#include "platform/text.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +79,84 @@ TEST(BeschaedigteDateien, AHighscoreFileWithOneByteAddedIsShownKeptAsideAndNotOv
             std::string log;
             ASSERT_TRUE(fileio::readAll(dir / "errors.txt", log));
             EXPECT_NE(log.find("hs.dat.damaged-1"), std::string::npos);
+        });
+}
+
+// The default option files the build made, as an installation has them.
+void standardDateien(const fs::path& dir) {
+    for (const auto& e : fs::directory_iterator(fs::path(KS_SOURCE_DIR) / "data" / "settings"))
+        if (e.path().filename().string().find("_def.dco") != std::string::npos)
+            fs::copy_file(e.path(), dir / "data" / "settings" / e.path().filename());
+}
+
+// The frame as the player sees it, with the fades done, into $KS_SHOTS when that is set.
+void bildFesthalten(glapp::Tglapp& app, const std::string& name) {
+    const char* ordner = std::getenv("KS_SHOTS");
+    if (!ordner) return;
+    for (int i = 0; i < 60; ++i) app.Mainloop(false);
+    image::writeBmp(fs::path(ordner) / (name + ".bmp"), programm_gl::aufnahme(app, false));
+}
+
+// The Mau Mau page's state file cut to half, as a crash while it was written leaves it: the
+// start names it and where it was kept, "Neues Spiel" shows the page's defaults (not "Name" and
+// empty choosers), and "Ende" writes those in its place without touching the kept file.
+TEST(BeschaedigteDateien, AHalvedStateFileIsNamedKeptAsideAndItsPageShowsTheDefaults) {
+    const fs::path zustand = fs::path("data") / "settings" / "di_20.dco";
+    std::string halb;
+    lauf(
+        [](glapp::Tglapp& app) {
+            const dialoge::Ids& d = dialoge::ids();
+            const int seite = d.regeln[spiele::kMauMau];
+            ASSERT_EQ(seite, 20);
+            EXPECT_TRUE(sichtbar(app, app.MsgDialog));
+            const std::string t = app.GetCaption(app.MsgDialog, app.MsgText, false);
+            EXPECT_NE(t.find(text::w("data/settings/di_20.dco ist beschädigt (")), std::string::npos) << t;
+            EXPECT_NE(t.find("Die Standardwerte wurden geladen; die Datei wurde als "
+                             "data/settings/di_20.dco.damaged-1 aufbewahrt."),
+                      std::string::npos)
+                << t;
+            bildFesthalten(app, "beschaedigt_meldung");
+            app.CreateClickEvent(app.MsgDialog, app.MsgButtons[2]);
+            EXPECT_FALSE(sichtbar(app, app.MsgDialog));
+
+            app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[spiele::kMauMau]);
+            app.CreateClickEvent(d.gameMenue, d.gmNeu);
+            ASSERT_TRUE(sichtbar(app, seite));
+            EXPECT_EQ(app.GetCaption(seite, d.nameFeld[spiele::kMauMau], false), "Spieler");
+            struct Wahl {
+                const char* was;
+                int element;
+                const char* zeigt;
+            };
+            const Wahl wahlen[] = {
+                {"Schwierigkeit", d.schwierigkeitsWahl[spiele::kMauMau], "Normal"},
+                {"Spielerzahl", d.spielerzahlWahl[spiele::kMauMau], "4 Spieler"},
+                {"Rundenzahl", d.regelOptionen[spiele::kMauMau][4], "10 Runden"},
+                {"Bis Punktzahl", d.regelOptionen[spiele::kMauMau][5], "Keine Grenze"},
+            };
+            for (const Wahl& w : wahlen) {
+                SCOPED_TRACE(w.was);
+                int top = 0;
+                app.ReadTopIndex(seite, w.element, top);
+                EXPECT_EQ(app.GetLine(seite, w.element, top), w.zeigt);
+            }
+            bildFesthalten(app, "beschaedigt_maumau_seite");
+        },
+        [&](const fs::path& dir) {
+            standardDateien(dir);
+            ASSERT_TRUE(fileio::readAll(dir / "data" / "settings" / "di_20_def.dco", halb));
+            halb.resize(halb.size() / 2);
+            ASSERT_TRUE(fileio::writeAll(dir / zustand, halb));
+        },
+        [&](const fs::path& dir) {
+            std::string kept, neu;
+            ASSERT_TRUE(fileio::readAll(dir / "data" / "settings" / "di_20.dco.damaged-1", kept));
+            EXPECT_EQ(kept, halb);
+            ASSERT_TRUE(fileio::readAll(dir / zustand, neu));
+            EXPECT_NE(neu.find("<Normal<Profi<|"), std::string::npos);
+            std::string log;
+            ASSERT_TRUE(fileio::readAll(dir / "errors.txt", log));
+            EXPECT_NE(log.find("di_20.dco.damaged-1"), std::string::npos);
         });
 }
 
