@@ -50,13 +50,14 @@ if(KS_DATA)
 endif()
 
 # The learning store the program brings, data/brain.txt: self-play of six "Profi" seats that
-# learn from the winners of every seat until the store is full. Made again only when the
-# computer player or its self-play changes.
+# learn from the winners of every seat, each stake bounded by what the winner's chance paid for,
+# until the store is full (8,000 hands fill it; about a minute on one core). Made again only when
+# the computer player or its self-play changes.
 if(KS_DATA AND TARGET selfplay)
     file(GLOB ks_poker_ki_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/games/casino/holdem_ki*)
     add_custom_command(OUTPUT ${CMAKE_SOURCE_DIR}/data/brain.txt
                        COMMAND ${CMAKE_COMMAND} -E remove -f ${CMAKE_SOURCE_DIR}/data/brain.txt
-                       COMMAND $<TARGET_FILE:selfplay> pok 3000 --levels 3,3,3,3,3,3 --seed 1
+                       COMMAND $<TARGET_FILE:selfplay> pok 8000 --levels 3,3,3,3,3,3 --seed 1
                                --option Lernspeicher=${CMAKE_SOURCE_DIR}/data/brain.txt --option Lernen=1
                        DEPENDS ${ks_poker_ki_srcs} ${CMAKE_SOURCE_DIR}/bench/selfplay/poker.cpp
                                ${CMAKE_SOURCE_DIR}/data/pfp.txt

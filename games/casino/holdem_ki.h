@@ -162,6 +162,10 @@ constexpr int kPaareMax = 51;
 constexpr size_t kBrainBytes = 200024;
 
 int32_t situationDistance(const PokerSituation& a, const PokerSituation& b, int level, const Zufall& z);
+// The record's label bounded by its decision probability: a call the pot does not pay for
+// becomes a fold, a raise (an all-in below an even chance) shrinks to the largest that a single
+// caller pays for, or to a call or a fold when none does.
+int16_t soundLabel(const PokerSituation& s);
 
 class Clusterer {
 public:

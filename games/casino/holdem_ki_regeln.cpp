@@ -274,6 +274,7 @@ void decideAction(const Tisch& t, const Schaetzung& e, Clusterer& store, const Z
     int advice = store.nearestAdvice(s, t.seat, t.level, z);
     if (t.level == 1 && advice > 1 && z.draw() < 0.8)
         advice = advice == 100 ? 4 + z.random(8) : static_cast<int>(num::round(advice * 0.5));
+    const int rat = advice;
     if (advice == -10) {
         ruleDecision(t, e.ersteExakt, e.zweiteExakt, z, d);
         commonFinalRules(t, s, d);
@@ -318,6 +319,14 @@ void decideAction(const Tisch& t, const Schaetzung& e, Clusterer& store, const Z
         if (z.draw() < c) advice *= 2;
         else if (z.draw() < c) advice += 1 + z.random(6);
         else if (z.draw() < c) advice += z.random(5);
+    }
+    // What strength and chance add to the store's advice stops at the largest raise that the
+    // seat's chance pays for when called once in this pot; the store's own advice stands.
+    if (advice > rat && advice > 0) {
+        PokerSituation gesamt = s;
+        gesamt.label = static_cast<int16_t>(std::min(advice, 100));
+        const int grenze = soundLabel(gesamt);
+        if (grenze < gesamt.label) advice = std::max(rat, grenze >= 1 ? grenze : rat);
     }
     const int m = t.minErhoehungBB();
     if (!t.kannZahlen(0) && (advice > -2 || v >= 0)) advice = 100;

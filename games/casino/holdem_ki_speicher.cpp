@@ -139,6 +139,24 @@ void Clusterer::anhaengen(const PokerSituation& s) {
     geaendert_ = true;
 }
 
+int16_t soundLabel(const PokerSituation& s) {
+    if (s.label == -2 || s.label == -10) return s.label;
+    // Called once, the seat pays what it owes plus its raise r and wins the pot with both
+    // stakes at its chance p: sound while p (pot + owed + 2 r) >= owed + r. An all-in counts as
+    // a raise without end, sound only at an even chance or better.
+    const double p = s.win / 255.0;
+    const double pot = std::max<int16_t>(s.pot, 0), owed = std::max<int16_t>(s.toCall, 0);
+    const double marge = p * (pot + owed) - owed;  // what a call alone is worth, in big blinds
+    // with nothing owed a call is a check, and a check is learned as one
+    const int16_t mit = marge >= 0 && owed > 0 ? int16_t{-1} : int16_t{-2};
+    if (s.label == -1) return mit;
+    if (p >= 0.5) return s.label;
+    const double hoechstens = marge / (1 - 2 * p);  // the largest sound raise
+    if (s.label <= hoechstens) return s.label;
+    if (hoechstens >= 1) return static_cast<int16_t>(std::floor(hoechstens));
+    return mit;
+}
+
 bool Clusterer::learnFromWinner(int seat, bool clearRunning) {
     if (!learn || laufAnz_ + lernAnz_ >= kLernMax) return false;
     int kopiert = 0;
@@ -147,7 +165,10 @@ bool Clusterer::learnFromWinner(int seat, bool clearRunning) {
         const bool ja = (mode == 1 && s.seat == seat) || (mode == 2 && s.seat == 1 && seat == 0) ||
                         (mode == 3 && s.seat == 1 && seat == 1);
         if (ja) {
-            anhaengen(s);
+            // A winner's stake may have won by luck: the store keeps the most its chance pays for.
+            PokerSituation gelernt = s;
+            gelernt.label = soundLabel(s);
+            anhaengen(gelernt);
             ++kopiert;
         }
     }
