@@ -491,7 +491,9 @@ hand stapelHand(int stack) {
 }
 
 void stoeckPruefen(int seat, const karte& k) {
-    if (!cg.jass.mitStoecken || (k.t != kDame && k.t != kKoenig) || k.f < 1 || k.f > 4) return;
+    if (!cg.jass.mitStoecken || (k.t != kDame && k.t != kKoenig) || k.f < 1 || k.f > 4 || seat < 1 ||
+        seat > 4)
+        return;
     const karte anderer{static_cast<uint8_t>(k.t == kDame ? kKoenig : kDame), k.f, 0};
     int32_t& status = cg.jass.stoeckStatus[seat - 1][k.f - 1];
     if (enthalten(stapelHand(seat), anderer)) {

@@ -63,6 +63,9 @@ int weisSchluessel(const hand& weis, int art, int trumpf, int position);
 std::string weisZeigeText(const hand& weis);
 // "Dreiblatt" .. "Neunblatt" by card count.
 std::string weisName(int karten);
+// The Stöck state of the seat in the suit of k (0, 1 one of König and Dame played, 2 earned); 0
+// for a seat or a suit off the table.
+int32_t stoeckStand(const TJass& j, int seat, const karte& k);
 
 // ---- flow (the game core's entry points)
 void spielSchritt(TCG& g);
