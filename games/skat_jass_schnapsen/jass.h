@@ -51,6 +51,8 @@ bool wuerdeStechen(const karte& k, const hand& stich, int trumpf, const Ordnung&
 void legaleKarten(const hand& h, const hand& stich, int trumpf, const Ordnung& o, hand& out);
 bool enthalten(const hand& h, const karte& k);
 karte hoechsteKarte(const hand& h, const Ordnung& o);
+// A card of the Jass deck: one of its nine values in one of the four suits.
+bool imDeck(const karte& k);
 
 // ---- Weis and Stöck
 // The Weis cards of the given value (20, 50, 100, 150, 200) in a dealt hand; returns the length
