@@ -53,19 +53,90 @@ bool Befund::einmal(const ::karte* k, int n, const std::string& was) {
     return true;
 }
 
-bool Befund::stapel(const TCG& g, int tMax) {
-    for (int s = 1; s <= 20; ++s) {
-        const TStapelListe& l = g.stapelListen[s];
-        const int32_t n = l.anz;
-        for (int i = 1; i <= n && i <= kHandMax; ++i)
-            if (!karte(l.k[i - 1], tMax, "Stapel " + text::fromInt(s))) return false;
-    }
-    return ok();
-}
-
 bool Befund::fehler(const std::string& text) {
     if (ok()) text_ = text;
     return false;
+}
+
+int deckKarte(const ::karte& k, int tVon, int tBis, int kopien) {
+    return k.t >= tVon && k.t <= tBis && k.f >= 1 && k.f <= 4 ? kopien : 0;
+}
+
+namespace {
+// Every deck of the program has value codes below 16 and suits 1..4.
+constexpr int kWerteMax = 16;
+// A card of any of the program's decks, or an empty place.
+bool irgendeineKarte(const ::karte& k) {
+    return (k.t == 0 && k.f == 0) || (k.t <= 14 && k.f >= 1 && k.f <= 4);
+}
+}  // namespace
+
+int deckGroesse(const TCG& g, const Tisch& t) {
+    int n = 0;
+    for (int w = 1; w < kWerteMax; ++w)
+        for (int f = 1; f <= 4; ++f)
+            n += t.deck(g, ::karte{static_cast<uint8_t>(w), static_cast<uint8_t>(f), 0});
+    return n;
+}
+
+Stapelregel unbenutzt(const TCG& g, int s, bool alleGeleert) {
+    const bool eigen = (s >= 1 && s <= g.ablauf.anzSpieler) || (s >= 11 && s <= 16);
+    return alleGeleert || eigen ? Stapelregel{} : fremd();
+}
+
+Stapelregel meldStapel(const TCG& g, int s, const Tisch& t) {
+    const int alle = deckGroesse(g, t);
+    if (s >= 1 && s <= g.ablauf.anzSpieler) return bis(alle, true);
+    if (s >= 11 && s <= 13) return bis(alle);
+    if (s == 14) return kopie();
+    return unbenutzt(g, s, true);
+}
+
+void stapel(Befund& b, const TCG& g, const Tisch& t) {
+    if (!b.ok()) return;
+    int zahl[kWerteMax][5] = {};
+    auto name = [](int s) { return "Stapel " + text::fromInt(s); };
+    auto karteText = [](const ::karte& k) {
+        return "Karte " + text::fromInt(k.t) + "/" + text::fromInt(k.f);
+    };
+    // The counts come first: a card is read only from a list whose count is sound.
+    Stapelregel regel[21];
+    for (int s = 1; s <= 20; ++s) {
+        regel[s] = t.stapel(g, s);
+        const int32_t n = g.stapelListen[s].anz;
+        const int max = regel[s].max < 0 ? kHandMax : std::min(regel[s].max, kHandMax);
+        if (!b.zahl(n, 0, max, name(s) + ": Kartenzahl")) return;
+    }
+    for (int s = 1; s <= 20; ++s) {
+        const TStapelListe& l = g.stapelListen[s];
+        for (int i = 1; i <= l.anz; ++i) {
+            const ::karte& k = l.k[i - 1];
+            const bool leer = k.t == 0 && k.f == 0;
+            const bool wartet = i > l.anz - regel[s].unterwegs;
+            const bool gut = regel[s].max < 0 ? irgendeineKarte(k)
+                             : leer           ? regel[s].leer || wartet
+                                              : k.t < kWerteMax && t.deck(g, k) > 0;
+            if (!gut) {
+                b.fehler(name(s) + ": " + karteText(k));
+                return;
+            }
+        }
+    }
+    for (int s = 1; s <= 20; ++s) {
+        const Stapelregel& r = regel[s];
+        if (r.max < 0 || r.kopie) continue;
+        const TStapelListe& l = g.stapelListen[s];
+        // A card on its way lies where it comes from: the slot that waits for it is not counted.
+        for (int i = 1; i <= l.anz - r.unterwegs; ++i) {
+            const ::karte& k = l.k[i - 1];
+            if (k.t == 0) continue;
+            if (++zahl[k.t][k.f] > t.deck(g, k)) {
+                b.fehler(name(s) + ": " + karteText(k) + " " + text::fromInt(zahl[k.t][k.f]) +
+                         "-mal, das Spiel hat sie " + text::fromInt(t.deck(g, k)) + "-mal");
+                return;
+            }
+        }
+    }
 }
 
 void gemeinsam(Befund& b, const TCG& g, const Rahmen& r) {
@@ -85,7 +156,6 @@ void gemeinsam(Befund& b, const TCG& g, const Rahmen& r) {
         b.zahl(fluss[i], r.fluss[i].von, r.fluss[i].bis, "Ablaufwert " + text::fromInt(i + 1));
     b.zahl(g.aktSpieler, 0, r.amZugMax, "Spieler am Zug");
     if (r.geberMin >= 0) b.zahl(g.geber, r.geberMin, g.ablauf.anzSpieler, "Geber");
-    b.stapel(g, r.tMax);
     b.hand(g.gespielteHand, kHandMax, 14, "gegebene Karten");
     // Every game's computer players may read these; only their counts bound the reads.
     for (int i = 1; i <= 20; ++i)
@@ -234,6 +304,7 @@ std::string pruefen(const TCG& g, const Block& block) {
     Befund b;
     gemeinsam(b, g, block.rahmen);
     felder(b, g, reinterpret_cast<const uint8_t*>(&g) + block.offset, *block.tabelle);
+    if (block.rahmen.tisch) stapel(b, g, *block.rahmen.tisch);
     if (b.ok() && block.beziehungen) block.beziehungen(b, g);
     return b.text();
 }

@@ -28,8 +28,6 @@ public:
     bool hand64(const ::hand64& h, int max, int tMax, const std::string& was);
     // Cards of a deck that has each card once: none of them twice (empty places aside).
     bool einmal(const ::karte* k, int n, const std::string& was);
-    // Holders 1..20 of the record: the lists' cards (counts are checked for every game).
-    bool stapel(const TCG& g, int tMax);
     // A fault the game states itself.
     bool fehler(const std::string& text);
     // The first fault, empty when none was found.
@@ -206,16 +204,61 @@ struct Bereich {
     int32_t von = INT32_MIN, bis = INT32_MAX;
 };
 
+// ---------------------------------------------------------------------------------------------
+// The table's stacks
+
+// What a game lets one stack (holder 1..20 of cg.stapelListen) hold in the record's phase.
+struct Stapelregel {
+    // At most this many cards; -1: a stack the game never deals to, where cards an earlier game
+    // left may still lie (cards of any of the program's decks, not counted for this game's).
+    int max = 0;
+    // Empty places (0/0) among its cards: the table leaves them while cards are on their way.
+    bool leer = false;
+    // Shows a copy of a card that lies elsewhere too (the card last played to the middle).
+    bool kopie = false;
+    // The top slots whose count a deal has raised before the card arrives: they are empty or
+    // still show a card of an earlier round, which lies elsewhere now, and are not counted.
+    int unterwegs = 0;
+};
+constexpr Stapelregel bis(int max, bool leer = false) { return {max, leer}; }
+constexpr Stapelregel kopie() { return {1, false, true}; }
+constexpr Stapelregel fremd() { return {-1}; }
+
+// A game's deck and what each stack may hold of it.
+struct Tisch {
+    // How often the deck holds card k: 0 for a code that is not one of its cards.
+    int (*deck)(const TCG& g, const ::karte& k);
+    Stapelregel (*stapel)(const TCG& g, int s);
+};
+// The copies of k in a deck of value codes tVon..tBis in the four suits, each card `kopien` times.
+int deckKarte(const ::karte& k, int tVon, int tBis, int kopien);
+// The cards of the deck: the sum over every code.
+int deckGroesse(const TCG& g, const Tisch& t);
+// A stack the game does not deal to. A game that clears every stack at its start leaves it
+// empty; one that clears only its own (the seats, the table piles 11..16) may find cards of an
+// earlier game on the trick piles 7..10, the seats beyond its own and 17..20.
+Stapelregel unbenutzt(const TCG& g, int s, bool alleGeleert);
+
+// The stacks of a meld game: a hand takes the discard pile or the Jokers it frees from melds, so
+// only the deck bounds it, as it bounds the talon (11), the melds (12) and the discard pile (13);
+// cards laid from a hand leave empty places until the rest closes up. The game clears every stack.
+Stapelregel meldStapel(const TCG& g, int s, const Tisch& t);
+
+// Every stack: its count within what the game lets it hold, its cards 1..count cards of the
+// deck (of any deck of the program where the game does not deal to it), and across the stacks
+// no card more often than the deck holds it (a card on its way counted once).
+void stapel(Befund& b, const TCG& g, const Tisch& t);
+
 // What a game's record may hold in the common part.
 struct Rahmen {
     int spielerMin, spielerMax;  // seats at the table
     int phaseMax;                // phase numbers 0..phaseMax
     int amZugMax;                // the seat on turn 0..amZugMax (a holder where the game lets one be)
-    int tMax;                    // value codes of the game's deck
     int geberMin = -1;           // the dealer seat geberMin..seat count; -1: the game has no dealer seat
     const Schritte* schritte = nullptr;  // the steps of every phase; none: steps not checked
     size_t anzSchritte = 0;
     Bereich fluss[3] = {};  // cg.phase.fluss1..3
+    const Tisch* tisch = nullptr;  // the deck and the stacks
 };
 
 // A count the flow raises by one per turn or step of a round and clears with the round: no round
@@ -231,13 +274,13 @@ struct Block {
 };
 
 // The checks every game shares: seat count, phase and step, the flow dwords, the seat on turn and
-// the dealer, the cards of the holders, the human's handed-over cards and the known-cards lists of
-// the computer players. (A card may lie in two holders for a moment while it flies, so the
-// holders are not checked for a card twice.)
+// the dealer, the human's handed-over cards and the known-cards lists of the computer players.
 void gemeinsam(Befund& b, const TCG& g, const Rahmen& r);
 // The fields of `t` in the bytes at `basis` (a record inside g).
 void felder(Befund& b, const TCG& g, const uint8_t* basis, const Tabelle& t, const std::string& pfad = "");
-// The common part, every field of the game's block and its relations: the first fault or empty.
+// The common part, every field of the game's block, the table's stacks (their deck is read from
+// the block's options, so they come after its fields) and the block's relations: the first fault
+// or empty.
 std::string pruefen(const TCG& g, const Block& block);
 
 // The layout of a table: its fields in order cover the record's bytes exactly, each field's rule

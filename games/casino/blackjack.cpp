@@ -999,15 +999,33 @@ constexpr Feld kFelder[] = {
 #undef F
 constexpr Tabelle kTabelle = tabelle("TBlackjack", sizeof(TBlackjack), kFelder);
 
+// The 52 cards, or for 17 und 4 the 32, once per deck (deck52Fuellen, deck32Fuellen).
+int deck(const TCG& g, const karte& k) {
+    return deckKarte(k, 1, g.blackjack.siebzehnUndVier ? 8 : 13,
+                     std::clamp<int>(g.blackjack.deckAnzahl, 1, 3));
+}
+// Every card counts at least one, so a hand that may still draw holds at most 21 cards, and the
+// card that breaks it makes 22; the deal gives two. A card dealt raises the hand's count before
+// it arrives, which leaves the top slot empty or showing a card of an earlier round.
+Stapelregel stapel(const TCG& g, int s);
+constexpr Tisch kTischregel = {deck, stapel};
+Stapelregel stapel(const TCG& g, int s) {
+    const bool geben = g.phase.nr == 1;
+    if (s >= 1 && s <= g.ablauf.anzSpieler) return Stapelregel{.max = geben ? 2 : 22, .unterwegs = 1};
+    if (s == kTalon) return bis(deckGroesse(g, kTischregel), geben);
+    if (s == kAblage) return bis(deckGroesse(g, kTischregel));
+    return unbenutzt(g, s, false);
+}
+
 }  // namespace felder
 
 const blockpruefung::Block block = {{.spielerMin = 1,
                                      .spielerMax = 6,
                                      .phaseMax = 10,
                                      .amZugMax = 6,
-                                     .tMax = 13,
                                      .schritte = felder::kSchritte,
-                                     .anzSchritte = std::size(felder::kSchritte)},
+                                     .anzSchritte = std::size(felder::kSchritte),
+                                     .tisch = &felder::kTischregel},
                                     offsetof(TCG, blackjack),
                                     &felder::kTabelle};
 

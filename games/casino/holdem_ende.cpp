@@ -583,17 +583,29 @@ constexpr Feld kFelder[] = {
 #undef F
 constexpr Tabelle kTabelle = tabelle("TPoker", sizeof(TPoker), kFelder);
 
+// The 52 cards once (deck52Fuellen).
+int deck(const TCG&, const karte& k) { return deckKarte(k, 1, 13, 1); }
+// Two cards a hand, five on the board.
+Stapelregel stapel(const TCG& g, int s) {
+    if (s >= 1 && s <= g.ablauf.anzSpieler) return bis(2);
+    if (s == kTalon) return bis(52);
+    if (s == kBoard) return bis(5);
+    if (s == 14) return kopie();
+    return unbenutzt(g, s, false);
+}
+constexpr Tisch kTischregel = {deck, stapel};
+
 }  // namespace felder
 
 const blockpruefung::Block block = {{.spielerMin = 2,
                                      .spielerMax = 6,
                                      .phaseMax = 5,
                                      .amZugMax = 6,
-                                     .tMax = 13,
                                      .schritte = felder::kSchritte,
                                      .anzSchritte = std::size(felder::kSchritte),
                                      // The betting round has begun.
-                                     .fluss = {{0, 1}, {}, {}}},
+                                     .fluss = {{0, 1}, {}, {}},
+                                     .tisch = &felder::kTischregel},
                                     offsetof(TCG, poker),
                                     &felder::kTabelle};
 

@@ -1067,14 +1067,23 @@ constexpr Tabelle kTabelle = tabelle("TCanasta", sizeof(TCanasta), kFelder);
 // The melds on the table come back from the container's copy.
 void beziehungen(Befund& b, const TCG& g) { b.fehler(k12Pruefen(g)); }
 
+// Per set the 52 cards and two Jokers (neuesSpiel lays them on the talon).
+int deck(const TCG& g, const karte& k) {
+    const int saetze = std::clamp<int>(g.canasta.kartenblatt, 1, 3);
+    return k.t == kJoker ? (k.f >= 1 && k.f <= 2 ? saetze : 0) : deckKarte(k, 1, 13, saetze);
+}
+Stapelregel stapel(const TCG& g, int s);
+constexpr Tisch kTischregel = {deck, stapel};
+Stapelregel stapel(const TCG& g, int s) { return meldStapel(g, s, kTischregel); }
+
 const Block kBlock = {{.spielerMin = 2,
                        .spielerMax = 6,
                        .phaseMax = 5,
                        .amZugMax = 20,
-                       .tMax = 14,
                        .geberMin = 1,
                        .schritte = kSchritte,
-                       .anzSchritte = std::size(kSchritte)},
+                       .anzSchritte = std::size(kSchritte),
+                       .tisch = &kTischregel},
                       offsetof(TCG, canasta),
                       &kTabelle,
                       beziehungen};

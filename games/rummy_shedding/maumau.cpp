@@ -613,17 +613,29 @@ constexpr Feld kFelder[] = {
 #undef F
 constexpr Tabelle kTabelle = tabelle("TMaumau", sizeof(TMaumau), kFelder);
 
+// The 32 cards once per deck (deck32Fuellen).
+int deck(const TCG& g, const karte& k) { return deckKarte(k, 1, 8, std::clamp<int>(g.maumau.decks, 1, 2)); }
+// A hand grows with every card it draws: only the deck bounds it, as it bounds the talon and the
+// discard pile.
+Stapelregel stapel(const TCG& g, int s);
+constexpr Tisch kTischregel = {deck, stapel};
+Stapelregel stapel(const TCG& g, int s) {
+    if ((s >= 1 && s <= g.ablauf.anzSpieler) || s == kTalon || s == kAblage)
+        return bis(deckGroesse(g, kTischregel));
+    return unbenutzt(g, s, false);
+}
+
 const Block kBlock = {{.spielerMin = 2,
                        .spielerMax = 6,
                        .phaseMax = kGebucht,
                        .amZugMax = 20,
-                       .tMax = 8,
                        .geberMin = 1,
                        .schritte = kSchritte,
                        .anzSchritte = std::size(kSchritte),
                        // The question asked; the refill of the talon counts down from 3, the deal
                        // counts the seats served and takes the next seat from a list of six.
-                       .fluss = {{kGezogen, kStrafe}, {}, {0, 6}}},
+                       .fluss = {{kGezogen, kStrafe}, {}, {0, 6}},
+                       .tisch = &kTischregel},
                       offsetof(TCG, maumau),
                       &kTabelle};
 

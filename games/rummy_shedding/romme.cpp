@@ -613,14 +613,23 @@ constexpr Tabelle kTabelle = tabelle("TRomme", sizeof(TRomme), kFelder);
 // The melds on the table come back from the container's copy.
 void beziehungen(Befund& b, const TCG& g) { b.fehler(k12Pruefen(g)); }
 
+// Per set the 52 cards and three Jokers (neuesSpiel lays them on the talon).
+int deck(const TCG& g, const karte& k) {
+    const int saetze = std::clamp<int>(g.romme.saetze, 1, 3);
+    return k.t == kJoker ? (k.f >= 1 && k.f <= 3 ? saetze : 0) : deckKarte(k, 1, 13, saetze);
+}
+Stapelregel stapel(const TCG& g, int s);
+constexpr Tisch kTischregel = {deck, stapel};
+Stapelregel stapel(const TCG& g, int s) { return meldStapel(g, s, kTischregel); }
+
 const Block kBlock = {{.spielerMin = 2,
                        .spielerMax = 6,
                        .phaseMax = kGebucht,
                        .amZugMax = 20,
-                       .tMax = 14,
                        .geberMin = 1,
                        .schritte = kSchritte,
-                       .anzSchritte = std::size(kSchritte)},
+                       .anzSchritte = std::size(kSchritte),
+                       .tisch = &kTischregel},
                       offsetof(TCG, romme),
                       &kTabelle,
                       beziehungen};

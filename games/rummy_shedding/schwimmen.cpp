@@ -584,14 +584,29 @@ constexpr Feld kFelder[] = {
 #undef F
 constexpr Tabelle kTabelle = tabelle("TSchwimmen", sizeof(TSchwimmen), kFelder);
 
+// The 32 cards once (deck32Fuellen).
+int deck(const TCG&, const karte& k) { return deckKarte(k, 1, 8, 1); }
+// Three cards a hand and one more while it swaps one; three on the table and the three a seat
+// lays there while it swaps all, the table's then waiting on their holder. A hand's swapped card
+// leaves an empty place until the new one lands.
+Stapelregel stapel(const TCG& g, int s) {
+    if (s >= 1 && s <= g.ablauf.anzSpieler) return bis(4, true);
+    if (s == kTalon || s == kAblage) return bis(32);
+    if (s == kTisch) return bis(6);
+    if (s == kHalter) return bis(3);
+    if (s == 14) return kopie();
+    return unbenutzt(g, s, false);
+}
+constexpr Tisch kTischregel = {deck, stapel};
+
 const Block kBlock = {{.spielerMin = 2,
                        .spielerMax = 6,
                        .phaseMax = kGebucht,
                        .amZugMax = 20,
-                       .tMax = 8,
                        .geberMin = 1,
                        .schritte = kSchritte,
-                       .anzSchritte = std::size(kSchritte)},
+                       .anzSchritte = std::size(kSchritte),
+                       .tisch = &kTischregel},
                       offsetof(TCG, schwimmen),
                       &kTabelle};
 

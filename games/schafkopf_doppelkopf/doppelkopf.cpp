@@ -769,16 +769,24 @@ constexpr Feld kFelder[] = {
 };
 constexpr Tabelle kTabelle = tabelle("TDoppelkopf", sizeof(TDoppelkopf), kFelder);
 
+int deck(const TCG&, const karte& k) {
+    static const std::vector<karte> satz = kartenSatz();
+    return sd::imSatz(satz, k);
+}
+// Twelve cards a hand of the 48.
+Stapelregel stapel(const TCG& g, int s) { return sd::stapelRegel(g, s, 12, 48); }
+constexpr Tisch kTischregel = {deck, stapel};
+
 const Block kBlock = {{.spielerMin = 4,
                        .spielerMax = 4,
                        .phaseMax = kAnsagen,
                        .amZugMax = 4,
-                       .tMax = 8,
                        .geberMin = 1,
                        .schritte = kSchritte,
                        .anzSchritte = std::size(kSchritte),
                        // The reservation round (0, 1); a question is open (0, 1); the question.
-                       .fluss = {{0, 1}, {0, 1}, {}}},
+                       .fluss = {{0, 1}, {0, 1}, {}},
+                       .tisch = &kTischregel},
                       offsetof(TCG, doppelkopf),
                       &kTabelle};
 

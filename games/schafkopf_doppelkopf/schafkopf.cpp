@@ -894,17 +894,25 @@ constexpr Feld kFelder[] = {
 };
 constexpr Tabelle kTabelle = tabelle("TSchafkopf", sizeof(TSchafkopf), kFelder);
 
+int deck(const TCG&, const karte& k) {
+    static const std::vector<karte> satz = kartenSatz();
+    return sd::imSatz(satz, k);
+}
+// Eight cards a hand of the 32.
+Stapelregel stapel(const TCG& g, int s) { return sd::stapelRegel(g, s, 8, 32); }
+constexpr Tisch kTischregel = {deck, stapel};
+
 const Block kBlock = {{.spielerMin = 4,
                        .spielerMax = 4,
                        .phaseMax = kKontra,
                        .amZugMax = 4,
-                       .tMax = 8,
                        .geberMin = 1,
                        .schritte = kSchritte,
                        .anzSchritte = std::size(kSchritte),
                        // The bidding's sub-state or the Kontra lap; the sub-state to go back to or
                        // an open question; the question.
-                       .fluss = {{0, kEinzigerHatGewaehlt}, {0, kEinzigerHatGewaehlt}, {}}},
+                       .fluss = {{0, kEinzigerHatGewaehlt}, {0, kEinzigerHatGewaehlt}, {}},
+                       .tisch = &kTischregel},
                       offsetof(TCG, schafkopf),
                       &kTabelle};
 

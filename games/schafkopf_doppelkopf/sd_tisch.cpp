@@ -277,6 +277,19 @@ std::string highscoreText(int spielId) {
                                     highscore::spielerName(cg, 1, false));
 }
 
+int imSatz(const std::vector<karte>& deck, const karte& k) {
+    return static_cast<int>(
+        std::count_if(deck.begin(), deck.end(), [&k](const karte& d) { return d.t == k.t && d.f == k.f; }));
+}
+
+blockpruefung::Stapelregel stapelRegel(const TCG& g, int s, int handKarten, int karten) {
+    if (s >= 1 && s <= 4) return blockpruefung::bis(handKarten);
+    if ((s >= 7 && s <= 10) || s == kTalon) return blockpruefung::bis(karten);
+    if (s == kStich) return blockpruefung::bis(4);
+    if (s == 14) return blockpruefung::kopie();
+    return blockpruefung::unbenutzt(g, s, true);
+}
+
 bool kartenErhalten(const std::vector<karte>& deck, std::string& warum) {
     if (glu::zugliste.anz > 0) return true;  // a card in flight is counted where it lands
     int soll[9][5] = {}, ist[9][5] = {};

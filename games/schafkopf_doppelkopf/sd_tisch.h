@@ -103,6 +103,11 @@ std::string highscoreText(int spielId);
 
 // Every one of the n cards on the table exactly as often as the deck holds it, none in flight.
 bool kartenErhalten(const std::vector<karte>& deck, std::string& warum);
+// How often the deck holds card k.
+int imSatz(const std::vector<karte>& deck, const karte& k);
+// What a stack may hold: a hand `handKarten`, four to a trick; a seat's trick pile and the talon
+// the whole deck of `karten`. The deal clears every stack.
+blockpruefung::Stapelregel stapelRegel(const TCG& g, int s, int handKarten, int karten);
 
 // The start of every deal: the common start of the core, empty stacks, four seats, the shuffled
 // deck on the talon and the dealer (option 1 "Zufall", 2..5 seat 1..4; the next seat after a

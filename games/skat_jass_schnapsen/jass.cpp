@@ -491,7 +491,9 @@ hand stapelHand(int stack) {
 }
 
 void stoeckPruefen(int seat, const karte& k) {
-    if (!cg.jass.mitStoecken || (k.t != kDame && k.t != kKoenig) || k.f < 1 || k.f > 4) return;
+    if (!cg.jass.mitStoecken || (k.t != kDame && k.t != kKoenig) || k.f < 1 || k.f > 4 || seat < 1 ||
+        seat > 4)
+        return;
     const karte anderer{static_cast<uint8_t>(k.t == kDame ? kKoenig : kDame), k.f, 0};
     int32_t& status = cg.jass.stoeckStatus[seat - 1][k.f - 1];
     if (enthalten(stapelHand(seat), anderer)) {
@@ -802,16 +804,27 @@ void beziehungen(Befund& b, const TCG& g) {
     b.zahl(j.weisGleichAnzahl, 0, angesagt, "gleiche Weis");
 }
 
+int deck(const TCG&, const karte& k) { return imDeck(k) ? 1 : 0; }
+// Nine cards a hand, four to a trick; a seat's trick pile may take every card.
+Stapelregel stapel(const TCG& g, int s) {
+    if (s >= 1 && s <= 4) return bis(9);
+    if ((s >= 7 && s <= 10) || s == 11) return bis(36);
+    if (s == 12) return bis(4);
+    if (s == 14) return kopie();
+    return unbenutzt(g, s, true);
+}
+constexpr Tisch kTischregel = {deck, stapel};
+
 const Block kBlock = {{.spielerMin = 4,
                        .spielerMax = 4,
                        .phaseMax = kTrumpfWahl,
                        .amZugMax = 4,
-                       .tMax = kSechs,
                        .geberMin = 1,
                        .schritte = kSchritte,
                        .anzSchritte = std::size(kSchritte),
                        // 0, or the comparison of the Weis.
-                       .fluss = {{0, kWeisVergleich}, {}, {}}},
+                       .fluss = {{0, kWeisVergleich}, {}, {}},
+                       .tisch = &kTischregel},
                       offsetof(TCG, jass),
                       &kTabelle,
                       beziehungen};

@@ -51,6 +51,8 @@ bool wuerdeStechen(const karte& k, const hand& stich, int trumpf, const Ordnung&
 void legaleKarten(const hand& h, const hand& stich, int trumpf, const Ordnung& o, hand& out);
 bool enthalten(const hand& h, const karte& k);
 karte hoechsteKarte(const hand& h, const Ordnung& o);
+// A card of the Jass deck: one of its nine values in one of the four suits.
+bool imDeck(const karte& k);
 
 // ---- Weis and Stöck
 // The Weis cards of the given value (20, 50, 100, 150, 200) in a dealt hand; returns the length
@@ -63,6 +65,9 @@ int weisSchluessel(const hand& weis, int art, int trumpf, int position);
 std::string weisZeigeText(const hand& weis);
 // "Dreiblatt" .. "Neunblatt" by card count.
 std::string weisName(int karten);
+// The Stöck state of the seat in the suit of k (0, 1 one of König and Dame played, 2 earned); 0
+// for a seat or a suit off the table.
+int32_t stoeckStand(const TJass& j, int seat, const karte& k);
 
 // ---- flow (the game core's entry points)
 void spielSchritt(TCG& g);

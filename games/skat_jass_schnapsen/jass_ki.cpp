@@ -111,7 +111,7 @@ int stichRekursion(hand& stich, int seat) {
         int v = stichRekursion(stich, seat);
         --stich.anz;
         if (eigen && cg.jass.mitStoecken && (k.t == kDame || k.t == kKoenig) &&
-            cg.jass.stoeckStatus[naechster - 1][k.f - 1] == 1)
+            stoeckStand(cg.jass, naechster, k) == 1)
             v += 20;
         best = eigen ? std::max(best, v) : std::min(best, v);
     }
@@ -207,8 +207,7 @@ int gewinnKarteSuchen() {
     int stoeck = 0;
     for (int i = 1; i <= j.stich.anz; ++i) {
         const karte k = j.stich.at(i);
-        if (eigenesTeam(seat, k.nr) && k.nr >= 1 && k.nr <= 4 && k.f >= 1 && k.f <= 4 &&
-            j.stoeckStatus[k.nr - 1][k.f - 1] == 2 && j.stoeckOffen.at(k.nr) > 0)
+        if (eigenesTeam(seat, k.nr) && stoeckStand(j, k.nr, k) == 2 && j.stoeckOffen.at(k.nr) > 0)
             stoeck += 20;
     }
     int weis = 0;

@@ -37,6 +37,12 @@ int basis(const karte& k, bool undenufe) {
 
 int32_t Ordnung::wert(const karte& k) const { return gueltig(k) ? w[k.f - 1][k.t - 1] : 0; }
 
+bool imDeck(const karte& k) { return rang(k.t) >= 0 && k.f >= 1 && k.f <= 4; }
+
+int32_t stoeckStand(const TJass& j, int seat, const karte& k) {
+    return seat >= 1 && seat <= 4 && k.f >= 1 && k.f <= 4 ? j.stoeckStatus[seat - 1][k.f - 1] : 0;
+}
+
 namespace {
 
 Ordnung ordnungBauen(bool undenufe, int tf) {

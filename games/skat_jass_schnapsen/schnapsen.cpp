@@ -536,15 +536,32 @@ constexpr Feld kFelder[] = {
 #undef F
 constexpr Tabelle kTabelle = tabelle("TSchnapsen", sizeof(TSchnapsen), kFelder);
 
+// Bube to Ass in the four suits, Sechsundsechzig from the Neun (neuesSpiel lays them out).
+int deck(const TCG& g, const karte& k) {
+    return deckKarte(k, g.schnapsen.sechsundsechzig ? kNeun : kBube, kAss, 1);
+}
+// Five cards a hand (six in Sechsundsechzig) and the trump card taken in exchange for the Bube;
+// two to a trick, the trump card apart.
+Stapelregel stapel(const TCG& g, int s);
+constexpr Tisch kTischregel = {deck, stapel};
+Stapelregel stapel(const TCG& g, int s) {
+    if (s == 1 || s == 2) return bis(g.schnapsen.sechsundsechzig ? 7 : 6);
+    if (s == 7 || s == 8 || s == kTalon) return bis(deckGroesse(g, kTischregel));
+    if (s == kStich) return bis(2);
+    if (s == kAtout) return bis(1);
+    if (s == 14) return kopie();
+    return unbenutzt(g, s, true);
+}
+
 const Block kBlock = {{.spielerMin = 2,
                        .spielerMax = 2,
                        .phaseMax = kEnde,
                        .amZugMax = 2,
-                       .tMax = 8,
                        .schritte = kSchritte,
                        .anzSchritte = std::size(kSchritte),
                        // The seat that led the trick.
-                       .fluss = {{0, 2}, {}, {}}},
+                       .fluss = {{0, 2}, {}, {}},
+                       .tisch = &kTischregel},
                       offsetof(TCG, schnapsen),
                       &kTabelle};
 

@@ -1195,15 +1195,28 @@ void beziehungen(Befund& b, const TCG& g) {
     b.zahl(g.skat.reizPos, 0, g.skat.reizAnzahl + 1, "Reizposition");
 }
 
+// The 32 cards once (neuesSpiel lays them on the talon).
+int deck(const TCG&, const karte& k) { return deckKarte(k, 1, 8, 1); }
+// Ten cards a hand and the Skat's two in the hand that takes it; three to a trick; a trick pile
+// may take every card, the Skat of a Ramsch with it.
+Stapelregel stapel(const TCG& g, int s) {
+    if (s >= 1 && s <= 3) return bis(12);
+    if ((s >= 7 && s <= 9) || s == 11) return bis(32);
+    if (s == 12) return bis(3);
+    if (s == 14) return kopie();
+    return unbenutzt(g, s, true);
+}
+constexpr Tisch kTischregel = {deck, stapel};
+
 const Block kBlock = {{.spielerMin = 3,
                        .spielerMax = 3,
                        .phaseMax = kBuchen,
                        .amZugMax = 3,
-                       .tMax = 8,
                        .schritte = kSchritte,
                        .anzSchritte = std::size(kSchritte),
                        // The bidding's sub-state; announcements asked (counted to 3); the question.
-                       .fluss = {{0, 2}, {0, 3}, {}}},
+                       .fluss = {{0, 2}, {0, 3}, {}},
+                       .tisch = &kTischregel},
                       offsetof(TCG, skat),
                       &kTabelle,
                       beziehungen};

@@ -45,6 +45,8 @@ karte stechKarte(const Lage& l, const hand& h);
 
 // Neighbours of a card in the running game's order of strength; a card without a neighbour
 // gives itself back (the trump 7's lower neighbour is a card nobody holds, value code 0).
+// The card points of k; 0 for a code off the Skat deck.
+int punkteVon(const karte& k);
 karte naechstHoehere(const karte& k);
 karte naechstNiedrigere(const karte& k);
 

@@ -80,7 +80,7 @@ void drueckKarten(const hand& h, int seat, karte& erste, karte& zweite) {
             karteAlleEntfernen(rest, zweite);
             hand teil;
             farbKarten(rest, zweite.f, teil);
-            if (teil.anz == 1 && augen[teil.at(1).t - 1] > augen[zweite.t - 1] && teil.at(1).t != 8 &&
+            if (teil.anz == 1 && punkteVon(teil.at(1)) > punkteVon(zweite) && teil.at(1).t != 8 &&
                 legbar(teil.at(1)))
                 zweite = teil.at(1);
         }

@@ -15,11 +15,11 @@ namespace skatki {
 
 using namespace skat_1;
 
+int punkteVon(const karte& k) { return k.t >= 1 && k.t <= 8 ? augen[k.t - 1] : 0; }
+
 namespace {
 
 constexpr int kTrumpfe = 6;
-
-int punkteVon(const karte& k) { return k.t >= 1 && k.t <= 8 ? augen[k.t - 1] : 0; }
 
 bool da(const karte& k) { return k.t >= 1 && k.t <= 8 && k.f >= 1 && k.f <= 4; }
 
@@ -64,6 +64,7 @@ namespace {
 // The value code one rank step from t (schritt +1 or -1 in rank numbers), passing over the Bube
 // where it is a trump; 0 past the end of the order.
 int rangNachbar(int t, int schritt, bool bubeAuslassen) {
+    if (t < 1 || t > 8) return 0;
     for (int rg = Rangtabelle[t] + schritt; rg >= 1 && rg <= 8; rg += schritt) {
         const int x = RangInvers[rg];
         if (!(x == kBube && bubeAuslassen)) return x;
@@ -563,7 +564,7 @@ karte spielta(int seat) {
                 const hand teil = teilVon(l.eigene, f);
                 if (teil.anz == 0) continue;
                 const karte c = hoechsteKarte(teil);
-                if (!da(r) || Rangtabelle[c.t] > Rangtabelle[r.t]) r = c;
+                if (da(c) && (!da(r) || Rangtabelle[c.t] > Rangtabelle[r.t])) r = c;
             }
         }
         if (!da(r)) r = hoechsteKarte(l.erlaubt);

@@ -146,4 +146,33 @@ TEST_F(JassKi, AnswersEveryQuestionAndNeverAnUnlistedOne) {
     EXPECT_EQ(cg.antwort.wert2, 2);
 }
 
+// A card with a value or suit off the deck (a damaged record) never reaches outside the Stöck
+// table: seat 0 or 5 and suit 0 or 5 read as no Stöck, and the trick search runs over such a card
+// in the hand on turn and in the next seat's.
+TEST_F(JassKi, CardsOffTheDeckNeverReachOutsideTheStoeckTable) {
+    for (int s = 0; s < 4; ++s)
+        for (int f = 0; f < 4; ++f) cg.jass.stoeckStatus[s][f] = 1 + (s * 4 + f) % 2;
+    struct Case {
+        int seat;
+        karte c;
+        int32_t stand;
+    };
+    const Case cases[] = {
+        {1, karte{6, 1, 0}, 1}, {4, karte{6, 4, 0}, 2}, {2, karte{6, 0, 0}, 0},
+        {3, karte{6, 5, 0}, 0}, {0, karte{5, 1, 0}, 0}, {5, karte{5, 2, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seat << ": " << int(c.c.t) << "/" << int(c.c.f));
+        EXPECT_EQ(jass::stoeckStand(cg.jass, c.seat, c.c), c.stand);
+    }
+    cg.jass.mitStoecken = 1;
+    cg.jass.punkteLimit = 1000;
+    geben(2, h({"HA", "PA"}));
+    glu::spieler[1].at(2).c = karte{6, 0, 0};
+    geben(3, h({"HK", "H6"}));
+    glu::spieler[2].at(1).c = karte{5, 0, 0};
+    amZug(2, 3, stich({"H7", "HB"}, 4));
+    EXPECT_GE(jasski::gewinnKarteSuchen(), 0);
+}
+
 }  // namespace

@@ -130,7 +130,10 @@ TEST(SpielstaendeKorpus, TheDamagedSavesFoundAreRefusedWithTheirFaultNamed) {
         int spiel;
         std::string patches;
         const char* erwartet;
+        int stand = 0;  // which of our writer's saves of the game is patched
     };
+    const size_t listen = offsetof(TCG, stapelListen);
+    auto anzahl = [&](int s) { return listen + sizeof(TStapelListe) * s + offsetof(TStapelListe, anz); };
     const Fall faelle[] = {
         // A deal that goes on at a negative step took its seat from before the seat list.
         {"swi_schritt_negativ", spiele::kSchwimmen,
@@ -153,12 +156,34 @@ TEST(SpielstaendeKorpus, TheDamagedSavesFoundAreRefusedWithTheirFaultNamed) {
         {"pok_erhoehungen", spiele::kPoker,
          setzen(spiele::kPoker, poker + offsetof(TPoker, erhoehungenRunde), int32_t{INT32_MAX}),
          "(Erhöhungen 2147483647)"},
+        // The human's hand of two cards counted as 127: the hand's value compared the empty places
+        // behind its cards at every step.
+        {"bjk_hand_127", spiele::kBlackJack, setzen(spiele::kBlackJack, anzahl(1), int32_t{127}),
+         "Black Jack ist beschädigt (Stapel 1: Kartenzahl 127)", 5},
+        {"174_hand_127", spiele::kSiebzehnUndVier, setzen(spiele::kSiebzehnUndVier, anzahl(1), int32_t{127}),
+         "17 und 4 ist beschädigt (Stapel 1: Kartenzahl 127)", 0},
+        // A talon card without a suit: dealt, it sent the computer's trick search to suit -1.
+        {"jas_karte_ohne_farbe", spiele::kJass,
+         setzen(spiele::kJass, listen + sizeof(TStapelListe) * 11, uint8_t{6}) +
+             setzen(spiele::kJass, listen + sizeof(TStapelListe) * 11 + 1, uint8_t{0}),
+         "Jass ist beschädigt (Stapel 11: Karte 6/0)", 1},
     };
     KorpusOrdner o;
+    // The saves the stack faults were found in: the human holds two cards, the talon the deck.
+    auto gespeichert = [&](int spiel, int stand, int s) {
+        int32_t n;
+        std::memcpy(&n,
+                    se::stand(index(spiel), stand, o.pfad).spiel.data() + anzahl(s) - spielstand::kBildAnfang,
+                    sizeof n);
+        return n;
+    };
+    EXPECT_EQ(gespeichert(spiele::kBlackJack, 5, 1), 2);
+    EXPECT_EQ(gespeichert(spiele::kSiebzehnUndVier, 0, 1), 2);
+    EXPECT_EQ(gespeichert(spiele::kJass, 1, 11), 36);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
         const std::string eingabe =
-            std::string(1, static_cast<char>(se::kopf(index(f.spiel), 0, true))) + f.patches;
+            std::string(1, static_cast<char>(se::kopf(index(f.spiel), f.stand, true))) + f.patches;
         datei(f.datei, eingabe);
         const std::string meldung = laden(eingabe, o);
         EXPECT_EQ(meldung.rfind(text::w("Fehler beim Laden des Spielstands: "), 0), 0u)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
@@ -107,6 +108,24 @@ std::string meldungen() {
     return alle;
 }
 
+// The menu entry of game `id`, with its seats.
+alle_spiele::Spiel spielVon(int id) {
+    for (const alle_spiele::Spiel& x : alle_spiele::kSpiele)
+        if (x.id == id) return x;
+    return alle_spiele::Spiel{id, 4};
+}
+
+// Game s played from its start to a resting table in the middle of play and saved as "gut": the
+// code of the save, empty when it failed.
+std::string mitteGespeichert(harness::Lauf& lauf, const alle_spiele::Spiel& s, const Ordner& ordner) {
+    vorbereiten(s);
+    if (!lauf.starten()) return "";
+    weiterSpielen(lauf, 400);
+    if (lauf.bis(ruhig) < 0) return "";
+    const std::string code = spielstand::spielCode(cg);
+    return spielstand::spielSpeichern(cg, ordner.pfad, "gut", true) ? code : "";
+}
+
 template <class T>
 void setzen(std::string& spiel, size_t cgOffset, T wert) {
     std::memcpy(spiel.data() + cgOffset - spielstand::kBildAnfang, &wert, sizeof wert);
@@ -125,6 +144,8 @@ TEST(Spielstaende, WhatEveryGameWritesInAnyStateIsTaken) {
         int frame = 0, dateien = 0;
         lauf.invariante = [&](const TCG& g, std::string& warum) {
             const std::string code = spielstand::spielCode(g);
+            // The stacks reach the record when they are packed, as a save packs them.
+            tischdienste::packen();
             warum = spielstand::geladenesSpielPruefen(g, "lebend", code);
             if (!warum.empty() || ++frame % 40 != 0) return warum.empty();
             if (!spielstand::spielSpeichern(cg, ordner.pfad, "stand", true)) {
@@ -209,17 +230,11 @@ TEST(Spielstaende, DamagedSavesAreRefusedAndTheRunningGameStays) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "game " << f.spiel << " at +" << f.offset);
-        alle_spiele::Spiel s{f.spiel, 4};
-        for (const alle_spiele::Spiel& x : alle_spiele::kSpiele)
-            if (x.id == f.spiel) s = x;
+        const alle_spiele::Spiel s = spielVon(f.spiel);
         harness::Lauf lauf(einstellung(s, 3));
-        vorbereiten(s);
         Ordner ordner;
-        ASSERT_TRUE(lauf.starten());
-        weiterSpielen(lauf, 400);
-        ASSERT_GE(lauf.bis(ruhig), 0);
-        const std::string code = spielstand::spielCode(cg);
-        ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "gut", true));
+        const std::string code = mitteGespeichert(lauf, s, ordner);
+        ASSERT_FALSE(code.empty());
         std::string spiel = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
         if (f.bytes == 1) setzen(spiel, f.offset, static_cast<uint8_t>(f.wert));
         if (f.bytes == 2) setzen(spiel, f.offset, static_cast<int16_t>(f.wert));
@@ -261,11 +276,6 @@ TEST(Spielstaende, LoadOverFlyingCardsKeepsEveryCard) {
         {spiele::kSiebzehnUndVier, spiele::kSiebzehnUndVier},
         {spiele::kSiebzehnUndVier, spiele::kSkat},
     };
-    auto spielVon = [](int id) {
-        for (const alle_spiele::Spiel& x : alle_spiele::kSpiele)
-            if (x.id == id) return x;
-        return alle_spiele::Spiel{id, 4};
-    };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "game " << f.gespeichert << " over " << f.laufend);
         Ordner ordner;
@@ -291,5 +301,155 @@ TEST(Spielstaende, LoadOverFlyingCardsKeepsEveryCard) {
         EXPECT_EQ(kartenAufDemTisch(), gespeichert);
         ASSERT_GE(lauf.bis(ruhig), 0);
         EXPECT_EQ(kartenAufDemTisch(), gespeichert);
+    }
+}
+
+// The table's stacks of a real save of every game, damaged: a count beyond what a stack may hold,
+// a negative count, a card of another deck and a card more often than the deck holds it are each
+// refused with the fault named and nothing played; the save undamaged loads.
+TEST(Spielstaende, DamagedStacksOfEveryGameAreRefused) {
+    struct Fall {
+        int spiel;
+        int handMax;   // cards a hand may hold in play, by the game's rules and its deck
+        uint8_t t, f;  // a card the game's deck does not hold
+        int kopien;    // how often the deck holds each card (the default options)
+    };
+    const Fall faelle[] = {
+        {spiele::kMauMau, 32, 9, 1, 1},           // a hand may draw the whole 32-card deck
+        {spiele::kSkat, 12, 9, 1, 1},             // ten cards and the Skat
+        {spiele::kSchwimmen, 4, 9, 1, 1},         // three cards and one being swapped
+        {spiele::kRomme, 110, 14, 4, 2},          // two sets of 52 cards and three Jokers
+        {spiele::kCanasta, 108, 14, 3, 2},        // two sets of 52 cards and two Jokers
+        {spiele::kDoppelkopf, 12, 1, 1, 2},       // Neun to Ass twice: no Sieben
+        {spiele::kSchafkopf, 8, 9, 1, 1},         // 32 cards, eight a hand
+        {spiele::kSchnapsen, 6, 3, 1, 1},         // Bube to Ass: no Neun; five and the trump card
+        {spiele::kPoker, 2, 14, 1, 1},            // 52 cards, two a hand
+        {spiele::kBlackJack, 22, 14, 1, 1},       // 21 cards of one, and the one that breaks it
+        {spiele::kSechsundsechzig, 7, 2, 1, 1},   // Neun to Ass: no Acht; six and the trump card
+        {spiele::kSiebzehnUndVier, 22, 9, 1, 1},  // 32 cards
+        {spiele::kJass, 9, 9, 1, 1},              // Sechs to Ass: codes 9..12 are not Jass's
+    };
+    const size_t listen = offsetof(TCG, stapelListen);
+    auto anzahl = [&](const std::string& spiel, int s) {
+        int32_t n;
+        std::memcpy(&n,
+                    spiel.data() + listen + sizeof(TStapelListe) * s + offsetof(TStapelListe, anz) -
+                        spielstand::kBildAnfang,
+                    sizeof n);
+        return n;
+    };
+    auto karteAt = [&](int s, int i) { return listen + sizeof(TStapelListe) * s + sizeof(karte) * (i - 1); };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "game " << f.spiel);
+        const alle_spiele::Spiel s = spielVon(f.spiel);
+        harness::Lauf lauf(einstellung(s, 3));
+        Ordner ordner;
+        const std::string code = mitteGespeichert(lauf, s, ordner);
+        ASSERT_FALSE(code.empty());
+        ASSERT_NE(cg.phase.nr, 1);  // not in a deal, which gives fewer cards
+        const std::string gut = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
+        schreiben(spielstand::dialogDatei(ordner.pfad, "kaputt", code),
+                  lesen(spielstand::dialogDatei(ordner.pfad, "gut", code)));
+
+        // A seat with two cards at least, and the stack other than it with the most cards.
+        int sitz = 0, ziel = 0;
+        for (int x = 1; x <= s.spieler && !sitz; ++x)
+            if (anzahl(gut, x) >= 2) sitz = x;
+        ASSERT_NE(sitz, 0);
+        for (int x = 1; x <= 20; ++x)
+            if (x != sitz && x != 14 && (!ziel || anzahl(gut, x) > anzahl(gut, ziel))) ziel = x;
+        karte c;
+        std::memcpy(&c, gut.data() + karteAt(sitz, 1) - spielstand::kBildAnfang, sizeof c);
+        // The card once more in as many places of the other stack as the deck holds it.
+        std::string doppelt = gut;
+        for (int i = 1, n = 0; i < anzahl(gut, ziel) && n < f.kopien; ++i) {
+            karte k;
+            std::memcpy(&k, gut.data() + karteAt(ziel, i) - spielstand::kBildAnfang, sizeof k);
+            if (k.t == c.t && k.f == c.f) continue;
+            setzen(doppelt, karteAt(ziel, i), karte{c.t, c.f, k.nr});
+            ++n;
+        }
+        const size_t anz = listen + sizeof(TStapelListe) * sitz + offsetof(TStapelListe, anz);
+        std::string zuViele = gut, negativ = gut, fremd = gut;
+        setzen(zuViele, anz, int32_t{f.handMax + 1});
+        setzen(negativ, anz, int32_t{-1});
+        setzen(fremd, karteAt(sitz, 1), karte{f.t, f.f, 0});
+        const std::string st = "Stapel " + std::to_string(sitz);
+        const std::string kc = "Karte " + std::to_string(c.t) + "/" + std::to_string(c.f) + " ";
+        struct Schaden {
+            const std::string& spiel;
+            std::vector<std::string> erwartet;
+        };
+        const Schaden schaeden[] = {
+            {zuViele, {"ist beschädigt (" + st + ": Kartenzahl " + std::to_string(f.handMax + 1) + ")"}},
+            {negativ, {st + " hat -1 Karten."}},
+            {fremd,
+             {"ist beschädigt (" + st + ": Karte " + std::to_string(f.t) + "/" + std::to_string(f.f) + ")"}},
+            {doppelt, {kc, "das Spiel hat sie " + std::to_string(f.kopien) + "-mal)"}},
+        };
+        weiterSpielen(lauf, 50);
+        for (const Schaden& d : schaeden) {
+            SCOPED_TRACE(d.erwartet.front());
+            schreiben(spielstand::spielDatei(ordner.pfad, "kaputt", code), d.spiel);
+            const std::vector<uint8_t> vorher(reinterpret_cast<const uint8_t*>(&cg),
+                                              reinterpret_cast<const uint8_t*>(&cg) + sizeof(TCG));
+            EXPECT_FALSE(spielstand::spielLaden(cg, ordner.pfad, "kaputt", code));
+            ASSERT_EQ(msgsink::recorded().size(), 1u);
+            const std::string meldung = text::toUtf8(msgsink::recorded().front());
+            msgsink::clear();
+            EXPECT_EQ(meldung.rfind("Fehler beim Laden des Spielstands: ", 0), 0u) << meldung;
+            for (const std::string& e : d.erwartet) EXPECT_NE(meldung.find(e), std::string::npos) << meldung;
+            EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
+        }
+        EXPECT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungen();
+        EXPECT_TRUE(msgsink::recorded().empty()) << meldungen();
+    }
+}
+
+// The deck a game's check holds each card to is the deck it deals: at its start, before the deal,
+// the table holds every card of it exactly as often as the check says, as many cards as its rules
+// count.
+TEST(Spielstaende, EveryGamesCheckedDeckIsTheDeckItDeals) {
+    struct Fall {
+        int spiel;
+        int karten;  // the deck by the game's rules, with the default options
+    };
+    const Fall faelle[] = {
+        {spiele::kMauMau, 32},
+        {spiele::kSkat, 32},
+        {spiele::kSchwimmen, 32},
+        {spiele::kRomme, 2 * 55},    // two sets of 52 and three Jokers
+        {spiele::kCanasta, 2 * 54},  // two sets of 52 and two Jokers
+        {spiele::kDoppelkopf, 48},   // Neun to Ass twice
+        {spiele::kSchafkopf, 32},
+        {spiele::kSchnapsen, 20},
+        {spiele::kPoker, 52},
+        {spiele::kBlackJack, 52},
+        {spiele::kSechsundsechzig, 24},
+        {spiele::kSiebzehnUndVier, 32},
+        {spiele::kJass, 36},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "game " << f.spiel);
+        const alle_spiele::Spiel s = spielVon(f.spiel);
+        harness::Lauf lauf(einstellung(s, 2));
+        vorbereiten(s);
+        ASSERT_TRUE(lauf.starten());
+        tischdienste::packen();
+        const blockpruefung::Tisch* t = spiele::eintrag(f.spiel)->block->rahmen.tisch;
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(blockpruefung::deckGroesse(cg, *t), f.karten);
+        int liegt[16][5] = {};
+        for (int x = 1; x <= 20; ++x)
+            for (int i = 1; i <= cg.stapelListen[x].anz; ++i) {
+                const karte& k = cg.stapelListen[x].k[i - 1];
+                ASSERT_LT(k.t, 16);
+                ASSERT_LE(k.f, 4);
+                ++liegt[k.t][k.f];
+            }
+        for (uint8_t w = 0; w < 16; ++w)
+            for (uint8_t fa = 1; fa <= 4; ++fa) {
+                EXPECT_EQ(liegt[w][fa], t->deck(cg, karte{w, fa, 0})) << int(w) << "/" << int(fa);
+            }
     }
 }
