@@ -23,15 +23,18 @@ target_compile_options(app_program_tests PRIVATE ${KS_WARNINGS})
 target_compile_definitions(app_program_tests PRIVATE KS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                      KS_PROGRAM="$<TARGET_FILE:kartenspiele>")
 target_include_directories(app_program_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-# XTest scripts the pointer; only its run-time library is needed (the test declares the calls).
+# XTest scripts the pointer and Damage counts the program's frames; only their run-time libraries
+# are needed (the test declares the calls).
 find_library(KS_XTST_LIB NAMES Xtst libXtst.so.6 REQUIRED)
-target_link_libraries(app_program_tests PRIVATE ks_platform X11::X11 ${KS_XTST_LIB} GTest::gtest
-                                                GTest::gtest_main)
+find_library(KS_XDAMAGE_LIB NAMES Xdamage libXdamage.so.1 REQUIRED)
+target_link_libraries(app_program_tests PRIVATE ks_platform X11::X11 ${KS_XTST_LIB} ${KS_XDAMAGE_LIB}
+                                                GTest::gtest GTest::gtest_main)
 add_dependencies(app_program_tests kartenspiele)
 # The GL tests warp the desktop pointer through Xlib.
 target_link_libraries(app_gl_tests PRIVATE X11::X11)
-gtest_discover_tests(app_program_tests WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60
-                     PROPERTIES LABELS gl RUN_SERIAL TRUE)
+gtest_discover_tests(app_program_tests WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                     DISCOVERY_TIMEOUT ${KS_DISCOVERY_TIMEOUT}
+                     PROPERTIES LABELS gl RUN_SERIAL TRUE TIMEOUT ${KS_TEST_TIMEOUT})
 
 # The shell's benchmark needs the shell; bench targets exist only at the end of the root file.
 function(ks_app_bench)

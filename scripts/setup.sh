@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libx11-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
     libjpeg62-turbo-dev libfreetype-dev libmpg123-dev libespeak-ng-dev sox lame
     fonts-liberation2 fonts-dejavu-core espeak-ng
-    xvfb xauth
+    xvfb xauth libxtst6 libxdamage1
     clang libclang-rt-14-dev
 )
 

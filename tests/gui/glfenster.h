@@ -10,9 +10,9 @@
 #include <string>
 #include <system_error>
 
+#include "gui/bildtakt.h"
 #include "gui/glform.h"
 #include "gui/glpaint.h"
-#include "gui/sdlhost.h"
 #include "platform/image.h"
 #include "platform/sdl/window.h"
 #include "tools/pavlune/pavlune.h"
@@ -22,8 +22,8 @@ namespace glfenster {
 constexpr int W = 800, H = 600;
 
 // The real window, with the pointer and the focus scripted: Xvfb has neither a user nor a
-// window manager.
-class TestHost : public sdlhost::SdlHost {
+// window manager. Its clock moves by the frames shown.
+class TestHost : public bildtakt::TaktHost {
 public:
     pvlhost::Point cursor() override {
         const pvlhost::Rect r = window();

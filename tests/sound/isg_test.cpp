@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -105,7 +107,14 @@ TEST_F(Isg, SdlDiskDriverRecordsWhatPlays) {
         isg::TISGSoundFileSample b(s, 12, dir_ / "a.wav");
         b.SetPan(-3000);
         b.Play();
-        for (int i = 0; i < 200 && b.GetPlayStatus(); ++i)
+        // The device's own progress is the recording: the sample (0.18 s) has played long before
+        // it holds two seconds of 48 kHz stereo, however slowly the device's thread runs.
+        const auto aufgenommen = [&] {
+            std::error_code ec;
+            const auto n = std::filesystem::file_size(datei, ec);
+            return ec ? 0 : n;
+        };
+        while (b.GetPlayStatus() && aufgenommen() < 2u * 48000 * 4)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_FALSE(b.GetPlayStatus());
     }

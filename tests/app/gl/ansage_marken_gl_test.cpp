@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -79,7 +78,7 @@ void aufnehmen(glapp::Tglapp& app, const std::string& name) {
     if (!ordner) return;
     for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}}) {
         app.FormResize(w, h);
-        programm_gl::laufen(app, 500);
+        programm_gl::laufen(app, 13);
         app.Freeze = 1;
         image::writeBmp(
             fs::path(ordner) / (name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".bmp"),
@@ -91,11 +90,10 @@ void aufnehmen(glapp::Tglapp& app, const std::string& name) {
 
 // The human's next question of one of these kinds, every card at rest; 0 when the deal ended first,
 // -1 when the human is asked something else. Which questions a deal brings can depend on the
-// pace of the frames, so a question nobody here answers ends the wait once it has stood for two
-// seconds and ten frames.
+// pace of the frames, so a question nobody here answers ends the wait once it has stood for 50
+// frames (two seconds of the program's clock).
 int naechsteFrage(glapp::Tglapp& app, std::vector<int> arten) {
     int art = 0;
-    auto andereSeit = std::chrono::steady_clock::time_point::max();
     int andereBilder = 0;
     programm_gl::laufenBis(
         app,
@@ -103,7 +101,6 @@ int naechsteFrage(glapp::Tglapp& app, std::vector<int> arten) {
             if (::cg.phase.nr == 5) return true;
             if (::cg.aktSpieler != 1 || ::cg.antwort.offen != 2 || glu::zugliste.anz != 0 ||
                 glapp::aStatus != glapp::asEingabe) {
-                andereSeit = std::chrono::steady_clock::time_point::max();
                 andereBilder = 0;
                 return false;
             }
@@ -111,13 +108,11 @@ int naechsteFrage(glapp::Tglapp& app, std::vector<int> arten) {
             for (int a : arten)
                 if (::cg.phase.fluss3 == a) art = a;
             if (art != 0) return true;
-            const auto jetzt = std::chrono::steady_clock::now();
-            if (andereSeit == std::chrono::steady_clock::time_point::max()) andereSeit = jetzt;
-            if (++andereBilder < 10 || jetzt - andereSeit < std::chrono::seconds(2)) return false;
+            if (++andereBilder < 50) return false;
             art = -1;
             return true;
         },
-        300000);
+        7500);
     return art;
 }
 
@@ -140,7 +135,7 @@ bool bisBietfrage(glapp::Tglapp& app) {
             neuerDeal(app, spiele::kSchafkopf);
             if (testing::Test::HasFatalFailure()) return false;
         }
-        if (!tisch_klick::bisGefragt(app, tisch_klick::menschGefragt, 300000)) return false;
+        if (!tisch_klick::bisGefragt(app, tisch_klick::menschGefragt, 7500)) return false;
         if (::cg.entscheidung.art == 93) return true;
     }
     return false;
@@ -161,7 +156,7 @@ TEST(AnsageMarken, DoppelkopfShowsOneNumberedMarkerPerLevelOfEachSide) {
                     neuerDeal(app, spiele::kDoppelkopf);
                     if (testing::Test::HasFatalFailure()) return;
                 }
-                ASSERT_TRUE(tisch_klick::bisFrage(app, 66, 300000)) << tisch_klick::zustand();
+                ASSERT_TRUE(tisch_klick::bisFrage(app, 66, 7500)) << tisch_klick::zustand();
                 ASSERT_TRUE(tisch_klick::knopfKlicken(app, 66)) << "no button \"Gesund\"";
                 // before the first card the announcement has its own question, during play it is a
                 // button beside the cards; twice: the side's first level, then "Keine 90"
@@ -172,7 +167,7 @@ TEST(AnsageMarken, DoppelkopfShowsOneNumberedMarkerPerLevelOfEachSide) {
                     const int vorher = eigeneStufe();
                     ASSERT_TRUE(tisch_klick::knopfKlicken(app, art == 89 ? 89 : 0)) << tisch_klick::zustand();
                     ASSERT_TRUE(programm_gl::laufenBis(
-                        app, [vorher] { return eigeneStufe() > vorher; }, 120000))
+                        app, [vorher] { return eigeneStufe() > vorher; }, 3000))
                         << tisch_klick::zustand();
                     ++gemacht;
                 }
@@ -187,7 +182,7 @@ TEST(AnsageMarken, DoppelkopfShowsOneNumberedMarkerPerLevelOfEachSide) {
                     bool vorn = false;
                     return gezeigt(app, spiele::kDoppelkopf, eigene, vorn) >= 2;
                 },
-                120000));
+                3000));
             const TDoppelkopfZustand& z = ::cg.doppelkopf.z;
             app.Freeze = 1;
             bool vorn = false;
@@ -238,7 +233,7 @@ TEST(AnsageMarken, SchafkopfShowsTheKontraMarkerAfterTheHumanDoubles) {
                                        bool vorn = false;
                                        return gezeigt(app, spiele::kSchafkopf, 1, vorn) >= 1;
                                    },
-                                   120000));
+                                   3000));
                                app.Freeze = 1;
                                bool vorn = false;
                                const int kontra = ::cg.schafkopf.z.kontra;

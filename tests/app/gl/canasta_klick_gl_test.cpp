@@ -72,7 +72,7 @@ void fertigPerKlick(glapp::Tglapp& app) {
     ASSERT_TRUE(tisch_klick::karteKlicken(app, slot));
     ASSERT_TRUE(tisch_klick::knopfKlicken(app, kFertig));
     ASSERT_TRUE(programm_gl::laufenBis(
-        app, [] { return ::cg.aktSpieler != 1 && glu::zugliste.anz == 0; }, 20000))
+        app, [] { return ::cg.aktSpieler != 1 && glu::zugliste.anz == 0; }, 500))
         << "the turn did not end";
     EXPECT_EQ(st(13).anz, ablage + 1);
 }

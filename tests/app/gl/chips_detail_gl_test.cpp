@@ -66,17 +66,17 @@ TEST(ChipsDetailGl, TextureDetailChangedInABlackJackRoundKeepsTheCurrencysChips)
 
             const dialoge::Ids& d = dialoge::ids();
             app.CreateClickEvent(d.iconLayer, d.iconMenue);
-            programm_gl::laufen(app, 200);
+            programm_gl::laufen(app, 5);
             app.CreateClickEvent(d.spielmenue, d.smEinstellungen);
             app.CreateClickEvent(d.einstellungen, d.einGrafik);
-            programm_gl::laufen(app, 200);
+            programm_gl::laufen(app, 5);
             const int gd = app.GraphicsDialog;
             ASSERT_EQ(app.CurrentDialog, gd);
             const int pfeil = pfeilWeiter(app, gd, app.Lib.texture);
             ASSERT_NE(pfeil, 0);
             app.CreateClickEvent(gd, pfeil);
             app.CreateClickEvent(gd, app.Lib.back);
-            programm_gl::laufen(app, 300);
+            programm_gl::laufen(app, 8);
 
             const int nachher = app.Options.TextureDetail;
             ASSERT_NE(nachher, vorher);

@@ -13,7 +13,6 @@
 #include "core/cg.h"
 #include "core/spiele.h"
 #include "gui/glpaint.h"
-#include "platform/ticks.h"
 
 namespace fs = std::filesystem;
 
@@ -55,8 +54,7 @@ TEST(DialogUeberTisch, MenusSaveDialogAndScoreListHideTheTableBehindThem) {
             for (int x : {d.spielmenue, d.speichern, d.spielliste})
                 if (x != f.dialog) app.InvsbDialog(x);
             app.CallDialog(f.dialog);
-            const uint32_t t0 = ticks::now();
-            while (ticks::since(t0) < 800) app.Mainloop(true);
+            for (int n = 0; n < 20; ++n) app.Mainloop(true);
             // The focused button pulses with the library's animated angle: held still, the
             // two pictures differ only by what lies behind the dialog.
             app.Freeze = 1;

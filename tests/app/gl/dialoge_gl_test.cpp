@@ -22,7 +22,6 @@
 #include "platform/image.h"
 #include "platform/sdl/window.h"
 #include "platform/text.h"
-#include "platform/ticks.h"
 #include "tools/pavlune/pavlune.h"
 
 namespace fs = std::filesystem;
@@ -60,8 +59,7 @@ protected:
         for (int x = app->GraphicsDialog + 1; x <= app->DialogList.Count; ++x)
             if (x != d && x != app->FirstPanel) app->InvsbDialog(x);
         app->CallDialog(d);
-        const uint32_t t0 = ticks::now();
-        while (ticks::since(t0) < 700) app->Mainloop(false);
+        for (int n = 0; n < 18; ++n) app->Mainloop(false);
         image::Image shot;
         afterPaint = [&] { shot = glfenster::grab(); };
         app->Mainloop(false);

@@ -61,7 +61,7 @@ void grafikOeffnen(glapp::Tglapp& app) {
     const dialoge::Ids& d = dialoge::ids();
     app.CreateClickEvent(d.gameMenue, d.gmEinstellungen);
     app.CreateClickEvent(d.einstellungen, d.einGrafik);
-    programm_gl::laufen(app, 300);
+    programm_gl::laufen(app, 8);
     ASSERT_EQ(app.CurrentDialog, app.GraphicsDialog);
 }
 
@@ -84,7 +84,7 @@ TEST(FensterGl, FreshStartOnAWideScreenOpensAWindowOfThePresetSizeThatFits) {
 TEST(FensterGl, FreshStartOnAFiveByFourScreenStaysOnTheScreen) {
     aufBildschirm(1280, 1024,
                   [](glapp::Tglapp& app) {
-                      programm_gl::laufen(app, 500);
+                      programm_gl::laufen(app, 13);
                       const Fenster f = fenster();
                       liegtAufDemBildschirm(f, 1280, 1024);
                       EXPECT_GT(f.w * f.h, 640 * 480) << f.w << " x " << f.h;
@@ -112,7 +112,7 @@ TEST(FensterGl, AFiveByFourWindowKeepsItsShapeAndTheScreen) {
             ASSERT_GE(app.dlg(gd).el(app.Lib.resolutions).LineCount, 1);
             app.SetSelIndex(gd, app.Lib.resolutions, 1);  // 1280 x 1024, the screen's mode
             app.CreateClickEvent(gd, app.Lib.change);
-            programm_gl::laufen(app, 800);
+            programm_gl::laufen(app, 20);
             const Fenster f = fenster();
             liegtAufDemBildschirm(f, 1280, 1024);
             EXPECT_EQ(f.w, 1280);
@@ -146,11 +146,11 @@ TEST(FensterGl, FullScreenTickedCanBeApplied) {
             grafikOeffnen(app);
             const int gd = app.GraphicsDialog;
             app.CreateClickEvent(gd, app.Lib.full);
-            programm_gl::laufen(app, 100);
+            programm_gl::laufen(app, 3);
             ASSERT_TRUE(app.isChecked(gd, app.Lib.full));
             ASSERT_EQ(app.dlg(gd).el(app.Lib.change).Enabled, 1);
             app.CreateClickEvent(gd, app.Lib.change);
-            programm_gl::laufen(app, 500);
+            programm_gl::laufen(app, 13);
             EXPECT_TRUE(window::isFullscreen());
             const Fenster f = fenster();
             EXPECT_EQ(f.w, 1280);
@@ -170,12 +170,12 @@ TEST(FensterGl, BackWithNothingChangedKeepsAWideWindow) {
             const int gd = app.GraphicsDialog;
             app.SetSelIndex(gd, app.Lib.resolutions, 1);  // 1280 x 720
             app.CreateClickEvent(gd, app.Lib.change);
-            programm_gl::laufen(app, 500);
+            programm_gl::laufen(app, 13);
             Fenster f = fenster();
             ASSERT_EQ(f.w, 1280);
             ASSERT_EQ(f.h, 720);
             app.CreateClickEvent(gd, app.Lib.back);
-            programm_gl::laufen(app, 500);
+            programm_gl::laufen(app, 13);
             f = fenster();
             EXPECT_EQ(f.w, 1280);
             EXPECT_EQ(f.h, 720);
@@ -202,12 +202,12 @@ TEST(FensterGl, HelpSearchFieldStaysInsideItsFrameOnAWideWindow) {
             app.SetSelIndex(gd, app.Lib.resolutions, 1);  // 1280 x 720
             app.CreateClickEvent(gd, app.Lib.change);
             app.CreateClickEvent(gd, app.Lib.back);
-            programm_gl::laufen(app, 500);
+            programm_gl::laufen(app, 13);
             ASSERT_TRUE(app.Is16x9());
             const dialoge::Ids& d = dialoge::ids();
             app.CreateClickEvent(d.gameMenue, d.gmHilfe);
             app.CreateClickEvent(d.hilfe, d.hilfeSucheTab);
-            programm_gl::laufen(app, 300);
+            programm_gl::laufen(app, 8);
             ASSERT_EQ(app.CurrentDialog, d.hilfe);
             const pvl::TPVLElement& rahmen = app.dlg(d.hilfe).el(d.hilfeContainer);
             const pvl::TPVLElement& feld = app.dlg(d.hilfe).el(d.hilfeSuche);
@@ -239,13 +239,13 @@ TEST(FensterGl, MoveHandleFollowsThePointerAndStops) {
                         SDL_WarpMouseGlobal(x, y);
                 };
                 window::setBounds(100, 50, 800, 600);
-                programm_gl::laufen(app, 300);
+                programm_gl::laufen(app, 8);
                 const Fenster vorher = fenster();
                 ASSERT_EQ(vorher.x, 100);
                 // The "+" icon at (785, 47) of the picture, 22 x 22: its middle.
                 const int gx = vorher.x + (796 * vorher.w) / 800, gy = vorher.y + (58 * vorher.h) / 600;
                 warpen(gx, gy);
-                programm_gl::laufen(app, 200);
+                programm_gl::laufen(app, 5);
                 SDL_Event e{};
                 e.type = SDL_MOUSEBUTTONDOWN;
                 e.button.button = SDL_BUTTON_LEFT;
@@ -253,9 +253,9 @@ TEST(FensterGl, MoveHandleFollowsThePointerAndStops) {
                 e.button.x = gx - vorher.x;
                 e.button.y = gy - vorher.y;
                 SDL_PushEvent(&e);
-                programm_gl::laufen(app, 200);
+                programm_gl::laufen(app, 5);
                 warpen(gx + z.dx, gy);
-                programm_gl::laufen(app, 1500);
+                programm_gl::laufen(app, 38);
                 const Fenster nachher = fenster();
                 EXPECT_EQ(nachher.x, vorher.x + z.dx);
                 EXPECT_EQ(nachher.y, vorher.y);
@@ -263,7 +263,7 @@ TEST(FensterGl, MoveHandleFollowsThePointerAndStops) {
                 e.button.state = SDL_RELEASED;
                 e.button.x = gx + z.dx - nachher.x;
                 SDL_PushEvent(&e);
-                programm_gl::laufen(app, 200);
+                programm_gl::laufen(app, 5);
             }
         },
         {"02"}, zweiterStart);

@@ -31,7 +31,7 @@ pvlhost::Point mitte(glapp::Tglapp& app, int d, int e) {
 
 void klicken(glapp::Tglapp& app, pvlhost::Point p) {
     programm_gl::zeiger = p;
-    programm_gl::laufen(app, 400);
+    programm_gl::laufen(app, 10);
     app.FormMouseDown(p.x, p.y);
     app.FormMouseUp(p.x, p.y);
 }
@@ -55,9 +55,9 @@ TEST(HinweisKnopf, TheDecisionButtonsStayAndAnswerWhileTheHintIsOpen) {
             const dialoge::Ids& d = dialoge::ids();
             // through the menus as a player goes: the game's button, "Neues Spiel", "Spiel starten"
             app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[spiele::kSchwimmen]);
-            programm_gl::laufen(app, 300);
+            programm_gl::laufen(app, 8);
             app.CreateClickEvent(d.gameMenue, d.gmNeu);
-            programm_gl::laufen(app, 300);
+            programm_gl::laufen(app, 8);
             app.CreateClickEvent(d.regeln[spiele::kSchwimmen], 2);
             ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
             gespielt = true;
@@ -76,7 +76,7 @@ TEST(HinweisKnopf, TheDecisionButtonsStayAndAnswerWhileTheHintIsOpen) {
                 tisch_klick::bisGefragt(app, [&] { return gefragt() || geberFrage(); });
                 if (!gefragt() && geberFrage()) {
                     tisch_klick::knopfKlicken(app, schwimmen::kNeueKarten);
-                    programm_gl::laufen(app, 300);
+                    programm_gl::laufen(app, 8);
                 }
             }
             ASSERT_TRUE(gefragt()) << "the human was never asked: " << tisch_klick::zustand();
@@ -85,7 +85,7 @@ TEST(HinweisKnopf, TheDecisionButtonsStayAndAnswerWhileTheHintIsOpen) {
                 << "the buttons were not up before the hint";
             const pvlhost::Point fragezeichen = mitte(app, d.iconLayer, d.iconHilfe);
             klicken(app, fragezeichen);
-            programm_gl::laufen(app, 1000);
+            programm_gl::laufen(app, 25);
             ASSERT_TRUE(app.dlg(d.helppanel).Visible)
                 << "the click at " << fragezeichen.x << ", " << fragezeichen.y << " opened no hint";
             EXPECT_TRUE(gemalt(app, d.ingame)) << "the buttons are no longer painted under the open hint";

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using programm_gl::laufen;
 using programm_gl::flaeche;
+using programm_gl::laufen;
 using programm_gl::schneiden;
 using programm_gl::zeigen;
 
@@ -61,10 +61,11 @@ TEST(HinweisPanel, StandsClearOfThePlateAndBubbleOfTheSeatAcross) {
                 dialoge::showinnerhelp(app);
                 std::string text;
                 while (static_cast<int>(text.size()) < zeichen[i]) text += "Wort ";
-                app.SetCaption(d.helppanel, d.hilfePanelText, text.substr(0, static_cast<size_t>(zeichen[i])));
+                app.SetCaption(d.helppanel, d.hilfePanelText,
+                               text.substr(0, static_cast<size_t>(zeichen[i])));
                 // What the seat says, as the game has it said when it announces.
                 gtool::sagen("Hochzeit mit Anna", 3, 0, false);
-                laufen(app, 600);
+                laufen(app, 15);
                 const glu::SeatAreas oben = glu::seatAreas[3];
                 ASSERT_FALSE(oben.plate.empty()) << "seat 3's name plate was not drawn";
                 ASSERT_FALSE(oben.bubble.empty()) << "seat 3's bubble was not drawn";

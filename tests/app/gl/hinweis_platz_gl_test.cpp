@@ -19,7 +19,6 @@
 #include "core/hilfe.h"
 #include "core/spiele.h"
 #include "gui/glpaint.h"
-#include "platform/ticks.h"
 #include "table/flaechen.h"
 #include "table/glu.h"
 #include "table/overlays.h"
@@ -74,8 +73,7 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
                 hinweisZeigen(app);
                 // modal frames, as while a box waits: the table is drawn, the game stands still
                 // (a computer seat's next question would take the hint away)
-                const uint32_t t0 = ticks::now();
-                while (ticks::since(t0) < 600) app.Mainloop(true);
+                for (int n = 0; n < 15; ++n) app.Mainloop(true);
                 ASSERT_TRUE(app.dlg(d.helppanel).Visible);
                 const pvl::TPVLDialog& g = app.dlg(d.helppanel);
                 const glu::ViewRect p = sicht(g.X, g.Y, g.X + g.Width, g.Y + glpaint::bodyHeight(g));

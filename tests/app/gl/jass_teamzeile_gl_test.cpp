@@ -47,7 +47,7 @@ TEST(JassTeamzeile, TeamPointsAndTheTopSeatsBubbleStandClearOfEachOther) {
             app.InvsbDialog(d.kartenspiele);
             app.InvsbDialog(d.gameMenue);
             ASSERT_TRUE(programm_gl::laufenBis(
-                app, [] { return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2; }, 300000))
+                app, [] { return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2; }, 7500))
                 << "the human was never asked";
             gespielt = true;
             const int blasenZeit = gtool::umgebung.blasenZeit;
@@ -61,7 +61,7 @@ TEST(JassTeamzeile, TeamPointsAndTheTopSeatsBubbleStandClearOfEachOther) {
                     const char* satz = saetze[i];
                     SCOPED_TRACE(testing::Message() << f.w << "x" << f.h << ", " << satz);
                     gtool::sagen(text::w(satz), 3, 0, false);
-                    laufen(app, 600);
+                    laufen(app, 15);
                     ASSERT_TRUE(app.dlg(d.textpanel).Visible) << "the team points are not shown";
                     const glu::SeatAreas oben = glu::seatAreas[3];
                     ASSERT_FALSE(oben.bubble.empty()) << "seat 3's bubble was not drawn";

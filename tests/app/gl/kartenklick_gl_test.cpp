@@ -41,12 +41,12 @@ void bisZurKarte(glapp::Tglapp& app) {
                        (::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && ::cg.entscheidung.mitKnoepfen &&
                         ::cg.entscheidung.inBenutzung);
             },
-            120000))
+            3000))
             << "the human was never asked";
         if (kartenFrage()) return;
         if (dealEnde(app)) {
             dealWeiter(app);
-            programm_gl::laufen(app, 200);
+            programm_gl::laufen(app, 5);
             continue;
         }
         const TEntscheidung& e = ::cg.entscheidung;
@@ -57,7 +57,7 @@ void bisZurKarte(glapp::Tglapp& app) {
             if (t.find("Passe") != std::string::npos || t.find("passe") != std::string::npos) k = i;
         }
         app.CreateClickEvent(dialoge::ids().ingame, central::ids.reihe[n][k]);
-        programm_gl::laufen(app, 200);
+        programm_gl::laufen(app, 5);
     }
     FAIL() << "no card was asked for";
 }
@@ -119,17 +119,17 @@ void klickAufKarte(glapp::Tglapp& app, bool vorher, const char* wo) {
     if (slot == 0 && glu::islegalcard(hand->at(1))) slot = 1;
     ASSERT_GT(slot, 0) << "no legal card";
     EXPECT_TRUE(programm_gl::laufenBis(
-        app, [&] { return handRuht(*hand); }, 20000))
+        app, [&] { return handRuht(*hand); }, 500))
         << "the hand never came to rest";
     pvlhost::Point p;
     ASSERT_TRUE(punktAuf(app, slot, p)) << "no point on card " << slot;
     programm_gl::zeiger = p;
     const bool gehoben = programm_gl::laufenBis(
-        app, [&] { return glapp::gehoben(hand->at(slot).bewegung) && glapp::zeigerKarte == slot; }, 10000);
+        app, [&] { return glapp::gehoben(hand->at(slot).bewegung) && glapp::zeigerKarte == slot; }, 250);
     if (vorher) {
         EXPECT_TRUE(gehoben) << "the card under the pointer was not raised";
     }
-    programm_gl::laufen(app, 200);
+    programm_gl::laufen(app, 5);
     const karte k = hand->at(slot).c;
     app.FormMouseDown(p.x, p.y);
     app.FormMouseUp(p.x, p.y);
@@ -138,7 +138,7 @@ void klickAufKarte(glapp::Tglapp& app, bool vorher, const char* wo) {
         << ::cg.antwort.wert2;
     // A slow machine moves the card for a while; it leaves the hand all the same.
     EXPECT_TRUE(programm_gl::laufenBis(
-        app, [&] { return !inDerHand(*hand, k); }, 60000))
+        app, [&] { return !inDerHand(*hand, k); }, 1500))
         << "card " << slot << " was sent but never left the hand";
     programm_gl::zeiger.reset();
 }
@@ -173,7 +173,7 @@ void spiel(int id) {
                 app.SetSelIndex(d.laden, d.ladenListe, n);
                 app.CreateClickEvent(d.laden, d.ladenOk);
                 ASSERT_EQ(glapp::spielAktiv, 1) << "the save was not loaded";
-                ASSERT_TRUE(programm_gl::laufenBis(app, kartenFrage, 20000))
+                ASSERT_TRUE(programm_gl::laufenBis(app, kartenFrage, 500))
                     << "no card asked for after the load";
                 klickAufKarte(app, false, "the first click after a load");
             }

@@ -22,7 +22,7 @@ bool amZug() { return ::cg.aktSpieler == 1 && ::cg.antwort.offen == 2 && glu::zu
 
 TEST(MauMauLaden, TheDiscardPileLiesWhereANewGameLaysIt) {
     tisch_klick::gestartet(spiele::kMauMau, [](glapp::Tglapp& app) {
-        ASSERT_TRUE(programm_gl::laufenBis(app, amZug, 60000)) << tisch_klick::zustand();
+        ASSERT_TRUE(programm_gl::laufenBis(app, amZug, 1500)) << tisch_klick::zustand();
         const Pos6 neu = ablage();
         ASSERT_TRUE(spielstand::spielSpeichern(::cg, app.AppDir / "save", "maumau", true));
 
@@ -37,13 +37,13 @@ TEST(MauMauLaden, TheDiscardPileLiesWhereANewGameLaysIt) {
         ASSERT_NE(n, 0) << "the save is not in the list";
         app.SetSelIndex(i.laden, i.ladenListe, n);
         app.CreateClickEvent(i.laden, i.ladenOk);
-        programm_gl::laufen(app, 500);
+        programm_gl::laufen(app, 13);
         for (int k = 0; k < 6; ++k)
             EXPECT_FLOAT_EQ(ablage().v[k], neu.v[k]) << "after loading, coordinate " << k;
 
         // and once more after the table was laid out anew
         glu::setuptablelayout(0);
-        programm_gl::laufen(app, 200);
+        programm_gl::laufen(app, 5);
         for (int k = 0; k < 6; ++k)
             EXPECT_FLOAT_EQ(ablage().v[k], neu.v[k]) << "after a new layout, coordinate " << k;
     });

@@ -23,7 +23,6 @@
 #include "core/panel.h"
 #include "core/spiele.h"
 #include "gui/glpaint.h"
-#include "platform/ticks.h"
 #include "table/flaechen.h"
 #include "table/k12.h"
 #include "table/overlays.h"
@@ -46,10 +45,9 @@ void schuss(glapp::Tglapp& app, const std::string& name) {
         image::writeBmp(fs::path(ordner) / (name + ".bmp"), programm_gl::aufnahme(app, false));
 }
 
-// The frame drawn while the game stands still, as while a box waits.
-void stillstehen(glapp::Tglapp& app, uint32_t ms) {
-    const uint32_t t0 = ticks::now();
-    while (ticks::since(t0) < ms) app.Mainloop(true);
+// `bilder` frames drawn while the game stands still, as while a box waits.
+void stillstehen(glapp::Tglapp& app, int bilder) {
+    for (int n = 0; n < bilder; ++n) app.Mainloop(true);
 }
 
 // The message line beside the buttons: its plate clear of every shown button, its text whole.
@@ -85,7 +83,7 @@ void zeilePruefen(glapp::Tglapp& app) {
 void markePruefen(glapp::Tglapp& app, int s) {
     panel::iconsVerbergen();
     panel::icon(s, panel::bilder.dran);
-    stillstehen(app, 300);
+    stillstehen(app, 8);
     glu::ViewRect marke{};
     for (int i = 0; i < glu::screenAreas.n; ++i)
         if (glu::screenAreas.a[i].kind == glu::AreaKind::marker && glu::screenAreas.a[i].key == s)
@@ -156,7 +154,7 @@ TEST_P(MeldTisch, NothingCoversWhatThePlayerMustSee) {
         for (const auto& f : fenster) {
             SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
             app.FormResize(f.w, f.h);
-            stillstehen(app, 600);
+            stillstehen(app, 15);
             const std::string name =
                 "meld_spiel" + std::to_string(sp.id) + "_" + std::to_string(f.w) + "x" + std::to_string(f.h);
             schuss(app, name);
@@ -170,7 +168,7 @@ TEST_P(MeldTisch, NothingCoversWhatThePlayerMustSee) {
                 SCOPED_TRACE(lang);
                 app.SetCaption(d.ingame, z, lang);
                 central::textZeileLegen(::cg);
-                stillstehen(app, 300);
+                stillstehen(app, 8);
                 zeilePruefen(app);
                 schuss(app, name + "_lang" + std::to_string(std::string(lang).size()));
             }

@@ -41,7 +41,7 @@ TEST(PokerSeite, MoneyListsSpeakTheChosenCurrencyFromTheFirstLook) {
                 for (int z = 1; z <= 3; ++z) app.WriteLine(seite, startGeld, z, "?");
                 app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[spiele::kPoker]);
                 app.CreateClickEvent(d.gameMenue, d.gmNeu);
-                programm_gl::laufen(app, 300);
+                programm_gl::laufen(app, 8);
                 ASSERT_TRUE(app.dlg(seite).Visible);
                 for (int z = 1; z <= 3; ++z)
                     EXPECT_EQ(app.GetLine(seite, startGeld, z), text::w(f.start[z - 1])) << "line " << z;

@@ -1,6 +1,7 @@
 // The whole program on a real window under Xvfb, in a folder of its own whose data is the data
 // the build made: started as the user starts it ("02": no first-start test), it runs a test's
-// steps in the first frame that shows the main menu and then ends.
+// steps in the first frame that shows the main menu and then ends. Its clock moves by the frames
+// it shows (bildtakt), so every wait here is a number of frames.
 #pragma once
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -18,11 +19,10 @@
 #include "app/glapp.h"
 #include "app/programmordner.h"
 #include "core/cg.h"
+#include "gui/bildtakt.h"
 #include "gui/glform.h"
-#include "gui/sdlhost.h"
 #include "platform/image.h"
 #include "platform/sdl/window.h"
-#include "platform/ticks.h"
 
 namespace programm_gl {
 
@@ -30,7 +30,7 @@ namespace programm_gl {
 inline std::optional<pvlhost::Point> zeiger;
 
 // Xvfb gives no window the focus; an inactive program would draw one frame in fifty.
-class AktiverHost : public sdlhost::SdlHost {
+class AktiverHost : public bildtakt::TaktHost {
 public:
     bool active() override { return true; }
     pvlhost::Point cursor() override {
@@ -101,21 +101,19 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
     return gelaufen;
 }
 
-// Runs frames of the outer loop until `fertig` holds or `ms` have passed.
+// Runs frames of the outer loop until `fertig` holds, at most `bilder` frames.
 template <class F>
-bool laufenBis(glapp::Tglapp& app, F fertig, uint32_t ms) {
-    const uint32_t t0 = ticks::now();
-    while (!fertig()) {
-        if (ticks::since(t0) > ms) return false;
+bool laufenBis(glapp::Tglapp& app, F fertig, int bilder) {
+    for (int n = 0; !fertig(); ++n) {
+        if (n >= bilder) return false;
         app.Mainloop(false);
     }
     return true;
 }
 
-// Runs frames of the outer loop for `ms`.
-inline void laufen(glapp::Tglapp& app, uint32_t ms) {
-    laufenBis(
-        app, [] { return false; }, ms);
+// Runs `bilder` frames of the outer loop.
+inline void laufen(glapp::Tglapp& app, int bilder) {
+    for (int n = 0; n < bilder; ++n) app.Mainloop(false);
 }
 
 // Starts game `spiel` from its rule page and deals until the human is asked; false when the game
@@ -123,7 +121,7 @@ inline void laufen(glapp::Tglapp& app, uint32_t ms) {
 inline bool bisZurFrage(glapp::Tglapp& app, int spiel) {
     app.CreateClickEvent(dialoge::ids().regeln[spiel], 2);
     return glapp::spielAktiv == 1 && laufenBis(
-                                         app, [] { return ::cg.entscheidung.inBenutzung != 0; }, 120000);
+                                         app, [] { return ::cg.entscheidung.inBenutzung != 0; }, 3000);
 }
 
 // A test's steps in game `spiel` once it has reached the human's first question; skipped where

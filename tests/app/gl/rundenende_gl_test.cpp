@@ -115,7 +115,7 @@ TEST_P(RundenEnde, ClosingWordsStandBeforeTheResultBox) {
         };
         while (true) {
             ASSERT_TRUE(programm_gl::laufenBis(
-                app, [&] { return ende() || tisch_klick::menschGefragt(); }, 180000))
+                app, [&] { return ende() || tisch_klick::menschGefragt(); }, 4500))
                 << tisch_klick::zustand();
             if (tisch_klick::sichtbar(app, app.MsgDialog)) break;
             ASSERT_LT(++zuege, 200) << "the round does not end: " << tisch_klick::zustand();
@@ -124,7 +124,7 @@ TEST_P(RundenEnde, ClosingWordsStandBeforeTheResultBox) {
             if (testing::Test::HasFatalFailure()) return;
             // the click is taken before the next question is looked for
             ASSERT_TRUE(programm_gl::laufenBis(
-                app, [&] { return ende() || !tisch_klick::menschGefragt() || stand() != vorher; }, 120000))
+                app, [&] { return ende() || !tisch_klick::menschGefragt() || stand() != vorher; }, 3000))
                 << "the click was not taken: " << tisch_klick::zustand();
         }
         const uint32_t boxZeit = ticks::now();
@@ -134,7 +134,7 @@ TEST_P(RundenEnde, ClosingWordsStandBeforeTheResultBox) {
         EXPECT_GE(static_cast<int32_t>(boxZeit - blasenEnde), 0);
 
         if (!f.bleibenUnterDerBox) return;
-        programm_gl::laufen(app, 1000);
+        programm_gl::laufen(app, 25);
         ASSERT_TRUE(tisch_klick::sichtbar(app, app.MsgDialog));
         for (int s = 1; s <= n; ++s) {
             SCOPED_TRACE(testing::Message() << "seat " << s);

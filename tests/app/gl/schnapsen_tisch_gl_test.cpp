@@ -107,12 +107,12 @@ TEST(SchnapsenTisch, TrickCardsSideBySideAndTheComputersPairOpenUntilItsCardIsPl
                                 ++schritte;
                                 return false;
                             },
-                            60000);
+                            1500);
                         EXPECT_GE(schritte, 2);
                         EXPECT_EQ(offeneKarten(), 0) << "the pair stays open after its card was played";
                         return false;
                     },
-                    60000);
+                    1500);
                 ASSERT_TRUE(fertig) << "the deal never ended: phase " << +::cg.phase.nr << " seat "
                                     << +::cg.aktSpieler << " offen " << +::cg.antwort.offen << " warten "
                                     << +::cg.antwort.warten << " frage " << +::cg.entscheidung.inBenutzung

@@ -9,15 +9,13 @@
 #include "core/cg.h"
 #include "core/envparam.h"
 #include "core/spiele.h"
-#include "platform/ticks.h"
 
 namespace {
 
-// Frames until the next deal is under way (another dealer, the cards dealt), at most `ms`.
-bool naechsterDeal(glapp::Tglapp& app, uint32_t ms) {
+// Frames until the next deal is under way (another dealer, the cards dealt), at most `bilder`.
+bool naechsterDeal(glapp::Tglapp& app, int bilder) {
     const int geber = cg.geber;
-    const uint32_t t0 = ticks::now();
-    while (ticks::since(t0) < ms) {
+    for (int n = 0; n < bilder; ++n) {
         // the developer's full pace, set again as each deal reads the settings
         envParam.kiVerzoegerung = 0;
         envParam.zweiteVerzoegerung = 0;
@@ -43,7 +41,7 @@ TEST(SerieUnbeaufsichtigt, SchafkopfAndDoppelkopfDealAgainWhenTheScoreTableGoesO
                 // and its score table goes on without a click
                 app.Options.RenderFlags[10 - 2] = 1;
                 app.Options.RenderFlags[11 - 2] = 1;
-                while (deals < 2 && naechsterDeal(app, 30000)) ++deals;
+                while (deals < 2 && naechsterDeal(app, 7500)) ++deals;
                 app.Options.RenderFlags[10 - 2] = 0;
                 app.Options.RenderFlags[11 - 2] = 0;
             },

@@ -77,8 +77,8 @@ TEST_P(SitzHoverGl, PointerMovedWithoutAClickShowsThePointedSeatsPanels) {
                     window::getBounds(l, t, w, h);
                     return l == f.links && t == f.oben && w == f.b && h == f.h;
                 },
-                120000));
-            programm_gl::laufen(app, 300);
+                3000));
+            programm_gl::laufen(app, 8);
             ASSERT_NEAR(app.ViewAspect, f.aspekt, 1e-9);
             // far from every seat and money spot: the right edge, two thirds down
             const Punkt weg{f.b - 20, f.h * 2 / 3};
@@ -87,7 +87,7 @@ TEST_P(SitzHoverGl, PointerMovedWithoutAClickShowsThePointedSeatsPanels) {
                     ADD_FAILURE() << "no display to warp the pointer on";
                     return false;
                 }
-                const bool da = programm_gl::laufenBis(app, sichtbar, 120000);
+                const bool da = programm_gl::laufenBis(app, sichtbar, 3000);
                 EXPECT_TRUE(da) << "pointer at " << p.x << ", " << p.y << "; the program saw it at "
                                 << app.MouseX << ", " << app.MouseY;
                 return da;

@@ -47,8 +47,10 @@ TEST(Sitzmarken, EverySeatsMarkerShowsInTheRummyAndSheddingGames) {
                 for (int runde = 0; runde < 4; ++runde) {
                     ASSERT_TRUE(programm_gl::laufenBis(
                         app,
-                        [] { return (::cg.aktSpieler == 1 && ::cg.antwort.offen == 2) || ::cg.phase.nr == 5; },
-                        300000))
+                        [] {
+                            return (::cg.aktSpieler == 1 && ::cg.antwort.offen == 2) || ::cg.phase.nr == 5;
+                        },
+                        7500))
                         << "the human was never asked: phase " << +::cg.phase.nr << "/" << ::cg.phase.schritt
                         << ", seat " << +::cg.aktSpieler << ", question " << +::cg.antwort.offen << ", moves "
                         << glu::zugliste.anz << ", wait " << +::cg.bewegungWarten.aktiv;
@@ -67,7 +69,7 @@ TEST(Sitzmarken, EverySeatsMarkerShowsInTheRummyAndSheddingGames) {
                 saat = 7;
                 ++gespielt;
                 programm_gl::laufenBis(
-                    app, [] { return glu::zugliste.anz == 0 && ::cg.bewegungWarten.aktiv == 0; }, 20000);
+                    app, [] { return glu::zugliste.anz == 0 && ::cg.bewegungWarten.aktiv == 0; }, 500);
                 app.Freeze = 1;
                 const int n = ::cg.ablauf.anzSpieler;
                 for (int s = 1; s <= n; ++s) {

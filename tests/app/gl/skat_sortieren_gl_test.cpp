@@ -39,13 +39,13 @@ std::string reihe(const TSpieler& s) {
 TEST(SkatSortieren, EachSortIconLaysTheHumansHandOutInItsGamesOrder) {
     programm_gl::imSpiel(spiele::kSkat, [](glapp::Tglapp& app) {
         const dialoge::Ids& d = dialoge::ids();
-        programm_gl::laufen(app, 200);
+        programm_gl::laufen(app, 5);
         ASSERT_TRUE(app.dlg(d.sortSkat).Visible) << "the sort icons are not shown while the human bids";
         // Null last but once more Kreuz after it: every order is reached from another one
         for (int sortierung : {6, 5, 1, 2, 3, 4, 6, 1}) {
             SCOPED_TRACE(sortierung);
             app.CreateClickEvent(d.sortSkat, d.sortSkatKnopf[sortierung - 1]);
-            programm_gl::laufen(app, 100);
+            programm_gl::laufen(app, 3);
             const TSpieler& s = glu::spieler[0];
             ASSERT_EQ(s.anz, 10);
             for (int i = 1; i < s.anz; ++i)

@@ -130,7 +130,7 @@ TEST(SpielVerlassen, NothingOfTheGameLeftStaysOverTheMenuOrTheGameLoaded) {
             ASSERT_TRUE(app.dlg(d.helppanel).Visible);
             w.gehen(app);
             EXPECT_EQ(glapp::spielAktiv, w.menue ? 0 : 1);
-            programm_gl::laufen(app, 500);
+            programm_gl::laufen(app, 13);
             EXPECT_EQ(liste(uebrig(app, w.menue)), "") << "still shown";
             // the question the save was made at is put again, with its "?" for the hint
             if (!w.menue) {

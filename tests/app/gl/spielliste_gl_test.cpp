@@ -18,7 +18,6 @@
 #include "core/spielliste.h"
 #include "gui/glpaint.h"
 #include "platform/text.h"
-#include "platform/ticks.h"
 
 namespace fs = std::filesystem;
 
@@ -33,8 +32,7 @@ struct Spiel {
 std::vector<std::string> geschnitten(glapp::Tglapp& app) {
     const dialoge::Ids& d = dialoge::ids();
     std::vector<std::string> out;
-    const uint32_t t0 = ticks::now();
-    while (ticks::since(t0) < 800) {
+    for (int n = 0; n < 20; ++n) {
         app.Mainloop(true);
         for (int i = 0; i < glpaint::gridCuts.n; ++i) {
             const glpaint::GridCut& c = glpaint::gridCuts.c[i];
@@ -64,7 +62,7 @@ TEST_P(Spielliste, LongestRoundLinesAndMoneyLabelsAreDrawnWhole) {
                                                                  (::cg.aktSpieler == 1 &&
                                                                   ::cg.antwort.offen == 2);
                                                       },
-                                                      120000))
+                                                      3000))
                 << "the deal never reached the human";
             gespielt = true;
             // money labels: Skat's longest divisor, Schafkopf at a two-digit rate
@@ -88,13 +86,13 @@ TEST_P(Spielliste, LongestRoundLinesAndMoneyLabelsAreDrawnWhole) {
             ASSERT_TRUE(programm_gl::laufenBis(
                 app,
                 [&] { return app.CurrentDialog == d.spielliste && app.dlg(d.spielliste).Fade.Alpha >= 1; },
-                120000))
+                3000))
                 << "the score sheet never came up";
             const struct { int w, h; } fenster[] = {{640, 480}, {1280, 720}};
             for (const auto& f : fenster) {
                 SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
                 app.FormResize(f.w, f.h);
-                programm_gl::laufen(app, 500);  // the sheet laid out for the new shape
+                programm_gl::laufen(app, 13);  // the sheet laid out for the new shape
                 const std::vector<std::string> cut = geschnitten(app);
                 for (const std::string& c : cut) ADD_FAILURE() << "cut short: " << c;
                 if (const char* ordner = std::getenv("KS_SHOTS"))

@@ -31,12 +31,13 @@ TEST(StatistikGl, SchnapsenPanelShowsEachSeatsPointsAndClosings) {
             ASSERT_EQ(glapp::spielAktiv, 1);
             tippen(app, "MUROZ");
             auto text = [&] { return app.GetCaption(d.statistik, d.statistikText, false); };
-            ASSERT_TRUE(programm_gl::laufenBis(app, [&] { return !text().empty(); }, 120000));
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app, [&] { return !text().empty(); }, 3000));
             const std::string t = text();
             EXPECT_EQ(t.rfind("Spieler 1 hat ", 0), 0u) << t;
             EXPECT_NE(t.find(" Punkte. Zugemacht: "), std::string::npos) << t;
             EXPECT_NE(t.find("\rSpieler 2 hat "), std::string::npos) << t;
-            programm_gl::laufen(app, 100);
+            programm_gl::laufen(app, 3);
             EXPECT_TRUE(app.dlg(d.statistik).Visible);
             EXPECT_EQ(app.dlg(d.statistik).Y, dialoge::kStatistikOben);
         },
@@ -52,7 +53,7 @@ TEST(FpsGl, FrameRateTypedInTheMainMenuIsDrawnOverIt) {
         [](glapp::Tglapp& app) {
             const dialoge::Ids& d = dialoge::ids();
             tippen(app, "FPS");
-            programm_gl::laufen(app, 300);
+            programm_gl::laufen(app, 8);
             const int dialog = d.iconLayer;
             ASSERT_TRUE(app.validElement(dialog, d.fpsText));
             EXPECT_TRUE(app.isVisible(dialog, d.fpsText));

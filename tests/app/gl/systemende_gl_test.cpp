@@ -28,7 +28,7 @@ TEST(SystemEnde, EndsARunningGameAtOnceAndSavesTheSettings) {
             imSpiel = glapp::spielAktiv == 1;
             std::raise(SIGTERM);
             geschlossen = programm_gl::laufenBis(
-                app, [&] { return app.closing(); }, 5000);
+                app, [&] { return app.closing(); }, 125);
             danachAktiv = glapp::spielAktiv;  // 2 would be the game paused in its game menu
         },
         warum, {},

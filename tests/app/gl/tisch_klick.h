@@ -61,16 +61,16 @@ inline bool klicken(glapp::Tglapp& app, int x, int y, const std::function<bool()
             programm_gl::zeiger = pvlhost::Point{x + (++zitter % 2), y};
             return gefunden();
         },
-        5000);
+        125);
     if (da) {
         // a player's pointer rests a moment on what it clicks
-        programm_gl::laufen(app, 400);
+        programm_gl::laufen(app, 10);
         app.FormMouseDown(x, y);
         app.FormMouseUp(x, y);
     }
     // the pointer leaves the table, so the next click is a new pick
     programm_gl::zeiger = pvlhost::Point{1, 1};
-    programm_gl::laufen(app, 100);
+    programm_gl::laufen(app, 3);
     return da;
 }
 
@@ -162,20 +162,19 @@ inline bool menschGefragt() {
            glapp::aStatus == glapp::asEingabe;
 }
 
-// Frames until `gefragt` holds, each wait up to `ms`. The computer seats' play depends on the
-// frames a slow machine draws, so a round may end before the human is asked (a Schwimmen seat's
-// 31 or its knock, a Skat deal passed in): its result box and score sheet then lead on to the
-// next round, as the player's "Weiter" does.
+// Frames until `gefragt` holds, each wait up to `bilder` frames. A round may end before the human
+// is asked (a Schwimmen seat's 31 or its knock, a Skat deal passed in): its result box and score
+// sheet then lead on to the next round, as the player's "Weiter" does.
 template <class F>
-bool bisGefragt(glapp::Tglapp& app, F gefragt, uint32_t ms = 120000) {
+bool bisGefragt(glapp::Tglapp& app, F gefragt, int bilder = 3000) {
     for (int runde = 0; runde < 6; ++runde) {
         if (!programm_gl::laufenBis(
-                app, [&] { return gefragt() || dealEnde(app); }, ms))
+                app, [&] { return gefragt() || dealEnde(app); }, bilder))
             return false;
         if (gefragt()) return true;
         while (!gefragt() && dealEnde(app)) {
             dealWeiter(app);
-            programm_gl::laufen(app, 300);
+            programm_gl::laufen(app, 8);
         }
     }
     return gefragt();
@@ -183,9 +182,9 @@ bool bisGefragt(glapp::Tglapp& app, F gefragt, uint32_t ms = 120000) {
 
 // Frames until the human is asked `art` with every card at rest (a question without buttons, such
 // as which pile to draw from, shows no dialog).
-inline bool bisFrage(glapp::Tglapp& app, int art, uint32_t ms = 120000) {
+inline bool bisFrage(glapp::Tglapp& app, int art, int bilder = 3000) {
     return bisGefragt(
-        app, [art] { return menschGefragt() && ::cg.entscheidung.art == art; }, ms);
+        app, [art] { return menschGefragt() && ::cg.entscheidung.art == art; }, bilder);
 }
 
 }  // namespace tisch_klick

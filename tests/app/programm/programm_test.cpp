@@ -1,17 +1,19 @@
 // The whole program under Xvfb: it starts (first-start test skipped by the preset "2"), reaches
 // the main menu over the flying cards, ends with status 0 on a close request, and logs every
-// shut-down step with its "OK"; a second start does the same with the saved states.
+// shut-down step with its "OK"; a second start does the same with the saved states. The program
+// runs on its own clock, so every wait here is bounded by the frames its window shows, as the X
+// server's damage reports count them, never by the time it takes.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <thread>
 
 #include "app/programmordner.h"
 #include "platform/fileio.h"
@@ -22,10 +24,15 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-// The XTest extension's input, declared here: its header is not always installed, its library is.
+// The XTest extension's input and the Damage extension's reports, declared here: their headers
+// are not always installed, their libraries are.
 extern "C" {
 int XTestFakeMotionEvent(Display* dpy, int screen, int x, int y, unsigned long delay);
 int XTestFakeButtonEvent(Display* dpy, unsigned int button, int press, unsigned long delay);
+Bool XDamageQueryExtension(Display* dpy, int* eventBase, int* errorBase);
+XID XDamageCreate(Display* dpy, Drawable drawable, int level);
+void XDamageSubtract(Display* dpy, XID damage, XID repair, XID parts);
+void XDamageDestroy(Display* dpy, XID damage);
 }
 
 namespace fs = std::filesystem;
@@ -112,6 +119,52 @@ image::Image bild(Display* dpy, pid_t pid) {
     return img;
 }
 
+// The frames the program's window shows: each report of the Damage extension's non-empty level is
+// drawing on the window since the last one was taken back, so the count never runs ahead of the
+// frames however slowly this test looks.
+class Bilder {
+public:
+    Bilder(Display* dpy, Window w) : dpy_(dpy) {
+        int fehler = 0;
+        // level 3: one report while the window holds drawing not yet taken back
+        if (XDamageQueryExtension(dpy, &basis_, &fehler)) damage_ = XDamageCreate(dpy, w, 3);
+        XSync(dpy, False);
+    }
+    ~Bilder() {
+        if (damage_) XDamageDestroy(dpy_, damage_);
+        XSync(dpy_, False);
+    }
+    Bilder(const Bilder&) = delete;
+    Bilder& operator=(const Bilder&) = delete;
+    bool da() const { return damage_ != 0; }
+    // The frames shown since the last call, waiting a moment for the next one when none came.
+    int neue() {
+        if (!XPending(dpy_)) {
+            pollfd p{ConnectionNumber(dpy_), POLLIN, 0};
+            poll(&p, 1, 50);
+        }
+        int n = 0;
+        while (XPending(dpy_)) {
+            XEvent e;
+            XNextEvent(dpy_, &e);
+            if (e.type == basis_) ++n;  // XDamageNotify
+        }
+        if (n > 0) XDamageSubtract(dpy_, damage_, 0, 0);
+        return n;
+    }
+
+private:
+    Display* dpy_;
+    int basis_ = 0;
+    XID damage_ = 0;
+};
+
+// Waits a moment without a verdict: the pace of a loop that looks for a process or a window.
+void moment() {
+    pollfd p{-1, 0, 0};
+    poll(&p, 0, 50);
+}
+
 // The main menu is up: its panel (virtual x 300..520, y 80..460 of 800 x 600) is blue with
 // white text on it.
 bool menueDa(const image::Image& img) {
@@ -159,24 +212,46 @@ protected:
         }
         return pid;
     }
-    // Waits for the main menu; the last picture taken goes to `zuletzt`.
+    // The program's window once it is wholly on screen, 0 when the program ended first. Loading
+    // before it shows draws nothing to count: only CTest's timeout ends a start that never shows.
+    Window fenster(pid_t pid) {
+        for (;;) {
+            int rx = 0, ry = 0;
+            XWindowAttributes a;
+            if (lage(dpy, pid, rx, ry, a)) return suchen(dpy, DefaultRootWindow(dpy), pid);
+            if (waitpid(pid, nullptr, WNOHANG) == pid) return 0;
+            moment();
+        }
+    }
+    // Waits for the main menu, at most 3000 frames after the window showed; the last picture taken
+    // goes to `zuletzt`.
     bool aufMenueWarten(pid_t pid, image::Image& zuletzt) {
-        for (int i = 0; i < 300; ++i) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) return false;  // ended on its own
+        const Window w = fenster(pid);
+        if (!w) return false;
+        Bilder bilder(dpy, w);
+        if (!bilder.da()) return false;
+        for (int n = 0; n < 3000; n += bilder.neue()) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) return false;  // ended on its own
             zuletzt = bild(dpy, pid);
             if (menueDa(zuletzt)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         return false;
     }
+    // Whether the program ends within `grenze` frames of its window, its wait status in `status`.
+    bool endetBinnen(pid_t pid, Bilder& bilder, int grenze, int& status) {
+        for (int n = 0; n < grenze; n += bilder.neue())
+            if (waitpid(pid, &status, WNOHANG) == pid) return true;
+        return waitpid(pid, &status, WNOHANG) == pid;
+    }
     int beenden(pid_t pid) {
+        const Window w = suchen(dpy, DefaultRootWindow(dpy), pid);
+        std::optional<Bilder> bilder;
+        if (w) bilder.emplace(dpy, w);
         kill(pid, SIGTERM);  // SDL turns it into the window's close request
-        for (int i = 0; i < 300; ++i) {
-            int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        int status = 0;
+        // Without its window the program draws nothing more to count: it is waited for as it is.
+        if (bilder ? endetBinnen(pid, *bilder, 300, status) : waitpid(pid, &status, 0) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         return -2;
@@ -233,20 +308,20 @@ TEST_F(Programm, AQuickClickCountsWhereItHappens) {
     int rx = 0, ry = 0;
     XWindowAttributes a;
     ASSERT_TRUE(lage(dpy, pid, rx, ry, a));
+    Bilder bilder(dpy, suchen(dpy, DefaultRootWindow(dpy), pid));
+    ASSERT_TRUE(bilder.da()) << "no damage reports from the X server";
     XTestFakeMotionEvent(dpy, -1, rx + 5, ry + 5, 0);
     XSync(dpy, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // the program's frames see the pointer beside the menu first
+    for (int n = 0; n < 10; n += bilder.neue()) {
+    }
     // "Ende": virtual (340..450, 522..560) of 807 x 607 over the window.
     XTestFakeMotionEvent(dpy, -1, rx + 395 * a.width / 807, ry + 541 * a.height / 607, 0);
     XTestFakeButtonEvent(dpy, 1, 1, 0);
     XTestFakeButtonEvent(dpy, 1, 0, 0);
     XSync(dpy, False);
     int status = 0;
-    bool geendet = false;
-    for (int i = 0; i < 100 && !geendet; ++i) {
-        geendet = waitpid(pid, &status, WNOHANG) == pid;
-        if (!geendet) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const bool geendet = endetBinnen(pid, bilder, 300, status);
     EXPECT_TRUE(geendet) << "the click on \"Ende\" was lost";
     if (geendet)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

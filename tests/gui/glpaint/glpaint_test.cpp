@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "gui/bildtakt.h"
 #include "gui/glfenster.h"
 #include "gui/glform.h"
 #include "gui/glstate.h"
@@ -18,7 +19,6 @@
 #include "platform/msgsink.h"
 #include "platform/sdl/window.h"
 #include "platform/text.h"
-#include "platform/ticks.h"
 #include "tools/pavlune/pavlune.h"
 
 namespace fs = std::filesystem;
@@ -108,7 +108,8 @@ protected:
         for (int i = 0; i < n; ++i) app->Mainloop(false);
     }
     // Runs frames until the dialog and its elements have finished fading, so a test sees the
-    // same picture whether it runs alone or after others (alone, the dialogs still fade in).
+    // same picture whether it runs alone or after others (alone, the dialogs still fade in); a
+    // fade takes well under 75 frames of the window's clock.
     static void settle(int d) {
         auto fading = [d] {
             const pvl::TPVLDialog& dl = app->dlg(d);
@@ -117,10 +118,10 @@ protected:
                 if (app->dlg(d).el(e).Fade.State != 0) return true;
             return false;
         };
-        const uint32_t t0 = ticks::now();
+        int n = 0;
         do {
             app->Mainloop(false);
-        } while (fading() && ticks::since(t0) < 3000);
+        } while (fading() && ++n < 75);
     }
     // Virtual units to pixels: one virtual pixel is about 0.99 window pixels; rows from the bottom.
     static Rgb at(const image::Image& img, int vx, int vy) {
@@ -194,7 +195,8 @@ TEST_F(Painter, LabelDoesNotDrawTheButtonMark) {
     // The same two lines in the same place: no "!" before the first.
     for (int zeile = 0; zeile < 2; ++zeile) {
         const int y0 = gy + 48 + 20 * zeile;
-        EXPECT_EQ(bright(marked, gx + 20, y0, gx + 320, y0 + 18), bright(plain, gx + 20, y0, gx + 320, y0 + 18))
+        EXPECT_EQ(bright(marked, gx + 20, y0, gx + 320, y0 + 18),
+                  bright(plain, gx + 20, y0, gx + 320, y0 + 18))
             << zeile;
     }
 }
@@ -296,26 +298,25 @@ TEST_F(Painter, MessageBoxIsDrawnOverTheDialog) {
 }
 
 TEST_F(Painter, HiddenDialogFadesOut) {
-    // The fade-in runs on real time: on a fast machine 25 frames end before it does, and the
-    // fade-out starts from full opacity, so wait until the dialog is fully shown.
+    // The fade-out starts from full opacity, so wait until the dialog is fully shown.
     const pvl::TPVLDialog& g = app->dlg(dlgId);
-    const uint32_t shownAt = ticks::now();
+    int n = 0;
     do frames(1);
-    while ((g.Fade.State != 0 || g.Fade.Alpha < 1.0f) && ticks::elapsed(shownAt, ticks::now()) < 3000);
+    while ((g.Fade.State != 0 || g.Fade.Alpha < 1.0f) && ++n < 75);
     ASSERT_EQ(g.Fade.Alpha, 1.0f);
     const image::Image shown = frame();
     const long full = brightness(shown, g.X + 30, g.Y + 40, g.X + 300, g.Y + 100);
-    // The fade-out on a clock moved by hand, so a slow frame (a loaded machine, the sanitizers)
-    // cannot jump past the middle of it.
-    ticks::Manual clock(ticks::now());
+    // The fade-out on the clock moved by hand, to its middle and past its end.
+    host->frameMs = 0;
     app->HideDialog(dlgId);
     frames(1);
-    clock.advance(120);
+    host->clock().advance(120);
     const image::Image half = frame();
     const long mid = brightness(half, g.X + 30, g.Y + 40, g.X + 300, g.Y + 100);
-    clock.advance(380);
+    host->clock().advance(380);
     frames(1);
     const image::Image gone = frame();
+    host->frameMs = bildtakt::kMsProBild;
     const long none = brightness(gone, g.X + 30, g.Y + 40, g.X + 300, g.Y + 100);
     EXPECT_GT(g.Fade.Alpha, -0.01f);
     EXPECT_LT(mid, full);

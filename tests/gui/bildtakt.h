@@ -1,0 +1,31 @@
+// The real window's host with the program's clock moved by the frames it shows, not by the wall
+// clock: fades, card flights and the computer players' pauses take the same frames on a loaded
+// machine as on an idle one, so a test's waits are bounds in frames, whatever the machine's pace.
+#pragma once
+#include <cstdint>
+
+#include "gui/sdlhost.h"
+#include "platform/ticks.h"
+
+namespace bildtakt {
+
+// The clock's step per frame shown: 25 frames a second, about what a software renderer draws.
+constexpr uint32_t kMsProBild = 40;
+
+// As the headless host's clock: each frame shown moves it by frameMs; a test may set frameMs to 0
+// and move clock() by hand. It replaces the window's tick counter while it lives.
+class TaktHost : public sdlhost::SdlHost {
+public:
+    void present() override {
+        SdlHost::present();
+        clock_.advance(frameMs);
+    }
+    ticks::Manual& clock() { return clock_; }
+
+    uint32_t frameMs = kMsProBild;
+
+private:
+    ticks::Manual clock_;
+};
+
+}  // namespace bildtakt
