@@ -304,12 +304,6 @@ std::vector<std::string> tischFehler(glapp::Tglapp& app) {
     return f;
 }
 
-std::string liste(const std::vector<std::string>& v) {
-    std::string t;
-    for (const std::string& s : v) t += (t.empty() ? "" : "; ") + s;
-    return t;
-}
-
 struct Fall {
     Spiel spiel;
     Moment verlassen;  // where the player leaves it for the next case's game
@@ -339,7 +333,7 @@ TEST(NeuesSpiel, AChipGameStartsCleanWhereverTheLastWasLeft) {
                 std::vector<std::string> f =
                     poker(c.spiel) ? pokerFehler() : blackjackFehler(c.spiel == Spiel::SiebzehnUndVier);
                 for (const std::string& t : tischFehler(app)) f.push_back(t);
-                EXPECT_EQ(liste(f), "") << "at the first question";
+                EXPECT_EQ(programm_gl::liste(f), "") << "at the first question";
                 if (bilder) {
                     image::writeBmp(
                         fs::path(bilder) / ("neues_spiel_" + std::to_string(&c - faelle) + ".bmp"),
