@@ -101,6 +101,13 @@ void zumHauptmenue(glapp::Tglapp& a) {
     glapp::aStatus = glapp::asNone;
     if (haken.maumauDialogeSchliessen) haken.maumauDialogeSchliessen();
     spielPanelsVerbergen(a);
+    // Its result box and score sheet go too: answered later, they would go on with whatever game
+    // runs by then, and the sheet would stand over the next game's table.
+    a.msgboxDrop();
+    if (a.validDialog(d.spielliste)) {
+        a.dlg(d.spielliste).Parent = -1;
+        a.InvsbDialog(d.spielliste);
+    }
     a.ShowDialog(d.kartenspiele);
 }
 

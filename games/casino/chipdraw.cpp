@@ -539,7 +539,7 @@ void placeSeatLabel(int sitz, bool gehoben, bool gegner) {
 
 void labels(int sitz) {
     const int n = num::clamp<int>(cg.ablauf.anzSpieler, 1, 6);
-    const int32_t m = chipsAvailable(sitz, kKeinTyp);
+    const int32_t m = seatMoneyShown(sitz);
     if (sitz == 1 || sitz == kPot) {
         if (m <= 0) return;
         placeSeatLabel(sitz, false, false);

@@ -537,6 +537,9 @@ void pokerStep(TCG&) {
                 schritt() = 0;
             }
             cg.ablauf.leerlauf = 0;
+            // A hand left during its preflop round (the player ended the game there) leaves the
+            // flag set; the next hand would then skip its preflop set-up and deal the flop first.
+            rundeBegonnen() = 0;
             pk().erhoehungenHand = 0;
             pk().erhoehungenRunde = 0;
             pk().allInGeschehen = 0;

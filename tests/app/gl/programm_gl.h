@@ -173,6 +173,13 @@ inline image::Image aufnahme(glapp::Tglapp& app, bool leer) {
     return shot;
 }
 
+// What a test found amiss, as one line ("" when nothing).
+inline std::string liste(const std::vector<std::string>& v) {
+    std::string t;
+    for (const std::string& s : v) t += (t.empty() ? "" : ", ") + s;
+    return t;
+}
+
 // The pixels of two pictures of the same size whose colours differ clearly.
 inline int unterschiede(const image::Image& a, const image::Image& b) {
     int n = 0;

@@ -17,6 +17,9 @@
 #include "gui/bildschirm.h"
 #include "platform/sdl/window.h"
 
+// Its own namespace: its case record shares a name with another GL test's, and a batch of GL
+// tests is compiled as one file.
+namespace sitzhover {
 namespace {
 
 struct Punkt {
@@ -122,3 +125,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SitzHoverGl, ::testing::ValuesIn(faelle),
                          [](const ::testing::TestParamInfo<HoverFall>& i) { return std::string(i.param.name); });
 
 }  // namespace
+}  // namespace sitzhover

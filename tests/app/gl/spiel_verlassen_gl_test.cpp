@@ -51,12 +51,6 @@ std::vector<std::string> uebrig(glapp::Tglapp& app, bool menue) {
     return r;
 }
 
-std::string liste(const std::vector<std::string>& v) {
-    std::string t;
-    for (const std::string& s : v) t += (t.empty() ? "" : ", ") + s;
-    return t;
-}
-
 // A box the step opens (the high-score congratulation) is answered as the player would, in the
 // frame after it shows.
 struct BoxenBeantworten {
@@ -131,7 +125,7 @@ TEST(SpielVerlassen, NothingOfTheGameLeftStaysOverTheMenuOrTheGameLoaded) {
             w.gehen(app);
             EXPECT_EQ(glapp::spielAktiv, w.menue ? 0 : 1);
             programm_gl::laufen(app, 13);
-            EXPECT_EQ(liste(uebrig(app, w.menue)), "") << "still shown";
+            EXPECT_EQ(programm_gl::liste(uebrig(app, w.menue)), "") << "still shown";
             // the question the save was made at is put again, with its "?" for the hint
             if (!w.menue) {
                 EXPECT_TRUE(gezeigt(app, d.iconLayer, d.iconHilfe)) << "no hint icon after the load";

@@ -130,6 +130,24 @@ TEST_F(ChipMoves, AClickOnTheHoveredStackHoldsTheQueueForThatFrame) {
     EXPECT_EQ(chipanim::AnimationHandler.anfragen(), 0);
 }
 
+TEST_F(ChipMoves, TheMoneyBesideASeatCountsTheChipThePointerLifts) {
+    // seat 1: three 5-chips and two 1-chips, 17 in all
+    AddChipsToStack(1, 1, 3, -1);
+    AddChipsToStack(1, 0, 2, -1);
+    auto& h = chipanim::AnimationHandler;
+    h.Frame();
+    h.SetHoverStack(12, false);  // seat 1's 5-chips: the top one rises
+    uhr.advance(20);
+    h.Frame();
+    ASSERT_EQ(h.fluege(), 1);
+    EXPECT_EQ(chipsAvailable(1, kKeinTyp), 12);
+    EXPECT_EQ(seatMoneyShown(1), 17);
+    EXPECT_EQ(seatMoneyShown(2), 0);
+    // a chip asked to leave is no longer shown as the seat's
+    ASSERT_TRUE(chipanim::queueChipMove(1, 9, 1, true, 0, 0));
+    EXPECT_EQ(seatMoneyShown(1), 16);
+}
+
 TEST_F(ChipMoves, MovingTheMouseSinksOneChipFromWhereItIs) {
     AddChipsToStack(1, 0, 2, -1);
     AddChipsToStack(1, 1, 2, -1);
