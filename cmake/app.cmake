@@ -28,8 +28,8 @@ find_library(KS_XTST_LIB NAMES Xtst libXtst.so.6 REQUIRED)
 target_link_libraries(app_program_tests PRIVATE ks_platform X11::X11 ${KS_XTST_LIB} GTest::gtest
                                                 GTest::gtest_main)
 add_dependencies(app_program_tests kartenspiele)
-# The GL tests warp the desktop pointer through Xlib.
-target_link_libraries(app_gl_tests PRIVATE X11::X11)
+# The GL tests warp the desktop pointer through Xlib and send input through XTest.
+target_link_libraries(app_gl_tests PRIVATE X11::X11 ${KS_XTST_LIB})
 gtest_discover_tests(app_program_tests WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60
                      PROPERTIES LABELS gl RUN_SERIAL TRUE)
 

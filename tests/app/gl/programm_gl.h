@@ -112,6 +112,13 @@ bool laufenBis(glapp::Tglapp& app, F fertig, uint32_t ms) {
     return true;
 }
 
+// Runs frames of the outer loop until `fertig` holds, at most `frames` of them.
+template <class F>
+bool laufenFrames(glapp::Tglapp& app, F fertig, int frames) {
+    for (int i = 0; i < frames && !fertig(); ++i) app.Mainloop(false);
+    return fertig();
+}
+
 // Runs frames of the outer loop for `ms`.
 inline void laufen(glapp::Tglapp& app, uint32_t ms) {
     laufenBis(
