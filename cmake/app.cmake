@@ -30,8 +30,8 @@ find_library(KS_XDAMAGE_LIB NAMES Xdamage libXdamage.so.1 REQUIRED)
 target_link_libraries(app_program_tests PRIVATE ks_platform X11::X11 ${KS_XTST_LIB} ${KS_XDAMAGE_LIB}
                                                 GTest::gtest GTest::gtest_main)
 add_dependencies(app_program_tests kartenspiele)
-# The GL tests warp the desktop pointer through Xlib.
-target_link_libraries(app_gl_tests PRIVATE X11::X11)
+# The GL tests warp the desktop pointer through Xlib and send input through XTest.
+target_link_libraries(app_gl_tests PRIVATE X11::X11 ${KS_XTST_LIB})
 gtest_discover_tests(app_program_tests WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                      DISCOVERY_TIMEOUT ${KS_DISCOVERY_TIMEOUT}
                      PROPERTIES LABELS gl RUN_SERIAL TRUE TIMEOUT ${KS_TEST_TIMEOUT})

@@ -280,6 +280,20 @@ void edit(Ctx& c) {
     const size_t full = shown.size();
     while (!shown.empty() && cw(shown) * 11.5f + 13 + p > el.Width) shown.pop_back();
     const float tx = c.x + p;
+    // Where the caret stands before character n of the caption.
+    auto caretX = [&](int n) {
+        const std::string before =
+            cap.substr(static_cast<size_t>(el.TopIndex), static_cast<size_t>(std::max(0, n - el.TopIndex)));
+        return rnd(tx + (cw(before) + 0.8) * 11.48 - 5);
+    };
+    // The selection (only a field that takes keys has one) lies behind the text, from the
+    // middle of the caret at one end to that at the other.
+    const auto [from, to] = c.app.selection(c.d, c.e);
+    const int a = std::max<int>(from, el.TopIndex);
+    const int b = std::min<int>(to, el.TopIndex + static_cast<int>(shown.size()));
+    if (a < b)
+        gltex::paintquadcustom(-4, caretX(a) + 2, c.y + 6, caretX(b) - caretX(a), 18, 0, false, 0, 0, 1,
+                               c.alpha, 1.0f);
     text(c, shown, tx, c.y + 6, c.state);
     const bool more = shown.size() < full || el.TopIndex + full < cap.size();
     if (more)
@@ -287,12 +301,8 @@ void edit(Ctx& c) {
              0.6f * c.scale);
     if (el.TopIndex > 0)
         text(c, "..", c.x - 4, c.y + 6 + rnd(2.5 * c.scale), c.state, 2, 0, "", 0.6f * c.scale);
-    if (el.Active && blink().CursorBlink && (c.state == 1 || c.state == 2 || el.Active)) {
-        const int n = std::max(0, el.SelIndex - el.TopIndex);
-        const std::string before = cap.substr(static_cast<size_t>(el.TopIndex), static_cast<size_t>(n));
-        gltex::paintquadcustom(-4, rnd(tx + (cw(before) + 0.8) * 11.48 - 5), c.y + 6, 4, 18, 0, false, 0, 0,
-                               1, c.alpha, 1.0f);
-    }
+    if (el.Active && blink().CursorBlink && (c.state == 1 || c.state == 2 || el.Active))
+        gltex::paintquadcustom(-4, caretX(el.SelIndex), c.y + 6, 4, 18, 0, false, 0, 0, 1, c.alpha, 1.0f);
 }
 
 void listRows(Ctx& c) {

@@ -725,7 +725,13 @@ void TPVLApplication::ReadTopIndex(int d, int e, int& v) {
     v = el ? el->TopIndex : 0;
 }
 void TPVLApplication::SetSelIndex(int d, int e, int v) {
-    if (TPVLElement* el = element(d, e, "SetSelIndex")) el->SelIndex = static_cast<int16_t>(v);
+    TPVLElement* el = element(d, e, "SetSelIndex");
+    if (!el) return;
+    el->SelIndex = static_cast<int16_t>(v);
+    if (el->Kind == ekEdit) {
+        if (d == SelDialog && e == SelElement) SelElement = 0;
+        editView(d, e, GetCaption(d, e, false), v, el->TopIndex);
+    }
 }
 void TPVLApplication::SetTopIndex(int d, int e, int v) {
     if (TPVLElement* el = element(d, e, "SetTopIndex")) el->TopIndex = static_cast<int16_t>(v);
@@ -772,6 +778,12 @@ void TPVLApplication::SetCaption(int d, int e, std::string_view t) {
     }
     if (el->Kind == ekImage && el->SubKind == skCaptionButton)
         el->Width = rnd(charwidth(t) * 11.5 * el->Scale + 83);
+    if (el->Kind == ekEdit) {
+        // A text the program puts in is shown whole as far as it fits, not cut to the count of
+        // what was typed before, and a selection of the old text goes with it.
+        if (d == SelDialog && e == SelElement) SelElement = 0;
+        editView(d, e, t, el->SelIndex, el->TopIndex);
+    }
 }
 
 void TPVLApplication::setLongText(int d, int e, int which, std::string_view t) {

@@ -250,14 +250,14 @@ public:
     void FormMouseUp(int x, int y);
     void FormMouseWheel(int delta);
     // A key press: the message hook (event -8, navigation), then the form's key handler; this
-    // one reads Shift from the key state of the moment.
+    // one reads Shift and Ctrl from the key state of the moment.
     void KeyDown(int key);
-    // shift: Shift was held when the key went down. A fast typist has often let go of it by
-    // the time the frame handles the letter, so the platform's event flag is the one to trust.
-    void KeyDown(int key, bool shift);
+    // shift, ctrl: held when the key went down. A fast typist has often let go of them by the
+    // time the frame handles the letter, so the platform's event flags are the ones to trust.
+    void KeyDown(int key, bool shift, bool ctrl = false);
     void KeyUp(int key);
     void MessageKeyDown(int key, bool shift);
-    void FormKeyDown(int key, bool shift);
+    void FormKeyDown(int key, bool shift, bool ctrl = false);
     void CreateMouseOverEvent(int d, int e);
     void CreateMouseOutEvent(int d, int e);
     void CreateMouseDownEvent(int d, int e);
@@ -265,7 +265,12 @@ public:
     void CreateClickEvent(int d, int e);
     void CreateMouseUpEvent(int, int) {}
     void CreateExitEvent(int d, int e);
-    void CreateKeyDownEvent(int d, int e, int ch, bool shift);
+    // A key into text field (d, e). With ctrl a key types nothing: Ctrl+A selects the whole text,
+    // the editing keys act as without it.
+    void CreateKeyDownEvent(int d, int e, int ch, bool shift, bool ctrl = false);
+    // The selected characters [first, second) of text field (d, e) while it takes keys; an empty
+    // span at the cursor when nothing is selected.
+    std::pair<int, int> selection(int d, int e);
     void kbcJumpTo(int d, int e);
     void kbcActivateNext(TkbcNext direction);
     void AbleChilds(int d, int e, bool enabled);
@@ -410,6 +415,10 @@ public:
     int32_t RotSpeed[3] = {};
     int32_t DebugRotation = 0;
     std::string TypedKeys;  // the last three key characters
+    // The text field that keys went into last and the other end of its selection; the cursor
+    // (`SelIndex`) is the end that moves. The record has no room for it, and only one field
+    // takes keys at a time.
+    int32_t SelDialog = 0, SelElement = 0, SelAnchor = 0;
     uint8_t DevMode = 0;
     int32_t ClickedDialog = 0, ClickedElement = 0;
     int32_t ViewWidth = 800, ViewHeight = 600;
@@ -481,6 +490,9 @@ private:
     int firstLast(int d, bool last) const;
     void libraryClick(int d, int e);
     void listBarFollow(int d, int list);
+    // Text field (d, e) with text t, cursor and scroll position: the first shown character
+    // follows the cursor and the shown count is what fits; all three are stored.
+    void editView(int d, int e, std::string_view t, int cursor, int scroll);
     void buildLibraryDialogs();
     void msgButtons();
     void timingFrame();

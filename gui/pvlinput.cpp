@@ -237,6 +237,10 @@ void TPVLApplication::CreateMouseDownEvent(int d, int e) {
                                          : std::string_view()) < target)
             ++n;
         dlg(d).el(e).SelIndex = i16(num::clamp(el.TopIndex + n, 0, len));
+        // A press puts the cursor down and drops any selection.
+        SelDialog = d;
+        SelElement = e;
+        SelAnchor = dlg(d).el(e).SelIndex;
     }
     const int kd = DialogList.KeyDialog;
     if (kd > 0 && validDialog(kd) && validElement(kd, dlg(kd).Pressed)) {
@@ -565,11 +569,11 @@ void TPVLApplication::kbcJumpTo(int d, int e) {
 
 // ---------------------------------------------------------------- keys
 
-void TPVLApplication::KeyDown(int key) { KeyDown(key, Host.keyDown(vk::Shift)); }
+void TPVLApplication::KeyDown(int key) { KeyDown(key, Host.keyDown(vk::Shift), Host.keyDown(vk::Control)); }
 
-void TPVLApplication::KeyDown(int key, bool shift) {
+void TPVLApplication::KeyDown(int key, bool shift, bool ctrl) {
     MessageKeyDown(key, shift);
-    FormKeyDown(key, shift);
+    FormKeyDown(key, shift, ctrl);
 }
 
 void TPVLApplication::KeyUp(int key) {
@@ -614,7 +618,7 @@ void TPVLApplication::MessageKeyDown(int key, bool) {
     kbcActivateNext(back ? kbcUp : kbcTab);
 }
 
-void TPVLApplication::FormKeyDown(int key, bool shift) {
+void TPVLApplication::FormKeyDown(int key, bool shift, bool ctrl) {
     TypedKeys.push_back(static_cast<char>(key & 0xFF));
     if (TypedKeys.size() > 3) TypedKeys.erase(0, TypedKeys.size() - 3);  // only the last three matter
     if (text::upper(TypedKeys) == "FPS") Options.ShowFps = Options.ShowFps ? 0 : 1;
@@ -669,150 +673,205 @@ void TPVLApplication::FormKeyDown(int key, bool shift) {
             ch = -1;  // its operators type nothing
         else if (!shift && ch >= 'A' && ch <= 'Z')
             ch += 32;
-        CreateKeyDownEvent(kd, dlg(kd).Pressed, ch, shift);
+        CreateKeyDownEvent(kd, dlg(kd).Pressed, ch, shift, ctrl);
     }
 }
 
-void TPVLApplication::CreateKeyDownEvent(int d, int e, int ch, bool shift) {
+namespace {
+
+// The character that key code `ch` types in input mode `mode` (`Ti`), -1 when it types none.
+int typedChar(int mode, int ch, bool shift) {
+    if (mode == 1 || mode == 2) return ch >= '0' && ch <= '9' ? ch : -1;
+    if (mode != 0 && mode != 3) return -1;
+    const bool allowed = mode == 0
+                             ? (ch == 32 || (ch >= 48 && ch <= 122) || oneOf(ch, {186, 188, 189, 192, 222}))
+                             : (ch == 32 || (ch >= 48 && ch <= 122) ||
+                                oneOf(ch, {186, 187, 188, 189, 190, 192, 219, 222, 226}));
+    if (!allowed) return -1;
+    int c = ch;
+    if (mode == 3) {
+        if (shift) {
+            switch (ch) {
+                case 226:
+                    c = '>';
+                    break;
+                case '1':
+                    c = '!';
+                    break;
+                case '2':
+                    c = '"';
+                    break;
+                case '3':
+                    c = 0xA7;
+                    break;  // §
+                case '4':
+                    c = '$';
+                    break;
+                case '5':
+                    c = '%';
+                    break;
+                case '6':
+                    c = '&';
+                    break;
+                case '7':
+                    c = '/';
+                    break;
+                case '8':
+                    c = '(';
+                    break;
+                case '9':
+                    c = ')';
+                    break;
+                case '0':
+                    c = '=';
+                    break;
+                case 219:
+                    c = '?';
+                    break;
+                case 190:
+                    c = ':';
+                    break;
+                case 188:
+                    c = ';';
+                    break;
+                case 187:
+                    c = '*';
+                    break;
+                default:
+                    break;
+            }
+        } else {
+            switch (ch) {
+                case 190:
+                    c = '.';
+                    break;
+                case 219:
+                    c = 0xDF;
+                    break;  // ß
+                case 187:
+                    c = '+';
+                    break;
+                case 226:
+                    c = '<';
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    if (shift && c >= '0' && c <= '9') c -= 16;
+    if (c == 222)
+        c = shift ? 0xC4 : 0xE4;  // Ä ä
+    else if (c == 192)
+        c = shift ? 0xD6 : 0xF6;  // Ö ö
+    else if (c == 186)
+        c = shift ? 0xDC : 0xFC;  // Ü ü
+    else if (c == 188)
+        c = ',';
+    else if (c == 189)
+        c = shift ? '_' : '-';
+    return c;
+}
+
+}  // namespace
+
+std::pair<int, int> TPVLApplication::selection(int d, int e) {
+    if (!validElement(d, e) || dlg(d).el(e).Kind != ekEdit) return {0, 0};
+    const int len = static_cast<int>(GetCaption(d, e, false).size());
+    const TPVLElement& el = dlg(d).el(e);
+    const int cursor = num::clamp(static_cast<int>(el.SelIndex), 0, len);
+    if (d != SelDialog || e != SelElement || !el.Active) return {cursor, cursor};
+    const int anchor = num::clamp(SelAnchor, 0, len);
+    return {std::min(anchor, cursor), std::max(anchor, cursor)};
+}
+
+void TPVLApplication::CreateKeyDownEvent(int d, int e, int ch, bool shift, bool ctrl) {
     if (!validElement(d, e) || dlg(d).el(e).Kind != ekEdit) return;
     std::string t = GetCaption(d, e, false);
-    TPVLElement& el = dlg(d).el(e);
-    int cursor = num::clamp(static_cast<int>(el.SelIndex), 0, static_cast<int>(t.size()));
-    int scroll = std::max(0, static_cast<int>(el.TopIndex));
+    const auto [from, to] = selection(d, e);
+    const TPVLElement& el = dlg(d).el(e);
     const int len = static_cast<int>(t.size());
-    if (ch == vk::Home) {
+    int cursor = num::clamp(static_cast<int>(el.SelIndex), 0, len);
+    int scroll = std::max(0, static_cast<int>(el.TopIndex));
+    int anchor = cursor == from ? to : from;
+    const bool selected = from < to;
+    const bool selectAll = ctrl && (ch == 'a' || ch == 'A');
+    // Deletes the selection; what is typed or deleted next replaces it.
+    auto cut = [&] {
+        t.erase(static_cast<size_t>(from), static_cast<size_t>(to - from));
+        cursor = from;
+    };
+    if (selectAll) {
+        anchor = 0;
+        cursor = len;
+    } else if (ch == vk::Home) {
         cursor = scroll = 0;
     } else if (ch == vk::End) {
         cursor = len;
     } else if (ch == vk::Delete) {
-        if (cursor < len) t.erase(static_cast<size_t>(cursor), 1);
+        if (selected)
+            cut();
+        else if (cursor < len)
+            t.erase(static_cast<size_t>(cursor), 1);
     } else if (ch == vk::Back) {
-        if (cursor > 0) {
+        if (selected) {
+            cut();
+        } else if (cursor > 0) {
             t.erase(static_cast<size_t>(cursor - 1), 1);
             --cursor;
             if (scroll > 0) --scroll;
         }
     } else if (ch == vk::Left) {
-        if (cursor > 0) --cursor;
+        // Without Shift an arrow drops the selection at the side it points to.
+        if (selected && !shift)
+            cursor = from;
+        else if (cursor > 0)
+            --cursor;
     } else if (ch == vk::Right) {
-        if (cursor < len) ++cursor;
-    } else {
-        const int mode = el.Ti;
-        int c = -1;
-        if (mode == 1 || mode == 2) {
-            if (ch >= '0' && ch <= '9') c = ch;
-        } else if (mode == 0 || mode == 3) {
-            bool allowed = mode == 0
-                               ? (ch == 32 || (ch >= 48 && ch <= 122) || oneOf(ch, {186, 188, 189, 192, 222}))
-                               : (ch == 32 || (ch >= 48 && ch <= 122) ||
-                                  oneOf(ch, {186, 187, 188, 189, 190, 192, 219, 222, 226}));
-            if (allowed) {
-                c = ch;
-                if (mode == 3) {
-                    if (shift) {
-                        switch (ch) {
-                            case 226:
-                                c = '>';
-                                break;
-                            case '1':
-                                c = '!';
-                                break;
-                            case '2':
-                                c = '"';
-                                break;
-                            case '3':
-                                c = 0xA7;
-                                break;  // §
-                            case '4':
-                                c = '$';
-                                break;
-                            case '5':
-                                c = '%';
-                                break;
-                            case '6':
-                                c = '&';
-                                break;
-                            case '7':
-                                c = '/';
-                                break;
-                            case '8':
-                                c = '(';
-                                break;
-                            case '9':
-                                c = ')';
-                                break;
-                            case '0':
-                                c = '=';
-                                break;
-                            case 219:
-                                c = '?';
-                                break;
-                            case 190:
-                                c = ':';
-                                break;
-                            case 188:
-                                c = ';';
-                                break;
-                            case 187:
-                                c = '*';
-                                break;
-                            default:
-                                break;
-                        }
-                    } else {
-                        switch (ch) {
-                            case 190:
-                                c = '.';
-                                break;
-                            case 219:
-                                c = 0xDF;
-                                break;  // ß
-                            case 187:
-                                c = '+';
-                                break;
-                            case 226:
-                                c = '<';
-                                break;
-                            default:
-                                break;
-                        }
-                    }
-                }
-                if (shift && c >= '0' && c <= '9') c -= 16;
-                if (c == 222)
-                    c = shift ? 0xC4 : 0xE4;  // Ä ä
-                else if (c == 192)
-                    c = shift ? 0xD6 : 0xF6;  // Ö ö
-                else if (c == 186)
-                    c = shift ? 0xDC : 0xFC;  // Ü ü
-                else if (c == 188)
-                    c = ',';
-                else if (c == 189)
-                    c = shift ? '_' : '-';
-            }
-        }
-        if (c >= 0 && len < el.VisibleLines) {
-            t.insert(t.begin() + cursor, static_cast<char>(c));
+        if (selected && !shift)
+            cursor = to;
+        else if (cursor < len)
             ++cursor;
-        }
+    } else {
+        // Modifier keys and chords type nothing and leave the selection as it is.
+        const int c = ctrl ? -1 : typedChar(el.Ti, ch, shift);
+        if (c < 0) return;
+        if (len - (to - from) >= el.VisibleLines) return;  // full
+        if (selected) cut();
+        t.insert(t.begin() + cursor, static_cast<char>(c));
+        ++cursor;
     }
+    const bool extends = shift && oneOf(ch, {vk::Home, vk::End, vk::Left, vk::Right});
+    if (!extends && !selectAll) anchor = cursor;
+    SetCaption(d, e, t);
+    editView(d, e, t, cursor, scroll);
+    SelDialog = d;
+    SelElement = e;
+    SelAnchor = anchor;
+}
+
+void TPVLApplication::editView(int d, int e, std::string_view t, int cursor, int scroll) {
+    TPVLElement& el = dlg(d).el(e);
+    cursor = num::clamp(cursor, 0, static_cast<int>(t.size()));
     if (cursor < scroll) --scroll;
-    scroll = num::clamp(scroll, 0, std::max(0, cursor));
+    scroll = num::clamp(scroll, 0, cursor);
     const double room = el.TextView - 0.2;
     auto width = [&](int from, int count) {
-        return charwidth(std::string_view(t).substr(static_cast<size_t>(from), static_cast<size_t>(count)));
+        return charwidth(t.substr(static_cast<size_t>(from), static_cast<size_t>(count)));
     };
     if (width(scroll, cursor - scroll) > room) {
         scroll = 0;
         while (scroll < cursor && width(scroll, cursor - scroll) > room) ++scroll;
     }
+    // A selection deleted or a shorter text put in leaves room: what is hidden on the left comes
+    // back into it instead of the field showing less than it could.
+    const int len = static_cast<int>(t.size());
+    while (scroll > 0 && width(scroll - 1, len - scroll + 1) <= room) --scroll;
     int fit = 0;
-    while (scroll + fit < static_cast<int>(t.size()) && width(scroll, fit + 1) <= room) ++fit;
-    SetCaption(d, e, t);
-    TPVLElement& after = dlg(d).el(e);
-    after.SelIndex = i16(cursor);
-    after.TopIndex = i16(scroll);
-    after.TextLimit = i16(fit);
+    while (scroll + fit < len && width(scroll, fit + 1) <= room) ++fit;
+    el.SelIndex = i16(cursor);
+    el.TopIndex = i16(scroll);
+    el.TextLimit = i16(fit);
 }
 
 }  // namespace pvl

@@ -56,7 +56,7 @@ void SdlHost::dispatch(const window::Event& e) {
             app_->AppState = 3;
             break;
         case window::Event::KeyDown:
-            app_->KeyDown(e.key, e.shift);
+            app_->KeyDown(e.key, e.shift, e.ctrl);
             break;
         case window::Event::KeyUp:
             app_->KeyUp(e.key);

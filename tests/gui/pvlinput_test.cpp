@@ -345,6 +345,121 @@ TEST_F(Typing, EditingKeysAndMaximumLength) {
     EXPECT_EQ(app->GetCaption(d, f, false), "23");
 }
 
+// The keys a player clears and replaces a field's text with, as every program takes them. Each
+// case starts with a press on a fresh field holding "Spiel" (or, for `zahl`, a number field of
+// at most 4 digits holding "1234"), which puts the cursor before the first character.
+TEST_F(Typing, SelectionKeys) {
+    int d = top();
+    struct Key {
+        int key;
+        bool shift = false, ctrl = false;
+    };
+    const Key ctrl{vk::Control, false, true}, ctrlA{'A', false, true}, shift{vk::Shift, true, false};
+    const Key left{vk::Left}, right{vk::Right}, home{vk::Home}, end{vk::End}, back{vk::Back}, del{vk::Delete};
+    const Key shLeft{vk::Left, true}, shRight{vk::Right, true}, shHome{vk::Home, true}, shEnd{vk::End, true};
+    struct Case {
+        const char* what;
+        std::vector<Key> keys;
+        std::string text;
+        int cursor, from, to;
+        bool zahl = false;
+    };
+    const Case cases[] = {
+        {"Ctrl+A, Back, a name", {right, ctrl, ctrlA, back, {'S'}, {'H'}, {'K'}, {'1'}}, "shk1", 4, 4, 4},
+        {"Ctrl+A selects all, the cursor at the end", {ctrl, ctrlA}, "Spiel", 5, 0, 5},
+        {"Delete takes the selection", {ctrlA, del}, "", 0, 0, 0},
+        {"a typed character replaces it", {ctrlA, {'X'}}, "x", 1, 1, 1},
+        {"Shift+End from inside", {right, right, shEnd}, "Spiel", 5, 2, 5},
+        {"Shift+Home from the end, then Backspace", {end, shHome, back}, "", 0, 0, 0},
+        {"Shift+Left twice, then Delete", {end, shLeft, shLeft, del}, "Spi", 3, 3, 3},
+        {"Shift+Home, Shift+End turn about the start", {right, right, shHome, shEnd}, "Spiel", 5, 2, 5},
+        {"Shift+Left takes back a Shift+Right", {shRight, shRight, shLeft}, "Spiel", 1, 0, 1},
+        {"Left leaves it at its start", {right, shRight, shRight, left, {'X'}}, "Sxpiel", 2, 2, 2},
+        {"Right leaves it at its end", {ctrlA, right, back}, "Spie", 4, 4, 4},
+        {"Home drops it", {ctrlA, home}, "Spiel", 0, 0, 0},
+        {"Shift and Ctrl alone keep it", {ctrlA, shift, ctrl}, "Spiel", 5, 0, 5},
+        {"a key that types nothing keeps it", {ctrlA, {vk::OemPeriod}}, "Spiel", 5, 0, 5},
+        {"other Ctrl chords type nothing", {ctrl, {'S', false, true}, {'V', false, true}}, "Spiel", 0, 0, 0},
+        {"a full field takes a replacement", {ctrlA, {'5'}}, "5", 1, 1, 1, true},
+        {"a letter into a number field keeps it", {ctrlA, {'A'}}, "1234", 4, 0, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int f = c.zahl ? app->CreateCustomObject(ekEdit, 10, 10, "1234", 200, 1, 4.0f, 1.0f)
+                       : app->CreateCustomObject(ekEdit, 10, 10, "Spiel", 200, 0, 24.0f, 1.0f);
+        app->CreateMouseDownEvent(d, f);
+        for (const Key& k : c.keys) app->KeyDown(k.key, k.shift, k.ctrl);
+        EXPECT_EQ(app->GetCaption(d, f, false), c.text);
+        EXPECT_EQ(el(d, f).SelIndex, c.cursor);
+        EXPECT_EQ(app->selection(d, f), std::make_pair(c.from, c.to));
+    }
+}
+
+TEST_F(Typing, ASelectionBelongsToItsFieldAndItsText) {
+    int d = top();
+    int a = app->CreateCustomObject(ekEdit, 10, 10, "Spiel", 200, 0, 24.0f, 1.0f);
+    int b = app->CreateCustomObject(ekEdit, 10, 60, "", 200, 0, 24.0f, 1.0f);
+    app->CreateMouseDownEvent(d, a);
+    app->KeyDown('A', false, true);
+    EXPECT_EQ(app->selection(d, a), std::make_pair(0, 5));
+    // A press into another field takes the keys there; the first field keeps its text.
+    app->CreateMouseDownEvent(d, b);
+    EXPECT_EQ(app->selection(d, a), std::make_pair(5, 5));
+    app->KeyDown('X', false, false);
+    EXPECT_EQ(app->GetCaption(d, a, false), "Spiel");
+    EXPECT_EQ(app->GetCaption(d, b, false), "x");
+    // A press back into it puts the cursor down with nothing selected.
+    app->CreateMouseDownEvent(d, a);
+    EXPECT_EQ(app->selection(d, a), std::make_pair(0, 0));
+    // A text the program puts in is not replaced through the old text's selection.
+    app->KeyDown('A', false, true);
+    app->SetCaption(d, a, "Neu");
+    app->KeyDown('X', false, false);
+    EXPECT_EQ(app->GetCaption(d, a, false), "Neux");
+}
+
+// A field shows as much of its text as fits, the text the program reads: one the program puts
+// in, as the save dialog does with a name picked from its list, is not shown through the scroll
+// position and count of a text typed before, nor does a deleted selection leave the room empty.
+// Without the font a character is 0.55 units, and a field w wide shows w div 13 - 0.2 units of
+// text: 26 characters at 200, 8 at 65.
+TEST_F(Typing, AFieldShowsAllOfItsTextThatFits) {
+    int d = top();
+    auto shown = [&](int f) {
+        const TPVLElement& e = el(d, f);
+        const std::string cap = app->GetCaption(d, f, false);
+        return cap.substr(std::min<size_t>(static_cast<size_t>(e.TopIndex), cap.size()),
+                          static_cast<size_t>(std::max<int>(0, e.TextLimit)));
+    };
+    struct Case {
+        int width;
+        std::string typed, set, shownSet, shownHome;
+    };
+    const Case cases[] = {
+        {200, "shk1", "autosave3", "autosave3", "autosave3"},           // 4 characters typed
+        {65, "abcdefghijkl", "abc", "abc", "abc"},                      // typed beyond 8: scrolled by 4
+        {65, "abcdefghijkl", "autosave12345", "save1234", "autosave"},  // the cursor's part of it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set);
+        int f = app->CreateCustomObject(ekEdit, 10, 10, "", c.width, 0, 24.0f, 1.0f);
+        app->CreateMouseDownEvent(d, f);
+        for (char k : c.typed) app->KeyDown(text::upper(std::string(1, k))[0], false, false);
+        ASSERT_EQ(app->GetCaption(d, f, false), c.typed);
+        app->SetCaption(d, f, c.set);
+        EXPECT_EQ(shown(f), c.shownSet);
+        app->SetSelIndex(d, f, 0);
+        EXPECT_EQ(shown(f), c.shownHome);
+    }
+    int f = app->CreateCustomObject(ekEdit, 10, 10, "", 65, 0, 24.0f, 1.0f);
+    app->CreateMouseDownEvent(d, f);
+    for (char k : std::string("ABCDEFGHIJKL")) app->KeyDown(k, false, false);
+    for (int i = 0; i < 6; ++i) app->KeyDown(vk::Left, true, false);
+    app->KeyDown(vk::Delete, false, false);
+    EXPECT_EQ(app->GetCaption(d, f, false), "abcdef");
+    EXPECT_EQ(shown(f), "abcdef");
+}
+
 TEST_F(Typing, NumericFieldLeftEmptyReadsOne) {
     int d = top();
     int f = app->CreateCustomObject(ekEdit, 10, 10, "", 200, 1, 0.0f, 1.0f);

@@ -253,6 +253,47 @@ TEST_F(Painter, HoveredCaptionButtonTakesTheHighlightColour) {
     frames(25);
 }
 
+// A text field's selection is drawn behind its characters while the field takes keys: over
+// "Eingabe" all of it, over its first two characters only that much, and not once the press of
+// another element has taken the keys away.
+TEST_F(Painter, SelectedTextIsDrawnOnItsHighlight) {
+    const int fx = 60 + 20, fy = 60 + 390;  // the field
+    // The highlight's dark blue, in columns of the field's text, where the field itself is grey.
+    auto marked = [&](const image::Image& img, int from, int to) {
+        int n = 0;
+        for (int y = fy + 8; y < fy + 22; ++y)
+            for (int x = fx + from; x < fx + to; ++x) {
+                const Rgb c = at(img, x, y);
+                n += c.b > 120 && c.b > c.r + 60 && c.b > c.g + 60;
+            }
+        return n;
+    };
+    settle(dlgId);
+    app->CreateMouseDownEvent(dlgId, edit);
+    app->KeyDown(vk::Home, false, false);
+    frames(2);
+    const image::Image none = frame();
+    app->KeyDown('A', false, true);
+    frames(2);
+    const image::Image all = frame();
+    app->KeyDown(vk::Home, false, false);
+    app->KeyDown(vk::Right, true, false);
+    app->KeyDown(vk::Right, true, false);
+    frames(2);
+    const image::Image two = frame();
+    app->KeyDown('A', false, true);
+    app->CreateMouseDownEvent(dlgId, button);
+    frames(2);
+    const image::Image away = frame();
+    // The caret blinks at the cursor: before the first character, after the last. "Ei" ends
+    // about 18 units in, "Eingabe" about 56.
+    EXPECT_EQ(marked(none, 8, 56), 0);
+    EXPECT_GT(marked(all, 8, 56), 250);
+    EXPECT_GT(marked(two, 8, 18), 60);
+    EXPECT_EQ(marked(two, 20, 56), 0);
+    EXPECT_EQ(marked(away, 0, 56), 0);
+}
+
 TEST_F(Painter, MessageBoxIsDrawnOverTheDialog) {
     image::Image shot;
     bool grabbing = false;
