@@ -17,10 +17,11 @@
 
 namespace pvl {
 
-const char* const MusicTitles[18] = {"Abendrot",     "Stille See", "Kaminfeuer",   "Morgentau", "Lazy Sunday",
-                                     "Wolkenzug",    "Mondlicht",  "Slow Tide",    "Teestunde", "Volle Hand",
-                                     "Trumpf!",      "Fast Lane",  "Kartenwirbel", "Stichfest", "Jackpot",
-                                     "Hochspannung", "Full House", "Schlussrunde"};
+// Short enough that "n. Title" fits between the chooser's arrows in a 640 x 480 window.
+const char* const MusicTitles[18] = {"Abendrot",  "Seerosen",  "Kaminglut", "Morgentau", "Lazy Day",
+                                     "Wolkenzug", "Mondlicht", "Slow Tide", "Teestunde", "Vorhand",
+                                     "Trumpf!",   "Vollgas",   "Mischen",   "Kontra",    "Jackpot",
+                                     "Showdown",  "Bluff",     "Endspurt"};
 
 namespace {
 using num::i16;
