@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/diag_intern.h"
-#include "app/entwickler.h"
 #include "app/dialoge.h"
+#include "app/entwickler.h"
 #include "app/glapp.h"
 #include "app/ton.h"
 #include "core/central.h"
@@ -468,7 +468,7 @@ void klick(glapp::Tglapp& a, int dialog, int element) {
         if (isinga(element, d.spielKnoepfe)) {
             spielWaehlen(a, getga(element, d.spielKnoepfe), element);
         } else if (element == d.credits) {
-            if (haken.musikDatei) haken.musikDatei("credits");
+            ton::musikDatei("credits");
             // The text starts low in its window, its heading readable at once, and rolls up;
             // the offset below zero wraps to the list's end, so its blank lines come first.
             if (a.validElement(d.dlgCredits, d.creditsListe)) {

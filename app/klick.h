@@ -24,7 +24,6 @@ struct Haken {
     std::function<void(bool nachFarbe)> rommeSortieren;
     std::function<void()> skatStandardRegeln;
     std::function<void()> maumauDialogeSchliessen;
-    std::function<void(const std::string& track)> musikDatei;
     std::function<void()> flyingCards;
     std::function<void(int dialog, int element)> entwickler;  // the developer panels' test data
 };

@@ -73,6 +73,10 @@ void musikEinstellen(bool restart) {
     if (snd) snd->musikEinstellen(restart);
 }
 
+void musikDatei(const std::string& name) {
+    if (snd) snd->musikDatei(name);
+}
+
 void musikSchliessen() {
     try {
         if (snd) snd->musikSchliessen();

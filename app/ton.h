@@ -2,6 +2,7 @@
 // the music as the options say, and the GUI sounds. The sound unit fills these in.
 #pragma once
 #include <filesystem>
+#include <string>
 
 class TSCReader;
 class TSoundContainer;
@@ -13,6 +14,8 @@ namespace ton {
 void erstellen(const std::filesystem::path& programmOrdner);
 // Starts, changes or stops the music as the options say; restart begins the track anew.
 void musikEinstellen(bool restart);
+// Plays data/music/<name>.mp3 outside the chosen pattern (the credits' own track).
+void musikDatei(const std::string& name);
 // Stops and closes the music player (errors are swallowed).
 void musikSchliessen();
 // GUI sounds: 1 "up", 2 "down".

@@ -736,6 +736,20 @@ void TPVLApplication::SetSelIndex(int d, int e, int v) {
 void TPVLApplication::SetTopIndex(int d, int e, int v) {
     if (TPVLElement* el = element(d, e, "SetTopIndex")) el->TopIndex = static_cast<int16_t>(v);
 }
+void TPVLApplication::chooseLine(int d, int e, int line) {
+    TPVLElement* p = element(d, e, "chooseLine");
+    if (!p) return;
+    if (p->LineCount >= 1) p->TopIndex = i16(num::clamp(line, 1, static_cast<int>(p->LineCount)));
+    p->Caption = ReadLine(d, e, p->TopIndex).substr(0, 24);
+    const int h = p->ChildCount >= 3 ? p->child(3) : 0;
+    if (validElement(d, h) && dlg(d).el(h).Kind == ekHBar) {
+        TPVLElement& bar = dlg(d).el(h);
+        // A chooser of one line has nowhere to move its bar.
+        bar.TopIndex = p->LineCount > 1 ? i16(rnd(static_cast<double>(p->TopIndex) / (p->LineCount - 1) *
+                                                  (bar.Width - bar.AnimValue)))
+                                        : 0;
+    }
+}
 void TPVLApplication::SetTi(int d, int e, int v) {
     if (TPVLElement* el = element(d, e, "SetTi")) el->Ti = static_cast<int16_t>(v);
 }

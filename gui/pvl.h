@@ -88,6 +88,10 @@ struct TPVLHooks {
 constexpr int dbgWireFrame = 2;    // a second, wire-frame pass over every drawn frame
 constexpr int dbgEvery200th = 12;  // only every 200th frame is drawn
 
+// The music chooser's track titles (UTF-8), in its order: the calm tracks 11..19, then the
+// lively 21..29. The sound tool tags the files it makes with them.
+extern const char* const MusicTitles[18];
+
 struct DisplayMode {
     int32_t width = 0, height = 0, bits = 0;
 };
@@ -190,6 +194,9 @@ public:
     void ReadTopIndex(int d, int e, int& v);
     void SetSelIndex(int d, int e, int v);
     void SetTopIndex(int d, int e, int v);
+    // Shows line `line` (clamped to the lines there are) in chooser e, its text and its bar, as
+    // its arrows do.
+    void chooseLine(int d, int e, int line);
     void SetPageIndex(int d, int e, int page);
     void SetTi(int d, int e, int v);
     void SetCaption(int d, int e, std::string_view t);
@@ -453,6 +460,9 @@ public:
     // Sound choices of the graphics dialog (volumes as 7 minus the chooser's TopIndex, music as
     // its TopIndex) and the values in force; "Jetzt ändern" lights while they differ.
     int32_t Volumes[3] = {}, Music = 0, AppliedVolumes[3] = {}, AppliedMusic = 0;
+    // Sets the sound choosers back to the values in force (before the first apply there are
+    // none, and the choosers stay).
+    void soundChoicesInForce();
 
     void event(int code, int arg);
 

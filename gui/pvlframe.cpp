@@ -17,6 +17,12 @@
 
 namespace pvl {
 
+// Short enough that "n. Title" fits between the chooser's arrows in a 640 x 480 window.
+const char* const MusicTitles[18] = {"Abendrot",  "Seerosen",  "Kaminglut", "Morgentau", "Lazy Day",
+                                     "Wolkenzug", "Mondlicht", "Slow Tide", "Teestunde", "Vorhand",
+                                     "Trumpf!",   "Vollgas",   "Mischen",   "Kontra",    "Jackpot",
+                                     "Showdown",  "Bluff",     "Endspurt"};
+
 namespace {
 using num::i16;
 using num::rnd;
@@ -718,6 +724,8 @@ void TPVLApplication::buildLibraryDialogs() {
         Lib.volume[i] = chooser(267 + 36 * i, 430, 150, vol[i],
                                 {"Aus", "Ein (20%)", "Ein (40%)", "Ein (60%)", "Ein (80%)", "Ein (100%)"}, 6);
     Lib.music = chooser(375, 430, 150, "Musik", {"Alle", "Chill (1 bis 9)", "Action (10 bis 18)"}, 1);
+    for (int i = 0; i < 18; ++i)
+        AddString(Lib.music, text::w(std::to_string(i + 1) + ". " + MusicTitles[i]), 0);
     // The visible section headings come last so that the saved states of the elements above keep
     // their places.
     CreateCustomObject(ekContainer, 30, 50, "Bildschirmmodus", 290, 150, 0.0f, 1.0f);
@@ -742,6 +750,13 @@ bool TPVLApplication::windowSizeFromChoice() {
 
 bool TPVLApplication::newWindowLine() {
     return dlg(GraphicsDialog).el(Lib.resolutions).SelIndex != Options.WindowResIndex;
+}
+
+void TPVLApplication::soundChoicesInForce() {
+    for (int i = 0; i < 3; ++i)
+        if (AppliedVolumes[i] >= 1 && AppliedVolumes[i] <= 6)
+            chooseLine(GraphicsDialog, Lib.volume[i], 7 - AppliedVolumes[i]);
+    if (AppliedMusic >= 1) chooseLine(GraphicsDialog, Lib.music, AppliedMusic);
 }
 
 void TPVLApplication::msgButtons() {
@@ -787,6 +802,9 @@ void TPVLApplication::libraryClick(int d, int e) {
             }
         }
         if (e == Lib.back) {
+            // Sound choices come into force with "Jetzt ändern" only: left without it, the
+            // dialog shows again what is heard.
+            soundChoicesInForce();
             HideDialog(GraphicsDialog);
             event(peOptionsApplied, -9);
             // Back in window mode with a new line chosen: the window takes that mode's size. A

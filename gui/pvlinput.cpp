@@ -398,17 +398,7 @@ void TPVLApplication::CreateClickEvent(int d, int e) {
             p.TopIndex = i16(p.TopIndex + dir);
             listBarFollow(d, parent);
         } else if (p.Kind == ekChooser) {
-            if (p.LineCount >= 1)
-                p.TopIndex = i16(num::clamp(p.TopIndex + dir, 1, static_cast<int>(p.LineCount)));
-            p.Caption = ReadLine(d, parent, p.TopIndex).substr(0, 24);
-            int h = p.ChildCount >= 3 ? p.child(3) : 0;
-            if (validElement(d, h) && dlg(d).el(h).Kind == ekHBar) {
-                TPVLElement& bar = dlg(d).el(h);
-                // A chooser of one line has nowhere to move its bar.
-                bar.TopIndex = p.LineCount > 1 ? i16(rnd(static_cast<double>(p.TopIndex) / (p.LineCount - 1) *
-                                                         (bar.Width - bar.AnimValue)))
-                                               : 0;
-            }
+            chooseLine(d, parent, p.TopIndex + dir);
         }
     }
     if (dlg(d).el(e).Kind == ekList) {

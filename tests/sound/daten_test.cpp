@@ -2,6 +2,8 @@
 // build did not generate data).
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/rnd.h"
@@ -131,4 +133,57 @@ TEST(Daten, MusicPlaysThroughTheMixerAndTheNextTrackFollows) {
     s.musikSchliessen();
     EXPECT_FALSE(mixer::musikLaeuft());
     mixer::zuruecksetzen();
+}
+
+// Each track the music chooser names, and the credits' track, decodes to a piece of 30 to 65
+// seconds (the build makes eighteen tracks, 11..19 and 21..29).
+TEST(Daten, EveryTrackAndTheCreditsDecode) {
+    if (!daten()) GTEST_SKIP() << "no generated data";
+    std::vector<std::string> namen = {"credits"};
+    for (int stil = 1; stil <= 2; ++stil)
+        for (int t = 1; t <= 9; ++t) namen.push_back(std::to_string(10 * stil + t));
+    for (const std::string& n : namen) {
+        SCOPED_TRACE(n);
+        std::string grund;
+        auto pcm = mp3::laden(kOrdner / "data/music" / (n + ".mp3"), grund);
+        ASSERT_TRUE(pcm) << grund;
+        EXPECT_GE(pcm->frames(), static_cast<size_t>(30 * mixer::kRate));
+        EXPECT_LE(pcm->frames(), static_cast<size_t>(65 * mixer::kRate));
+    }
+}
+
+// A random pattern walks over every track of its styles: "1x" over 11..19, "2x" over 21..29,
+// "xx" over all eighteen.
+TEST(Daten, RandomMusicReachesEveryTrackOfItsStyles) {
+    if (!daten()) GTEST_SKIP() << "no generated data";
+    struct Case {
+        int wahl;
+        std::set<std::string> stile;
+    };
+    const Case cases[] = {{2, {"1"}}, {3, {"2"}}, {1, {"1", "2"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wahl);
+        std::set<std::string> erwartet, gespielt;
+        for (const std::string& s : c.stile)
+            for (int t = 1; t <= 9; ++t) erwartet.insert(s + std::to_string(t));
+        TSoundContainer::Umgebung u;
+        u.ordner = kOrdner;
+        u.ausgabe = isg::TISGSound::Ausgabe::Puffer;
+        u.optionen = [&] {
+            TSoundContainer::Optionen o;
+            o.musikWahl = c.wahl;
+            return o;
+        };
+        u.musikOeffnen = [&](const fs::path& p) {
+            gespielt.insert(p.stem().string());
+            return true;
+        };
+        u.musikStoppen = [] {};
+        TSoundContainer s(u);
+        s.keinMusikSpieler = false;
+        rnd::seed(11);
+        s.musikEinstellen(false);
+        for (int i = 0; i < 400; ++i) s.naechsterTitel();
+        EXPECT_EQ(gespielt, erwartet);
+    }
 }

@@ -1,7 +1,7 @@
 // Renders data/sound and data/music: the effects synthesised with sox, every sentence and word
 // of saetze.txt in six voices with the espeak-ng library (trimmed, 8-bit mono at 11,025 Hz),
-// the sentence tables codes.txt, and a few short music tracks of generated notes encoded with
-// lame. The recordings are named as the game core names them when it speaks.
+// the sentence tables codes.txt, and the music pieces of musik.cpp encoded with lame. The recordings are
+// named as the game core names them when it speaks.
 #include <espeak-ng/speak_lib.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,9 +18,10 @@
 #include <vector>
 
 #include "core/gtool.h"
+#include "gui/pvl.h"
 #include "platform/fileio.h"
-#include "platform/rnd.h"
 #include "platform/text.h"
+#include "tools/sound/musik.h"
 #include "tools/sound/saetze.h"
 
 extern char** environ;
@@ -199,67 +200,46 @@ bool sprache(const fs::path& daten, const saetze::Quelle& q) {
 
 // ---- music ----
 
-// A short track: a chord pad under a melody of random notes from a pentatonic scale; style 1
-// slow and soft, style 2 faster with a pulsing bass.
-std::string track(int stil, int nr) {
-    constexpr int kRate = 22050;
-    rnd::seed(static_cast<uint64_t>(stil * 100 + nr));
-    const double bpm = stil == 1 ? 84 + 6 * nr : 132 + 8 * nr;
-    const double schlag = 60.0 / bpm;
-    const int takte = 8;
-    const size_t n = static_cast<size_t>(takte * 4 * schlag * kRate);
-    std::vector<float> s(n, 0.0f);
-    const double grund = 196.0 * std::pow(2.0, (nr - 1) * 2 / 12.0);
-    const int penta[] = {0, 2, 4, 7, 9, 12};
-    const int akkorde[4] = {0, 5, 7, 3};
-    auto note = [&](double start, double dauer, double freq, float laut, bool rechteck) {
-        const size_t a = static_cast<size_t>(start * kRate),
-                     e = std::min(n, static_cast<size_t>((start + dauer) * kRate));
-        for (size_t i = a; i < e; ++i) {
-            const double t = static_cast<double>(i - a) / kRate;
-            const double huelle = std::min(1.0, t * 50) * std::exp(-t * (rechteck ? 6.0 : 2.5));
-            double w = std::sin(2 * M_PI * freq * t);
-            if (rechteck) w = w > 0 ? 0.5 : -0.5;
-            s[i] += static_cast<float>(w * huelle * laut);
-        }
-    };
-    for (int takt = 0; takt < takte; ++takt) {
-        const double t0 = takt * 4 * schlag;
-        const double f = grund * std::pow(2.0, akkorde[takt % 4] / 12.0);
-        for (const double iv : {1.0, 1.25, 1.5}) note(t0, 4 * schlag, f * iv / 2, 0.12f, false);
-        if (stil == 2)
-            for (int b = 0; b < 8; ++b) note(t0 + b * schlag / 2, schlag / 2, f / 4, 0.25f, true);
-        for (int b = 0; b < (stil == 1 ? 4 : 8); ++b) {
-            if (rnd::random(4) == 0) continue;
-            const double len = stil == 1 ? schlag : schlag / 2;
-            note(t0 + b * len, len, grund * std::pow(2.0, (penta[rnd::random(6)] + 12) / 12.0), 0.2f, false);
-        }
-    }
-    std::string pcm;
-    pcm.reserve(n * 2);
-    for (float v : s)
-        u16(pcm, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 30000)));
-    return wavDatei(pcm, kRate, 16);
+// One piece, rendered and encoded in a process of its own; the pieces are independent, so a few
+// run side by side.
+bool stueckMachen(const musik::Stueck& st, const fs::path& ordner) {
+    const fs::path wav = ordner / ("tmp" + std::string(st.datei) + ".wav");
+    const fs::path mp3 = ordner / (std::string(st.datei) + ".mp3");
+    std::string titel = "Credits";
+    if (const int i = static_cast<int>(&st - musik::kStuecke); i < 18) titel = pvl::MusicTitles[i];
+    const bool ok =
+        fileio::writeAll(wav, wavDatei(musik::pcm(st), musik::kRate, 16)) &&
+        ausfuehren({"lame", "--quiet", "-m", "m", "-b", "32", "-q", "7", "--tt", titel, wav.string(), mp3.string()});
+    std::error_code ec;
+    fs::remove(wav, ec);
+    if (!ok) std::cerr << "lame failed for " << mp3 << "\n";
+    return ok;
 }
 
-bool musik(const fs::path& daten) {
+bool musikMachen(const fs::path& daten) {
     const fs::path ordner = daten / "music";
     fs::create_directories(ordner);
-    for (int stil = 1; stil <= 2; ++stil)
-        for (int nr = 1; nr <= 3; ++nr) {
-            const fs::path wav = ordner / ("tmp" + std::to_string(stil) + std::to_string(nr) + ".wav");
-            const fs::path mp3 = ordner / (std::to_string(stil) + std::to_string(nr) + ".mp3");
-            const bool ok =
-                fileio::writeAll(wav, track(stil, nr)) &&
-                ausfuehren({"lame", "--quiet", "-m", "m", "-b", "32", wav.string(), mp3.string()});
-            std::error_code ec;
-            fs::remove(wav, ec);
-            if (!ok) {
-                std::cerr << "lame failed for " << mp3 << "\n";
-                return false;
-            }
+    constexpr size_t kZugleich = 4;
+    std::vector<pid_t> laufend;
+    bool ok = true;
+    auto warten = [&] {
+        int status = 0;
+        const pid_t pid = waitpid(-1, &status, 0);
+        ok = pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+        std::erase(laufend, pid);
+    };
+    for (const musik::Stueck& st : musik::kStuecke) {
+        if (laufend.size() >= kZugleich) warten();
+        const pid_t pid = fork();
+        if (pid < 0) {
+            ok = false;
+            break;
         }
-    return true;
+        if (pid == 0) _exit(stueckMachen(st, ordner) ? 0 : 1);
+        laufend.push_back(pid);
+    }
+    while (!laufend.empty()) warten();
+    return ok;
 }
 
 }  // namespace
@@ -282,6 +262,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     fs::create_directories(daten / "sound");
-    if (!effekte(daten / "sound") || !sprache(daten, q) || !musik(daten)) return 1;
+    if (!effekte(daten / "sound") || !sprache(daten, q) || !musikMachen(daten)) return 1;
     return 0;
 }
