@@ -150,6 +150,20 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
                         fs::path(ordner) / ("hinweis_spiel" + std::to_string(spiel) + "_" +
                                             std::to_string(f.w) + "x" + std::to_string(f.h) + ".bmp"),
                         programm_gl::aufnahme(app, false));
+                // every other hint of the game, as long or short as it is, keeps off the hand and
+                // the cards in play on this table too
+                for (int i = 1; glapp::ihc && i <= glapp::ihc->count; ++i) {
+                    app.SetCaption(d.helppanel, d.hilfePanelText, glapp::ihc->chapters[i].text);
+                    for (int n = 0; n < 3; ++n) app.Mainloop(true);
+                    const glu::ViewRect q = sicht(g.X, g.Y, g.X + g.Width, g.Y + glpaint::bodyHeight(g));
+                    for (int a = 0; a < glu::screenAreas.n; ++a) {
+                        const glu::ScreenArea& sa = glu::screenAreas.a[a];
+                        if (sa.kind != glu::AreaKind::hand && sa.kind != glu::AreaKind::tableCards) continue;
+                        EXPECT_FALSE(schneiden(q, sa.r))
+                            << "hint " << glapp::ihc->chapters[i].number << ": panel " << zeigen(q)
+                            << " covers " << art(sa.kind) << " at " << zeigen(sa.r);
+                    }
+                }
             }
         },
         warum);
