@@ -166,11 +166,6 @@ struct Groesse {
 constexpr Groesse kGroessen[] = {{556, 1.0f},  {460, 1.0f},  {380, 1.0f},  {310, 1.0f}, {556, 0.85f},
                                  {460, 0.85f}, {380, 0.85f}, {310, 0.85f}, {250, 0.85f}};
 constexpr int kHoehen[11] = {77, 100, 130, 160, 190, 220, 250, 290, 330, 370, 410};
-// The panel's height for a count of lines beyond its first: past the table every line adds 40.
-int hoeheFuer(int zeilen) {
-    if (zeilen <= 10) return kHoehen[std::max(zeilen, 0)];
-    return kHoehen[10] + 40 * (zeilen - 10);
-}
 // Room kept between the panel and what it keeps clear of, and to the screen's edges.
 constexpr float kAbstand = 4;
 constexpr int kRand = 6;
@@ -229,8 +224,12 @@ HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>&
         const int zeilen =
             gi == 0 ? zeilenZahl(text, 70)
                     : zeilenZahl(text, static_cast<int>(std::lround(70.0 * gr.breite / 556 / gr.skala)));
-        const int gezeichnet = static_cast<int>(hinweisZeilen(text, p).size()) - 1;
-        p.hoehe = static_cast<int>(std::lround(hoeheFuer(std::max(zeilen, gezeichnet)) * gr.skala));
+        // lines stand 20 apart (closer with smaller text), the last 16 high, 8 kept below it
+        const int gezeichnet = static_cast<int>(hinweisZeilen(text, p).size());
+        const float noetig =
+            8 + 20 * std::min(1.0f, gr.skala) * static_cast<float>(gezeichnet - 1) + 24 * gr.skala;
+        p.hoehe = static_cast<int>(std::max(std::lround(kHoehen[std::clamp(zeilen, 0, 10)] * gr.skala),
+                                            std::lround(std::ceil(noetig))));
         const int links = kRand, rechts = 800 - kRand - p.breite;
         const int oben = kRand, unten = 600 - kRand - p.hoehe;
         if (rechts < links || unten < oben) continue;

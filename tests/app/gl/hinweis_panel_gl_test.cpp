@@ -95,3 +95,34 @@ TEST(HinweisPanel, StandsClearOfThePlateAndBubbleOfTheSeatAcross) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SitzBlasen, PokerBubblesStandInsideTheWindowAtSixteenToNine) {
+    // At 16:9 the far seats stand high: a two-line bubble there would reach over the top edge.
+    programm_gl::imSpiel(spiele::kPoker, [](glapp::Tglapp& app) {
+        const int blasenZeit = gtool::umgebung.blasenZeit;
+        gtool::umgebung.blasenZeit = 120000;
+        app.FormResize(1280, 720);
+        const int n = ::cg.ablauf.anzSpieler;
+        for (int s = 2; s <= n; ++s)
+            gtool::sagen(
+                "?Zwei Paare (K"
+                "\xf6"
+                "nige,6er)",
+                s, 0, false);
+        laufen(app, 600);
+        int gezeichnet = 0;
+        for (int s = 2; s <= n; ++s) {
+            const glu::ViewRect b = glu::seatAreas[s].bubble;
+            if (b.empty()) continue;
+            ++gezeichnet;
+            EXPECT_GE(b.top, 0.0f) << "seat " << s << "'s bubble " << zeigen(b);
+        }
+        EXPECT_GT(gezeichnet, 0) << "no bubble was drawn";
+        aufnehmen(app, "poker_blasen_1280x720");
+        gtool::umgebung.blasenZeit = blasenZeit;
+    });
+}
+
+}  // namespace
