@@ -24,8 +24,8 @@ struct Ids {
     int spielmenue = 0;         // "Spielmenü" (Esc in a game)
     int einstellungen = 0;
     int highscore = 0;
-    int hilfe = 0, hilfeSuche = 0;                   // the help dialog and its search element
-    int spielliste = 0;                              // score sheet dlgSpielliste
+    int hilfe = 0, hilfeSuche = 0;  // the help dialog and its search element
+    int spielliste = 0;             // score sheet dlgSpielliste
     int speichern = 0, laden = 0;
     int dlgCredits = 0, creditsBild[2] = {};  // the two image buttons that open web pages
     // Display options (dlgAnzeige) and its choosers.
@@ -50,7 +50,7 @@ struct Ids {
     int tiefer[2] = {};
 
     // ---- everything else the clicks and the game units read
-    int iconLayer = 0;  // the library's always-visible icon dialog
+    int iconLayer = 0;                     // the library's always-visible icon dialog
     int fpspanel = 0, fpsText = 0;         // the frame rate's text is an element of the icon layer
     int statistik = 0, statistikText = 0;  // "#statistikpanel" and its text
     int textpanel = 0, textZeile = 0, buttonWeiter = 0;
@@ -133,8 +133,9 @@ struct Flaeche {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 // Something on the screen the hint panel should leave visible, and how much it may be covered
-// when nothing else is possible: never (`rang` 0: the hand, the table's cards, bubbles,
-// markers, money, the decision buttons), a far seat's cards (1), then a name plate (2).
+// when nothing else is possible: never (`rang` 0: the hand, the table's cards, the decision
+// buttons), a bubble, a marker, money or a message line (3) before that, a name plate (2)
+// before that, and a far seat's cards (1) first.
 struct Hindernis {
     Flaeche f;
     int rang = 0;
@@ -149,10 +150,14 @@ struct HinweisPlatz {
 // The place for the hint `text` that covers none of `hin`, nearest to the panel's home at the
 // top; where the full panel finds none, a narrower one (the text wraps into more lines), then
 // one with smaller text; where none of those does, the one that covers least, counted first
-// over rank 0, then plates, then far cards. `f` is the wide screens' narrowing ((4/3) / aspect,
-// 1 on 4:3); `jetzt` is kept while it is as good as the best, so the panel does not jump about.
+// over rank 0, then rank 3, then plates, then far cards. It is as high as the lines it draws. `f` is the wide
+// screens' narrowing ((4/3) / aspect, 1 on 4:3); `jetzt` is kept while it is as good as the best, so the
+// panel does not jump about.
 HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>& hin, double f,
                           const HinweisPlatz& jetzt);
+// The lines the panel at `p` draws of `text`: wrapped at its characters a line, and where a line
+// is wider than the panel, carried on into the next.
+std::vector<std::string> hinweisZeilen(const std::string& text, const HinweisPlatz& p);
 // Places a shown hint panel clear of what the table drew in this frame and of the panels'
 // buttons.
 void placeinnerhelp(glapp::Tglapp& a);

@@ -12,6 +12,7 @@
 #include "core/hilfe.h"
 #include "core/spiele.h"
 #include "games/casino/holdem_regeln.h"
+#include "gui/glpaint.h"
 #include "platform/num.h"
 #include "platform/text.h"
 #include "table/flaechen.h"
@@ -162,8 +163,8 @@ struct Groesse {
     int breite;
     float skala;
 };
-constexpr Groesse kGroessen[] = {{556, 1.0f}, {460, 1.0f}, {380, 1.0f}, {310, 1.0f},
-                                 {556, 0.85f}, {460, 0.85f}, {380, 0.85f}, {310, 0.85f}};
+constexpr Groesse kGroessen[] = {{556, 1.0f},  {460, 1.0f},  {380, 1.0f},  {310, 1.0f}, {556, 0.85f},
+                                 {460, 0.85f}, {380, 0.85f}, {310, 0.85f}, {250, 0.85f}};
 constexpr int kHoehen[11] = {77, 100, 130, 160, 190, 220, 250, 290, 330, 370, 410};
 // Room kept between the panel and what it keeps clear of, and to the screen's edges.
 constexpr float kAbstand = 4;
@@ -171,13 +172,14 @@ constexpr int kRand = 6;
 
 // How much of each rank the panel at p covers, each thing counted by the share of it covered.
 struct Kosten {
-    float k[3] = {0, 0, 0};
-    bool frei() const { return k[0] <= 0 && k[1] <= 0 && k[2] <= 0; }
+    float k[4] = {0, 0, 0, 0};
+    bool frei() const { return k[0] <= 0 && k[1] <= 0 && k[2] <= 0 && k[3] <= 0; }
 };
-// Rank 0 first, then the plates, then the far cards.
+// The hand, the cards in play and the buttons first, then bubbles and markers, then the plates,
+// then the far cards.
 bool besser(const Kosten& a, const Kosten& b) {
     constexpr float eps = 0.001f;
-    for (int r : {0, 2, 1}) {
+    for (int r : {0, 3, 2, 1}) {
         if (a.k[r] < b.k[r] - eps) return true;
         if (a.k[r] > b.k[r] + eps) return false;
     }
@@ -192,12 +194,18 @@ Kosten kosten(const Flaeche& p, const std::vector<Hindernis>& hin) {
         const float flaeche = (f.right - f.left) * (f.bottom - f.top);
         const float w = std::min(p.right, f.right) - std::max(p.left, f.left);
         const float hh = std::min(p.bottom, f.bottom) - std::max(p.top, f.top);
-        if (w > 0 && hh > 0) k.k[std::clamp(h.rang, 0, 2)] += w * hh / flaeche;
+        if (w > 0 && hh > 0) k.k[std::clamp(h.rang, 0, 3)] += w * hh / flaeche;
     }
     return k;
 }
 
 }  // namespace
+
+std::vector<std::string> hinweisZeilen(const std::string& text, const HinweisPlatz& p) {
+    // the text element stands 8 units in, its lines 15 further, and they may reach 15 from the
+    // right edge
+    return glpaint::fitLines(text, p.zeichen, p.skala, static_cast<float>(p.breite - 38));
+}
 
 HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>& hin, double f,
                           const HinweisPlatz& jetzt) {
@@ -212,10 +220,16 @@ HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>&
         p.skala = gr.skala;
         p.zeichen = static_cast<int>(std::lround(73.0 * gr.breite / 556 / gr.skala));
         // the full panel is as high as its text at 70 characters a line asks; a narrower one or
-        // smaller text counts its lines at its own width
-        const int zeilen = gi == 0 ? zeilenZahl(text, 70)
-                                   : zeilenZahl(text, static_cast<int>(std::lround(70.0 * gr.breite / 556 / gr.skala)));
-        p.hoehe = static_cast<int>(std::lround(kHoehen[std::clamp(zeilen, 0, 10)] * gr.skala));
+        // smaller text counts its lines at its own width; and every line it draws has its room
+        const int zeilen =
+            gi == 0 ? zeilenZahl(text, 70)
+                    : zeilenZahl(text, static_cast<int>(std::lround(70.0 * gr.breite / 556 / gr.skala)));
+        // lines stand 20 apart (closer with smaller text), the last 16 high, 8 kept below it
+        const int gezeichnet = static_cast<int>(hinweisZeilen(text, p).size());
+        const float noetig =
+            8 + 20 * std::min(1.0f, gr.skala) * static_cast<float>(gezeichnet - 1) + 24 * gr.skala;
+        p.hoehe = static_cast<int>(std::max(std::lround(kHoehen[std::clamp(zeilen, 0, 10)] * gr.skala),
+                                            std::lround(std::ceil(noetig))));
         const int links = kRand, rechts = 800 - kRand - p.breite;
         const int oben = kRand, unten = 600 - kRand - p.hoehe;
         if (rechts < links || unten < oben) continue;
@@ -241,17 +255,17 @@ HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>&
         ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
         for (int y : ys)
             for (int x : xs) {
-                const Flaeche r{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + p.breite),
-                                static_cast<float>(y + p.hoehe)};
+                const Flaeche r{static_cast<float>(x), static_cast<float>(y),
+                                static_cast<float>(x + p.breite), static_cast<float>(y + p.hoehe)};
                 const Kosten k = kosten(r, hin);
                 const bool bleibt = x == jetzt.x && y == jetzt.y && jetzt.breite == p.breite &&
                                     jetzt.hoehe == p.hoehe && jetzt.skala == p.skala;
                 // the way from home: down counts as much as sideways
                 const int weg = bleibt ? -1 : std::abs(y - heimY) + std::abs(x - heimX);
                 // a later (smaller) size wins only by covering less
-                const bool nimm = !gefunden || besser(k, bestK) ||
-                                  (gleich(k, bestK) && best.breite == p.breite && best.skala == p.skala &&
-                                   weg < bestWeg);
+                const bool nimm =
+                    !gefunden || besser(k, bestK) ||
+                    (gleich(k, bestK) && best.breite == p.breite && best.skala == p.skala && weg < bestWeg);
                 if (nimm) {
                     gefunden = true;
                     best = p;
@@ -283,11 +297,22 @@ void placeinnerhelp(glapp::Tglapp& a) {
     const bool offen = g == spiele::kPoker || g == spiele::kBlackJack;
     for (int s = 1; s <= 10; ++s) {
         fl(glu::seatAreas[s].plate, 2);
-        fl(glu::seatAreas[s].bubble, 0);
+        fl(glu::seatAreas[s].bubble, 3);
     }
     for (int i = 0; i < glu::screenAreas.n; ++i) {
         const glu::ScreenArea& sa = glu::screenAreas.a[i];
-        fl(sa.r, sa.kind == glu::AreaKind::seatCards && !offen ? 1 : 0);
+        switch (sa.kind) {
+            case glu::AreaKind::hand:
+            case glu::AreaKind::tableCards:
+                fl(sa.r, 0);
+                break;
+            case glu::AreaKind::seatCards:
+                fl(sa.r, offen ? 0 : 1);
+                break;
+            default:
+                fl(sa.r, 3);
+                break;
+        }
     }
     // The panels' buttons and labels over the table.
     const double f = a.Is16x9() || a.Is16x10() || a.IsFree() ? (4.0 / 3.0) / a.ViewAspect : 1.0;
@@ -309,7 +334,8 @@ void placeinnerhelp(glapp::Tglapp& a) {
             if (w <= 0) w = 24;
             if (h <= 0) h = 24;
             const float x0 = static_cast<float>(dg.X + el.X), y0 = static_cast<float>(dg.Y + el.Y);
-            hin.push_back({{x0, y0, x0 + w, y0 + h}, 0});
+            // a button is never covered; a message line weighs as a bubble
+            hin.push_back({{x0, y0, x0 + w, y0 + h}, el.Kind == pvl::ekLabel ? 3 : 0});
         }
     }
 
@@ -403,8 +429,7 @@ void buildhighscore(glapp::Tglapp& a, int stufe) {
             std::string ergebnis;
             holdem::formatHighscoreEntry(h.punkte, ergebnis);
             zeile({"!", platz, name, "!", ergebnis});
-        }
-        else
+        } else
             zeile({"!", platz, text::fromInt(h.punkte), "!", name});
     }
     zeile({"!", "!", "!", "!", "!"});

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "gui/glframe.h"
@@ -102,8 +103,13 @@ void label(Ctx& c) {
         return;
     }
     // A leading "!" marks a button label (a game's message line carries it too): never drawn.
-    const std::vector<std::string> lines = wrapLines(noBang(cap), std::max(1, el.Width));
     const int right = c.g->X + c.g->Width - 15;
+    // Lines on plates keep their cut (the plate says so); any other line too wide for the dialog
+    // goes on in the next line rather than lose its end.
+    const std::vector<std::string> lines =
+        el.Ti == 123 || el.Ti == 124
+            ? wrapLines(noBang(cap), std::max(1, el.Width))
+            : fitLines(noBang(cap), std::max(1, el.Width), c.scale, static_cast<float>(right - (c.x + 15)));
     for (size_t n = 0; n < lines.size(); ++n) {
         // smaller text stands on closer lines (larger text keeps the usual line step)
         const float ly = c.y + 8 + 20.0f * std::min(1.0f, c.scale) * static_cast<float>(n);
@@ -118,9 +124,13 @@ void label(Ctx& c) {
         }
         text(c, lines[n], c.x + 15, ly, c.state, 0, right);
         if (platte && el.Ti == 123 && linePlates.n < LinePlates::kMax)
-            linePlates.p[linePlates.n++] =
-                LinePlate{c.d, c.e, c.x + 12.0f, ly - 19, c.x + 12 + linePlateWidth(c.app, lines[n]),
-                          ly - 19 + kLinePlateHeight, gltext::cutShort};
+            linePlates.p[linePlates.n++] = LinePlate{c.d,
+                                                     c.e,
+                                                     c.x + 12.0f,
+                                                     ly - 19,
+                                                     c.x + 12 + linePlateWidth(c.app, lines[n]),
+                                                     ly - 19 + kLinePlateHeight,
+                                                     gltext::cutShort};
     }
     el.Height = static_cast<int32_t>(lines.size());
 }
@@ -544,8 +554,8 @@ int bodyHeight(const TPVLDialog& g) {
     for (int e = 1; e <= g.ElementCount && e <= MaxElements; ++e) {
         const TPVLElement& el = g.el(e);
         // Sub-kinds 7 and 10 of special objects are drawn as caption buttons.
-        const bool button =
-            el.Kind == ekButton || (el.Kind == ekImage && (el.SubKind == skCaptionButton || el.SubKind == 10));
+        const bool button = el.Kind == ekButton ||
+                            (el.Kind == ekImage && (el.SubKind == skCaptionButton || el.SubKind == 10));
         const bool shown = el.Caption != "_" && (el.Visible || el.Fade.Shown || el.Fade.State == 2);
         if (button && shown) h = std::max(h, el.Y + el.Height + 6);
     }
@@ -671,6 +681,30 @@ std::vector<std::string> wrapLines(const std::string& s, int width) {
     return out;
 }
 
+std::vector<std::string> fitLines(const std::string& text, int width, float scale, float room) {
+    // the painter fits nothing into 20 units or less
+    if (room <= 20) return wrapLines(text, width);
+    std::vector<std::string> out;
+    // paragraph by paragraph: what a too wide line loses flows on into the next
+    for (std::string rest : wrapLines(text, std::numeric_limits<int>::max())) {
+        do {
+            const std::string line = wrapLines(rest, width).front();
+            std::string passt = line;
+            if (!gltext::fitCut(passt, scale, room).empty() && passt.empty()) {
+                // a word wider than the room and shorter than a break inside words: as much of it
+                // as fits, at least one character
+                size_t n = 1;
+                while (n < line.size() && gltext::fittedWidth(line.substr(0, n + 1), scale) <= room) ++n;
+                passt = line.substr(0, n);
+            }
+            out.push_back(passt);
+            const size_t weiter = rest.find_first_not_of(' ', passt.size());
+            rest = weiter == std::string::npos ? std::string() : rest.substr(weiter);
+        } while (!rest.empty());
+    }
+    return out;
+}
+
 std::vector<int> paintOrder(const TPVLApplication& app) {
     std::vector<int> order;
     const int n = app.DialogList.Count;
@@ -790,8 +824,8 @@ void wireFrame(TPVLApplication& app) {
 }
 
 float gridRoom(const TPVLElement& el, int k) {
-    const int widest = std::max({gridOffset(el, k, false, 1.0f), gridOffset(el, k, true, 0.833f),
-                                 gridOffset(el, k, true, 0.75f)});
+    const int widest = std::max(
+        {gridOffset(el, k, false, 1.0f), gridOffset(el, k, true, 0.833f), gridOffset(el, k, true, 0.75f)});
     return static_cast<float>(el.Width - 28 - widest);
 }
 

@@ -44,6 +44,9 @@ Blink& blink();
 // The wrapped lines of a label: at most width characters, broken at the last blank before the
 // limit (cut at the limit when there is none) or at a carriage return.
 std::vector<std::string> wrapLines(const std::string& text, int width);
+// The lines a label draws at `scale` when each may take `room` units: the wrapped lines, each
+// too wide one broken where the text painter would cut it and the rest carried into the next.
+std::vector<std::string> fitLines(const std::string& text, int width, float scale, float room);
 
 // A label's message line stands on a plate from 12 units right of the label's x; its width in
 // the dialog screen's units for one line of text.

@@ -192,6 +192,20 @@ bool cutShort = false;
 
 float fittedWidth(std::string_view text, float scale) { return charwidth(text) * 11.5f * scale - 8; }
 
+std::string fitCut(std::string& text, float scale, float room) {
+    std::string cut;
+    while (!text.empty() && fittedWidth(text, scale) > room) {
+        cut.insert(cut.begin(), text.back());
+        text.pop_back();
+    }
+    // Break between words unless the word is longer than 15 characters.
+    while (!cut.empty() && !text.empty() && text.back() != ' ' && leadingWord(cut) < 15) {
+        cut.insert(cut.begin(), text.back());
+        text.pop_back();
+    }
+    return cut;
+}
+
 void bprintit(std::string text, int state, float scale, float x, float y, float depth, uint8_t style,
               int align, float alpha, int maxRight, int showRest, std::string mask, std::string& rest) {
     auto& g = gl();
@@ -199,17 +213,7 @@ void bprintit(std::string text, int state, float scale, float x, float y, float 
     if (maxRight > 0) cutShort = false;
     if (maxRight > 0 && maxRight - x > 20) {
         const float bottom = y + num::round(16 * scale);
-        std::string cut;
-        const float room = maxRight - x;
-        while (!text.empty() && fittedWidth(text, scale) > room) {
-            cut.insert(cut.begin(), text.back());
-            text.pop_back();
-        }
-        // Break between words unless the word is longer than 15 characters.
-        while (!cut.empty() && !text.empty() && text.back() != ' ' && leadingWord(cut) < 15) {
-            cut.insert(cut.begin(), text.back());
-            text.pop_back();
-        }
+        std::string cut = fitCut(text, scale, maxRight - x);
         const bool wasCut = !cut.empty();
         cutShort = wasCut;
         const int vx = g.ViewWidth > 0 ? num::round(g.MouseX * 807.0 / g.ViewWidth) : 0;

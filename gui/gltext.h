@@ -30,6 +30,9 @@ void bprintit(std::string text, int state, float scale, float x, float y, float 
 extern bool cutShort;
 // The width of a line at `scale` up to where the right limit of bprintit lets it end.
 float fittedWidth(std::string_view text, float scale);
+// Cuts `text` where bprintit's right limit `room` units away ends it (between words unless a
+// word is longer than 15 characters) and returns the part cut off.
+std::string fitCut(std::string& text, float scale, float room);
 void printonly(std::string_view text, float scale, float spare, float barScale);
 
 // "RRGGBBAA" as four two-digit decimal numbers / 99, padded with "0" on the right. A pair that

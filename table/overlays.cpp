@@ -326,6 +326,11 @@ void drawseatname(int seat) {
     drawseatlabel(name, seat, true, 1.0f);
 }
 
+namespace {
+// The room a bubble keeps to the window's top edge, as a share of the view's height.
+constexpr float kBlasenRand = 0.01f;
+}  // namespace
+
 void drawseatbubble(int seat) {
     if (seat < 1 || seat > 10) return;
     const SeatOverlay& o = seatOverlay[seat];
@@ -400,8 +405,14 @@ void drawseatbubble(int seat) {
             glTranslatef(-w / 2, 0, 0);
         }
         const float h = static_cast<float>(num::round(67.5 * b.scale)) * b.lines;
+        const float oben = (h - 0.2f * 67.5f * b.scale) / 497;
+        // A far seat stands high in a wide window: its bubble comes down, text and all, as far
+        // as it would reach over the window's top edge.
+        if (const ViewRect r = projectplane(0, oben, w, oben - h / 497);
+            !r.empty() && r.top < kBlasenRand && r.bottom > r.top)
+            glTranslatef(0, -(kBlasenRand - r.top) / (r.bottom - r.top) * h / 497, 0);
         glPushMatrix();
-        glTranslatef(0, (h - 0.2f * 67.5f * b.scale) / 497, -0.002f);
+        glTranslatef(0, oben, -0.002f);
         noteseatarea(seatAreas[seat].bubble, 0, 0, w, -h / 497);
         glframe::paintcustomround(static_cast<float>(num::round(w * 497)), h, fade);
         glPopMatrix();

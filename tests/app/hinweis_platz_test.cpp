@@ -35,7 +35,9 @@ TEST(HinweisPlatz, ClearOfEverythingNearestHomeNarrowerSmallerThenLeastCovered) 
     // the right leave a gap of 248 (144..396 with the room kept), narrower than any panel
     const Hindernis unten{{0, 100, 800, 600}, 0};
     const Hindernis schildLinks{{100, 10, 140, 40}, 2};
-    const Hindernis karten{{400, 10, 700, 60}, 1};
+    const Hindernis karten{{380, 10, 700, 60}, 1};
+    // a bubble in the middle of the band above the hand
+    const Hindernis blase{{300, 20, 500, 60}, 3};
 
     HinweisPlatz voll = platz(122, 20, 556, 77, 73, 1.0f);
     HinweisPlatz schmal = platz(344, 20, 380, 77, 50, 1.0f);
@@ -62,15 +64,23 @@ TEST(HinweisPlatz, ClearOfEverythingNearestHomeNarrowerSmallerThenLeastCovered) 
          1.0,
          voll,
          platz(344, 20, 380, 190, 50, 1.0f)},
-        // no size fits: the smallest (310 wide, text 0.85: 65 high, 73 x 310 / 556 / 0.85 = 48
+        // no size fits: the smallest (250 wide, text 0.85: 65 high, 73 x 250 / 556 / 0.85 = 39
         // characters) right of the plate at 144 and as high as the band allows (96 - 65 = 31)
-        // covers the least of the far cards and no plate
+        // covers the least of the far cards (18 of their 328 units) and no plate
         {"last resort: far cards before plates",
          kurz,
          {unten, schildLinks, karten},
          1.0,
          voll,
-         platz(144, 31, 310, 65, 48, 0.85f)},
+         platz(144, 31, 250, 65, 39, 0.85f)},
+        // only the smallest panel passes the bubble without reaching down to the hand: left of
+        // it at 296 - 250 = 46 (as far from home at 275 as right of it at 504, the first wins)
+        {"the hand before the bubble: smallest beside it",
+         kurz,
+         {unten, blase},
+         1.0,
+         voll,
+         platz(46, 20, 250, 65, 39, 0.85f)},
         // 16:9: 556 x 0.75 = 417 wide, centred at 400 - 208.5
         {"wide screen", kurz, {}, 0.75, voll, platz(192, 20, 417, 77, 73, 1.0f)},
         {"stays where it is",
@@ -96,6 +106,26 @@ TEST(HinweisPlatz, ClearOfEverythingNearestHomeNarrowerSmallerThenLeastCovered) 
         EXPECT_EQ(p.hoehe, c.soll.hoehe);
         EXPECT_EQ(p.zeichen, c.soll.zeichen);
         EXPECT_FLOAT_EQ(p.skala, c.soll.skala);
+    }
+}
+
+TEST(HinweisPlatz, NeverOverTheHandWhileAnythingElseCanBeCovered) {
+    // The band above the hand is shut by a bubble, a plate and far cards from edge to edge: the
+    // panel covers them, never a unit of the hand below y 100 (96 with the room kept), however
+    // much larger the hand is than what the panel covers instead.
+    const dialoge::Hindernis hand{{0, 100, 800, 600}, 0};
+    const struct {
+        const char* name;
+        dialoge::Hindernis band;
+    } cases[] = {
+        {"bubble", {{0, 0, 800, 96}, 3}},
+        {"plate", {{0, 0, 800, 96}, 2}},
+        {"far cards", {{0, 0, 800, 96}, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HinweisPlatz p = dialoge::hinweisPlatz("Kurz.", {hand, c.band}, 1.0, HinweisPlatz{});
+        EXPECT_LE(p.y + p.hoehe, 96) << p.y << " + " << p.hoehe;
     }
 }
 

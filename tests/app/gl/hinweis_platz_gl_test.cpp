@@ -6,8 +6,12 @@
 // dialogs' text. With KS_SHOTS set to a folder the frames are written there as BMP files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,10 +19,14 @@
 #include "app/gl/programm_gl.h"
 #include "app/gl/sichtflaechen.h"
 #include "app/gl/tisch_klick.h"
+#include "core/central.h"
 #include "core/cg.h"
 #include "core/hilfe.h"
 #include "core/spiele.h"
 #include "gui/glpaint.h"
+#include "gui/gltext.h"
+#include "platform/fileio.h"
+#include "platform/text.h"
 #include "table/flaechen.h"
 #include "table/glu.h"
 #include "table/overlays.h"
@@ -78,6 +86,18 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
                 const pvl::TPVLDialog& g = app.dlg(d.helppanel);
                 const glu::ViewRect p = sicht(g.X, g.Y, g.X + g.Width, g.Y + glpaint::bodyHeight(g));
 
+                // the panel draws its hint whole, in lines it has the height for
+                const std::string text = app.GetCaption(d.helppanel, d.hilfePanelText, false);
+                dialoge::HinweisPlatz hp;
+                hp.x = g.X;
+                hp.breite = g.Width;
+                hp.skala = g.el(d.hilfePanelText).Scale;
+                hp.zeichen = g.el(d.hilfePanelText).Width;
+                const int zeilen = static_cast<int>(dialoge::hinweisZeilen(text, hp).size());
+                EXPECT_LE(8 + 20 * std::min(1.0f, hp.skala) * static_cast<float>(zeilen - 1) + 16 * hp.skala,
+                          static_cast<float>(g.Height))
+                    << zeilen << " lines";
+
                 int gesehen = 0;
                 for (int i = 0; i < glu::screenAreas.n; ++i) {
                     const glu::ScreenArea& a = glu::screenAreas.a[i];
@@ -128,7 +148,95 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
                         fs::path(ordner) / ("hinweis_spiel" + std::to_string(spiel) + "_" +
                                             std::to_string(f.w) + "x" + std::to_string(f.h) + ".bmp"),
                         programm_gl::aufnahme(app, false));
+                // every other hint of the game, as long or short as it is, keeps off the hand and
+                // the cards in play on this table too
+                for (int i = 1; glapp::ihc && i <= glapp::ihc->count; ++i) {
+                    app.SetCaption(d.helppanel, d.hilfePanelText, glapp::ihc->chapters[i].text);
+                    for (int n = 0; n < 3; ++n) app.Mainloop(true);
+                    const glu::ViewRect q = sicht(g.X, g.Y, g.X + g.Width, g.Y + glpaint::bodyHeight(g));
+                    for (int a = 0; a < glu::screenAreas.n; ++a) {
+                        const glu::ScreenArea& sa = glu::screenAreas.a[a];
+                        if (sa.kind != glu::AreaKind::hand && sa.kind != glu::AreaKind::tableCards) continue;
+                        EXPECT_FALSE(schneiden(q, sa.r))
+                            << "hint " << glapp::ihc->chapters[i].number << ": panel " << zeigen(q)
+                            << " covers " << art(sa.kind) << " at " << zeigen(sa.r);
+                    }
+                }
             }
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+}
+
+// The words of a text, blanks and line ends left out.
+std::vector<std::string> woerter(const std::string& t) {
+    std::string s = t;
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    std::istringstream in(s);
+    std::vector<std::string> w;
+    for (std::string x; in >> x;) w.push_back(x);
+    return w;
+}
+
+// Every hint of every game at every size of the panel, at 4:3 and 16:9, in the real program
+// (the font measured as it draws): the lines hold every word, none is cut, the panel holds them.
+TEST(HinweisTexte, EveryHintIsShownWholeAtEverySize) {
+    std::string warum;
+    const bool lief = programm_gl::imHauptmenue(
+        [](glapp::Tglapp&) {
+            std::set<std::string> ordner;
+            for (int g = 0; g <= 12; ++g) ordner.insert(central::spielNamen.ordner[g]);
+            int texte = 0;
+            for (const std::string& o : ordner) {
+                std::string roh;
+                ASSERT_TRUE(fileio::readAll(fs::path(KS_SOURCE_DIR) / "tools" / "help" / (o + "i.txt"), roh))
+                    << o;
+                THelpContainer hc;
+                hc.parse(hilfe::joinLines(text::fromUtf8(roh)));
+                for (int i = 1; i <= hc.count; ++i) {
+                    const std::string& text = hc.chapters[i].text;
+                    ++texte;
+                    // 4:3 (640 x 480, 800 x 600) and 16:9 (1280 x 720, the panel 0.75 as wide)
+                    for (const double f : {1.0, 0.75}) {
+                        SCOPED_TRACE(testing::Message()
+                                     << o << "i topic " << hc.chapters[i].number << ", f " << f);
+                        // Only the smallest panel, 250 units wide at 4:3, fits the gap from 144
+                        // between two columns the panel must not cover (4 units kept to each).
+                        const float rechts = 144 + std::round(250 * static_cast<float>(f)) + 6;
+                        const std::vector<dialoge::Hindernis> saeulen{{{0, 0, 140, 600}, 0},
+                                                                      {{rechts, 0, 800, 600}, 0}};
+                        for (const bool klein : {false, true}) {
+                            const dialoge::HinweisPlatz p = dialoge::hinweisPlatz(
+                                text, klein ? saeulen : std::vector<dialoge::Hindernis>{}, f, {});
+                            const std::vector<std::string> zeilen = dialoge::hinweisZeilen(text, p);
+                            // what the lines hold is the text, word for word
+                            std::string alle;
+                            for (const std::string& z : zeilen) alle += z + " ";
+                            EXPECT_EQ(woerter(alle), woerter(text)) << p.breite << " wide";
+                            // the painter cuts none of them at the panel's right edge
+                            for (const std::string& z : zeilen) {
+                                std::string rest;
+                                gltext::bprintit(z, 0, p.skala, static_cast<float>(p.x + 23), 100, 0, 6, 0, 1,
+                                                 p.x + p.breite - 15, 0, "", rest);
+                                EXPECT_FALSE(gltext::cutShort) << p.breite << " wide, text " << p.skala
+                                                               << ": \"" << text::toUtf8(z) << "\"";
+                            }
+                            // and the panel is high enough for the last line: lines stand
+                            // 20 units apart (less with smaller text), a line is 16 high
+                            const float unten =
+                                8 + 20 * std::min(1.0f, p.skala) * static_cast<float>(zeilen.size() - 1) +
+                                16 * p.skala;
+                            EXPECT_LE(unten, static_cast<float>(p.hoehe)) << zeilen.size() << " lines";
+                            if (klein) {
+                                EXPECT_EQ(p.breite, std::lround(250 * f));
+                            }
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(texte, 50);
         },
         warum);
     if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
