@@ -24,8 +24,8 @@ struct Ids {
     int spielmenue = 0;         // "Spielmenü" (Esc in a game)
     int einstellungen = 0;
     int highscore = 0;
-    int hilfe = 0, hilfeSuche = 0;                   // the help dialog and its search element
-    int spielliste = 0;                              // score sheet dlgSpielliste
+    int hilfe = 0, hilfeSuche = 0;  // the help dialog and its search element
+    int spielliste = 0;             // score sheet dlgSpielliste
     int speichern = 0, laden = 0;
     int dlgCredits = 0, creditsBild[2] = {};  // the two image buttons that open web pages
     // Display options (dlgAnzeige) and its choosers.
@@ -50,7 +50,7 @@ struct Ids {
     int tiefer[2] = {};
 
     // ---- everything else the clicks and the game units read
-    int iconLayer = 0;  // the library's always-visible icon dialog
+    int iconLayer = 0;                     // the library's always-visible icon dialog
     int fpspanel = 0, fpsText = 0;         // the frame rate's text is an element of the icon layer
     int statistik = 0, statistikText = 0;  // "#statistikpanel" and its text
     int textpanel = 0, textZeile = 0, buttonWeiter = 0;
@@ -191,6 +191,8 @@ void buildhelp(glapp::Tglapp& a);
 void writehelptext(glapp::Tglapp& a, const std::string& heading, const std::string& title,
                    const std::string& term, const std::string& text);
 void buildhighscore(glapp::Tglapp& a, int stufe);
+// The level the high-score dialog shows now (1..3).
+int highscoreStufe();
 
 // ---- save and load
 // The saved games of the current game in the folder, in name order, without extension.

@@ -105,6 +105,9 @@ void Tglapp::verbinden() {
         if (glapp) glapp->timeini(anzahl);
     };
     spielliste::anbindung.spielZustandSetzen = [](uint8_t z) { spielAktiv = z; };
+    highscore::anbindung.listeAuffrischen = [] {
+        if (glapp) dialoge::buildhighscore(*glapp, dialoge::highscoreStufe());
+    };
     tischhooks::tab().schale = &schale;
     spielstand::anbindung.tischModus = [] { return aStatus; };
     spielstand::anbindung.setzeTischModus = [](uint8_t v) { aStatus = v; };

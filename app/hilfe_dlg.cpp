@@ -39,7 +39,7 @@ void buildhelp(glapp::Tglapp& a) {
     const int g = ::cg.spielIdMenue <= 12 ? ::cg.spielIdMenue : ::cg.spielId;
     const std::string ordner = g <= 12 ? central::spielNamen.ordner[g] : "";
     // A missing file leaves an empty container: the dialog says so instead of showing nothing.
-    glapp::hc->laden(ordner);
+    const bool geladen = glapp::hc->laden(ordner);
     const HelpPage p = glapp::hc->inhaltZeigen();
     {
         CreateIn c(a, d.hilfe);
@@ -47,7 +47,11 @@ void buildhelp(glapp::Tglapp& a) {
         for (const std::string& z : p.lines) a.AddString(d.hilfeThemen, z, 0);
     }
     if (glapp::hc->count == 0)
-        writehelptext(a, text::w("Hilfe"), "", "", text::w("Für dieses Spiel gibt es keine Hilfe."));
+        writehelptext(
+            a, text::w("Hilfe"), "", "",
+            "Die Hilfedatei data/help/" + ordner + ".txt " +
+                text::w(geladen ? "enthält keine Themen." : "fehlt oder kann nicht gelesen werden.") +
+                text::w(" Installieren Sie das Programm neu, um sie wiederherzustellen."));
     else
         writehelptext(a, p.caption, p.title, "", p.text);
     a.SetPageIndex(d.hilfe, d.hilfeContainer, 1);
@@ -162,7 +166,7 @@ struct Groesse {
     int breite;
     float skala;
 };
-constexpr Groesse kGroessen[] = {{556, 1.0f}, {460, 1.0f}, {380, 1.0f}, {310, 1.0f},
+constexpr Groesse kGroessen[] = {{556, 1.0f},  {460, 1.0f},  {380, 1.0f},  {310, 1.0f},
                                  {556, 0.85f}, {460, 0.85f}, {380, 0.85f}, {310, 0.85f}};
 constexpr int kHoehen[11] = {77, 100, 130, 160, 190, 220, 250, 290, 330, 370, 410};
 // Room kept between the panel and what it keeps clear of, and to the screen's edges.
@@ -213,8 +217,9 @@ HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>&
         p.zeichen = static_cast<int>(std::lround(73.0 * gr.breite / 556 / gr.skala));
         // the full panel is as high as its text at 70 characters a line asks; a narrower one or
         // smaller text counts its lines at its own width
-        const int zeilen = gi == 0 ? zeilenZahl(text, 70)
-                                   : zeilenZahl(text, static_cast<int>(std::lround(70.0 * gr.breite / 556 / gr.skala)));
+        const int zeilen =
+            gi == 0 ? zeilenZahl(text, 70)
+                    : zeilenZahl(text, static_cast<int>(std::lround(70.0 * gr.breite / 556 / gr.skala)));
         p.hoehe = static_cast<int>(std::lround(kHoehen[std::clamp(zeilen, 0, 10)] * gr.skala));
         const int links = kRand, rechts = 800 - kRand - p.breite;
         const int oben = kRand, unten = 600 - kRand - p.hoehe;
@@ -241,17 +246,17 @@ HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>&
         ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
         for (int y : ys)
             for (int x : xs) {
-                const Flaeche r{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + p.breite),
-                                static_cast<float>(y + p.hoehe)};
+                const Flaeche r{static_cast<float>(x), static_cast<float>(y),
+                                static_cast<float>(x + p.breite), static_cast<float>(y + p.hoehe)};
                 const Kosten k = kosten(r, hin);
                 const bool bleibt = x == jetzt.x && y == jetzt.y && jetzt.breite == p.breite &&
                                     jetzt.hoehe == p.hoehe && jetzt.skala == p.skala;
                 // the way from home: down counts as much as sideways
                 const int weg = bleibt ? -1 : std::abs(y - heimY) + std::abs(x - heimX);
                 // a later (smaller) size wins only by covering less
-                const bool nimm = !gefunden || besser(k, bestK) ||
-                                  (gleich(k, bestK) && best.breite == p.breite && best.skala == p.skala &&
-                                   weg < bestWeg);
+                const bool nimm =
+                    !gefunden || besser(k, bestK) ||
+                    (gleich(k, bestK) && best.breite == p.breite && best.skala == p.skala && weg < bestWeg);
                 if (nimm) {
                     gefunden = true;
                     best = p;
@@ -340,10 +345,17 @@ void placeinnerhelp(glapp::Tglapp& a) {
         g2.el(d.hilfePanelZu).X = letzt.breite - static_cast<int>(std::lround(22 * f));
 }
 
+namespace {
+int gezeigteStufe = 1;
+}  // namespace
+
+int highscoreStufe() { return gezeigteStufe; }
+
 void buildhighscore(glapp::Tglapp& a, int stufe) {
     const Ids& d = ids();
     if (!a.validDialog(d.highscore)) return;
     stufe = std::clamp(stufe, 1, 3);
+    gezeigteStufe = stufe;
     const int g = ::cg.spielId;
     const int anzeigeId = ::cg.spielIdMenue <= 12 ? ::cg.spielIdMenue : g;
     a.SetCaption(d.highscore, 1,
@@ -403,8 +415,7 @@ void buildhighscore(glapp::Tglapp& a, int stufe) {
             std::string ergebnis;
             holdem::formatHighscoreEntry(h.punkte, ergebnis);
             zeile({"!", platz, name, "!", ergebnis});
-        }
-        else
+        } else
             zeile({"!", platz, text::fromInt(h.punkte), "!", name});
     }
     zeile({"!", "!", "!", "!", "!"});

@@ -137,6 +137,29 @@ TEST_F(Wege, TabInAMessageBoxNeverLeavesIt) {
     }
 }
 
+TEST_F(Wege, LoeschenKeepsTheShownListAndClearsItOnlyOnYes) {
+    // Black Jack's second list ("Standard") holds one result; the player shows it and presses
+    // "Löschen".
+    klick(d().kartenspiele, d().spielKnoepfe[spiele::kBlackJack]);
+    cg.highscore.at(spiele::kBlackJack, 2, 1).punkte = 4711;
+    klick(d().gameMenue, d().gmHighscore);
+    klick(d().highscore, d().hsTab[1]);
+    ASSERT_EQ(app->GetCaption(d().highscore, d().hsTitel, false), "!Standard");
+    struct Fall {
+        int knopf;  // 0 yes, 1 no
+        int32_t punkte;
+    };
+    for (const Fall f : {Fall{1, 4711}, Fall{0, 0}}) {
+        SCOPED_TRACE(f.knopf);
+        boxBeantworten(f.knopf);
+        if (f.knopf == 0) boxBeantworten(2);  // "... Highscoreliste wurde gelöscht."
+        klick(d().highscore, d().hsLoeschen);
+        EXPECT_EQ(app->GetCaption(d().highscore, d().hsTitel, false), "!Standard")
+            << "the dialog went back to another list";
+        EXPECT_EQ(cg.highscore.at(spiele::kBlackJack, 2, 1).punkte, f.punkte);
+    }
+}
+
 TEST_F(Wege, AnEmptyOrLongSaveNameIsRefusedInABoxOfItsOwn) {
     ASSERT_TRUE(spielBisZurFrage(d().spielKnoepfe[spiele::kMauMau], spiele::kMauMau));
     klick(d().iconLayer, d().iconMenue);
