@@ -85,6 +85,9 @@ void Tglapp::verbinden() {
     d.loadenv = [](int first) {
         if (glapp) glapp->loadenv(first != 0);
     };
+    d.tempoSetzen = [] {
+        if (glapp) glapp->tempoSetzen();
+    };
     d.hinweisZeigen = [] {
         if (glapp) dialoge::showinnerhelp(*glapp);
     };

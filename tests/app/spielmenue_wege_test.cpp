@@ -10,7 +10,9 @@
 #include "app/glapp.h"
 #include "core/central.h"
 #include "core/cg.h"
+#include "core/gtool.h"
 #include "core/spiele.h"
+#include "core/spielstand.h"
 #include "platform/text.h"
 #include "platform/vk.h"
 #include "programm_fixture.h"
@@ -158,6 +160,35 @@ TEST_F(Wege, LoeschenKeepsTheShownListAndClearsItOnlyOnYes) {
             << "the dialog went back to another list";
         EXPECT_EQ(cg.highscore.at(spiele::kBlackJack, 2, 1).punkte, f.punkte);
     }
+}
+
+TEST_F(Wege, ALoadedJassGameKeepsItsBubblesAsLongAsANewOne) {
+    // Display-time level 3 gives a second wait of 950 ms; Jass doubles it: 1900 ms.
+    ASSERT_TRUE(spielBisZurFrage(d().spielKnoepfe[spiele::kJass], spiele::kJass));
+    EXPECT_EQ(gtool::umgebung.blasenZeit, 1900);
+    ASSERT_TRUE(spielstand::spielSpeichern(cg, dir / "save", "jass", true));
+    auto beenden = [&] {
+        klick(d().iconLayer, d().iconMenue);
+        klick(d().spielmenue, d().smBeenden);
+        klick(d().gameMenue, d().gmZurueck);
+    };
+    beenden();
+    ASSERT_TRUE(spielBisZurFrage(d().spielKnoepfe[spiele::kMauMau], spiele::kMauMau));
+    ASSERT_EQ(gtool::umgebung.blasenZeit, 950);
+    beenden();
+
+    // The Jass save loaded from Jass's game menu, as the player loads it.
+    klick(d().kartenspiele, d().spielKnoepfe[spiele::kJass]);
+    klick(d().gameMenue, d().gmLaden);
+    ASSERT_TRUE(sichtbar(d().laden));
+    int zeile = 0;
+    for (int z = 1; z <= app->dlg(d().laden).el(d().ladenListe).LineCount; ++z)
+        if (app->GetLine(d().laden, d().ladenListe, z) == "jass") zeile = z;
+    ASSERT_NE(zeile, 0) << "the save is not in the list";
+    app->SetSelIndex(d().laden, d().ladenListe, zeile);
+    klick(d().laden, d().ladenOk);
+    ASSERT_EQ(cg.spielId, spiele::kJass);
+    EXPECT_EQ(gtool::umgebung.blasenZeit, 1900) << "the loaded game kept the Mau Mau wait";
 }
 
 TEST_F(Wege, AnEmptyOrLongSaveNameIsRefusedInABoxOfItsOwn) {
