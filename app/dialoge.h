@@ -196,6 +196,8 @@ void buildhelp(glapp::Tglapp& a);
 void writehelptext(glapp::Tglapp& a, const std::string& heading, const std::string& title,
                    const std::string& term, const std::string& text);
 void buildhighscore(glapp::Tglapp& a, int stufe);
+// The level the high-score dialog shows now (1..3).
+int highscoreStufe();
 
 // ---- save and load
 // The saved games of the current game in the folder, in name order, without extension.

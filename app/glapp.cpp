@@ -85,6 +85,9 @@ void Tglapp::verbinden() {
     d.loadenv = [](int first) {
         if (glapp) glapp->loadenv(first != 0);
     };
+    d.tempoSetzen = [] {
+        if (glapp) glapp->tempoSetzen();
+    };
     d.hinweisZeigen = [] {
         if (glapp) dialoge::showinnerhelp(*glapp);
     };
@@ -105,6 +108,9 @@ void Tglapp::verbinden() {
         if (glapp) glapp->timeini(anzahl);
     };
     spielliste::anbindung.spielZustandSetzen = [](uint8_t z) { spielAktiv = z; };
+    highscore::anbindung.listeAuffrischen = [] {
+        if (glapp) dialoge::buildhighscore(*glapp, dialoge::highscoreStufe());
+    };
     tischhooks::tab().schale = &schale;
     spielstand::anbindung.tischModus = [] { return aStatus; };
     spielstand::anbindung.setzeTischModus = [](uint8_t v) { aStatus = v; };

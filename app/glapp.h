@@ -77,6 +77,8 @@ public:
 
     // ---- textures and table design (texturen.cpp)
     void loadenv(bool first);
+    // The speeds and waits of the options' levels for the game now set up (each game has its own).
+    void tempoSetzen();
     void detailNachladen();
     void setksize();
     void kbladen();

@@ -40,7 +40,7 @@ void buildhelp(glapp::Tglapp& a) {
     const int g = ::cg.spielIdMenue <= 12 ? ::cg.spielIdMenue : ::cg.spielId;
     const std::string ordner = g <= 12 ? central::spielNamen.ordner[g] : "";
     // A missing file leaves an empty container: the dialog says so instead of showing nothing.
-    glapp::hc->laden(ordner);
+    const bool geladen = glapp::hc->laden(ordner);
     const HelpPage p = glapp::hc->inhaltZeigen();
     {
         CreateIn c(a, d.hilfe);
@@ -48,7 +48,11 @@ void buildhelp(glapp::Tglapp& a) {
         for (const std::string& z : p.lines) a.AddString(d.hilfeThemen, z, 0);
     }
     if (glapp::hc->count == 0)
-        writehelptext(a, text::w("Hilfe"), "", "", text::w("Für dieses Spiel gibt es keine Hilfe."));
+        writehelptext(
+            a, text::w("Hilfe"), "", "",
+            "Die Hilfedatei data/help/" + ordner + ".txt " +
+                text::w(geladen ? "enthält keine Themen." : "fehlt oder kann nicht gelesen werden.") +
+                text::w(" Installieren Sie das Programm neu, um sie wiederherzustellen."));
     else
         writehelptext(a, p.caption, p.title, "", p.text);
     a.SetPageIndex(d.hilfe, d.hilfeContainer, 1);
@@ -366,10 +370,17 @@ void placeinnerhelp(glapp::Tglapp& a) {
         g2.el(d.hilfePanelZu).X = letzt.breite - static_cast<int>(std::lround(22 * f));
 }
 
+namespace {
+int gezeigteStufe = 1;
+}  // namespace
+
+int highscoreStufe() { return gezeigteStufe; }
+
 void buildhighscore(glapp::Tglapp& a, int stufe) {
     const Ids& d = ids();
     if (!a.validDialog(d.highscore)) return;
     stufe = std::clamp(stufe, 1, 3);
+    gezeigteStufe = stufe;
     const int g = ::cg.spielId;
     const int anzeigeId = ::cg.spielIdMenue <= 12 ? ::cg.spielIdMenue : g;
     a.SetCaption(d.highscore, 1,

@@ -362,10 +362,8 @@ void klick(glapp::Tglapp& a, int dialog, int element) {
     }
     if (dialog == d.highscore) {
         if (element == 2) a.HideDialog(d.highscore);
-        if (element == d.hsLoeschen) {
-            highscore::highscoreReset(::cg, true);
-            buildhighscore(a, 1);
-        }
+        // The reset rebuilds the shown list itself, and only when the player said yes.
+        if (element == d.hsLoeschen) highscore::highscoreReset(::cg, true);
         for (int i = 0; i < 3; ++i)
             if (element == d.hsTab[i]) buildhighscore(a, i + 1);
         return;

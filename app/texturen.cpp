@@ -129,8 +129,8 @@ std::string stempelText(const fs::path& atlas, int picture, int detail) {
     const auto zeit = fs::last_write_time(atlas, ec).time_since_epoch().count();
     // "p2": the faces are stored at their texture size; a cache of faces at the cell's size
     // is cut again.
-    return "p2 " + std::to_string(picture) + " " + std::to_string(detail) + " " + std::to_string(groesse) + " " +
-           std::to_string(zeit) + " " + atlas.string() + "\n";
+    return "p2 " + std::to_string(picture) + " " + std::to_string(detail) + " " + std::to_string(groesse) +
+           " " + std::to_string(zeit) + " " + atlas.string() + "\n";
 }
 
 image::Image texturGroesse(const image::Image& bild) {
@@ -292,6 +292,16 @@ void Tglapp::setksize() {
     envParam.labelSkala = cg.kartenSkala * 0.5f + 0.5f;
 }
 
+void Tglapp::tempoSetzen() {
+    texturen::Tempo t = texturen::tempo(envParam.animationsStufe, envParam.anzeigeStufe, DevMode != 0);
+    texturen::spielTempo(cg.spielId, envParam.anzeigeStufe, t);
+    envParam.kartenSpeed = t.kartenSpeed;
+    envParam.kiVerzoegerung = t.kiVerzoegerung;
+    envParam.zweiteVerzoegerung = t.zweiteVerzoegerung;
+    // A speech bubble stays for the longer of the two waits.
+    gtool::umgebung.blasenZeit = envParam.zweiteVerzoegerung;
+}
+
 void Tglapp::loadenv(bool first) {
     for (int s = 1; s <= 6; ++s) {
         envParam.namen[s] = cg.spieler.at(s).name.str().substr(0, 100);
@@ -301,13 +311,7 @@ void Tglapp::loadenv(bool first) {
     const int bildVorher = geladenesBild;
     setksize();
     lesenOptionen(*this);
-    texturen::Tempo t = texturen::tempo(envParam.animationsStufe, envParam.anzeigeStufe, DevMode != 0);
-    texturen::spielTempo(cg.spielId, envParam.anzeigeStufe, t);
-    envParam.kartenSpeed = t.kartenSpeed;
-    envParam.kiVerzoegerung = t.kiVerzoegerung;
-    envParam.zweiteVerzoegerung = t.zweiteVerzoegerung;
-    // A speech bubble stays for the longer of the two waits.
-    gtool::umgebung.blasenZeit = envParam.zweiteVerzoegerung;
+    tempoSetzen();
     if (envParam.umgebung < 1 || envParam.umgebung > 5) envParam.umgebung = 1;
     const int detail = detailOrdner(*this);
     const bool detailNeu = detail != geladenesDetail;
@@ -322,7 +326,8 @@ void Tglapp::loadenv(bool first) {
     if (envParam.umgebung != umgebungVorher || first || detailNeu)
         umgebungLaden(*this, envParam.umgebung, first);
     // The pictures of the detail level left (backs, chips, rooms) are not drawn any more.
-    if (detailNeu && geladenesDetail != -1) gltex::unloadFolder(bilderOrdner() / std::to_string(geladenesDetail));
+    if (detailNeu && geladenesDetail != -1)
+        gltex::unloadFolder(bilderOrdner() / std::to_string(geladenesDetail));
     geladenesDetail = detail;
     dialoge::mauMauListen(*this);
 }

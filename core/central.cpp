@@ -428,6 +428,8 @@ void tischWiederherstellen(TCG& cg) {
         if (dienste.handOffen && dienste.handOffen(s) && dienste.offeneHandSetzen)
             dienste.offeneHandSetzen(s);
     if (dienste.setksize) dienste.setksize();
+    // A game loaded from the menu runs at its own pace, not at the one of the game before it.
+    if (dienste.tempoSetzen) dienste.tempoSetzen();
     if (cg.spielId == spiele::kSchnapsen && cg.schnapsen.sechsundsechzig) namenKopieren(7, 10);
     if (cg.spielId == spiele::kBlackJack && cg.blackjack.siebzehnUndVier) namenKopieren(9, 11);
     if (cg.spielId == spiele::kPoker) pokerNamenEintragen(cg);

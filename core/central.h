@@ -84,6 +84,7 @@ struct Dienste {
     void (*zufallNeu)() = nullptr;  // reseeds chance at a game start (rnd::randomize); empty: not
     void (*setksize)() = nullptr;
     void (*loadenv)(int) = nullptr;
+    void (*tempoSetzen)() = nullptr;     // the game's own speeds and waits from the options' levels
     void (*rahmenLoeschen)() = nullptr;  // the frame-routine variable cleared at a game start
     void (*hinweiseLaden)(bool) = nullptr;
     bool (*hinweisThema)(int nr) = nullptr;  // the hint container has that topic
@@ -136,7 +137,7 @@ struct Dienste {
     void (*pokerTabelle)() = nullptr;
     int32_t (*schnapsenBummerl)() = nullptr;  // points per Bummerl
     void (*schnapsenGruss)() = nullptr;       // clears the greeting flag and greets from seat 2
-    bool (*canastaMeldRuhe)() = nullptr;  // the Canasta dword that allows the motion reset is 0
+    bool (*canastaMeldRuhe)() = nullptr;      // the Canasta dword that allows the motion reset is 0
 };
 extern Dienste dienste;
 

@@ -73,15 +73,40 @@ void melden(const std::string& text) {
 }
 
 bool verwerfen(const THighscore& hs, const std::filesystem::path& datei, const std::string& grund) {
-    std::string t = text::w("Fehler beim Lesen der Highscores: data\\settings\\hs.dat ") + grund +
+    std::string t = text::w("Fehler beim Lesen der Highscores: data/settings/hs.dat ") + grund +
                     text::w(" und wird nicht übernommen.");
     const std::filesystem::path ziel = fileio::setAside(datei);
     verworfen = {absolut(datei), bytesVon(hs), ziel.empty()};
     if (ziel.empty()) {
         t += text::w(" Sie bleibt unverändert; die Highscores dieser Sitzung werden nicht gespeichert.");
     } else {
-        t += text::w(" Sie wurde als data\\settings\\") + text::fromUtf8(ziel.filename().string()) +
+        t += text::w(" Sie wurde als data/settings/") + text::fromUtf8(ziel.filename().string()) +
              text::w(" aufbewahrt; die Highscorelisten beginnen leer.");
+    }
+    melden(t);
+    return false;
+}
+
+// Some lists of the file failed: the file is kept aside whole first, then the lists that
+// passed are taken and written as the new hs.dat, so the next start finds them.
+bool teilweise(THighscore& hs, const THighscore& neu, const std::filesystem::path& datei, int schlecht,
+               const std::string& fehler) {
+    const std::filesystem::path ziel = fileio::setAside(datei);
+    std::string t = text::w("Fehler beim Lesen der Highscores: In data/settings/hs.dat ") +
+                    (schlecht == 1 ? "ist 1 Liste" : "sind " + text::fromInt(schlecht) + " Listen") +
+                    " von " + text::fromInt(kHighscoreTabellen * kHighscoreStufen) +
+                    text::w(" beschädigt (") + fehler + text::w("); die anderen wurden übernommen.");
+    hs = neu;
+    if (ziel.empty()) {
+        // The damaged file could not be moved: it is never written over in this session.
+        verworfen = {absolut(datei), bytesVon(hs), true};
+        t +=
+            text::w(" Die Datei bleibt unverändert; die Highscores dieser Sitzung werden nicht gespeichert.");
+    } else {
+        t += text::w(" Die Datei wurde unverändert als data/settings/") +
+             text::fromUtf8(ziel.filename().string()) +
+             text::w(" aufbewahrt; die beschädigten Listen beginnen leer.");
+        highscoreSpeichern(hs);
     }
     melden(t);
     return false;
@@ -89,33 +114,38 @@ bool verwerfen(const THighscore& hs, const std::filesystem::path& datei, const s
 
 }  // namespace
 
-std::string pruefen(const THighscore& hs) {
-    for (int g = 0; g < kHighscoreTabellen; ++g) {
-        const int32_t hoechstens = hoechstePunkte(g);
-        for (int l = 1; l <= kHighscoreStufen; ++l) {
-            int32_t vorher = INT32_MAX;
-            for (int p = 1; p <= kHighscorePlaetze; ++p) {
-                const THighscoreEintrag& e = hs.at(g, l, p);
-                const std::string wo = "Liste " + text::fromInt(g) + "/" + text::fromInt(l) + ", Platz " +
-                                       text::fromInt(p) + ": ";
-                if (e.leer > 1) return wo + "Markierung " + text::fromInt(e.leer);
-                if (e.name.len > 100) return wo + text::w("Namenslänge ") + text::fromInt(e.name.len);
-                for (int i = 0; i < e.name.len; ++i) {
-                    const auto c = static_cast<unsigned char>(e.name.chars[i]);
-                    if (c < 32 || c == 127) return wo + "Steuerzeichen im Namen";
-                }
-                // Never written (a fresh record is all zeros) or moved down by an entry.
-                const bool unbenutzt = e.punkte == 0 && (e.platz == 0 || e.platz == p);
-                const bool platzhalter = e.leer == 1 && e.punkte == 0 && e.platz == p;
-                const bool ergebnis =
-                    e.leer == 0 && e.platz == p && p <= kBelegt && e.punkte >= 1 && e.punkte <= hoechstens;
-                if (!unbenutzt && !platzhalter && !ergebnis)
-                    return wo + text::fromInt(e.punkte) + " Punkte auf Platz " + text::fromInt(e.platz);
-                if (e.punkte > vorher) return wo + "nicht absteigend geordnet";
-                vorher = e.punkte;
-            }
+std::string pruefenListe(const THighscore& hs, int g, int l) {
+    const int32_t hoechstens = hoechstePunkte(g);
+    int32_t vorher = INT32_MAX;
+    for (int p = 1; p <= kHighscorePlaetze; ++p) {
+        const THighscoreEintrag& e = hs.at(g, l, p);
+        const std::string wo =
+            "Liste " + text::fromInt(g) + "/" + text::fromInt(l) + ", Platz " + text::fromInt(p) + ": ";
+        if (e.leer > 1) return wo + "Markierung " + text::fromInt(e.leer);
+        if (e.name.len > 100) return wo + text::w("Namenslänge ") + text::fromInt(e.name.len);
+        for (int i = 0; i < e.name.len; ++i) {
+            const auto c = static_cast<unsigned char>(e.name.chars[i]);
+            if (c < 32 || c == 127) return wo + "Steuerzeichen im Namen";
         }
+        // Never written (a fresh record is all zeros) or moved down by an entry.
+        const bool unbenutzt = e.punkte == 0 && (e.platz == 0 || e.platz == p);
+        const bool platzhalter = e.leer == 1 && e.punkte == 0 && e.platz == p;
+        const bool ergebnis =
+            e.leer == 0 && e.platz == p && p <= kBelegt && e.punkte >= 1 && e.punkte <= hoechstens;
+        if (!unbenutzt && !platzhalter && !ergebnis)
+            return wo + text::fromInt(e.punkte) + " Punkte auf Platz " + text::fromInt(e.platz);
+        if (e.punkte > vorher) return wo + "nicht absteigend geordnet";
+        vorher = e.punkte;
     }
+    return "";
+}
+
+std::string pruefen(const THighscore& hs) {
+    for (int g = 0; g < kHighscoreTabellen; ++g)
+        for (int l = 1; l <= kHighscoreStufen; ++l) {
+            std::string fehler = pruefenListe(hs, g, l);
+            if (!fehler.empty()) return fehler;
+        }
     return "";
 }
 
@@ -151,10 +181,25 @@ bool highscoreLaden(THighscore& hs) {
         return verwerfen(hs, path, "kann nicht gelesen werden");
     auto neu = std::make_unique<THighscore>();
     std::memcpy(static_cast<void*>(neu.get()), buf.data(), sizeof(THighscore));
-    const std::string fehler = pruefen(*neu);
-    if (!fehler.empty()) return verwerfen(hs, path, text::w("ist beschädigt (") + fehler + ")");
-    hs = *neu;
-    return true;
+    // Every list has its own fixed place in the file, so one damaged list says nothing about the
+    // others: those that pass their checks are taken, the rest keep what memory holds.
+    std::string fehler;
+    int schlecht = 0;
+    for (int g = 0; g < kHighscoreTabellen; ++g)
+        for (int l = 1; l <= kHighscoreStufen; ++l) {
+            const std::string f = pruefenListe(*neu, g, l);
+            if (f.empty()) continue;
+            if (fehler.empty()) fehler = f;
+            ++schlecht;
+            for (int p = 1; p <= kHighscorePlaetze; ++p) neu->at(g, l, p) = hs.at(g, l, p);
+        }
+    if (schlecht == 0) {
+        hs = *neu;
+        return true;
+    }
+    constexpr int kListen = kHighscoreTabellen * kHighscoreStufen;
+    if (schlecht == kListen) return verwerfen(hs, path, text::w("ist beschädigt (") + fehler + ")");
+    return teilweise(hs, *neu, path, schlecht, fehler);
 }
 
 bool highscoreSpeichern(const THighscore& hs) {
@@ -169,8 +214,13 @@ bool highscoreSpeichern(const THighscore& hs) {
         verworfen = {};
         return true;
     }
+    std::error_code ec;
+    const bool ordner = std::filesystem::is_directory(path, ec);
     msgsink::show(
-        text::w("Fehler beim Schreiben der Highscores: data\\settings\\hs.dat wurde nicht geändert."));
+        text::w("Fehler beim Schreiben der Highscores: data/settings/hs.dat wurde nicht geändert ") +
+        text::w(ordner ? "(an ihrer Stelle steht ein gleichnamiger Ordner; entfernen oder benennen Sie "
+                         "ihn um)."
+                       : "(Datenträger voll oder schreibgeschützt)."));
     return false;
 }
 

@@ -21,7 +21,9 @@ inline constexpr const char* kDatei = "data\\settings\\hs.dat";
 
 // Reads hs.dat; creates it from the block in memory when it does not exist. A short, long,
 // unreadable or implausible file is reported ("Fehler ...", also in errors.txt), moved aside as
-// hs.dat.damaged-N (never over an earlier one) and the block in memory stays as it was.
+// hs.dat.damaged-N (never over an earlier one) and the block in memory stays as it was. When
+// only some lists fail their checks, the file is still kept aside whole, the lists that pass are
+// taken (the failed ones keep what memory holds) and written as the new hs.dat; false then too.
 bool highscoreLaden(THighscore& hs);
 // Writes the block whole through a temporary file; a failure is reported, the old file stays.
 // After a refused file, tables that nobody entered into since are not written.
@@ -29,6 +31,9 @@ bool highscoreSpeichern(const THighscore& hs);
 // Why the tables cannot have come from play: empty when they can. Places in order, scores
 // falling, a result only on places 1..10 and within hoechstePunkte, names without control codes.
 std::string pruefen(const THighscore& hs);
+// The same for the one list of table `tabelle` at level `stufe`: each list has its own place in
+// hs.dat and is checked apart from the others.
+std::string pruefenListe(const THighscore& hs, int tabelle, int stufe);
 // The most points a result of that table can have.
 int32_t hoechstePunkte(int tabelle);
 

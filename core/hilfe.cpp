@@ -121,7 +121,7 @@ bool THelpContainer::laden(const std::string& name) {
     if (!fileio::readAll(pfad, raw, kMaxHilfe)) {
         clear();
         const bool zuGross = fileio::fileSize(pfad) > static_cast<int64_t>(kMaxHilfe);
-        hilfe::log("THelpContainer.laden: data\\help\\" + name +
+        hilfe::log("THelpContainer.laden: data/help/" + name +
                    (zuGross ? text::w(".txt ist zu groß") : ".txt nicht gefunden"));
         return false;
     }

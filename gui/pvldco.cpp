@@ -168,16 +168,29 @@ bool TPVLApplication::writeDco(int d, const std::filesystem::path& file, std::st
 
 void TPVLApplication::dcoNotSaved(const std::vector<std::filesystem::path>& files) {
     if (files.empty()) return;
-    constexpr size_t kGenannt = 3;  // a whole folder of names would not fit the box
-    std::string names;
-    for (size_t i = 0; i < files.size() && i < kGenannt; ++i)
-        names += (names.empty() ? "" : ", ") + text::fromUtf8(files[i].filename().string());
-    if (files.size() > kGenannt)
-        names += " und " + text::fromInt(static_cast<int64_t>(files.size() - kGenannt)) + " weitere";
-    msgsink::show(text::w("Fehler beim Speichern der Einstellungen: ") + names +
-                  (files.size() == 1 ? " konnte" : " konnten") +
-                  text::w(" nicht geschrieben werden (Datenträger voll oder schreibgeschützt). Die in "
-                          "dieser Sitzung geänderten Optionen gehen verloren; die bisherigen "
+    // A folder standing where a file belongs is the one cause the player can see and mend; it
+    // is named apart from the rest, which a full or read-only disk explains.
+    std::vector<std::filesystem::path> ordner, sonst;
+    for (const auto& f : files) {
+        std::error_code ec;
+        (std::filesystem::is_directory(f, ec) ? ordner : sonst).push_back(f);
+    }
+    auto satz = [](const std::vector<std::filesystem::path>& liste, const std::string& warum) {
+        if (liste.empty()) return std::string();
+        constexpr size_t kGenannt = 3;  // a whole folder of names would not fit the box
+        std::string names;
+        for (size_t i = 0; i < liste.size() && i < kGenannt; ++i)
+            names += (names.empty() ? "" : ", ") + text::fromUtf8(liste[i].filename().string());
+        if (liste.size() > kGenannt)
+            names += " und " + text::fromInt(static_cast<int64_t>(liste.size() - kGenannt)) + " weitere";
+        return " " + names + (liste.size() == 1 ? " konnte" : " konnten") + " nicht geschrieben werden " +
+               warum;
+    };
+    msgsink::show(text::w("Fehler beim Speichern der Einstellungen:") +
+                  satz(sonst, text::w("(Datenträger voll oder schreibgeschützt).")) +
+                  satz(ordner, text::w("(an ihrer Stelle steht ein gleichnamiger Ordner; entfernen oder "
+                                       "benennen Sie ihn um).")) +
+                  text::w(" Die in dieser Sitzung geänderten Optionen gehen verloren; die bisherigen "
                           "Einstellungen bleiben erhalten."));
 }
 

@@ -218,7 +218,8 @@ void geben(TCG& g) {
         const int slot = anz(kTalon);
         ablagePlatz(anz(kAblage) + 1);
         g.phase.schritt = 2;
-        if (glu::movecardrecord(kTalon, slot, kAblage, anz(kAblage) + 1, 1, 2, 14, 0.1f, 0)) g.bewegungWarten.aktiv = 1;
+        if (glu::movecardrecord(kTalon, slot, kAblage, anz(kAblage) + 1, 1, 2, 14, 0.1f, 0))
+            g.bewegungWarten.aktiv = 1;
         return;
     }
     // The turned-up card counts as laid by the dealer: a reverse card turns the direction before
@@ -500,9 +501,7 @@ bool handOffen(int seat) {
     return seat != 1 && (cg.phase.nr == 4 || cg.phase.nr == kGebucht) && cg.phase.schritt == kRundeVorbei;
 }
 
-int naechsterSitz(int k) {
-    return folgeSitz(cg.aktSpieler, k, cg.maumau.richtung == 1 ? 2 : 1, spieler());
-}
+int naechsterSitz(int k) { return folgeSitz(cg.aktSpieler, k, cg.maumau.richtung == 1 ? 2 : 1, spieler()); }
 
 void spielSchritt(TCG& g) {
     schritt(g);
@@ -644,6 +643,9 @@ const Block kBlock = {{.spielerMin = 2,
 void spielLaden() {
     glu::bewegungenVerwerfen();
     central::tischWiederherstellen(cg);
+    // The layout gave the pile's first ten places anew; the cards above them take their places
+    // from those again, as they did when they were laid, and the open card lies on top.
+    for (int slot = 11; slot <= anz(kAblage); ++slot) ablagePlatz(slot);
     sortierSchluessel();
     anzeigeAktualisieren(cg);
 }
@@ -691,16 +693,26 @@ bool optionSetzen(const std::string& name, int wert) {
         m.sonderWert[it->second] = std::clamp(wert, 1, 9);
         return true;
     }
-    if (n == "Kartenblatt") m.decks = std::clamp(wert, 1, 2);
-    else if (n == "Startkarten") m.startKarten = std::clamp(wert, 3, 6);
-    else if (n == "Positiv") m.positiv = wert != 0;
-    else if (n == "Rundenzahl") m.rundenLimit = wert <= 0 ? 200 : wert;
-    else if (n == "Bis Punktzahl") m.punkteLimit = std::max(0, wert);
-    else if (n == "Bube auf Bube") m.wunschAufWunsch = wert != 0;
-    else if (n == "Ziehen sammeln") m.ziehenSammeln = wert != 0;
-    else if (n == "Aussetzen sammeln") m.aussetzenSammeln = wert != 0;
-    else if (n == "Kartengeber") m.geberWahl = std::clamp(wert, 1, 7);
-    else return false;
+    if (n == "Kartenblatt")
+        m.decks = std::clamp(wert, 1, 2);
+    else if (n == "Startkarten")
+        m.startKarten = std::clamp(wert, 3, 6);
+    else if (n == "Positiv")
+        m.positiv = wert != 0;
+    else if (n == "Rundenzahl")
+        m.rundenLimit = wert <= 0 ? 200 : wert;
+    else if (n == "Bis Punktzahl")
+        m.punkteLimit = std::max(0, wert);
+    else if (n == "Bube auf Bube")
+        m.wunschAufWunsch = wert != 0;
+    else if (n == "Ziehen sammeln")
+        m.ziehenSammeln = wert != 0;
+    else if (n == "Aussetzen sammeln")
+        m.aussetzenSammeln = wert != 0;
+    else if (n == "Kartengeber")
+        m.geberWahl = std::clamp(wert, 1, 7);
+    else
+        return false;
     return true;
 }
 
@@ -748,7 +760,8 @@ void abrechnen(TCG& g) {
 void abrechnungText(const TGameResult& r, std::string& text) {
     text.clear();
     if (r.nurTabelle != 0) return;
-    text = highscore::spielerName(cg, r.spieler, false) + w(" gewinnt das Spiel.") + "\r\r" + w("Abrechnung: ");
+    text =
+        highscore::spielerName(cg, r.spieler, false) + w(" gewinnt das Spiel.") + "\r\r" + w("Abrechnung: ");
     for (int s = 1; s <= spieler(); ++s)
         text += "\r" + highscore::spielerName(cg, s, false) + ": " +
                 spielliste::punkteText(spiele::kMauMau, r.at(s), true) + w(" Punkte");
@@ -758,7 +771,8 @@ bool partieEnde() { return partieEnde(cg.maumau, cg.spielliste.runden, cg.konto,
 
 void limitText(std::string& text) {
     int32_t best = 0;
-    for (int s = 1; s <= spieler(); ++s) best = std::max(best, cg.maumau.positiv ? cg.konto[s] : -cg.konto[s]);
+    for (int s = 1; s <= spieler(); ++s)
+        best = std::max(best, cg.maumau.positiv ? cg.konto[s] : -cg.konto[s]);
     text = text::fromInt(cg.spielliste.runden) + w(" Runden gespielt, ") + text::fromInt(best) + w(" von ") +
            (cg.maumau.punkteLimit > 0 ? text::fromInt(cg.maumau.punkteLimit) : w("unbegrenzt")) +
            w(" max. Punkten erreicht");

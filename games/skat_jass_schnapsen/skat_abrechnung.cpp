@@ -239,7 +239,8 @@ void abrechnung(TGameResult& r) {
             kopf = name(allein) + " " + (gewonnen ? "gewinnt mit " : "verliert mit ") + zahl(sp.augen) +
                    " Augen";
         }
-        label = typName(sp.typ) + " " + zahl(wert);
+        // as the Null games do: a Hand game's entry says so, its value alone would not
+        label = typName(sp.typ) + (handSpiel ? " Hand " : " ") + zahl(wert);
     }
 
     r.spielWerte[2] = 0;

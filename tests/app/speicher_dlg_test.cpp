@@ -185,7 +185,16 @@ TEST_F(HilfeDlg, AMissingHelpFileSaysSoAndAPresentOneIsListed) {
     glapp::hc = &regeln;
     ::cg.spielIdMenue = spiele::kJass;
     dialoge::buildhelp(*app);
-    EXPECT_EQ(app->GetLine(d().hilfe, d().hilfeText, 2), text::w(" Für dieses Spiel gibt es keine Hilfe."));
+    // The box names the file and what brings it back.
+    auto gezeigt = [&] {
+        std::string t;
+        for (int z = 2; z < el(d().hilfe, d().hilfeText).LineCount; ++z)
+            t += app->GetLine(d().hilfe, d().hilfeText, z);
+        return t;
+    };
+    EXPECT_EQ(gezeigt(),
+              " Die Hilfedatei data/help/jass.txt fehlt oder kann nicht gelesen werden. Installieren "
+              "Sie das Programm neu, um sie wiederherzustellen.");
     EXPECT_EQ(el(d().hilfe, d().hilfeThemen).LineCount, 0);
     std::filesystem::create_directories(dir / "data" / "help");
     std::ofstream(dir / "data" / "help" / "jass.txt")

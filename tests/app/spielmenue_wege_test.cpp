@@ -10,7 +10,9 @@
 #include "app/glapp.h"
 #include "core/central.h"
 #include "core/cg.h"
+#include "core/gtool.h"
 #include "core/spiele.h"
+#include "core/spielstand.h"
 #include "platform/text.h"
 #include "platform/vk.h"
 #include "programm_fixture.h"
@@ -135,6 +137,58 @@ TEST_F(Wege, TabInAMessageBoxNeverLeavesIt) {
         EXPECT_EQ(dialog, app->MsgDialog) << "Tab left the message box for element " << element;
         EXPECT_TRUE(element == app->MsgButtons[0] || element == app->MsgButtons[1]) << element;
     }
+}
+
+TEST_F(Wege, LoeschenKeepsTheShownListAndClearsItOnlyOnYes) {
+    // Black Jack's second list ("Standard") holds one result; the player shows it and presses
+    // "Löschen".
+    klick(d().kartenspiele, d().spielKnoepfe[spiele::kBlackJack]);
+    cg.highscore.at(spiele::kBlackJack, 2, 1).punkte = 4711;
+    klick(d().gameMenue, d().gmHighscore);
+    klick(d().highscore, d().hsTab[1]);
+    ASSERT_EQ(app->GetCaption(d().highscore, d().hsTitel, false), "!Standard");
+    struct Fall {
+        int knopf;  // 0 yes, 1 no
+        int32_t punkte;
+    };
+    for (const Fall f : {Fall{1, 4711}, Fall{0, 0}}) {
+        SCOPED_TRACE(f.knopf);
+        boxBeantworten(f.knopf);
+        if (f.knopf == 0) boxBeantworten(2);  // "... Highscoreliste wurde gelöscht."
+        klick(d().highscore, d().hsLoeschen);
+        EXPECT_EQ(app->GetCaption(d().highscore, d().hsTitel, false), "!Standard")
+            << "the dialog went back to another list";
+        EXPECT_EQ(cg.highscore.at(spiele::kBlackJack, 2, 1).punkte, f.punkte);
+    }
+}
+
+TEST_F(Wege, ALoadedJassGameKeepsItsBubblesAsLongAsANewOne) {
+    // Display-time level 3 gives a second wait of 950 ms; Jass doubles it: 1900 ms.
+    ASSERT_TRUE(spielBisZurFrage(d().spielKnoepfe[spiele::kJass], spiele::kJass));
+    EXPECT_EQ(gtool::umgebung.blasenZeit, 1900);
+    ASSERT_TRUE(spielstand::spielSpeichern(cg, dir / "save", "jass", true));
+    auto beenden = [&] {
+        klick(d().iconLayer, d().iconMenue);
+        klick(d().spielmenue, d().smBeenden);
+        klick(d().gameMenue, d().gmZurueck);
+    };
+    beenden();
+    ASSERT_TRUE(spielBisZurFrage(d().spielKnoepfe[spiele::kMauMau], spiele::kMauMau));
+    ASSERT_EQ(gtool::umgebung.blasenZeit, 950);
+    beenden();
+
+    // The Jass save loaded from Jass's game menu, as the player loads it.
+    klick(d().kartenspiele, d().spielKnoepfe[spiele::kJass]);
+    klick(d().gameMenue, d().gmLaden);
+    ASSERT_TRUE(sichtbar(d().laden));
+    int zeile = 0;
+    for (int z = 1; z <= app->dlg(d().laden).el(d().ladenListe).LineCount; ++z)
+        if (app->GetLine(d().laden, d().ladenListe, z) == "jass") zeile = z;
+    ASSERT_NE(zeile, 0) << "the save is not in the list";
+    app->SetSelIndex(d().laden, d().ladenListe, zeile);
+    klick(d().laden, d().ladenOk);
+    ASSERT_EQ(cg.spielId, spiele::kJass);
+    EXPECT_EQ(gtool::umgebung.blasenZeit, 1900) << "the loaded game kept the Mau Mau wait";
 }
 
 TEST_F(Wege, AnEmptyOrLongSaveNameIsRefusedInABoxOfItsOwn) {

@@ -94,7 +94,23 @@ TEST_F(FilesFuzz, DamagedHighScoreFiles) {
         if (ok) {
             ASSERT_EQ(highscore::pruefen(*hs), "") << run;
         }
-        ASSERT_EQ(raw(hs.get(), sizeof(THighscore)), ok ? file : good) << run;
+        if (ok) {
+            ASSERT_EQ(raw(hs.get(), sizeof(THighscore)), file) << run;
+        } else {
+            // Each list is the file's when the file has the right size and that list passes its
+            // own checks, else the one memory held.
+            auto gelesen = std::make_unique<THighscore>();
+            const bool passend = file.size() == sizeof(THighscore);
+            if (passend) std::memcpy(static_cast<void*>(gelesen.get()), file.data(), file.size());
+            for (int g = 0; g < kHighscoreTabellen; ++g)
+                for (int l = 1; l <= kHighscoreStufen; ++l) {
+                    const bool genommen = passend && highscore::pruefenListe(*gelesen, g, l).empty();
+                    const THighscore& quelle = genommen ? *gelesen : *original;
+                    ASSERT_EQ(raw(&hs->at(g, l, 1), kHighscorePlaetze * sizeof(THighscoreEintrag)),
+                              raw(&quelle.at(g, l, 1), kHighscorePlaetze * sizeof(THighscoreEintrag)))
+                        << run << " list " << g << "/" << l;
+                }
+        }
         // Whatever came in can be shown and entered into.
         for (int p = 1; p <= kHighscorePlaetze; ++p) (void)hs->at(3, 2, p).name.str();
         highscore::eintragen(*hs, 3, 2, 1 + rnd::random(1000), "Neu");

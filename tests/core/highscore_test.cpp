@@ -256,7 +256,7 @@ TEST_F(HighscoreFile, DamagedFileIsReportedKeptAsideAndMemoryKept) {
         EXPECT_EQ(cap.texts()[0].rfind("Fehler", 0), 0u);
         // The damaged file is kept for the player under a name no earlier one has, and named.
         const std::string kept = "hs.dat.damaged-" + std::to_string(++n);
-        EXPECT_NE(cap.texts()[0].find("data\\settings\\" + kept), std::string::npos);
+        EXPECT_NE(cap.texts()[0].find("data/settings/" + kept), std::string::npos);
         std::string still;
         ASSERT_TRUE(fileio::readAll("data/settings/" + kept, still));
         EXPECT_EQ(still, junk);
@@ -378,6 +378,54 @@ TEST_F(HighscoreFile, RandomContentOfTheRightSizeIsRefusedAndKeptAside) {
     EXPECT_EQ(kept, junk);
 }
 
+TEST_F(HighscoreFile, OneDamagedListIsSetAsideAndTheOthersAreKept) {
+    // The player's file as play leaves it; then the place byte of Skat's first list, place 2,
+    // becomes 5: byte 1 x 6720 + 0 x 2240 + 1 x 112 = 6832.
+    auto mine = played();
+    ASSERT_TRUE(highscore::highscoreSpeichern(*mine));
+    std::string damaged = bytes(*mine);
+    damaged[6832] = 5;
+    struct Case {
+        const char* what;
+        bool movable;  // the damaged file can be kept aside
+    };
+    const Case cases[] = {{"kept aside", true}, {"cannot be moved", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("data/settings");
+        ASSERT_TRUE(fileio::writeAll("data/settings/hs.dat", damaged));
+        if (!c.movable) fileio::beforeSetAside = [](const std::filesystem::path&) { return false; };
+        auto hs = zeroBlock();
+        msgsink::Capture cap;
+        EXPECT_FALSE(highscore::highscoreLaden(*hs));
+        fileio::beforeSetAside = nullptr;
+        ASSERT_EQ(cap.texts().size(), 1u);
+        EXPECT_NE(cap.texts()[0].find("In data/settings/hs.dat ist 1 Liste von 42"), std::string::npos)
+            << cap.texts()[0];
+        // The other lists came from the file, the damaged one is as memory held it.
+        EXPECT_EQ(hs->at(7, 3, 1).name.str(), "Cem");
+        EXPECT_EQ(hs->at(8, 2, 1).punkte, 2147483647);
+        EXPECT_EQ(hs->at(2, 1, 1).name.str(), "Leer");
+        for (int p = 1; p <= 20; ++p) EXPECT_EQ(hs->at(1, 1, p).punkte, 0) << p;
+        EXPECT_EQ(hs->at(1, 1, 1).name.size(), 0);
+        std::string file;
+        if (c.movable) {
+            // kept whole, and the taken lists are in hs.dat for the next start
+            std::string kept;
+            ASSERT_TRUE(fileio::readAll("data/settings/hs.dat.damaged-1", kept));
+            EXPECT_EQ(kept, damaged);
+            ASSERT_TRUE(fileio::readAll("data/settings/hs.dat", file));
+            EXPECT_EQ(file, bytes(*hs));
+        } else {
+            // never written over, not even by an entry
+            highscore::eintragenText(*hs, 0, 1, 50, "Ich");
+            EXPECT_FALSE(highscore::highscoreSpeichern(*hs));
+            ASSERT_TRUE(fileio::readAll("data/settings/hs.dat", file));
+            EXPECT_EQ(file, damaged);
+        }
+    }
+}
+
 TEST_F(HighscoreFile, HugeFileIsRefusedByItsSizeAndStaleTemporariesGo) {
     auto hs = zeroBlock();
     const std::string before = bytes(*hs);
@@ -408,7 +456,10 @@ TEST_F(HighscoreFile, UnwritableFileIsReported) {
     EXPECT_FALSE(highscore::highscoreLaden(*hs));
     EXPECT_EQ(bytes(*hs), before);
     ASSERT_EQ(cap.texts().size(), 2u);
-    EXPECT_EQ(cap.texts()[0].rfind("Fehler", 0), 0u);
+    EXPECT_EQ(cap.texts()[0],
+              text::w("Fehler beim Schreiben der Highscores: data/settings/hs.dat wurde nicht "
+                      "geändert (an ihrer Stelle steht ein gleichnamiger Ordner; entfernen "
+                      "oder benennen Sie ihn um)."));
     // The folder is moved aside whole, as a damaged file would be.
     EXPECT_TRUE(std::filesystem::is_directory("data/settings/hs.dat.damaged-1/x"));
 }

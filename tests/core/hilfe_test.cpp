@@ -233,7 +233,7 @@ TEST_F(HelpFiles, HugeFileIsRefusedByItsSize) {
     EXPECT_FALSE(h.laden("riesig"));
     EXPECT_EQ(h.count, 0);
     ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0], text::w("THelpContainer.laden: data\\help\\riesig.txt ist zu groß"));
+    EXPECT_EQ(logged[0], text::w("THelpContainer.laden: data/help/riesig.txt ist zu groß"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// data/settings/hs.dat: read, and when taken, ranked into and written back; when refused, kept
-// aside and never written over. Inputs are patches over a block our own writer wrote, or the
-// file itself (fuzz::record).
+// data/settings/hs.dat: read, and when taken, ranked into and written back; when refused (in
+// whole or in some lists), kept aside and never written over. Inputs are patches over a block our own writer
+// wrote, or the file itself (fuzz::record).
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -29,10 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (int s = 1; s <= kHighscoreStufen; ++s) highscore::eintragen(*hs, t, s, 1000 + t, "Fuzz");
         highscore::highscoreSpeichern(*hs);
     } else {
-        // A refused file is kept whole beside: the session's end does not put empty tables in
-        // its place, and a new entry is written without touching the kept file.
+        // A refused file is kept whole beside. When some of its lists were taken they are the
+        // new hs.dat at once; otherwise the session's end does not put empty tables in its
+        // place. A new entry is written without touching the kept file.
+        const bool teils = std::filesystem::exists("data/settings/hs.dat", ec);
         highscore::highscoreSpeichern(*hs);
-        if (std::filesystem::exists("data/settings/hs.dat", ec)) std::abort();
+        if (teils) {
+            std::string now;
+            const std::string mine(reinterpret_cast<const char*>(hs.get()), sizeof(THighscore));
+            if (!fileio::readAll("data/settings/hs.dat", now) || now != mine ||
+                !highscore::pruefen(*hs).empty())
+                std::abort();
+        } else if (std::filesystem::exists("data/settings/hs.dat", ec)) {
+            std::abort();
+        }
         highscore::eintragen(*hs, 0, 1, 1000, "Fuzz");
         highscore::highscoreSpeichern(*hs);
         std::string kept;

@@ -406,6 +406,21 @@ TEST_F(Dco, FailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_NE(read(file), old);
 }
 
+TEST_F(Dco, AFolderWhereTheStateFileBelongsIsNamedAsTheCause) {
+    int d = options();
+    const auto file = dir / "data" / "settings" / "di_8.dco";
+    std::filesystem::create_directories(file / "x");
+    app->SetBoolean(d, 1, true);
+    msgsink::Capture told;
+    app->saveall();
+    ASSERT_EQ(told.texts().size(), 1u);
+    EXPECT_TRUE(
+        told.contains("di_8.dco konnte nicht geschrieben werden (an ihrer Stelle steht ein "
+                      "gleichnamiger Ordner; entfernen oder benennen Sie ihn um)."));
+    EXPECT_FALSE(told.contains("voll")) << "a folder was blamed on the disk";
+    EXPECT_TRUE(std::filesystem::is_directory(file / "x")) << "the player's folder was touched";
+}
+
 // Each colour field of the settings dialog feeds the option its label names; the lower body
 // colour once came from the "Border 1" field and started white, washing out the message box.
 TEST_F(Dco, ColourFieldsFeedTheOptionsTheirLabelsName) {

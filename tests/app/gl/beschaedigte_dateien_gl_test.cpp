@@ -58,7 +58,7 @@ TEST(BeschaedigteDateien, AHighscoreFileWithOneByteAddedIsShownKeptAsideAndNotOv
             ASSERT_TRUE(sichtbar(app, app.MsgDialog));
             const std::string t = app.GetCaption(app.MsgDialog, app.MsgText, false);
             EXPECT_NE(t.find("Fehler beim Lesen der Highscores"), std::string::npos) << t;
-            EXPECT_NE(t.find("data\\settings\\hs.dat.damaged-1"), std::string::npos) << t;
+            EXPECT_NE(t.find("data/settings/hs.dat.damaged-1"), std::string::npos) << t;
             app.CreateClickEvent(app.MsgDialog, app.MsgButtons[2]);
             EXPECT_FALSE(sichtbar(app, app.MsgDialog));
         },

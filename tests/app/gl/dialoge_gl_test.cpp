@@ -126,6 +126,29 @@ TEST_F(DialogeGl, HelpHighScoresSaveLoadAndCredits) {
     EXPECT_GT(gezeichnet(zeigen(d.einstellungen, "einstellungen"), 300, 100, 520, 500), 1000);
 }
 
+// Every topic of every game's rules, indented as the contents list shows it, ends inside the
+// list: the list draws its lines uncut, so a longer title runs into its frame.
+TEST_F(DialogeGl, EveryHelpTopicFitsTheContentsList) {
+    const dialoge::Ids& d = dialoge::ids();
+    const int breite = app->dlg(d.hilfe).el(d.hilfeThemen).Width;
+    int gelesen = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(KS_SOURCE_DIR) / "tools" / "help")) {
+        const std::string name = e.path().stem().string();
+        // a game's rules have its hints beside them ("<name>i.txt"), which have no list
+        if (!fs::exists(e.path().parent_path() / (name + "i.txt"))) continue;
+        std::string roh;
+        ASSERT_TRUE(fileio::readAll(e.path(), roh));
+        THelpContainer hilfe;
+        hilfe.parse(hilfe::joinLines(text::fromUtf8(roh)));
+        for (const std::string& zeile : hilfe.inhaltZeigen().lines) {
+            ++gelesen;
+            // a row starts 4 units into the list; a character is 11.5 units per unit of width
+            EXPECT_LE(app->charwidth(zeile) * 11.5, breite - 4) << name << ": \"" << zeile << "\"";
+        }
+    }
+    EXPECT_GT(gelesen, 100);
+}
+
 // Opened from the main menu, the credits show their heading in the lower part of the text's
 // window from the first moment, not an empty window for seconds while the text rolls in.
 TEST_F(DialogeGl, CreditsHeadingShowsAsSoonAsTheCreditsOpen) {

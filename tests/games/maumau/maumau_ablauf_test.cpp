@@ -204,6 +204,32 @@ TEST_F(MauMauAblauf, TheTalonIsRefilledFromTheDiscardPileWhoseTopStays) {
     EXPECT_EQ(cg.aktSpieler, 2);
 }
 
+TEST_F(MauMauAblauf, AfterALoadTheCardsAboveTheTenthLieOnThePlacesBelowThem) {
+    starten(2);
+    gefragt();
+    legen(13, {k(1, 1), k(2, 1), k(3, 1), k(5, 1), k(6, 1), k(7, 1), k(8, 1), k(1, 2), k(2, 2), k(3, 2),
+               k(5, 2), k(6, 2), k(7, 2), k(8, 2)});
+    // what a program that has not laid this pile out holds in the places above the tenth
+    for (int slot = 11; slot <= 14; ++slot) {
+        st(13).at(slot).x = st(13).at(slot).y = st(13).at(slot).z = 0;
+        st(13).at(slot).a3 = -20;
+    }
+    maumau::spielLaden();
+    // Place 11 + n lies on place 1 + n, one step higher for each card: z = slot - 100.
+    struct Fall {
+        int slot, unten;
+    };
+    for (const Fall f : {Fall{11, 1}, Fall{12, 2}, Fall{14, 4}}) {
+        SCOPED_TRACE(f.slot);
+        const TKartenSlot& oben = st(13).at(f.slot);
+        const TKartenSlot& unten = st(13).at(f.unten);
+        EXPECT_FLOAT_EQ(oben.x, unten.x);
+        EXPECT_FLOAT_EQ(oben.y, unten.y);
+        EXPECT_FLOAT_EQ(oben.a3, unten.a3);
+        EXPECT_FLOAT_EQ(oben.z, static_cast<float>(f.slot - 100));
+    }
+}
+
 TEST_F(MauMauAblauf, ACardThatDoesNotFitIsRefusedAndTheQuestionStays) {
     starten(2);
     aufstellen(1, karte{});
