@@ -778,7 +778,9 @@ std::pair<int, int> TPVLApplication::selection(int d, int e) {
 void TPVLApplication::CreateKeyDownEvent(int d, int e, int ch, bool shift, bool ctrl) {
     if (!validElement(d, e) || dlg(d).el(e).Kind != ekEdit) return;
     std::string t = GetCaption(d, e, false);
-    const auto [from, to] = selection(d, e);
+    // named plainly: the lambda below captures them, and clang 14 cannot capture a structured binding
+    const auto sel = selection(d, e);
+    const int from = sel.first, to = sel.second;
     const TPVLElement& el = dlg(d).el(e);
     const int len = static_cast<int>(t.size());
     int cursor = num::clamp(static_cast<int>(el.SelIndex), 0, len);
