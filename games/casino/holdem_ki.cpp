@@ -3,6 +3,7 @@
 // frame when a window is drawn, and press the decision button their rules choose. While a slice
 // is pending the seat answers nothing, so the table does not move under the estimate.
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -123,8 +124,11 @@ ki::Tisch tischFuer(int s) {
     t.allInHand = p.allInGeschehen != 0;
     t.ersterBlind = z.smallBlind != 0;
     t.aggressionOffset = ki::aggressionOffset(p.aggression, computer, PokerSeatInHand(1), t.inPartie);
-    // the stake of the options: the start cash of a seat
-    t.tischEinsatz = p.startGeld;
+    // the stake of the options: the start cash of a seat, grown with the blinds, so that the
+    // pot-commitment rule commits a seat at the same number of big blinds all match long (at
+    // the start cash it folded nearly every call of a raise once the blinds had doubled twice)
+    const int64_t einsatz = int64_t{p.startGeld} * std::max(1, p.bigBlind) / std::max(1, p.bigBlindStart);
+    t.tischEinsatz = static_cast<int32_t>(std::min<int64_t>(einsatz, INT32_MAX));
     t.teiler = 0;
     t.ablaufZaehler = cg.ablauf.schrittZaehler;
     return t;

@@ -166,6 +166,9 @@ int32_t situationDistance(const PokerSituation& a, const PokerSituation& b, int 
 // becomes a fold, a raise (an all-in below an even chance) shrinks to the largest that a single
 // caller pays for, or to a call or a fold when none does.
 int16_t soundLabel(const PokerSituation& s);
+// What a call is worth at the chance p of winning the pot with it: p (pot + owed) - owed, in the
+// unit of the two amounts; at 0 or more the pot pays for the call.
+inline double callMarge(double p, double pot, double owed) { return p * (pot + owed) - owed; }
 
 class Clusterer {
 public:

@@ -51,9 +51,15 @@ void klasseZuEntscheidung(const Tisch& t, int c, bool mitGrenzen, PokerDecision&
             return;
         }
     }
-    // A seat that cannot cover the call folds: only class 6 goes in with all it has.
+    // On the later streets a seat that cannot cover the call folds: only class 6 goes in with all
+    // it has. Before the flop a raise soon costs a short stack all it has once the blinds rise,
+    // and a hand worth a call calls with what the seat has.
     if (c >= 1 && t.kannZahlen(0)) {
         mitgehen(d);
+        return;
+    }
+    if (c >= 1 && mitGrenzen && t.chips > 0) {
+        setzen(d, kAllesRein);
         return;
     }
     if (t.gesetzt == t.einsatz) {
@@ -111,7 +117,9 @@ void preflopRules(const Tisch& t, double e1, double e2, const Zufall& z, PokerDe
         } else {
             c = p >= 22 * (1 + o) ? 1 : 0;
         }
-    } else if (p2 >= 48 || p1 >= 50 || (p1 >= 45 && t.zuZahlen() <= bb)) {
+    } else if (p2 >= 48 || p1 >= 50 || (p1 >= 45 && t.zuZahlen() <= bb) ||
+               // or the seat's chance against the seats in the hand pays for the call
+               callMarge(p1 / 100, t.pot, t.zuZahlen()) >= 0) {
         c = 1;
         if (t.allInHand && t.chips <= t.zuZahlen() && ((p1 >= 50 && t.allInSitze == 1) || p1 >= 60)) c = 6;
     }

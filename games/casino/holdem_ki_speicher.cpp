@@ -146,7 +146,7 @@ int16_t soundLabel(const PokerSituation& s) {
     // a raise without end, sound only at an even chance or better.
     const double p = s.win / 255.0;
     const double pot = std::max<int16_t>(s.pot, 0), owed = std::max<int16_t>(s.toCall, 0);
-    const double marge = p * (pot + owed) - owed;  // what a call alone is worth, in big blinds
+    const double marge = callMarge(p, pot, owed);  // what a call alone is worth, in big blinds
     // with nothing owed a call is a check, and a check is learned as one
     const int16_t mit = marge >= 0 && owed > 0 ? int16_t{-1} : int16_t{-2};
     if (s.label == -1) return mit;

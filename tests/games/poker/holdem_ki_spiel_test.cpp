@@ -116,21 +116,46 @@ TEST(HoldemKiSpiel, EveryLevelPlaysLegallyInSlicesAndLearns) {
     fs::remove_all(ordner);
 }
 
+// The table of a match with the rule page's defaults but for the seats and the blinds, at its
+// first decision; false when the match did not get there.
+bool anDerErstenEntscheidung(harness::Lauf& lauf, int spieler, int blinds) {
+    holdem::anmelden();
+    optionen = Optionen{};
+    optionen.spieler = spieler - 1;
+    optionen.blinds = blinds;
+    automatik = true;
+    return lauf.starten(0) &&
+           lauf.bis([](const TCG& g) { return g.phase.nr == 4 && g.antwort.offen == 2; }) >= 0;
+}
+harness::Einstellung pokerMit(int spieler) {
+    harness::Einstellung e;
+    e.spielId = spiele::kPoker;
+    e.spieler = spieler;
+    e.seed = 3;
+    return e;
+}
+
 TEST(HoldemKiSpiel, TheTableStakeIsTheStartCashOfASeat) {
     // the rule page's default of 2000 euros start cash is 200 chips, whatever the number of seats
     for (int spieler : {2, 6}) {
-        harness::Einstellung e;
-        e.spielId = spiele::kPoker;
-        e.spieler = spieler;
-        e.seed = 3;
-        harness::Lauf lauf(e);
-        holdem::anmelden();
-        optionen = Optionen{};
-        optionen.spieler = spieler - 1;
-        automatik = true;
-        ASSERT_TRUE(lauf.starten(0));
-        ASSERT_GE(lauf.bis([](const TCG& g) { return g.phase.nr == 4 && g.antwort.offen == 2; }), 0);
+        harness::Lauf lauf(pokerMit(spieler));
+        ASSERT_TRUE(anDerErstenEntscheidung(lauf, spieler, 1));
         EXPECT_EQ(tischFuer(cg.aktSpieler).tischEinsatz, 200) << spieler << " seats";
+    }
+}
+
+TEST(HoldemKiSpiel, TheTableStakeGrowsWithTheBlinds) {
+    // 200 chips of start cash at the first big blind; with the big blind doubled n times the
+    // stake is 200 x 2^n, so a quarter of it stays 25 big blinds whatever the blinds' start
+    struct Fall {
+        int blindsOption;  // 1: big blind 2, 2: big blind 4
+        int32_t bigBlind, einsatz;
+    } faelle[] = {{1, 2, 200}, {1, 4, 400}, {1, 32, 3200}, {2, 4, 200}, {2, 16, 800}};
+    for (const Fall& f : faelle) {
+        harness::Lauf lauf(pokerMit(3));
+        ASSERT_TRUE(anDerErstenEntscheidung(lauf, 3, f.blindsOption));
+        cg.poker.bigBlind = f.bigBlind;
+        EXPECT_EQ(tischFuer(cg.aktSpieler).tischEinsatz, f.einsatz) << f.blindsOption << "/" << f.bigBlind;
     }
 }
 

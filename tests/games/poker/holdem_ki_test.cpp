@@ -782,8 +782,9 @@ TEST(HoldemKiEntscheidung, PreflopRows) {
          true,
          {kNull},
          {kAllesRein, kOhne, 0}},
-        // class 1 (p2 52 >= 48), row R4 (k = 1) without a hit; 20 to call, 10 chips: no call, so a fold
-        {"short seat, p1 52 after a raise: cannot afford the call, folds",
+        // class 1 (p2 52 >= 48), row R4 (k = 1) without a hit; 20 to call, 10 chips: before the
+        // flop the seat calls with all it has
+        {"short seat, p1 52 after a raise: calls with all it has",
          0.52,
          6,
          1,
@@ -793,7 +794,7 @@ TEST(HoldemKiEntscheidung, PreflopRows) {
          10,
          false,
          {kNull},
-         {kPassen, kOhne, 0}},
+         {kAllesRein, kOhne, 0}},
         {"early, four in the hand, p 31: fold",
          0.31,
          2,
@@ -841,6 +842,49 @@ TEST(HoldemKiEntscheidung, TwoRaisesCloseTheBigClassesOfR5) {
             pruefe(d, {kErhoehen, kBigBlinds, 10}, "R5 after one raise");
         else
             pruefe(d, {kMitgehen, kOhne, 0}, "R5 after two raises");
+    }
+}
+
+TEST(HoldemKiEntscheidung, PreflopCallOfASingleRaiseThatThePotPaysFor) {
+    // One raise before the flop, a "Normal" seat without noise, the seats in the hand equal to the
+    // seats in the game (p1 = p2 = p). Without a ladder hit (draws of 0.99 after the noise draw)
+    // the seat calls when p1 >= 50 or p2 >= 48, or when p1 (pot + to call) >= to call; a seat
+    // that cannot cover the call goes all-in instead.
+    //   big blind 32, in the big blind, raised to 4 big blinds: pot 16 + 32 + 128 = 176, 96 to
+    //   call: 0.36 x 272 = 97.9 pays for it, 0.35 x 272 = 95.2 does not.
+    //   big blind 2, nothing in yet, raised to 3 big blinds: pot 1 + 2 + 6 = 9, 6 to call:
+    //   0.41 x 15 = 6.15 pays, 0.39 x 15 = 5.85 does not (p 41 reaches row R5, k = 1, but the
+    //   draws of 0.99 hit none of its steps).
+    struct Fall {
+        const char* was;
+        int32_t bigBlind, gesetzt, einsatz, pot, chips;
+        double p;
+        uint8_t kind;
+    } faelle[] = {
+        {"bb 32, 96 to call, 500 chips, p 36: call", 32, 32, 128, 176, 500, 0.36, kMitgehen},
+        {"bb 32, 96 to call, 500 chips, p 35: fold", 32, 32, 128, 176, 500, 0.35, kPassen},
+        {"bb 32, 96 to call, 60 chips, p 36: all-in for 60", 32, 32, 128, 176, 60, 0.36, kAllesRein},
+        {"bb 32, 96 to call, 60 chips, p 30: fold", 32, 32, 128, 176, 60, 0.30, kPassen},
+        {"bb 2, 6 to call, 200 chips, p 41: call", 2, 0, 6, 9, 200, 0.41, kMitgehen},
+        {"bb 2, 6 to call, 200 chips, p 39: fold", 2, 0, 6, 9, 200, 0.39, kPassen},
+        {"bb 2, 6 to call, 4 chips, p 39: fold", 2, 0, 6, 9, 4, 0.39, kPassen},
+    };
+    for (const Fall& f : faelle) {
+        Tisch t = tisch();
+        t.strasse = 1;
+        t.imSpiel = 2;
+        t.inPartie = 2;
+        t.erhoehungenRunde = 1;
+        t.andereErhoeht = 1;
+        t.bigBlind = f.bigBlind;
+        t.minErhoehung = 2 * f.bigBlind;
+        t.gesetzt = f.gesetzt;
+        t.einsatz = f.einsatz;
+        t.pot = f.pot;
+        t.chips = f.chips;
+        PokerDecision d;
+        preflopRules(t, f.p, f.p, folge({0.58}), d);
+        pruefe(d, {f.kind, kOhne, 0}, f.was);
     }
 }
 
