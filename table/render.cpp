@@ -480,7 +480,8 @@ void drawwithreflection(uint8_t mode, bool test) {
     const Weg weg = hintergrund::waehlen(pr, keep);
     // The whole scene as a kept picture while the view stands still and nothing on the table
     // moves: the overlays from the depth test on are drawn over it.
-    const Weg szene = szenenbild::waehlen(weg == Weg::Legen);
+    // Frames that keep no room (the pick, the warm-up, a test frame) leave the scene's picture be.
+    const Weg szene = keep ? szenenbild::waehlen(weg == Weg::Legen, mode) : szenenbild::auslassen();
     bool gelegt = szene == Weg::Legen && szenenbild::legen();
     for (int i = 0; i < p.n; ++i) {
         const FrameStep& f = p.s[i];

@@ -4,7 +4,6 @@
 #include <GL/glext.h>
 
 #include <cstring>
-#include <type_traits>
 
 #include "core/cg.h"
 #include "core/envparam.h"
@@ -177,10 +176,7 @@ Aufrufe gl;
 bool laden() {
     if (gl.geladen) return gl.da;
     gl.geladen = true;
-    const auto holen = [](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(window::proc(name));
-        return fn != nullptr;
-    };
+    const auto holen = [](auto& fn, const char* name) { return window::proc(fn, name); };
     gl.da = holen(gl.genFramebuffers, "glGenFramebuffers") &&
             holen(gl.genRenderbuffers, "glGenRenderbuffers") &&
             holen(gl.bindRenderbuffer, "glBindRenderbuffer") &&
@@ -215,9 +211,10 @@ void dazu(std::vector<uint8_t>& k, const T& v) {
 // the game record, the stacks and their cards, the table's stand-in values, the pointer's
 // hover, the design values, the switches that choose how cards are drawn, the chips. False
 // while moves are under way.
-bool stand(std::vector<uint8_t>& k) {
+bool stand(uint8_t mode, std::vector<uint8_t>& k) {
     k.clear();
     if (glu::zugliste.anz != 0) return false;
+    dazu(k, mode);
     dazu(k, cg);
     dazu(k, glu::spieler);
     dazu(k, glu::spielerZwilling);
@@ -318,7 +315,7 @@ bool tiefeAufnehmen() {
 
 }  // namespace
 
-Weg waehlen(bool moeglich) {
+Weg waehlen(bool moeglich, uint8_t mode) {
     // the answers a drawn frame got are the ones the next frame asks again
     if (bild.zuletzt != Weg::Legen) bild.letzte.swap(bild.antworten);
     bild.antworten.clear();
@@ -329,7 +326,7 @@ Weg waehlen(bool moeglich) {
     }
     // the chips' upkeep, which their pass does first, may change their stacks
     if (glu::chipDraw) glu::chipDraw(6);
-    if (!stand(bild.stand)) {
+    if (!stand(mode, bild.stand)) {
         bild.letzter.clear();
         return bild.zuletzt = Weg::Zeichnen;
     }
@@ -340,6 +337,8 @@ Weg waehlen(bool moeglich) {
     bild.letzter = bild.stand;
     return bild.zuletzt = wieZuletzt ? Weg::Aufnehmen : Weg::Zeichnen;
 }
+
+Weg auslassen() { return bild.zuletzt = Weg::Zeichnen; }
 
 Weg zuletzt() { return bild.zuletzt; }
 

@@ -18,11 +18,15 @@ namespace szenenbild {
 // Off (for comparing pictures) every frame draws its scene.
 extern bool an;
 
-// The way for this frame's scene; `moeglich` false where the room and the table are not laid
-// from their kept picture (the scene is drawn, and a kept one forgotten). As with the room, a
-// picture is kept only once two frames in a row were drawn from the same state: anything in
-// motion changes that state from frame to frame and is drawn in full.
-hintergrund::Weg waehlen(bool moeglich);
+// The way for this frame's scene in the frame mode `mode` (see glu::framemode); `moeglich` false
+// where the room and the table are not laid from their kept picture (the scene is drawn, and a
+// kept one forgotten). As with the room, a picture is kept only once two frames in a row were
+// drawn from the same state: anything in motion changes that state from frame to frame and is
+// drawn in full.
+hintergrund::Weg waehlen(bool moeglich, uint8_t mode);
+// A frame that keeps no room (the pick, the warm-up, a test frame): its scene is drawn (the way
+// returned), a kept picture stays.
+hintergrund::Weg auslassen();
 // The way the last frame took.
 hintergrund::Weg zuletzt();
 // Keeps colour, depth and stencil as the scene left them, with the GL state and the screen

@@ -430,7 +430,8 @@ TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
 
 // A laid scene gives way to the scene drawn in full as soon as anything on the table changes:
 // a card, the card under the pointer, a card lifting, the cards' label hook's answer, a chip
-// hook without a state of its chips. The frame then is the one drawn in full.
+// hook without a state of its chips, the frame's effects. The frame then is the one drawn in
+// full.
 TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
     using hintergrund::Weg;
     static std::string beschriftung;
@@ -491,6 +492,15 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
         }
     glu::cardLabel = nullptr;
     glu::chipDraw = nullptr;
+    // the same table in another frame mode (shadows and mirror on or off) is another scene
+    dealSkat();
+    for (int f = 0; f < 6; ++f) frame(0);
+    ASSERT_EQ(szenenbild::zuletzt(), Weg::Legen);
+    for (const uint8_t mode : {uint8_t{4}, uint8_t{0}}) {
+        frame(mode);
+        EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
+        EXPECT_TRUE(picture() == drawnInFull(mode));
+    }
 }
 
 // The floor shows through a see-through table: a changed floor changes many more pixels under
