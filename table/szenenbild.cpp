@@ -165,6 +165,7 @@ struct Aufrufe {
     PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
     PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLISFRAMEBUFFERPROC isFramebuffer = nullptr;
     PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
     PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
@@ -181,7 +182,7 @@ bool laden() {
             holen(gl.genRenderbuffers, "glGenRenderbuffers") &&
             holen(gl.bindRenderbuffer, "glBindRenderbuffer") &&
             holen(gl.renderbufferStorage, "glRenderbufferStorage") &&
-            holen(gl.bindFramebuffer, "glBindFramebuffer") &&
+            holen(gl.bindFramebuffer, "glBindFramebuffer") && holen(gl.isFramebuffer, "glIsFramebuffer") &&
             holen(gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
             holen(gl.framebufferTexture2D, "glFramebufferTexture2D") &&
             holen(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
@@ -234,6 +235,8 @@ bool stand(uint8_t mode, std::vector<uint8_t>& k) {
 
 bool anlegen(const GLint vp[4]) {
     if (!laden()) return false;
+    // a new context knows none of the names made in the last one (and may have handed them out)
+    if (bild.fbo && !gl.isFramebuffer(bild.fbo)) bild.fbo = 0;
     if (bild.fbo && bild.vp[2] == vp[2] && bild.vp[3] == vp[3]) return true;
     if (!bild.fbo) {
         gl.genFramebuffers(1, &bild.fbo);
