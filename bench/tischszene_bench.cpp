@@ -4,12 +4,14 @@
 // percentile, and the draw batches (glBegin), vertices and matrix/state reads per frame.
 //
 //   build/tischszene_bench [--size 1024x768] [--frames 60] [--repeat 3] [--shots DIR] [--zwei 1]
-//                          [--bild 0]
+//                          [--bild 0] [--szene 0]
 //
-// Three frames settle each scene first: the textures and lists, then the kept picture of the
-// room and the table, which the measured frames lay as long as the view stands still.
+// Five frames settle each scene first: the textures and lists, then the kept picture of the
+// room and the table, then the kept picture of the whole scene, which the measured frames lay as
+// long as nothing changes.
 // --zwei 1 draws the light maps in their own pass, as on a context without a second texture unit.
 // --bild 0 draws the room and the table in every frame, as while the view moves.
+// --szene 0 draws the scene in every frame, as while something on the table moves.
 // --shots writes one BMP per scene (skat_0, skat_4, poker_0, poker_4) into DIR instead of
 // timing, for comparing pictures between two builds (scripts/bilder_vergleichen.py).
 #include <GL/gl.h>
@@ -31,6 +33,7 @@
 #include "harness/lib/harness.h"
 #include "table/gl/render_fixture.h"
 #include "table/hintergrund.h"
+#include "table/szenenbild.h"
 #include "table/tischteile.h"
 
 // Every GL call the counts need passes here (the target links with --wrap for these names).
@@ -148,6 +151,7 @@ bool pokerTisch() {
     const auto bilder = std::filesystem::path(KS_SOURCE_DIR) / "data" / "bilder" / "1";
     chipdraw::texturenLaden(bilder, false, 1);
     glu::chipDraw = chipdraw::DrawChips;
+    szenenbild::chipStand = chipdraw::stand;
     glu::renderOptions = glu::RenderOptions{};
     glu::kameraModus = 0;
     glu::setuptablelayout(0);
@@ -217,6 +221,8 @@ int main(int argc, char** argv) {
             glu::lightMapOnePass = static_cast<int8_t>(v != "1");
         else if (a == "--bild")
             mitBild = v != "0";
+        else if (a == "--szene")
+            szenenbild::an = v != "0";
         else if (a == "--shots")
             shots = v;
         else {
@@ -242,7 +248,7 @@ int main(int argc, char** argv) {
             glu::drawwithreflection(s.modus, false);
             glFinish();
         };
-        for (int f = 0; f < 3; ++f) zeichnen();
+        for (int f = 0; f < 5; ++f) zeichnen();
         if (!shots.empty()) {
             std::filesystem::create_directories(shots);
             if (!bild(std::filesystem::path(shots) / (std::string(s.name) + ".bmp"))) return 1;

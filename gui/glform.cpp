@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <type_traits>
 #include <vector>
 
 #include "gui/glpaint.h"
@@ -333,10 +332,7 @@ int BufferTexture() { return static_cast<int>(dof.tex); }
 bool auxAvailable() {
     if (dof.probed) return dof.fboOk;
     dof.probed = true;
-    auto load = [](auto& fn, const char* name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(window::proc(name));
-        return fn != nullptr;
-    };
+    const auto load = [](auto& fn, const char* name) { return window::proc(fn, name); };
     dof.fboOk = load(dof.genFramebuffers, "glGenFramebuffers") &&
                 load(dof.deleteFramebuffers, "glDeleteFramebuffers") &&
                 load(dof.bindFramebuffer, "glBindFramebuffer") &&

@@ -15,6 +15,7 @@
 #include "table/kamera.h"
 #include "table/overlays.h"
 #include "table/render.h"
+#include "table/szenenbild.h"
 #include "table/tischhooks.h"
 #include "table/treffer.h"
 
@@ -391,6 +392,7 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
     const int first = g == 9 ? firstShownSlot(a.stack) : 0;
     if (!haslabel(g, a.stack, a.slot, s.anz, slot.pilePos, first, anzSitze)) return;
     const std::string t = cardLabel(a.stack, a.slot);
+    szenenbild::merken(szenenbild::Frage::Beschriftung, a.stack, a.slot, szenenbild::antwort(t));
     if (t.empty()) return;
     const float skala = cg.kartenSkala > 0 ? cg.kartenSkala : 1.0f;
     const float k = (skala * 0.5f + 0.5f) * labelscale(g, a.stack);
@@ -522,6 +524,7 @@ void drawcard(const CardArgs& a) {
         if (a.highlight && !ownMeldHand) {
             float p = -1;
             if (cardPulse) p = cardPulse(a.stack, a.slot);
+            szenenbild::merken(szenenbild::Frage::Puls, a.stack, a.slot, szenenbild::antwort(p));
             const int ph = cg.phase.nr;
             const bool grid = a.stack == 12 && cg.ablauf.meldModus && (ph == 4 || ph == 9 || ph == 10);
             m.alpha = highlightalpha(p, grid, ph);

@@ -18,6 +18,7 @@
 #include "table/kartenmesh.h"
 #include "table/overlays.h"
 #include "table/renderstapel.h"
+#include "table/szenenbild.h"
 #include "table/tischteile.h"
 
 namespace glu {
@@ -477,8 +478,18 @@ void drawwithreflection(uint8_t mode, bool test) {
     using hintergrund::Weg;
     const bool keep = !test && !warming && mode != 1 && (p.reflection || simpletable());
     const Weg weg = hintergrund::waehlen(pr, keep);
+    // The whole scene as a kept picture while the view stands still and nothing on the table
+    // moves: the overlays from the depth test on are drawn over it.
+    // Frames that keep no room (the pick, the warm-up, a test frame) leave the scene's picture be.
+    const Weg szene = keep ? szenenbild::waehlen(weg == Weg::Legen, mode) : szenenbild::auslassen();
+    bool gelegt = szene == Weg::Legen && szenenbild::legen();
     for (int i = 0; i < p.n; ++i) {
         const FrameStep& f = p.s[i];
+        if (f.step == Step::DepthLequal) {
+            if (szene == Weg::Aufnehmen) szenenbild::aufnehmen();
+            gelegt = false;
+        }
+        if (gelegt) continue;
         switch (f.step) {
             case Step::Scene:
                 if (weg == Weg::Legen && f.layer <= 1 && (f.kind == 0 || f.kind == 1)) {

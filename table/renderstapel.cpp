@@ -13,6 +13,7 @@
 #include "table/kamera.h"
 #include "table/kartenmesh.h"
 #include "table/render.h"
+#include "table/szenenbild.h"
 #include "table/tischhooks.h"
 
 namespace glu {
@@ -76,7 +77,12 @@ void emitOpen(DrawList& out, int stack, int slot, uint32_t texture, bool rest, b
     out.add(q);
 }
 
-bool talonClosed() { return cg.spielId == 7 && schnapsenTalonZu && schnapsenTalonZu(); }
+bool talonClosed() {
+    if (cg.spielId != 7 || !schnapsenTalonZu) return false;
+    const bool zu = schnapsenTalonZu();
+    szenenbild::merken(szenenbild::Frage::TalonZu, 0, 0, zu);
+    return zu;
+}
 
 bool samePartyOnTurn(int owner) {
     if (owner == cg.aktSpieler) return true;
@@ -329,16 +335,23 @@ void seatCard(DrawList& out, int stack, int slot, int sweep) {
             return;
         }
     }
-    if (isChipGame() && stack <= anzSitze && pokerSeatState && pokerSeatState(stack) == 2) highlight = true;
+    if (isChipGame() && stack <= anzSitze && pokerSeatState) {
+        const uint8_t zustand = pokerSeatState(stack);
+        szenenbild::merken(szenenbild::Frage::SitzZustand, stack, 0, zustand);
+        if (zustand == 2) highlight = true;
+    }
     // The pick sees every card of a hand that may play, so a card that may not be played still
     // hides the cards beneath it; the pick's caller refuses it.
     if (renderPass == 1 && !cg.entscheidung.kartenSpiel) return;
     if (renderOptions.keineTische) return;
     // an open card replaces the sides decided, once per card (the mirror's other sweep draws none)
-    if (!shadow && (face || back) && cg.spielId == 7 && schnapsenPaarKarteOffen &&
-        schnapsenPaarKarteOffen(stack, slot)) {
-        emitOpen(out, stack, slot, texture, rest, highlight);
-        return;
+    if (!shadow && (face || back) && cg.spielId == 7 && schnapsenPaarKarteOffen) {
+        const bool offen = schnapsenPaarKarteOffen(stack, slot);
+        szenenbild::merken(szenenbild::Frage::PaarKarteOffen, stack, slot, offen);
+        if (offen) {
+            emitOpen(out, stack, slot, texture, rest, highlight);
+            return;
+        }
     }
     emit(out, stack, slot, texture, face, back, highlight);
 }

@@ -13,6 +13,7 @@
 #include "games/casino/geldtext.h"
 #include "games/casino/pokerchips.h"
 #include "table/render.h"
+#include "table/szenenbild.h"
 #include "table/tischhooks.h"
 
 namespace blackjack {
@@ -45,6 +46,7 @@ void anmelden() {
     central::dienste.chipsLeeren = chipanim::leeren;
     central::dienste.blackjackKnoepfe = geldtext::UpdateBlackJackBetButtons;
     glu::chipDraw = chipdraw::DrawChips;
+    szenenbild::chipStand = chipdraw::stand;
 
     pokerchips::sitzImSpiel[spiele::kBlackJack] = BlackJackSeatActive;
     pokerchips::startGeld[spiele::kBlackJack] = [] { return cg.blackjack.regeln.startGeld; };

@@ -20,6 +20,7 @@
 #include "table/kartenmesh.h"
 #include "table/overlays.h"
 #include "table/render.h"
+#include "table/szenenbild.h"
 #include "table/treffer.h"
 
 namespace chipdraw {
@@ -561,6 +562,33 @@ void labels(int sitz) {
 }
 
 }  // namespace
+
+bool stand(std::vector<uint8_t>& k) {
+    // a hook of a test's own draws its own chips
+    if (glu::chipDraw != DrawChips) return false;
+    if (!IsChipGame()) return true;
+    if (chipanim::AnimationHandler.fluege() != 0) return false;
+    const auto dazu = [&k](const auto& v) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&v);
+        k.insert(k.end(), p, p + sizeof v);
+    };
+    dazu(ChipStacks);
+    dazu(texturen);
+    dazu(qualitaet);
+    dazu(flaechenVonOben);
+    dazu(unterseiten);
+    // what the seats' money labels show, and how far their panels have faded in
+    for (int s = 1; s < kSitze; ++s) {
+        dazu(seatMoneyShown(s));
+        dazu(pokerchips::imSpiel(s));
+        dazu(panelBlende ? panelBlende(s) : 0.0f);
+        const std::string name = highscore::spielerName(cg, s, true);
+        k.insert(k.end(), name.begin(), name.end());
+        k.push_back(0);
+    }
+    dazu(listeBlende ? listeBlende() : 0.0f);
+    return true;
+}
 
 void DrawChips(uint8_t pass) {
     if (!IsChipGame()) return;

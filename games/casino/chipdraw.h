@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace chipdraw {
 
@@ -38,6 +39,10 @@ extern bool unterseiten;
 // Pass 0 normal, 1 picking, 2 shadow, 3 mirror, 6 upkeep only. The table engine calls it
 // through its chip hook; the shell calls it with 6 in frames that do not draw the table.
 void DrawChips(uint8_t pass);
+
+// What the chips of the kept scene picture are drawn from, added to `k`; false while any chip is
+// in flight or the table's chip hook is not DrawChips.
+bool stand(std::vector<uint8_t>& k);
 
 // Segments of a piece's circle by detail (0..3) and quality.
 int segmente(int detail, int quality);

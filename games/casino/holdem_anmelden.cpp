@@ -19,6 +19,7 @@
 #include "gui/pvl.h"
 #include "table/overlays.h"
 #include "table/render.h"
+#include "table/szenenbild.h"
 #include "table/tischhooks.h"
 
 namespace holdem {
@@ -94,6 +95,7 @@ void anmelden() {
     t.chipSchritt = chipanim::tischSchritt;
     glu::pokerRevealSeatCards = PokerRevealSeatCards;
     glu::chipDraw = chipdraw::DrawChips;
+    szenenbild::chipStand = chipdraw::stand;
 
     auto& d = central::dienste;
     d.chipsFertig = chipanim::animationStep;

@@ -40,6 +40,12 @@ bool hasContext();
 void swap();
 // A GL entry point by name; nullptr when the driver has none.
 void* proc(const char* name);
+// The entry point `name` into the function pointer `fn`; false when the driver has none.
+template <class F>
+bool proc(F& fn, const char* name) {
+    fn = reinterpret_cast<F>(proc(name));
+    return fn != nullptr;
+}
 // Colour bits of the current context's pixel format (red + green + blue + alpha).
 int colorBits();
 // Video memory in megabytes as the driver reports it, 0 when unknown.

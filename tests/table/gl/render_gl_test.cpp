@@ -5,6 +5,7 @@
 #include "table/flugkarten.h"
 #include "table/kartenmesh.h"
 #include "table/renderstapel.h"
+#include "table/szenenbild.h"
 #include "table/tischteile.h"
 
 using namespace rendertest;
@@ -368,6 +369,138 @@ TEST_F(TableGl, AChangeToWhatTheRoomIsDrawnFromDrawsItAgain) {
         }
     glDeleteTextures(1, &eigene);
     envParam = saved;
+}
+
+// The picture of the frame with the scene drawn in full, whatever was kept.
+std::vector<uint8_t> drawnInFull(uint8_t mode) {
+    szenenbild::an = false;
+    frame(mode);
+    szenenbild::an = true;
+    return picture();
+}
+
+// The whole scene laid from its kept picture gives the frame drawn in full, to the byte: with
+// each effect, from every camera, in each table shape, see-through or not. The room's picture is
+// kept in the second frame and laid from the third; the scene's, which needs the room laid,
+// is kept in the fourth and laid from the fifth on. A shaped table, whose room is laid only in
+// the mirror's frames, keeps no scene without a mirror either.
+TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
+    using hintergrund::Weg;
+    dealSkat();
+    const TEnvParam saved = envParam;
+    struct Case {
+        int rund, transparenz, reflection;
+        uint8_t mode;
+        int kamera;
+        bool laid;
+    };
+    const Case cases[] = {
+        {0, 0, 30, 0, 0, true},  {0, 0, 30, 2, 0, true},  {0, 0, 30, 3, 0, true}, {0, 0, 30, 4, 0, true},
+        {0, 0, 30, 4, 1, true},  {1, 0, 45, 4, 2, true},  {1, 0, 45, 2, 3, true}, {2, 40, 25, 4, 0, true},
+        {2, 40, 25, 0, 1, true}, {3, 0, 20, 2, 0, false}, {3, 0, 20, 4, 0, true},
+    };
+    const Weg kept[6] = {Weg::Zeichnen, Weg::Zeichnen, Weg::Zeichnen, Weg::Aufnehmen, Weg::Legen, Weg::Legen};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "shape " << c.rund << " see-through " << c.transparenz << " reflection "
+                     << c.reflection << " mode " << static_cast<int>(c.mode) << " camera " << c.kamera);
+        envParam.rund = c.rund;
+        envParam.transparenz = c.transparenz;
+        envParam.reflection = c.reflection;
+        glu::kameraModus = c.kamera;
+        glu::kameraWinkel = c.kamera == 0 ? 0.0f : 20.0f;
+        // the frame as it stands while the room is laid, its scene drawn
+        for (int f = 0; f < 2; ++f) frame(c.mode);
+        const std::vector<uint8_t> drawn = drawnInFull(c.mode);
+        hintergrund::vergessen();
+        szenenbild::vergessen();
+        for (int f = 0; f < 6; ++f) {
+            SCOPED_TRACE(f + 1);
+            frame(c.mode);
+            EXPECT_EQ(szenenbild::zuletzt(), c.laid ? kept[f] : Weg::Zeichnen);
+            if (f >= 2) {
+                EXPECT_TRUE(picture() == drawn);
+            }
+        }
+    }
+    envParam = saved;
+    glu::kameraModus = 0;
+    glu::kameraWinkel = 0;
+}
+
+// A laid scene gives way to the scene drawn in full as soon as anything on the table changes:
+// a card, the card under the pointer, a card lifting, the cards' label hook's answer, a chip
+// hook without a state of its chips, the frame's effects. The frame then is the one drawn in
+// full.
+TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
+    using hintergrund::Weg;
+    static std::string beschriftung;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool seen;  // the change shows in the picture
+    };
+    const Change changes[] = {
+        {"a hand card", [] { std::swap(glu::spieler[0].at(1).c, glu::spieler[0].at(10).c); }, true},
+        {"a talon card", [] { glu::spieler[10].at(1).c.t = glu::spieler[10].at(1).c.t % 8 + 1; }, false},
+        {"the card under the pointer", [] { glu::hover.handCard = 4; }, false},
+        {"a card lifting",
+         [] {
+             glu::spieler[0].at(5).bewegung.active = 1;
+             glu::spieler[0].at(5).bewegung.kind = 1;
+             glu::spieler[0].at(5).bewegung.progress = 0.5f;
+         },
+         false},
+        {"the label hook's answer",
+         [] {
+             cg.spielId = 9;
+             glu::cardLabel = [](int, int) { return beschriftung; };
+         },
+         false},
+        {"a chip hook without state", [] { glu::chipDraw = [](uint8_t) {}; }, false},
+    };
+    for (const uint8_t mode : {uint8_t{0}, uint8_t{4}})
+        for (const auto& c : changes) {
+            SCOPED_TRACE(testing::Message() << c.what << " mode " << static_cast<int>(mode));
+            dealSkat();
+            beschriftung = "A";
+            glu::cardLabel = nullptr;
+            glu::chipDraw = nullptr;
+            for (int f = 0; f < 6; ++f) frame(mode);
+            ASSERT_EQ(szenenbild::zuletzt(), Weg::Legen);
+            const std::vector<uint8_t> before = picture();
+            c.apply();
+            frame(mode);
+            EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
+            const std::vector<uint8_t> after = picture();
+            if (c.seen) {
+                EXPECT_FALSE(after == before);
+            }
+            EXPECT_TRUE(drawnInFull(mode) == after);
+            // the label hook gives another answer to the same question: drawn again, and kept
+            // only from the second frame with the same answers
+            if (glu::cardLabel) {
+                // (Black Jack's table is another room: kept again from the second frame)
+                for (int f = 0; f < 4; ++f) frame(mode);
+                ASSERT_EQ(szenenbild::zuletzt(), Weg::Legen);
+                beschriftung = "B";
+                frame(mode);
+                EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
+                frame(mode);
+                EXPECT_EQ(szenenbild::zuletzt(), Weg::Aufnehmen);
+            }
+        }
+    glu::cardLabel = nullptr;
+    glu::chipDraw = nullptr;
+    // the same table in another frame mode (shadows and mirror on or off) is another scene
+    dealSkat();
+    for (int f = 0; f < 6; ++f) frame(0);
+    ASSERT_EQ(szenenbild::zuletzt(), Weg::Legen);
+    for (const uint8_t mode : {uint8_t{4}, uint8_t{0}}) {
+        frame(mode);
+        EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
+        EXPECT_TRUE(picture() == drawnInFull(mode));
+    }
 }
 
 // The floor shows through a see-through table: a changed floor changes many more pixels under

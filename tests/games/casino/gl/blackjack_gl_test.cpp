@@ -14,6 +14,7 @@
 #include "games/casino/pokerchips.h"
 #include "harness/lib/harness.h"
 #include "table/gl/render_fixture.h"
+#include "table/szenenbild.h"
 
 using namespace rendertest;
 
@@ -292,6 +293,66 @@ TEST_F(CasinoGl, AStacksUndersidesLeftOutLeaveThePicture) {
     }
     glu::kameraModus = 0;
     glu::kameraWinkel = 0;
+}
+
+// The scene of a round with its chip stacks, laid from its kept picture, gives the frame drawn in
+// full, with and without the effects; a change to the chips draws it again: a chip put on a
+// stack, a chip moved in its stack, a seat's money panel fading in (its label is part of the
+// scene), a chip hook that is not the chips' own.
+TEST_F(CasinoGl, TheSceneWithItsChipsLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
+    using hintergrund::Weg;
+    harness::Lauf lauf(vierSitze());
+    ASSERT_TRUE(betsPlaced(lauf));
+    glu::renderOptions = glu::RenderOptions{};
+    glu::kameraModus = 0;
+    glu::chipDraw = chipdraw::DrawChips;
+    szenenbild::chipStand = chipdraw::stand;
+    static float blende = 0;
+    chipdraw::panelBlende = [](int seat) { return seat == 2 ? blende : 0.0f; };
+    const auto vollstaendig = [](uint8_t mode) {
+        szenenbild::an = false;
+        frame(mode);
+        szenenbild::an = true;
+        return picture();
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply, undo;
+    };
+    const Change changes[] = {
+        {"a chip put on a stack", [] { pokerchips::AddChipsToStack(1, 2, 1, -1); },
+         [] { --pokerchips::seat(1).stacks[2].count; }},
+        {"a chip moved in its stack", [] { pokerchips::seat(1).stacks[2].entries[0].pose.x += 20; },
+         [] { pokerchips::seat(1).stacks[2].entries[0].pose.x -= 20; }},
+        {"a money panel fading in", [] { blende = 0.5f; }, [] { blende = 0; }},
+        {"another chip hook", [] { glu::chipDraw = [](uint8_t pass) { chipdraw::DrawChips(pass); }; },
+         [] { glu::chipDraw = chipdraw::DrawChips; }},
+    };
+    for (const uint8_t mode : {uint8_t{0}, uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        for (int f = 0; f < 3; ++f) frame(mode);
+        const std::vector<uint8_t> drawn = vollstaendig(mode);
+        for (int f = 0; f < 3; ++f) frame(mode);
+        EXPECT_EQ(szenenbild::zuletzt(), Weg::Legen);
+        EXPECT_TRUE(picture() == drawn);
+        for (const auto& c : changes) {
+            SCOPED_TRACE(c.what);
+            c.apply();
+            frame(mode);
+            EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
+            const std::vector<uint8_t> after = picture();
+            EXPECT_TRUE(after == vollstaendig(mode));
+            // kept in the second frame after the one drawn in full, laid from the third
+            for (int f = 0; f < 3; ++f) frame(mode);
+            EXPECT_EQ(szenenbild::zuletzt(),
+                      glu::chipDraw == chipdraw::DrawChips ? Weg::Legen : Weg::Zeichnen);
+            EXPECT_TRUE(picture() == after);
+            c.undo();
+            for (int f = 0; f < 3; ++f) frame(mode);
+        }
+    }
+    chipdraw::panelBlende = nullptr;
+    szenenbild::chipStand = nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,405 @@
+#include "table/szenenbild.h"
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cstring>
+
+#include "core/cg.h"
+#include "core/envparam.h"
+#include "gui/gltex.h"
+#include "platform/sdl/window.h"
+#include "table/flaechen.h"
+#include "table/flugkarten.h"
+#include "table/glu.h"
+#include "table/k12.h"
+#include "table/kartenmesh.h"
+#include "table/render.h"
+#include "table/renderstapel.h"
+#include "table/tischcg.h"
+
+namespace szenenbild {
+
+bool an = true;
+bool (*chipStand)(std::vector<uint8_t>& k) = nullptr;
+
+using hintergrund::Weg;
+
+namespace {
+
+struct Antwort {
+    Frage f;
+    int a, b;
+    uint64_t wert;
+};
+
+uint64_t fragen(const Antwort& q) {
+    switch (q.f) {
+        case Frage::Puls:
+            return glu::cardPulse ? antwort(glu::cardPulse(q.a, q.b)) : ~0ull;
+        case Frage::Beschriftung:
+            return glu::cardLabel ? antwort(glu::cardLabel(q.a, q.b)) : ~0ull;
+        case Frage::SitzZustand:
+            return glu::pokerSeatState ? glu::pokerSeatState(q.a) : ~0ull;
+        case Frage::TalonZu:
+            return glu::schnapsenTalonZu ? glu::schnapsenTalonZu() : ~0ull;
+        case Frage::PaarKarteOffen:
+            return glu::schnapsenPaarKarteOffen ? glu::schnapsenPaarKarteOffen(q.a, q.b) : ~0ull;
+    }
+    return ~0ull;
+}
+
+bool gleicheAntworten(const std::vector<Antwort>& v) {
+    for (const Antwort& q : v)
+        if (fragen(q) != q.wert) return false;
+    return true;
+}
+
+// What the scene leaves set for the overlays and whatever is drawn after them.
+struct Zustand {
+    GLboolean an[20] = {}, tex2d[2] = {}, tiefenMaske = 0, farbMaske[4] = {};
+    GLint matrixModus = 0, blend[2] = {}, tiefe = 0, vorne = 0, seite = 0, schattierung = 0, einheit = 0,
+          textur[2] = {}, texEnv[2] = {}, alpha = 0, schablone[3] = {}, schablonenOp[3] = {};
+    GLfloat farbe[4] = {}, normale[3] = {}, texKoord[4] = {}, alphaRef = 0, modell[16] = {},
+            projektion[16] = {};
+    uint8_t renderPass = 0, coarseCards = 0, shadowFrontPass = 0;
+    float mirrorSign = 1;
+    int32_t pickName = 0;
+    double savedModelview[16] = {}, shadowPlane[4] = {};
+    bool shadowPlaneSet = false;
+    glu::ScreenAreas flaechen;
+};
+
+const GLenum kSchalter[20] = {
+    GL_LIGHTING,    GL_BLEND,           GL_DEPTH_TEST,     GL_CULL_FACE,      GL_FOG,
+    GL_LIGHT0,      GL_LIGHT1,          GL_COLOR_MATERIAL, GL_ALPHA_TEST,     GL_STENCIL_TEST,
+    GL_CLIP_PLANE0, GL_TEXTURE_GEN_S,   GL_TEXTURE_GEN_T,  GL_NORMALIZE,      GL_POLYGON_OFFSET_FILL,
+    GL_LINE_SMOOTH, GL_POLYGON_STIPPLE, GL_COLOR_LOGIC_OP, GL_RESCALE_NORMAL, GL_DITHER};
+
+void lesen(Zustand& z) {
+    for (int i = 0; i < 20; ++i) z.an[i] = glIsEnabled(kSchalter[i]);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &z.einheit);
+    for (int e = 0; e < 2; ++e) {
+        glActiveTexture(GL_TEXTURE0 + e);
+        z.tex2d[e] = glIsEnabled(GL_TEXTURE_2D);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &z.textur[e]);
+        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &z.texEnv[e]);
+    }
+    glActiveTexture(static_cast<GLenum>(z.einheit));
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &z.tiefenMaske);
+    glGetBooleanv(GL_COLOR_WRITEMASK, z.farbMaske);
+    glGetIntegerv(GL_MATRIX_MODE, &z.matrixModus);
+    glGetIntegerv(GL_BLEND_SRC, &z.blend[0]);
+    glGetIntegerv(GL_BLEND_DST, &z.blend[1]);
+    glGetIntegerv(GL_DEPTH_FUNC, &z.tiefe);
+    glGetIntegerv(GL_FRONT_FACE, &z.vorne);
+    glGetIntegerv(GL_CULL_FACE_MODE, &z.seite);
+    glGetIntegerv(GL_SHADE_MODEL, &z.schattierung);
+    glGetIntegerv(GL_ALPHA_TEST_FUNC, &z.alpha);
+    glGetFloatv(GL_ALPHA_TEST_REF, &z.alphaRef);
+    glGetIntegerv(GL_STENCIL_FUNC, &z.schablone[0]);
+    glGetIntegerv(GL_STENCIL_REF, &z.schablone[1]);
+    glGetIntegerv(GL_STENCIL_VALUE_MASK, &z.schablone[2]);
+    glGetIntegerv(GL_STENCIL_FAIL, &z.schablonenOp[0]);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &z.schablonenOp[1]);
+    glGetIntegerv(GL_STENCIL_PASS_DEPTH_PASS, &z.schablonenOp[2]);
+    glGetFloatv(GL_CURRENT_COLOR, z.farbe);
+    glGetFloatv(GL_CURRENT_NORMAL, z.normale);
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, z.texKoord);
+    glGetFloatv(GL_MODELVIEW_MATRIX, z.modell);
+    glGetFloatv(GL_PROJECTION_MATRIX, z.projektion);
+    z.renderPass = glu::renderPass;
+    z.coarseCards = glu::coarseCards;
+    z.shadowFrontPass = glu::shadowFrontPass;
+    z.mirrorSign = glu::mirrorSign;
+    z.pickName = glu::pickName;
+    std::memcpy(z.savedModelview, glu::savedModelview, sizeof z.savedModelview);
+    std::memcpy(z.shadowPlane, glu::shadowPlane, sizeof z.shadowPlane);
+    z.shadowPlaneSet = glu::shadowPlaneSet;
+    z.flaechen = glu::screenAreas;
+}
+
+void setzen(const Zustand& z) {
+    for (int i = 0; i < 20; ++i) z.an[i] ? glEnable(kSchalter[i]) : glDisable(kSchalter[i]);
+    for (int e = 0; e < 2; ++e) {
+        glActiveTexture(GL_TEXTURE0 + e);
+        z.tex2d[e] ? glEnable(GL_TEXTURE_2D) : glDisable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(z.textur[e]));
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, z.texEnv[e]);
+    }
+    glActiveTexture(static_cast<GLenum>(z.einheit));
+    glDepthMask(z.tiefenMaske);
+    glColorMask(z.farbMaske[0], z.farbMaske[1], z.farbMaske[2], z.farbMaske[3]);
+    glBlendFunc(static_cast<GLenum>(z.blend[0]), static_cast<GLenum>(z.blend[1]));
+    glDepthFunc(static_cast<GLenum>(z.tiefe));
+    glFrontFace(static_cast<GLenum>(z.vorne));
+    glCullFace(static_cast<GLenum>(z.seite));
+    glShadeModel(static_cast<GLenum>(z.schattierung));
+    glAlphaFunc(static_cast<GLenum>(z.alpha), z.alphaRef);
+    glStencilFunc(static_cast<GLenum>(z.schablone[0]), z.schablone[1], static_cast<GLuint>(z.schablone[2]));
+    glStencilOp(static_cast<GLenum>(z.schablonenOp[0]), static_cast<GLenum>(z.schablonenOp[1]),
+                static_cast<GLenum>(z.schablonenOp[2]));
+    glColor4fv(z.farbe);
+    glNormal3fv(z.normale);
+    glTexCoord4fv(z.texKoord);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(z.projektion);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(z.modell);
+    glMatrixMode(static_cast<GLenum>(z.matrixModus));
+    glu::renderPass = z.renderPass;
+    glu::coarseCards = z.coarseCards;
+    glu::shadowFrontPass = z.shadowFrontPass;
+    glu::mirrorSign = z.mirrorSign;
+    glu::pickName = z.pickName;
+    std::memcpy(glu::savedModelview, z.savedModelview, sizeof z.savedModelview);
+    std::memcpy(glu::shadowPlane, z.shadowPlane, sizeof z.shadowPlane);
+    glu::shadowPlaneSet = z.shadowPlaneSet;
+    glu::screenAreas = z.flaechen;
+}
+
+// The framebuffer calls, from the context (none: no picture is kept).
+struct Aufrufe {
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
+    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLISFRAMEBUFFERPROC isFramebuffer = nullptr;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
+    bool geladen = false, da = false;
+};
+Aufrufe gl;
+
+bool laden() {
+    if (gl.geladen) return gl.da;
+    gl.geladen = true;
+    const auto holen = [](auto& fn, const char* name) { return window::proc(fn, name); };
+    gl.da = holen(gl.genFramebuffers, "glGenFramebuffers") &&
+            holen(gl.genRenderbuffers, "glGenRenderbuffers") &&
+            holen(gl.bindRenderbuffer, "glBindRenderbuffer") &&
+            holen(gl.renderbufferStorage, "glRenderbufferStorage") &&
+            holen(gl.bindFramebuffer, "glBindFramebuffer") && holen(gl.isFramebuffer, "glIsFramebuffer") &&
+            holen(gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+            holen(gl.framebufferTexture2D, "glFramebufferTexture2D") &&
+            holen(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
+            holen(gl.blitFramebuffer, "glBlitFramebuffer");
+    return gl.da;
+}
+
+struct Bild {
+    GLuint fbo = 0, farbe = 0, tiefe = 0;
+    GLint vp[4] = {};
+    bool da = false, kaputt = false;
+    std::vector<uint8_t> stand, letzter, behalten;  // this frame's, the last frame's, the picture's
+    std::vector<Antwort> antworten, letzte, behaltene;
+    Zustand zustand;
+    std::vector<uint32_t> tiefenWerte;
+    Weg zuletzt = Weg::Zeichnen;
+};
+Bild bild;
+
+template <class T>
+void dazu(std::vector<uint8_t>& k, const T& v) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&v);
+    k.insert(k.end(), p, p + sizeof(T));
+}
+
+// Everything the scene is drawn from besides the room's own state (which the kept room holds):
+// the game record, the stacks and their cards, the table's stand-in values, the pointer's
+// hover, the design values, the switches that choose how cards are drawn, the chips. False
+// while moves are under way.
+bool stand(uint8_t mode, std::vector<uint8_t>& k) {
+    k.clear();
+    if (glu::zugliste.anz != 0) return false;
+    dazu(k, mode);
+    dazu(k, cg);
+    dazu(k, glu::spieler);
+    dazu(k, glu::spielerZwilling);
+    dazu(k, glu::anzSitze);
+    dazu(k, glu::anzTischStapel);
+    dazu(k, glu::bjEroeffnung);
+    dazu(k, k12);
+    dazu(k, tischcg::tz);
+    dazu(k, glu::hover);
+    dazu(k, envParam);
+    dazu(k, glu::translucentVariant);
+    dazu(k, glu::talonTopFirst);
+    dazu(k, glu::cardDepthFirst);
+    dazu(k, glu::sceneFrozen);
+    return !glu::chipDraw || (chipStand && chipStand(k));
+}
+
+bool anlegen(const GLint vp[4]) {
+    if (!laden()) return false;
+    // a new context knows none of the names made in the last one (and may have handed them out)
+    if (bild.fbo && !gl.isFramebuffer(bild.fbo)) bild.fbo = 0;
+    if (bild.fbo && bild.vp[2] == vp[2] && bild.vp[3] == vp[3]) return true;
+    if (!bild.fbo) {
+        gl.genFramebuffers(1, &bild.fbo);
+        gl.genRenderbuffers(1, &bild.farbe);
+        bild.tiefe = gltex::freshName();
+    }
+    GLint alt = 0, altRb = 0, altTex = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &alt);
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &altRb);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &altTex);
+    gl.bindRenderbuffer(GL_RENDERBUFFER, bild.farbe);
+    gl.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, vp[2], vp[3]);
+    glBindTexture(GL_TEXTURE_2D, bild.tiefe);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, vp[2], vp[3], 0, GL_DEPTH_STENCIL,
+                 GL_UNSIGNED_INT_24_8, nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(altTex));
+    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, bild.fbo);
+    gl.framebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, bild.farbe);
+    gl.framebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, bild.tiefe, 0);
+    const bool ok = gl.checkFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(alt));
+    gl.bindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(altRb));
+    for (int i = 0; i < 4; ++i) bild.vp[i] = vp[i];
+    return ok;
+}
+
+// The buffers `was` between the frame's viewport and the picture (`insBild`: into it); false
+// (and the picture given up for good) where the context cannot, e.g. a window whose depth and
+// stencil are not the packed 24 and 8 bits the picture keeps.
+bool kopieren(GLuint fenster, bool insBild, GLenum lesePuffer, GLbitfield was) {
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_PIXEL_MODE_BIT);
+    GLint lesen = 0, schreiben = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &lesen);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &schreiben);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(~0u);
+    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, insBild ? fenster : bild.fbo);
+    glReadBuffer(insBild ? lesePuffer : GL_COLOR_ATTACHMENT0);
+    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, insBild ? bild.fbo : fenster);
+    const GLint* v = bild.vp;
+    const GLint f[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]}, b[4] = {0, 0, v[2], v[3]};
+    const GLint* q = insBild ? f : b;
+    const GLint* z = insBild ? b : f;
+    gl.blitFramebuffer(q[0], q[1], q[2], q[3], z[0], z[1], z[2], z[3], was, GL_NEAREST);
+    const bool ok = glGetError() == GL_NO_ERROR;
+    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(lesen));
+    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(schreiben));
+    glPopAttrib();
+    return ok;
+}
+
+// Depth and stencil as read, into the picture's texture: a blit from the window's buffer samples
+// the depth as a number and writes it back, and is a unit or two off in the last of its 24 bits.
+bool tiefeAufnehmen() {
+    const GLint* v = bild.vp;
+    std::vector<uint32_t>& px = bild.tiefenWerte;
+    px.resize(static_cast<size_t>(v[2]) * static_cast<size_t>(v[3]));
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glReadPixels(v[0], v[1], v[2], v[3], GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, px.data());
+    GLint altTex = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &altTex);
+    glBindTexture(GL_TEXTURE_2D, bild.tiefe);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, v[2], v[3], GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, px.data());
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(altTex));
+    glPopClientAttrib();
+    return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace
+
+Weg waehlen(bool moeglich, uint8_t mode) {
+    // the answers a drawn frame got are the ones the next frame asks again
+    if (bild.zuletzt != Weg::Legen) bild.letzte.swap(bild.antworten);
+    bild.antworten.clear();
+    if (!an || !moeglich || bild.kaputt) {
+        bild.da = false;
+        bild.letzter.clear();
+        return bild.zuletzt = Weg::Zeichnen;
+    }
+    // the chips' upkeep, which their pass does first, may change their stacks
+    if (glu::chipDraw) glu::chipDraw(6);
+    if (!stand(mode, bild.stand)) {
+        bild.letzter.clear();
+        return bild.zuletzt = Weg::Zeichnen;
+    }
+    if (bild.da && bild.stand == bild.behalten && gleicheAntworten(bild.behaltene))
+        return bild.zuletzt = Weg::Legen;
+    const bool wieZuletzt =
+        !bild.letzter.empty() && bild.stand == bild.letzter && gleicheAntworten(bild.letzte);
+    bild.letzter = bild.stand;
+    return bild.zuletzt = wieZuletzt ? Weg::Aufnehmen : Weg::Zeichnen;
+}
+
+Weg auslassen() { return bild.zuletzt = Weg::Zeichnen; }
+
+Weg zuletzt() { return bild.zuletzt; }
+
+void aufnehmen() {
+    GLint vp[4], ziel = GL_BACK, fb = 0;
+    glGetIntegerv(GL_VIEWPORT, vp);
+    glGetIntegerv(GL_DRAW_BUFFER, &ziel);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fb);
+    if (!anlegen(vp) ||
+        !kopieren(static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel), GL_COLOR_BUFFER_BIT) ||
+        !tiefeAufnehmen() ||
+        // the depth this frame goes on with is the one the frames that lay the picture get
+        !kopieren(static_cast<GLuint>(fb), false, 0, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)) {
+        bild.kaputt = true;
+        bild.da = false;
+        return;
+    }
+    lesen(bild.zustand);
+    bild.behalten = bild.stand;
+    bild.behaltene = bild.antworten;
+    bild.da = true;
+}
+
+bool legen() {
+    GLint fb = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fb);
+    if (!kopieren(static_cast<GLuint>(fb), false, 0,
+                  GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)) {
+        bild.kaputt = true;
+        bild.da = false;
+        bild.zuletzt = Weg::Zeichnen;
+        return false;
+    }
+    setzen(bild.zustand);
+    return true;
+}
+
+void vergessen() {
+    bild.da = false;
+    bild.letzter.clear();
+    bild.behalten.clear();
+}
+
+void merken(Frage f, int a, int b, uint64_t wert) {
+    if (bild.zuletzt != Weg::Legen) bild.antworten.push_back(Antwort{f, a, b, wert});
+}
+
+uint64_t antwort(float v) {
+    uint32_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+
+uint64_t antwort(const std::string& text) {
+    // FNV-1a
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace szenenbild

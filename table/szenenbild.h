@@ -1,0 +1,52 @@
+// The whole scene at rest as a picture of the screen with its depth and stencil: the room, the
+// table, the mirror, the cards, the chips and the shadows. Drawn once, then laid in the frames
+// after while nothing they are drawn from changes; only the seats' overlays are drawn over it,
+// depth-tested against the laid depth as against the scene. Under a software renderer a frame
+// with shadows and reflection fills the screen many times over (mirror mask, mirrored scene,
+// shadow volumes from both sides, the darkening); laid, it costs a copy of colour, depth and
+// stencil. It builds on the kept room and table (hintergrund): only while that one is laid,
+// that is while the view and everything the room is drawn from stand still.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "table/hintergrund.h"
+
+namespace szenenbild {
+
+// Off (for comparing pictures) every frame draws its scene.
+extern bool an;
+
+// The way for this frame's scene in the frame mode `mode` (see glu::framemode); `moeglich` false
+// where the room and the table are not laid from their kept picture (the scene is drawn, and a
+// kept one forgotten). As with the room, a picture is kept only once two frames in a row were
+// drawn from the same state: anything in motion changes that state from frame to frame and is
+// drawn in full.
+hintergrund::Weg waehlen(bool moeglich, uint8_t mode);
+// A frame that keeps no room (the pick, the warm-up, a test frame): its scene is drawn (the way
+// returned), a kept picture stays.
+hintergrund::Weg auslassen();
+// The way the last frame took.
+hintergrund::Weg zuletzt();
+// Keeps colour, depth and stencil as the scene left them, with the GL state and the screen
+// areas it noted, before the overlays are drawn.
+void aufnehmen();
+// Lays them, and the state, as the scene would have left them; false (the scene is drawn) where
+// the context cannot copy them.
+bool legen();
+// Forgets the picture.
+void vergessen();
+
+// The answers of the games' hooks the scene asked while it was drawn (a card's pulse, its label,
+// a seat's state): a picture is laid only while each gives the answer it gave then.
+enum class Frage : uint8_t { Puls, Beschriftung, SitzZustand, TalonZu, PaarKarteOffen };
+void merken(Frage f, int a, int b, uint64_t antwort);
+uint64_t antwort(const std::string& text);
+uint64_t antwort(float v);
+
+// The chips' part of the state (their stacks, flights, labels), from the chip games; false
+// while any chip is in flight.
+extern bool (*chipStand)(std::vector<uint8_t>& k);
+
+}  // namespace szenenbild
