@@ -415,15 +415,19 @@ void aufbauen(Staerketabellen& t) {
         t.flushGepackt[m] = flush[m];
         t.flushEintrag[m] = eintragVon(flush[m]);
     }
-
-    t.teil.fill({uint64_t{1} << 40, 0});
-    for (int code = 1; code <= 13; ++code)
-        for (int farbe = 1; farbe <= 4; ++farbe)
-            t.teil[static_cast<size_t>(code | farbe << 8)] =
-                kKartenTeile[static_cast<size_t>((kRang[code] - 9) * 4 + farbe - 1)];
 }
 
 }  // namespace
+
+constinit const std::array<KartenTeil, 65536> kKartenTeil = [] {
+    std::array<KartenTeil, 65536> x{};
+    for (auto& k : x) k = {uint64_t{1} << 40, 0};
+    for (int code = 1; code <= 13; ++code)
+        for (int farbe = 1; farbe <= 4; ++farbe)
+            x[static_cast<size_t>(code | farbe << 8)] =
+                kKartenTeile[static_cast<size_t>((kPokerRang[code] - 9) * 4 + farbe - 1)];
+    return x;
+}();
 
 const Staerketabellen* baueStaerketabellen() {
     auto* neu = new Staerketabellen;

@@ -112,10 +112,6 @@ struct Staerketabellen {
     std::array<uint32_t, 8192> flushGepackt;
     std::array<uint64_t, kRangMuster> eintrag;
     std::array<uint64_t, 8192> flushEintrag;
-    // A card's part by the card's first two bytes as they lie in memory (value code, suit), for all
-    // 65536 of them: a card outside the deck counts in bits 40..47, which real cards never reach,
-    // so no code or suit needs a test or a mask of its own.
-    std::array<KartenTeil, 65536> teil;
 };
 const Staerketabellen* baueStaerketabellen();
 inline const Staerketabellen& staerketabellen() {
@@ -133,6 +129,12 @@ constexpr std::array<uint64_t, 52> kKartenZaehler = [] {
     }
     return z;
 }();
+
+// A card's part by the card's first two bytes as they lie in memory (value code, suit), for all
+// 65536 of them: a card outside the deck counts in bits 40..47, which real cards never reach, so no
+// code or suit needs a test or a mask of its own. Made by the compiler: only the few pages that
+// hold the deck's 52 entries are ever read.
+extern const std::array<KartenTeil, 65536> kKartenTeil;
 
 // By card index: the bit is found by a load rather than by shifts, the most of the work of a card.
 constexpr std::array<KartenTeil, 52> kKartenTeile = [] {
@@ -197,7 +199,7 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
     auto nimm = [&](int i) {
         uint16_t x;  // value code in the low byte, suit in the high one
         std::memcpy(&x, p + 4 * i, 2);
-        const __m128i k = _mm_load_si128(reinterpret_cast<const __m128i*>(&t.teil[x]));
+        const __m128i k = _mm_load_si128(reinterpret_cast<const __m128i*>(&kKartenTeil[x]));
         summe = _mm_add_epi64(summe, k);
         oder = _mm_or_si128(oder, k);
     };
@@ -206,7 +208,7 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
     auto nimm = [&](int i) {
         uint16_t x;
         std::memcpy(&x, p + 4 * i, 2);
-        const KartenTeil& k = t.teil[x];
+        const KartenTeil& k = kKartenTeil[x];
         zaehler += k.zaehler;
         bitSumme += k.bit;
         farben |= k.bit;
