@@ -395,7 +395,7 @@ void aufbauen(Staerketabellen& t) {
     uint32_t klassen = 0;
     for (size_t i = 0, zaehler = 0; i < da.size(); ++i) {
         if (i % (size_t{1} << 14) == 0) zaehler = 0;  // a category begins
-        if (zaehler >= 4096) std::abort();  // more values in a category than its twelve bits hold
+        if (zaehler >= 4096) std::abort();            // more values in a category than its twelve bits hold
         vorher[i] = static_cast<uint16_t>(zaehler);
         zaehler += static_cast<size_t>(std::popcount(da[i]));
         klassen += static_cast<uint32_t>(std::popcount(da[i]));
@@ -403,16 +403,31 @@ void aufbauen(Staerketabellen& t) {
     if (klassen != kWertKlassen) std::abort();  // the values and kWertKlassen disagree
     auto klasseVon = [&](uint32_t w) {
         const uint64_t unten = da[w >> 6] & ((uint64_t{1} << (w & 63)) - 1);
-        const auto k = static_cast<uint16_t>((w >> 20) << 12 | (vorher[w >> 6] + std::popcount(unten)));
-        t.eintrag[k] = eintragVon(w);
-        t.gepackt[k] = w;
-        return k;
+        return static_cast<uint16_t>((w >> 20) << 12 | (vorher[w >> 6] + std::popcount(unten)));
     };
-    for (size_t i = 0; i < werte.size(); ++i) t.klasse[i] = klasseVon(werte[i]);
-    for (size_t m = 0; m < flush.size(); ++m) t.flushKlasse[m] = klasseVon(flush[m]);
+    for (size_t i = 0; i < werte.size(); ++i) {
+        t.klasse[i] = klasseVon(werte[i]);
+        t.gepackt[i] = werte[i];
+        t.eintrag[i] = eintragVon(werte[i]);
+    }
+    for (size_t m = 0; m < flush.size(); ++m) {
+        t.flushKlasse[m] = klasseVon(flush[m]);
+        t.flushGepackt[m] = flush[m];
+        t.flushEintrag[m] = eintragVon(flush[m]);
+    }
 }
 
 }  // namespace
+
+constinit const std::array<KartenTeil, 65536> kKartenTeil = [] {
+    std::array<KartenTeil, 65536> x{};
+    for (auto& k : x) k = {uint64_t{1} << 40, 0};
+    for (int code = 1; code <= 13; ++code)
+        for (int farbe = 1; farbe <= 4; ++farbe)
+            x[static_cast<size_t>(code | farbe << 8)] =
+                kKartenTeile[static_cast<size_t>((kPokerRang[code] - 9) * 4 + farbe - 1)];
+    return x;
+}();
 
 const Staerketabellen* baueStaerketabellen() {
     auto* neu = new Staerketabellen;

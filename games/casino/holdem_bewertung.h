@@ -89,18 +89,29 @@ constexpr int kRangMuster = 76155;        // rank count patterns of up to seven 
 constexpr int kWertKlassen = 9842;  // distinct values of up to seven cards, the empty list's 0 among them
 constexpr int kKlassenGrenze = (kRoyalFlush << 12) + 1;  // above the highest class
 
+// A card's part of a Kartensumme: its rank counts, and its bit among the suits' ranks. Both halves
+// lie in one 16-byte entry, so that one load and one vector add take a card into the sum of the
+// counts and the sum of the bits alike.
+struct alignas(16) KartenTeil {
+    uint64_t zaehler;
+    uint64_t bit;
+};
+
 // Built on first use, from the values of evaluateHand's definition (a few milliseconds).
 struct Staerketabellen {
-    // A count pattern's place in `werte` is basis[high ranks] + dicht[low ranks]: the patterns are
-    // laid out by their high ranks, each block holding the low patterns that still fit in seven cards.
+    // A count pattern's place is basis[high ranks] + dicht[low ranks]: the patterns are laid out by
+    // their high ranks, each block holding the low patterns that still fit in seven cards.
     std::array<uint16_t, kRangSchluesselLo> dicht;
     std::array<uint32_t, kRangSchluesselHi> basis;
+    // By the place of a count pattern, and by the rank mask of a suit with five or more cards: the
+    // 16-bit class, the packed value of staerke(), and what evaluateHand stores, a byte each (the
+    // category, then tie keys 1..7). The value comes from the place in one step, not by the class.
     std::array<uint16_t, kRangMuster> klasse;
-    std::array<uint16_t, 8192> flushKlasse;  // by the rank mask of a suit with five or more cards
-    // By class: what evaluateHand stores, a byte each (the category, then tie keys 1..7), and the
-    // packed value of staerke(). Only the classes that exist are ever read.
-    std::array<uint64_t, kKlassenGrenze> eintrag;
-    std::array<uint32_t, kKlassenGrenze> gepackt;
+    std::array<uint16_t, 8192> flushKlasse;
+    std::array<uint32_t, kRangMuster> gepackt;
+    std::array<uint32_t, 8192> flushGepackt;
+    std::array<uint64_t, kRangMuster> eintrag;
+    std::array<uint64_t, 8192> flushEintrag;
 };
 const Staerketabellen* baueStaerketabellen();
 inline const Staerketabellen& staerketabellen() {
@@ -119,9 +130,23 @@ constexpr std::array<uint64_t, 52> kKartenZaehler = [] {
     return z;
 }();
 
+// A card's part by the card's first two bytes as they lie in memory (value code, suit), for all
+// 65536 of them: a card outside the deck counts in bits 40..47, which real cards never reach, so no
+// code or suit needs a test or a mask of its own. Made by the compiler: only the few pages that
+// hold the deck's 52 entries are ever read.
+extern const std::array<KartenTeil, 65536> kKartenTeil;
+
+// By card index: the bit is found by a load rather than by shifts, the most of the work of a card.
+constexpr std::array<KartenTeil, 52> kKartenTeile = [] {
+    std::array<KartenTeil, 52> x{};
+    for (size_t i = 0; i < 52; ++i) x[i] = {kKartenZaehler[i], uint64_t{1} << (16 * (i & 3) + (i >> 2))};
+    return x;
+}();
+
 inline void dazu(Kartensumme& s, int index) {
-    s.zaehler += kKartenZaehler[static_cast<size_t>(index)];
-    s.farben |= uint64_t{1} << (16 * (index & 3) + (index >> 2));
+    const KartenTeil& k = kKartenTeile[static_cast<size_t>(index)];
+    s.zaehler += k.zaehler;
+    s.farben |= k.bit;
 }
 
 // The place of the cards' rank count pattern in `klasse`.
@@ -146,102 +171,70 @@ inline uint16_t handKlasse(uint64_t zaehler, uint64_t farben, const Staerketabel
     const int f = flushMaske(zaehler, farben);
     return f >= 0 ? t.flushKlasse[static_cast<size_t>(f)] : rangKlasse(zaehler, t);
 }
-inline uint16_t handKlasse(const Kartensumme& s, const Staerketabellen& t) { return handKlasse(s.zaehler, s.farben, t); }
+inline uint16_t handKlasse(const Kartensumme& s, const Staerketabellen& t) {
+    return handKlasse(s.zaehler, s.farben, t);
+}
 
 inline int klassenKategorie(unsigned klasse) { return static_cast<int>(klasse >> 12); }
 
-inline uint32_t staerke(const Kartensumme& s, const Staerketabellen& t) { return t.gepackt[handKlasse(s, t)]; }
+inline uint32_t staerke(const Kartensumme& s, const Staerketabellen& t) {
+    const int f = flushMaske(s.zaehler, s.farben);
+    return f >= 0 ? t.flushGepackt[static_cast<size_t>(f)] : t.gepackt[musterPlatz(s.zaehler, t)];
+}
 
 inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
 
 // ---- evaluateHand's fast path: inline, so that a caller's evaluations overlap ----
 
-// A card's part of a Kartensumme, found by the card's first two bytes as they lie in memory
-// (value code, suit) with all but the low four bits of the code and the low three of the suit
-// masked off: its rank counts, and its bit among the suits' ranks. Only the 52 entries of the
-// deck are ever read in play. Anything outside the deck counts in bits 40..47, which real cards
-// never reach. Both halves lie in one 16-byte entry, so that one load and one vector add take a
-// card into the sum of the counts and the sum of the bits alike.
-inline constexpr uint32_t kKartenTeilMaske = 0x070F;
-struct alignas(16) KartenTeil {
-    uint64_t zaehler;
-    uint64_t bit;
-};
-inline constexpr std::array<KartenTeil, kKartenTeilMaske + 1> kKartenTeil = [] {
-    std::array<KartenTeil, kKartenTeilMaske + 1> x{};
-    for (auto& z : x) z.zaehler = uint64_t{1} << 40;
-    for (int t = 1; t <= 13; ++t)
-        for (int f = 1; f <= 4; ++f) {
-            const int index = (kPokerRang[t] - 9) * 4 + f - 1;
-            x[static_cast<size_t>(t | f << 8)] = {kKartenZaehler[static_cast<size_t>(index)],
-                                                  uint64_t{1} << (16 * (f - 1) + kPokerRang[t] - 9)};
-        }
-    return x;
-}();
-
 // The value of up to seven distinct cards of the 52-card deck (the common case of play) without
 // the best five; false for anything else, which the matcher evaluates.
 [[gnu::always_inline]] inline bool evaluateFast(const hand64& c, HandValue& v) {
     const int n = c.anz;
+    if (n < 1 || n > 7) return false;
+    const Staerketabellen& t = staerketabellen();
     const auto* p = reinterpret_cast<const unsigned char*>(c.k);
     // The bits of distinct cards add up to what they give together: a card twice carries.
 #if defined(__SSE2__) && defined(__x86_64__)
     __m128i summe = _mm_setzero_si128(), oder = _mm_setzero_si128();  // (counts, bits) summed and ORed
-    auto teil = [&](uint32_t x) {
-        const __m128i t = _mm_load_si128(reinterpret_cast<const __m128i*>(&kKartenTeil[x]));
-        summe = _mm_add_epi64(summe, t);
-        oder = _mm_or_si128(oder, t);
+    auto nimm = [&](int i) {
+        uint16_t x;  // value code in the low byte, suit in the high one
+        std::memcpy(&x, p + 4 * i, 2);
+        const __m128i k = _mm_load_si128(reinterpret_cast<const __m128i*>(&kKartenTeil[x]));
+        summe = _mm_add_epi64(summe, k);
+        oder = _mm_or_si128(oder, k);
     };
 #else
     uint64_t zaehler = 0, bitSumme = 0, farben = 0;
-    auto teil = [&](uint32_t x) {
-        const KartenTeil& t = kKartenTeil[x];
-        zaehler += t.zaehler;
-        bitSumme += t.bit;
-        farben |= t.bit;
+    auto nimm = [&](int i) {
+        uint16_t x;
+        std::memcpy(&x, p + 4 * i, 2);
+        const KartenTeil& k = kKartenTeil[x];
+        zaehler += k.zaehler;
+        bitSumme += k.bit;
+        farben |= k.bit;
     };
 #endif
-    // the cards' first two bytes ORed together: value codes of 16 and more, suits of 8 and more
-    uint64_t roh = 0;
-    auto nimm = [&](int i) {
-        uint32_t x;  // value code in the low byte, suit in the next
-        std::memcpy(&x, p + 4 * i, 4);
-        teil(x & kKartenTeilMaske);
-    };
-    auto pruefen = [&](int i) {  // two cards a load
-        uint64_t x;
-        std::memcpy(&x, p + 4 * i, 8);
-        roh |= x;
-    };
-    auto pruefenUndNimm = [&](int i) {
-        uint32_t x;
-        std::memcpy(&x, p + 4 * i, 4);
-        roh |= x;
-        teil(x & kKartenTeilMaske);
-    };
     if (n == 7) {  // a player's two cards and the board: the case that counts
         nimm(0), nimm(1), nimm(2), nimm(3), nimm(4), nimm(5), nimm(6);
-        pruefen(0), pruefen(2), pruefen(4), pruefen(5);
     } else {
-        if (n < 1 || n > 6) return false;
         switch (n) {  // card by card without a loop's count
             case 6:
-                pruefenUndNimm(5);
+                nimm(5);
                 [[fallthrough]];
             case 5:
-                pruefenUndNimm(4);
+                nimm(4);
                 [[fallthrough]];
             case 4:
-                pruefenUndNimm(3);
+                nimm(3);
                 [[fallthrough]];
             case 3:
-                pruefenUndNimm(2);
+                nimm(2);
                 [[fallthrough]];
             case 2:
-                pruefenUndNimm(1);
+                nimm(1);
                 [[fallthrough]];
             default:
-                pruefenUndNimm(0);
+                nimm(0);
         }
     }
 #if defined(__SSE2__) && defined(__x86_64__)
@@ -249,9 +242,9 @@ inline constexpr std::array<KartenTeil, kKartenTeilMaske + 1> kKartenTeil = [] {
     const auto bitSumme = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(summe, summe)));
     const auto farben = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(oder, oder)));
 #endif
-    if ((roh & 0x0000F8F00000F8F0u) | (bitSumme ^ farben) | (zaehler & (uint64_t{0xFF} << 40))) return false;
-    const Staerketabellen& t = staerketabellen();
-    const uint64_t e = t.eintrag[handKlasse(zaehler, farben, t)];
+    if ((bitSumme ^ farben) | (zaehler & (uint64_t{0xFF} << 40))) return false;
+    const int f = flushMaske(zaehler, farben);
+    const uint64_t e = f >= 0 ? t.flushEintrag[static_cast<size_t>(f)] : t.eintrag[musterPlatz(zaehler, t)];
     // the record is packed and may lie at any address: whole fields by memcpy
     auto* r = reinterpret_cast<unsigned char*>(&v);
     const int16_t keineKarten = 0;
@@ -280,15 +273,39 @@ inline constexpr std::array<KartenTeil, kKartenTeilMaske + 1> kKartenTeil = [] {
 
 // 1: a is better, 2: b is better, 0: equal.
 inline int compareHandValues(const HandValue& a, const HandValue& b) {
-    const int32_t ca = a.categoryNumber, cb = b.categoryNumber;
-    if (ca != cb) return ca > cb ? 1 : 2;
+    const int32_t ca = a.categoryNumber;
     // straights are ranked from the second key on: it puts 5-4-3-2-As below 6-5-4-3-2
     const bool strasse = ca == kStraight || ca == kStraightFlush || ca == kRoyalFlush;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The category and the seven keys side by side, all at once: which of the eight differ and
+    // which are greater, the first difference decides. Two random hands differ at no place a
+    // branch could guess.
+    static_assert(offsetof(HandValue, keys) == offsetof(HandValue, categoryNumber) + 4);
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a) + offsetof(HandValue, categoryNumber);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b) + offsetof(HandValue, categoryNumber);
+    const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pa));
+    const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + 16));
+    const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb));
+    const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + 16));
+    auto maske = [](__m128i x, __m128i y) {  // a bit for each of the four lanes
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(x))) |
+               static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(y))) << 4;
+    };
+    // with equal categories a straight's first key is left out; with unequal ones the category decides
+    const unsigned verschieden =
+        ~maske(_mm_cmpeq_epi32(a0, b0), _mm_cmpeq_epi32(a1, b1)) & (strasse ? 0xFDu : 0xFFu);
+    if (!verschieden) return 0;
+    const unsigned groesser = maske(_mm_cmpgt_epi32(a0, b0), _mm_cmpgt_epi32(a1, b1));
+    return groesser >> std::countr_zero(verschieden) & 1u ? 1 : 2;
+#else
+    const int32_t cb = b.categoryNumber;
+    if (ca != cb) return ca > cb ? 1 : 2;
     for (int i = strasse ? 1 : 0; i < 7; ++i) {
         const int32_t x = a.keys[i], y = b.keys[i];
         if (x != y) return x > y ? 1 : 2;
     }
     return 0;
+#endif
 }
 int compareHands(const hand64& a, const hand64& b);
 

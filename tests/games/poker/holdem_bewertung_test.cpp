@@ -105,6 +105,55 @@ TEST(HoldemEvaluator, ComparisonOrdersHandsAndFindsSplits) {
     }
 }
 
+TEST(HoldemEvaluator, ComparisonTakesTheFirstDifferingPlaceOfTheRecord) {
+    // Records made by hand: the category, then the seven keys; one place changed at a time, and
+    // a later place changed the other way as well, which must not count.
+    using holdem::kRoyalFlush, holdem::kStraight, holdem::kStraightFlush, holdem::kFlush, holdem::kTwoPairs;
+    struct C {
+        int kategorie;
+        int platz;  // 0: the category, 1..7: the key
+        int um;
+        int ergebnis;
+    };
+    const C faelle[] = {
+        {kTwoPairs, 0, +1, 1},
+        {kTwoPairs, 0, -1, 2},
+        {kTwoPairs, 1, +1, 1},
+        {kTwoPairs, 1, -1, 2},
+        {kTwoPairs, 2, -3, 2},
+        {kTwoPairs, 3, +2, 1},
+        {kTwoPairs, 4, +1, 1},
+        {kTwoPairs, 5, -1, 2},
+        {kTwoPairs, 6, +4, 1},
+        {kTwoPairs, 7, +1, 1},
+        {kTwoPairs, 7, -1, 2},
+        // a straight's first key does not count: equal from the second key on is a split
+        {kStraight, 1, +5, 0},
+        {kStraightFlush, 1, -5, 0},
+        {kRoyalFlush, 1, +1, 0},
+        {kStraight, 2, +1, 1},
+        {kStraightFlush, 7, -1, 2},
+        {kStraight, 0, -1, 2},
+        {kFlush, 1, +1, 1},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.kategorie << " place " << c.platz << " by " << c.um);
+        HandValue a{}, b{};
+        a.category = static_cast<uint8_t>(c.kategorie);
+        a.categoryNumber = c.kategorie;
+        const int32_t keys[7] = {15, 12, 20, 11, 10, 9, 9};
+        std::copy(keys, keys + 7, a.keys);
+        b = a;
+        int32_t* feld[8] = {&b.categoryNumber, &b.keys[0], &b.keys[1], &b.keys[2],
+                            &b.keys[3],        &b.keys[4], &b.keys[5], &b.keys[6]};
+        *feld[c.platz] -= c.um;  // b differs from a by the opposite
+        if (c.platz < 7 && c.ergebnis != 0) *feld[c.platz + 1] += 3 * c.um;  // the next place the other way
+        EXPECT_EQ(holdem::compareHandValues(a, b), c.ergebnis);
+        EXPECT_EQ(holdem::compareHandValues(b, a), c.ergebnis == 0 ? 0 : 3 - c.ergebnis);
+        EXPECT_EQ(holdem::compareHandValues(a, a), 0);
+    }
+}
+
 TEST(HoldemEvaluator, NamesFollowTheWordingOptions) {
     struct N {
         const char* karten;
@@ -451,6 +500,60 @@ TEST(HoldemEvaluator, ClassesCompareRandomHandsOfUpToSevenCardsAsTheRecords) {
         ASSERT_EQ(c == 0, k == vorher) << pokertest::text(h);
         vorherWert = v;
         vorher = k;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HoldemEvaluator, EverySevenCardHandGetsTheCategoryCountedByHand) {
+    // All 133,784,560 hands of seven cards, summed card by card as the computer player does. The
+    // counts of each category follow from the deck: a Royal Flush is a suit's top five and any 2
+    // of the 47 other cards, 4 C(47,2) = 4,324; a lower Straight Flush must miss the card above
+    // its top, 36 C(46,2) = 37,260; Four Of A Kind 13 C(48,3) = 224,848; the others by the same
+    // kind of count. Then the distinct values seven cards can make in each category, e.g. 10
+    // straights, 156 full houses, every one of the 1,277 flushes of five distinct ranks.
+    const int64_t erwartet[11] = {0,       23294460, 58627800, 31433400, 6461620, 6180020,
+                                  4047644, 3473184,  224848,   37260,    4324};
+    const int erwartetWerte[11] = {0, 407, 1470, 763, 575, 10, 1277, 156, 156, 9, 1};
+    const holdem::Staerketabellen& t = holdem::staerketabellen();
+    std::vector<uint8_t> gesehen(holdem::kKlassenGrenze);
+    int64_t anzahl[11] = {};
+    int64_t nachStaerke[16] = {};  // the category of the packed value, counted apart
+    holdem::Kartensumme s[8];
+    for (int a = 0; a < 52; ++a) {
+        s[1] = s[0], holdem::dazu(s[1], a);
+        for (int b = a + 1; b < 52; ++b) {
+            s[2] = s[1], holdem::dazu(s[2], b);
+            for (int c = b + 1; c < 52; ++c) {
+                s[3] = s[2], holdem::dazu(s[3], c);
+                for (int d = c + 1; d < 52; ++d) {
+                    s[4] = s[3], holdem::dazu(s[4], d);
+                    for (int e = d + 1; e < 52; ++e) {
+                        s[5] = s[4], holdem::dazu(s[5], e);
+                        for (int f = e + 1; f < 52; ++f) {
+                            s[6] = s[5], holdem::dazu(s[6], f);
+                            for (int g = f + 1; g < 52; ++g) {
+                                s[7] = s[6], holdem::dazu(s[7], g);
+                                const unsigned k = holdem::handKlasse(s[7], t);
+                                ++anzahl[k >> 12];
+                                gesehen[k] = 1;
+                                ++nachStaerke[holdem::staerkeKategorie(holdem::staerke(s[7], t))];
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    int werte[11] = {};
+    for (size_t k = 0; k < gesehen.size(); ++k) werte[k >> 12] += gesehen[k];
+    for (int kat = 0; kat <= 10; ++kat) {
+        SCOPED_TRACE(testing::Message() << "category " << kat);
+        EXPECT_EQ(anzahl[kat], erwartet[kat]);
+        EXPECT_EQ(nachStaerke[kat], erwartet[kat]);
+        EXPECT_EQ(werte[kat], erwartetWerte[kat]);
     }
 }
 
