@@ -11,7 +11,6 @@
 #include "core/central.h"
 #include "core/cg.h"
 #include "core/spiele.h"
-#include "platform/image.h"
 #include "platform/rnd.h"
 #include "table/glu.h"
 
@@ -24,19 +23,6 @@ void ankreuzen(glapp::Tglapp& app, int d, const std::string& text) {
     ASSERT_LE(e, app.dlg(d).ElementCount) << "no check box " << text;
     if (!app.isChecked(d, e)) app.CreateClickEvent(d, e);
     ASSERT_TRUE(app.isChecked(d, e)) << text;
-}
-
-// Pictures for a person to look at, at 640 x 480 and 1280 x 720, when KS_SKAT_BILDER names a folder.
-void bild(glapp::Tglapp& app, const std::string& name) {
-    const char* ordner = std::getenv("KS_SKAT_BILDER");
-    if (!ordner) return;
-    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}}) {
-        app.FormResize(w, h);
-        programm_gl::laufen(app, 13);
-        image::writeBmp(
-            std::string(ordner) + "/" + name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".bmp",
-            programm_gl::bild());
-    }
 }
 
 TEST(SkatKontra, TheHumansKontraStandsAtTheHumansSeat) {
@@ -73,7 +59,7 @@ TEST(SkatKontra, TheHumansKontraStandsAtTheHumansSeat) {
             // the word is the human's own bubble, which the table draws at the human's seat
             programm_gl::laufen(app, 3);
             EXPECT_EQ(::cg.sprechblasen.zustand[1], 3);
-            bild(app, "kontra");
+            programm_gl::bilder(app, "KS_SKAT_BILDER", "kontra");
         },
         warum);
     if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;

@@ -125,6 +125,7 @@ TEST(SkatSortieren, LayingAwayKeepsTheHandsOrder) {
                 EXPECT_LT(platz(x.sortierung, s.at(i).c), platz(x.sortierung, s.at(i + 1).c))
                     << "slot " << i << " of " << reihe(s);
             if (&x == &schritte[0]) {
+                programm_gl::bilder(app, "KS_SKAT_BILDER", "druecken");
                 // slot 1 is the card the player sees leftmost
                 const int links = bildX(app, 1), rechts = bildX(app, s.anz);
                 EXPECT_GE(links, 0);
