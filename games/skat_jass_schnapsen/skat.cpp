@@ -126,7 +126,11 @@ void alleSpiegeln() {
     for (int s : {1, 2, 3, 11, 12}) spiegeln(s);
 }
 
+// The order the human's hand is shown in: the game type it was last laid out for.
+int g_anzeigeTyp = 11;
+
 void menschSortieren(int typ) {
+    g_anzeigeTyp = typ;
     TSpieler& s = st(1);
     glu::stapelZuHand(s);
     handOrdnen(s.hand, typ);
@@ -455,6 +459,13 @@ void drueckenSchritt(TCG& g, const Aktion& a, int seat, int fertig) {
     if (a.art == central::kKnopf && a.wert == 53 && anz(11) == 2) {
         g.phase.schritt = fertig;
         return;
+    }
+    if (seat == 1) {
+        // The table deals the Skat into the hand weakest first; the human keeps the order the hand
+        // is shown in. Only once every card has landed: a card still sliding to its new slot
+        // would land over the sorted one.
+        if (glu::zugliste.anz > 0) return;
+        menschSortieren(g_anzeigeTyp);
     }
     spiegeln(seat);
     // Pushing in a Ramsch weighs the cards in the Ramsch order, not in the seat's best suit game.

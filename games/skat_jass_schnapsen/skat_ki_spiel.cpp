@@ -280,7 +280,7 @@ karte nullAnspiel(Lage& l, const hand& handNext, const hand& handZweit) {
     const hand& own = l.erlaubt;
     karte r{};
     if (l.partner == 0) {
-        hand kand;
+        hand kand{};  // a hand record is not emptied by its declaration
         for (int i = 1; i <= own.anz; ++i) {
             const karte c = own.at(i);
             for (const hand* h : {&handNext, &handZweit}) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/dialoge.h"
@@ -189,6 +190,20 @@ inline int unterschiede(const image::Image& a, const image::Image& b) {
             n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 48;
         }
     return n;
+}
+
+// Pictures for a person to look at, at 640 x 480 and 1280 x 720, into the folder that the
+// environment variable `ordnerVariable` names (none when it is unset).
+inline void bilder(glapp::Tglapp& app, const char* ordnerVariable, const std::string& name) {
+    const char* ordner = std::getenv(ordnerVariable);
+    if (!ordner) return;
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}}) {
+        app.FormResize(w, h);
+        laufen(app, 13);
+        image::writeBmp(std::filesystem::path(ordner) /
+                            (name + "_" + std::to_string(w) + "x" + std::to_string(h) + ".bmp"),
+                        bild());
+    }
 }
 
 }  // namespace programm_gl

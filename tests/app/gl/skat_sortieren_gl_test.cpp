@@ -7,6 +7,7 @@
 
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
+#include "app/gl/tisch_klick.h"
 #include "core/cg.h"
 #include "core/spiele.h"
 #include "table/glu.h"
@@ -51,6 +52,85 @@ TEST(SkatSortieren, EachSortIconLaysTheHumansHandOutInItsGamesOrder) {
             for (int i = 1; i < s.anz; ++i)
                 EXPECT_LT(platz(sortierung, s.at(i).c), platz(sortierung, s.at(i + 1).c))
                     << "slot " << i << " of " << reihe(s);
+        }
+    });
+}
+
+// The human wins the bidding and takes the Skat: questions up to laying away are answered by
+// bidding, holding and taking the Skat, as a player does by clicking.
+bool bisZumDruecken(glapp::Tglapp& app) {
+    for (int frage = 0; frage < 60; ++frage) {
+        if (!tisch_klick::bisGefragt(app, tisch_klick::menschGefragt)) return false;
+        const int art = ::cg.entscheidung.art;
+        if (art == 54) return true;
+        const int code = art == 48 ? 41 : art == 49 ? 42 : (art == 50 || art == 60) ? 51 : 0;
+        if (code == 0 || !tisch_klick::knopfKlicken(app, code)) return false;
+        programm_gl::laufen(app, 5);
+    }
+    return false;
+}
+
+// The window's x of a hand card, found with the table's own pick.
+int bildX(glapp::Tglapp& app, int slot) {
+    int x = -1, y = -1;
+    tisch_klick::suchen(
+        app, [slot] { return glu::hover.handCard == slot; }, x, y);
+    return x;
+}
+
+// While the declarer lays two cards away the hand keeps the order it is shown in: Buben first
+// with the Kreuz Bube leftmost, or the order a sort icon chose; a card taken back from the Skat
+// goes to its place in that order too.
+TEST(SkatSortieren, LayingAwayKeepsTheHandsOrder) {
+    tisch_klick::gestartet(spiele::kSkat, [](glapp::Tglapp& app) {
+        const dialoge::Ids& d = dialoge::ids();
+        ASSERT_TRUE(bisZumDruecken(app)) << tisch_klick::zustand();
+        const TSpieler& s = glu::spieler[0];
+        struct Schritt {
+            const char* was;
+            int sortierIcon;  // 0: none clicked
+            int karte;        // the hand card laid on the Skat, 0: none
+            bool zurueck;     // the Skat's top card taken back
+            int anz;
+            int sortierung;  // the order expected (5 Grand, 6 Null)
+        };
+        const Schritt schritte[] = {
+            {"the Skat taken", 0, 0, false, 12, 5},
+            {"the leftmost card laid away", 0, 1, false, 11, 5},
+            {"taken back", 0, 0, true, 12, 5},
+            {"Null order chosen", 6, 0, false, 12, 6},
+            {"a card laid away in Null order", 0, 3, false, 11, 6},
+            {"taken back in Null order", 0, 0, true, 12, 6},
+            {"Grand order chosen, two cards laid away", 5, 12, false, 11, 5},
+            {"the second", 0, 11, false, 10, 5},
+        };
+        for (const Schritt& x : schritte) {
+            SCOPED_TRACE(x.was);
+            if (x.sortierIcon) {
+                app.CreateClickEvent(d.sortSkat, d.sortSkatKnopf[x.sortierIcon - 1]);
+                programm_gl::laufen(app, 3);
+            }
+            if (x.karte) {
+                ASSERT_TRUE(tisch_klick::karteKlicken(app, x.karte)) << tisch_klick::zustand();
+            }
+            if (x.zurueck) {
+                ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << tisch_klick::zustand();
+            }
+            ASSERT_TRUE(tisch_klick::bisGefragt(app, [] {
+                return tisch_klick::menschGefragt() &&
+                       (::cg.entscheidung.art == 54 || ::cg.entscheidung.art == 53);
+            })) << tisch_klick::zustand();
+            ASSERT_EQ(s.anz, x.anz) << tisch_klick::zustand();
+            for (int i = 1; i < s.anz; ++i)
+                EXPECT_LT(platz(x.sortierung, s.at(i).c), platz(x.sortierung, s.at(i + 1).c))
+                    << "slot " << i << " of " << reihe(s);
+            if (&x == &schritte[0]) {
+                programm_gl::bilder(app, "KS_SKAT_BILDER", "druecken");
+                // slot 1 is the card the player sees leftmost
+                const int links = bildX(app, 1), rechts = bildX(app, s.anz);
+                EXPECT_GE(links, 0);
+                EXPECT_LT(links, rechts);
+            }
         }
     });
 }
