@@ -68,12 +68,7 @@ TEST(JassTrumpfblase, TheSeatThatChoseTheTrumpKeepsItsBubbleForTheDisplayTime) {
                     programm_gl::laufen(app, 5);
                     app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[spiele::kJass]);
                     app.CreateClickEvent(d.gameMenue, d.gmLaden);
-                    int zeile = 0;
-                    for (int z = 1; z <= app.dlg(d.laden).el(d.ladenListe).LineCount; ++z)
-                        if (app.GetLine(d.laden, d.ladenListe, z) == "trumpf") zeile = z;
-                    ASSERT_GT(zeile, 0) << "the save is not listed";
-                    app.SetSelIndex(d.laden, d.ladenListe, zeile);
-                    app.CreateClickEvent(d.laden, d.ladenOk);
+                    ASSERT_TRUE(programm_gl::spielstandLaden(app, "trumpf")) << "the save is not listed";
                     ASSERT_EQ(glapp::spielAktiv, 1);
                     ASSERT_EQ(::cg.spielId, spiele::kJass);
                 }
