@@ -188,6 +188,24 @@ int leadingWord(const std::string& rest) {
 
 }  // namespace
 
+int unterstrich(std::string_view under, float scale, float& dx) {
+    dx = 0;
+    const auto& g = gl();
+    const float strich = charwidth("_");
+    if (under.empty() || strich <= 0) return 0;
+    // Every glyph stands centred in its cell, and its quad begins half its advance past the pen:
+    // the ink of a line begins half a cell past the pen and runs on for the line's advance.
+    const float zelle = 0.08f * scale * g.TextWidthFactor;
+    const float lauf = scale * charwidth(under) * g.GlyphSpacing / 15;
+    // The underscore's ink fills only its own advance of its cell, so the quad is stretched until
+    // that part covers the characters, and set back by the empty part before it.
+    const float anteil = scale * strich / 15 / zelle;
+    const float breite = lauf / anteil;
+    const float vorlauf = scale * strich * g.GlyphSpacing / 24;  // the glyph painter's own step
+    dx = zelle / 2 - breite * (1 - anteil) / 2 - vorlauf;
+    return num::round(breite / (0.1f * scale) * 1000);
+}
+
 bool cutShort = false;
 
 float fittedWidth(std::string_view text, float scale) { return charwidth(text) * 11.5f * scale - 8; }
@@ -282,8 +300,13 @@ void bprintit(std::string text, int state, float scale, float x, float y, float 
             size_t n = 0;
             while (i + n < mask.size() && mask[i + n] == '#') mask[i + n++] = ' ';
             const std::string under = text.substr(std::min(i + 1, text.size()), n);
-            const int m = num::round(charwidth(under) * 0.9 * 1000 * 0.8);
-            if (m > 0) paintglyph('_', m, 1.08f * gs);
+            float dx = 0;
+            const int m = unterstrich(under, 1.08f * gs, dx);
+            if (m > 0) {
+                glTranslatef(dx, 0, 0);
+                paintglyph('_', m, 1.08f * gs);
+                glTranslatef(-dx, 0, 0);
+            }
         }
     }
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -20,6 +20,10 @@ void TextPre();
 // One glyph at the current transform. mode 0 plain, -3 and -4 glow variants, > 0 an
 // underline quad mode/1000 wide that leaves the pen where it was.
 void paintglyph(uint8_t ch, int mode, float scale);
+// The underline quad under `under` drawn by paintglyph at `scale`: its mode, and how far from the
+// pen before the first of those characters the quad is to be moved so that the underscore's ink
+// runs from the first character's ink to the last one's.
+int unterstrich(std::string_view under, float scale, float& dx);
 // One line at (x, y) of the virtual screen. state 0 normal, 1 hovered, 2 pressed, 3 disabled;
 // style 1/2 highlight when hovered or pressed, 5 glow, 6 measure only; align 0 left, 1 centre,
 // 2 right. With maxRight > 0 the line is fitted up to maxRight and rest receives ">" + the

@@ -31,12 +31,7 @@ TEST(MauMauLaden, TheDiscardPileLiesWhereANewGameLaysIt) {
         app.CreateClickEvent(i.iconLayer, i.iconMenue);
         app.CreateClickEvent(i.spielmenue, 2);
         dialoge::showladen(app);
-        int n = 0;
-        for (int z = 1; z <= app.dlg(i.laden).el(i.ladenListe).LineCount; ++z)
-            if (app.GetLine(i.laden, i.ladenListe, z) == "maumau") n = z;
-        ASSERT_NE(n, 0) << "the save is not in the list";
-        app.SetSelIndex(i.laden, i.ladenListe, n);
-        app.CreateClickEvent(i.laden, i.ladenOk);
+        ASSERT_TRUE(programm_gl::spielstandLaden(app, "maumau")) << "the save is not in the list";
         programm_gl::laufen(app, 13);
         for (int k = 0; k < 6; ++k)
             EXPECT_FLOAT_EQ(ablage().v[k], neu.v[k]) << "after loading, coordinate " << k;

@@ -142,6 +142,19 @@ inline void imSpiel(int spiel, const std::function<void(glapp::Tglapp&)>& schrit
     EXPECT_TRUE(gespielt);
 }
 
+// Picks the save `name` in the load dialog the player has opened and loads it with "OK"; false
+// when the list does not hold it.
+inline bool spielstandLaden(glapp::Tglapp& app, const std::string& name) {
+    const dialoge::Ids& i = dialoge::ids();
+    int zeile = 0;
+    for (int z = 1; z <= app.dlg(i.laden).el(i.ladenListe).LineCount; ++z)
+        if (app.GetLine(i.laden, i.ladenListe, z) == name) zeile = z;
+    if (zeile == 0) return false;
+    app.SetSelIndex(i.laden, i.ladenListe, zeile);
+    app.CreateClickEvent(i.laden, i.ladenOk);
+    return true;
+}
+
 // The window's picture as drawn so far (rows bottom-up, RGB).
 inline image::Image bild() {
     int w = 0, h = 0;

@@ -195,6 +195,59 @@ TEST_F(Screen, TextIsDrawnWhereExpectedAndStopsAtHash) {
     EXPECT_GT(lit(200, 90, 305, 135), 200);
 }
 
+// The search underline of the help: a mask's "#" run under a line's blank underlines the word
+// after it, from its first letter's ink to its last one's, at any scale.
+TEST_F(Screen, TheSearchUnderlineRunsFromTheWordsFirstLetterToItsLast) {
+    whiteText();
+    // The lit columns of the window in rows below `unter` (pixel rows count up from the bottom),
+    // and the lowest lit row.
+    struct Spanne {
+        int von = -1, bis = -1, unten = H;
+    };
+    const auto spanne = [](int unter) {
+        std::vector<uint8_t> px(static_cast<size_t>(W) * H * 4);
+        glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        Spanne s;
+        for (int r = 0; r < std::min(unter, H); ++r)
+            for (int c = 0; c < W; ++c) {
+                const uint8_t* p = &px[(static_cast<size_t>(r) * W + c) * 4];
+                if (p[0] <= 100 && p[1] <= 100 && p[2] <= 100) continue;
+                s.von = s.von < 0 ? c : std::min(s.von, c);
+                s.bis = std::max(s.bis, c);
+                s.unten = std::min(s.unten, r);
+            }
+        return s;
+    };
+    struct Fall {
+        const char* text;
+        const char* maske;
+        float scale;
+    };
+    // "Wunsch" as the help marks it: the run starts on the blank before the word.
+    const Fall faelle[] = {{" HHHH", "####", 1.0f}, {" HHHH", "####", 2.0f}, {"x Wunsch", " ######", 1.5f}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.text << " at " << f.scale);
+        std::string rest;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // the word alone: where its letters' ink lies
+        std::string wort = f.text;
+        const size_t erstes = std::string(f.maske).find('#') + 1;
+        for (size_t i = 0; i < erstes; ++i) wort[i] = ' ';
+        gltext::bprintit(wort, 0, f.scale, 100, 100, 0, 0, 0, 1, 0, 0, "", rest);
+        const Spanne buchstaben = spanne(H);
+        ASSERT_GE(buchstaben.von, 0) << "no letters drawn";
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gltext::bprintit(f.text, 0, f.scale, 100, 100, 0, 0, 0, 1, 0, 0, f.maske, rest);
+        const Spanne strich = spanne(buchstaben.unten - 1);
+        ASSERT_GE(strich.von, 0) << "no underline below the letters";
+        // the line spans the letters' advances, so their side bearings (a tenth of an em, some
+        // 5 pixels at scale 1) may stand out on either side
+        const int toleranz = static_cast<int>(6 * f.scale) + 1;
+        EXPECT_NEAR(strich.von, buchstaben.von, toleranz) << "the underline begins elsewhere";
+        EXPECT_NEAR(strich.bis, buchstaben.bis, toleranz) << "the underline ends elsewhere";
+    }
+}
+
 TEST_F(Screen, APlusKeepsItsUprightStrokeAtEveryPositionAndTextureDetail) {
     // A score list's "+16" once read as "-16": at some positions the thin upright stroke fell
     // between the texels the minified glyph was sampled from.
