@@ -326,7 +326,12 @@ bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& 
     pvl::TPVLDialog* panel = ipanel();
     if (grund.empty() && !panel) grund = fehler("der Spieltisch-Dialog fehlt.");
     if (!grund.empty()) {
-        melden(grund);
+        // The player is told which save it was and that nothing of it was taken or changed.
+        const std::filesystem::path datei = spielDatei(ordner, name, code);
+        melden(grund + "\r" +
+               text::fromUtf8((datei.parent_path().filename() / datei.filename()).generic_string()) +
+               text::w(" bleibt unverändert und wurde nicht geladen. Wähle einen "
+                       "anderen Spielstand oder beginne ein neues Spiel."));
         return false;
     }
 

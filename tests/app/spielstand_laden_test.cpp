@@ -116,6 +116,10 @@ TEST_F(Laden, ADamagedSavePickedInTheLoadDialogIsRefusedWithItsFaultAndTheGameSt
         EXPECT_EQ(glapp::spielAktiv, 0) << "the damaged save was loaded";
         EXPECT_TRUE(meldungen.contains(text::w(f.erwartet)))
             << (meldungen.texts().empty() ? "no message" : text::toUtf8(meldungen.texts().front()));
+        // the message names the save and tells the player what to do
+        EXPECT_TRUE(meldungen.contains("save/kaputt." + code +
+                                       text::w(" bleibt unverändert und wurde nicht geladen. "
+                                               "Wähle einen anderen Spielstand")));
         EXPECT_EQ(std::memcmp(vorher.get(), &cg, sizeof(TCG)), 0) << "the running game was changed";
         fs::remove(spielstand::spielDatei(dir / "save", "kaputt", code));
         fs::remove(spielstand::dialogDatei(dir / "save", "kaputt", code));
