@@ -66,7 +66,8 @@ bool gehoben(int stack) {
 // Passes until two in a row draw nothing: the question's dialog has faded in and every card
 // rests. (A change made between two passes, as a test makes it, is seen at the end of the next.)
 bool beruhigt(glapp::Tglapp& app) {
-    return programm_gl::laufenBis(app, [&] { return app.StillFrames >= 2; }, 300);
+    return programm_gl::laufenBis(
+        app, [&] { return app.StillFrames >= 2; }, 300);
 }
 
 // A test's steps in game `spiel` once the human is asked. The game starts from its rule page with
@@ -94,7 +95,6 @@ void imSpiel(int spiel, const std::function<void(glapp::Tglapp&)>& schritte) {
     ASSERT_TRUE(lief) << warum;
     EXPECT_TRUE(gespielt);
 }
-
 
 }  // namespace
 
@@ -130,7 +130,8 @@ TEST(Stillstand, ThePointerOnTheTalonRaisesItsTopCardAtOnceAndItsClickDraws) {
     imSpiel(spiele::kCanasta, [](glapp::Tglapp& app) {
         ASSERT_TRUE(tisch_klick::bisFrage(app, 81)) << tisch_klick::zustand();
         int x = 0, y = 0;
-        ASSERT_TRUE(tisch_klick::suchen(app, [] { return glu::hover.tableStack == 11; }, x, y));
+        ASSERT_TRUE(tisch_klick::suchen(
+            app, [] { return glu::hover.tableStack == 11; }, x, y));
         Bilder bilder(app);
         programm_gl::zeiger = ruhe(app);
         ASSERT_TRUE(beruhigt(app)) << "the picture never stood still";
@@ -140,12 +141,15 @@ TEST(Stillstand, ThePointerOnTheTalonRaisesItsTopCardAtOnceAndItsClickDraws) {
         // the pass that sees the pointer draws, and picks the talon
         EXPECT_EQ(bilder.in(1), 1);
         EXPECT_EQ(glapp::zeigerStapel, 11);
-        EXPECT_TRUE(programm_gl::laufenBis(app, [] { return gehoben(11); }, 3)) << "the talon's card did not rise";
+        EXPECT_TRUE(programm_gl::laufenBis(
+            app, [] { return gehoben(11); }, 3))
+            << "the talon's card did not rise";
         // rising, then swaying where it is raised: every pass draws
         EXPECT_EQ(bilder.in(20), 20);
         const int hand = glu::spieler[0].anz;
         ASSERT_TRUE(tisch_klick::klicken(app, x, y, [] { return glapp::zeigerStapel == 11; }));
-        EXPECT_TRUE(programm_gl::laufenBis(app, [&] { return glu::spieler[0].anz > hand; }, 300))
+        EXPECT_TRUE(programm_gl::laufenBis(
+            app, [&] { return glu::spieler[0].anz > hand; }, 300))
             << "the talon's card never came to the hand, " << tisch_klick::zustand();
     });
 }
@@ -158,7 +162,8 @@ TEST(Stillstand, TheMenusFlyingCardsAndADealDrawEveryPass) {
             Bilder bilder(app);
             menue = bilder.in(50);
             app.CreateClickEvent(dialoge::ids().regeln[spiele::kSkat], 2);
-            ASSERT_TRUE(programm_gl::laufenBis(app, [] { return glu::zugliste.anz != 0; }, 200));
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app, [] { return glu::zugliste.anz != 0; }, 200));
             geben = 0;
             for (int n = 0; n < 20 && glu::zugliste.anz != 0; ++n) geben += bilder.in(1) == 1 ? 0 : 1;
         },
