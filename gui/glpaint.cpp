@@ -38,8 +38,9 @@ struct Ctx {
     float depth = 0, alpha = 1, scale = 1;
 };
 
+// A focused or hovered element's glow. It breathes while frames are drawn and stands at its
+// phase while the picture is otherwise still: a waiting program draws no frame for it.
 float pulse(float a) {
-    glstate::gl().Animated = 1;
     const float r = glstate::gl().RotAngle[2];
     return a * (0.8f + 0.2f * std::sin(2 * r * std::numbers::pi_v<float> / 180.0f));
 }

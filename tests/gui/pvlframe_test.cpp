@@ -275,17 +275,17 @@ TEST_F(Frames, BackgroundWindowDrawsEveryFiftiethFrame) {
 // A picture that stands still is not drawn again: once a whole pass changed nothing the loop
 // presents no frame, the game still runs and the loop waits for a message. Whatever changes the
 // picture is drawn within the next two passes (a change made between passes is seen at the end
-// of the next), and after it the picture stands again; while anything moves or pulses every pass
+// of the next), and after it the picture stands again; while anything moves or blinks every pass
 // is drawn.
 TEST_F(Frames, AStillPictureIsNotDrawnAgainUntilItChanges) {
     uint64_t tisch = 7;
-    bool bewegt = false, pulsiert = false;
+    bool bewegt = false, blinkt = false;
     app->Hooks.sceneState = [&](uint64_t& stand) {
         stand = tisch;
         return !bewegt;
     };
     app->Hooks.paintDialogs = [&] {
-        if (pulsiert) glstate::gl().Animated = 1;
+        if (blinkt) glstate::gl().Animated = 1;
     };
     const int d = dialogAt(100, 100, 200, 100, "Frage");
     const int e = app->CreateObject(ekLabel, 10, 40, "Text");
@@ -322,10 +322,10 @@ TEST_F(Frames, AStillPictureIsNotDrawnAgainUntilItChanges) {
         const char* was;
         bool* schalter;
     };
-    for (const Dauer& f : {Dauer{"moving cards", &bewegt}, Dauer{"a pulse", &pulsiert}}) {
+    for (const Dauer& f : {Dauer{"moving cards", &bewegt}, Dauer{"a blinking caret", &blinkt}}) {
         SCOPED_TRACE(f.was);
         *f.schalter = true;
-        app->Redraw = 1;  // what starts a pulse (a hover, a focus) is itself a change
+        app->Redraw = 1;  // what starts a caret (a click into the field) is itself a change
         frames(2);
         presents = host.presents;
         frames(10);
