@@ -2,6 +2,7 @@
 // of the card under the mouse, the hover lift and the table with its shadow and reflection
 // passes as the options and the measured speed allow.
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -15,18 +16,21 @@
 #include "core/central.h"
 #include "core/cg.h"
 #include "core/gtool.h"
+#include "core/panel.h"
 #include "core/spiele.h"
 #include "core/statunit.h"
 #include "games/casino/chipanim.h"
 #include "games/casino/chipdraw.h"
 #include "games/casino/pokerchips.h"
 #include "gui/glstate.h"
+#include "platform/spur.h"
 #include "platform/ticks.h"
 #include "table/flugkarten.h"
 #include "table/glu.h"
 #include "table/k12.h"
 #include "table/kamera.h"
 #include "table/render.h"
+#include "table/tischcg.h"
 #include "table/tischhooks.h"
 
 namespace glapp {
@@ -45,24 +49,12 @@ int32_t zeigerPileAlt = 0;  // the meld pile raised as a whole, 0 none
 rahmen::Maus letzteMaus;
 uint64_t letzterPickStand = 0;
 
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void add(const void* p, size_t n) {
-        const auto* b = static_cast<const uint8_t*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    }
-    template <class T>
-    void add(const T& v) {
-        add(&v, sizeof(v));
-    }
-};
-
 // What the pick sees besides the pointer: the question, the keyboard's focus and the dialog
 // over the table, the camera and the view, the cards and the chips. While anything moves it
 // changes every frame (the frame counter goes in), so a pick follows the motion; a still table
 // keeps it, and the pick is not made again.
 uint64_t pickStand(const Tglapp& a) {
-    Fnv f;
+    spur::Spur f;
     f.add(a.KbdFocusOn);
     f.add(a.KbdFocusDialog);
     f.add(a.KbdFocusElement);
@@ -94,6 +86,78 @@ uint64_t pickStand(const Tglapp& a) {
             }
     return f.h;
 }
+
+// Whether anything on the table moves by itself: cards in flight, lifting, swaying or gliding,
+// chips in flight, a meld block laid, the menu's flying cards.
+bool tischBewegt() {
+    if (spielAktiv == 0 || glu::zugliste.anz != 0 || chipanim::AnimationHandler.fluege() != 0 || k12.d.aktiv)
+        return true;
+    for (const auto* stapel : {glu::spieler, glu::spielerZwilling})
+        for (int i = 0; i < kStapel; ++i) {
+            const TSpieler& s = stapel[i];
+            if (s.gleiten.active) return true;
+            for (int k = 1; k <= std::clamp<int32_t>(s.anz, 0, kSlots); ++k)
+                if (s.at(k).bewegung.active) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+bool tischStand(const Tglapp& a, uint64_t& stand) {
+    if (tischBewegt() || a.Options.RenderFlags[11 - 2] != 0) return false;
+    spur::Spur f;
+    f.add(pickStand(a));
+    // The whole game record (bubbles, panels, phase, the waits of the game step) but the values
+    // that move every pass whatever is drawn: the frame routine's counters and the game step's
+    // clock. In the record's order.
+    const auto* g = reinterpret_cast<const uint8_t*>(&cg);
+    const struct {
+        const void* feld;
+        size_t laenge;
+    } laufend[] = {{&cg.ablauf.schrittZaehler, sizeof cg.ablauf.schrittZaehler + sizeof cg.ablauf.rahmenWert},
+                   {&cg.schrittZeit.tick, sizeof cg.schrittZeit.tick + sizeof cg.schrittZeit.seit}};
+    size_t von = 0;
+    for (const auto& l : laufend) {
+        const auto bis = static_cast<size_t>(static_cast<const uint8_t*>(l.feld) - g);
+        f.add(g + von, bis - von);
+        von = bis + l.laenge;
+    }
+    f.add(g + von, sizeof cg - von);
+    for (const auto* stapel : {glu::spieler, glu::spielerZwilling})
+        for (int i = 0; i < kStapel; ++i) {
+            const auto* s = reinterpret_cast<const uint8_t*>(&stapel[i]);
+            const size_t kopf = offsetof(TSpieler, anz);
+            f.add(s + kopf, sizeof(TSpieler) - kopf);
+        }
+    for (const panel::Sitz& p : panel::sitz) {
+        f.add(p.bubble);
+        f.add(p.bubbleVisible);
+        f.add(p.bubbleFade);
+        f.add(p.icon);
+        f.add(p.iconVisible);
+        f.add(p.iconFade);
+    }
+    f.add(k12.d);
+    // the table's turning angle moves every frame but is drawn only in the chip games, which stop it
+    f.add(tischcg::tz.phase2);
+    f.add(tischcg::tz.stichAnz);
+    if (pokerchips::IsChipGame()) f.add(tischcg::tz.tischWinkel);
+    f.add(glu::fieldOfView);
+    f.add(glu::anzSitze);
+    f.add(glu::anzTischStapel);
+    f.add(spielAktiv);
+    f.add(zeigerKarte);
+    f.add(zeigerStapel);
+    f.add(zeigerStapelKarte);
+    f.add(langsameFrames > 2);
+    f.add(a.Options.ShadowsOn);
+    f.add(a.Options.ReflectionOn);
+    stand = f.h;
+    return true;
+}
+
+namespace {
 
 // Render debug flags of the library that the shell reads.
 bool autoplay(const Tglapp& a) { return a.Options.RenderFlags[10 - 2] != 0; }
@@ -259,7 +323,7 @@ void Tglapp::main(bool modal) {
     if (cg.ablauf.schrittZaehler % 5 == 0 && cg.spielId != spiele::kPoker) gtool::sitzPanelZeigen();
 
     if (spielAktiv == 0) {
-        if (mitGL()) glu::drawframe(Fps);
+        if (mitGL() && Drawing) glu::drawframe(Fps);
         return;
     }
     cg.stapelListen[1].computer = autoplay(*this) ? 1 : 0;
@@ -294,7 +358,7 @@ void Tglapp::main(bool modal) {
 
     const uint32_t zeichenTick = ticks::now();
     cg.ablauf.schrittZaehler += 1;
-    if (mitGL() && !t.schnell) {
+    if (mitGL() && !t.schnell && Drawing) {
         const bool aus = langsameFrames > 2;
         const bool schatten = Options.ShadowsOn && !aus, spiegel = Options.ReflectionOn && !aus;
         glu::drawwithreflection(glu::framemode(schatten, spiegel), false);
@@ -304,7 +368,7 @@ void Tglapp::main(bool modal) {
         // The chips' upkeep still runs when the table is not drawn.
         chipdraw::DrawChips(6);
     }
-    langsameFrames = rahmen::langsam(langsameFrames, ticks::elapsed(zeichenTick, ticks::now()));
+    if (Drawing) langsameFrames = rahmen::langsam(langsameFrames, ticks::elapsed(zeichenTick, ticks::now()));
 }
 
 void Tglapp::checkupdownmoves(bool) {

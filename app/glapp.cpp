@@ -126,6 +126,7 @@ void Tglapp::verbinden() {
     };
     Hooks.statisticsRefresh = [] { statunit::aktualisieren(); };
     Hooks.toggleStatistics = [] { statunit::umschalten(); };
+    Hooks.sceneState = [this](uint64_t& stand) { return tischStand(*this, stand); };
     statunit::oberflaeche.panelText = [](const std::string& t) {
         const dialoge::Ids& ids = dialoge::ids();
         if (!glapp || !glapp->validElement(ids.statistik, ids.statistikText)) return;

@@ -95,6 +95,10 @@ public:
     void ktausch(const karte& a, const karte& b);
 };
 
+// The table's part of the picture for the frame loop: false while anything there moves by itself,
+// else `stand` is a signature of what the table shows.
+bool tischStand(const Tglapp& a, uint64_t& stand);
+
 // The pick's last word on the hovered card and pile: a hand slot beyond the hand or one the game
 // refuses is none; with the keyboard on "#ipanel", its focused card button is the hovered card,
 // its talon button the talon's top card and its pile buttons 21..25 the slots of stack 12.

@@ -309,8 +309,10 @@ BENCHMARK_CAPTURE(BM_MemoryAfterPlay, FourGames,
 // answered (the bet in the chip games is the decision), then the program runs its frames for
 // KS_WARTESEKUNDEN seconds (60 unless set) with the pointer resting on the table, and as long
 // again with the pointer moving over it. Counters: resident memory at the decision, after the
-// first minute and at the end of each half (MB), and the CPU the process took per second of
-// each half (ms per s: 1000 is one core).
+// first minute and at the end of each half (MB), the CPU the process took per second of each
+// half (ms per s: 1000 is one core; resting is the figure of a waiting program), the frames it
+// drew per second, and whether a button had the keyboard's focus (its highlight pulses, and a
+// pulse is drawn in every frame).
 void BM_WaitingAtADecision(benchmark::State& state) {
     if (!window::init()) {
         state.SkipWithError("no display");
@@ -356,7 +358,7 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                 const uint32_t t0 = ticks::now();
                 const double c0 = cpuMs();
                 bool minute = false;
-                int schritt = 0;
+                int schritt = 0, gemalt = 0;
                 while (ticks::since(t0) < ms) {
                     // resting on the table's middle, or circling the hand and the middle
                     zeiger = pvlhost::Point{640, 420};
@@ -366,6 +368,7 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                                                 500 + static_cast<int>(180 * std::sin(a))};
                     }
                     app.Mainloop(false);
+                    gemalt += app.StillFrames == 0 ? 1 : 0;
                     if (!minute && ticks::since(t0) >= 60000) {
                         minute = true;
                         state.counters[std::string("rss_1min_") + name] = rssMb();
@@ -374,6 +377,8 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                 state.counters[std::string("cpu_ms_per_s_") + name] =
                     (cpuMs() - c0) / (ticks::since(t0) / 1000.0);
                 state.counters[std::string("rss_end_") + name] = rssMb();
+                state.counters[std::string("frames_per_s_") + name] = gemalt / (ticks::since(t0) / 1000.0);
+                state.counters[std::string("keyboard_focus_") + name] = app.KbdFocusOn;
             };
             state.counters["rss_decision"] = rssMb();
             laufen(false, "resting");

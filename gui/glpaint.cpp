@@ -38,6 +38,8 @@ struct Ctx {
     float depth = 0, alpha = 1, scale = 1;
 };
 
+// A focused or hovered element's glow. It breathes while frames are drawn and stands at its
+// phase while the picture is otherwise still: a waiting program draws no frame for it.
 float pulse(float a) {
     const float r = glstate::gl().RotAngle[2];
     return a * (0.8f + 0.2f * std::sin(2 * r * std::numbers::pi_v<float> / 180.0f));
@@ -311,6 +313,7 @@ void edit(Ctx& c) {
              0.6f * c.scale);
     if (el.TopIndex > 0)
         text(c, "..", c.x - 4, c.y + 6 + rnd(2.5 * c.scale), c.state, 2, 0, "", 0.6f * c.scale);
+    if (el.Active) glstate::gl().Animated = 1;  // the caret blinks
     if (el.Active && blink().CursorBlink && (c.state == 1 || c.state == 2 || el.Active))
         gltex::paintquadcustom(-4, caretX(el.SelIndex), c.y + 6, 4, 18, 0, false, 0, 0, 1, c.alpha, 1.0f);
 }

@@ -42,6 +42,9 @@ struct State {
     uint8_t AspectFlags[5] = {1, 0, 0, 0, 0};  // Is4x3, Is16x9, Is16x10, Is5x4, IsFree
     int32_t MouseX = 0, MouseY = 0;
     float RotAngle[3] = {};  // the animated angles 1..3 as [0..2]
+    // The frame drew something that changes by itself (a blinking caret, a glowing title): the next frame
+    // is drawn as well. The frame loop clears it before each frame.
+    uint8_t Animated = 0;
 
     // ---- options (copied from the library's options)
     Color TextColor{1, 1, 1, 1}, HighlightTextColor{1, 1, 1, 1}, DisabledTextColor{1, 1, 1, 1};

@@ -82,6 +82,10 @@ struct TPVLHooks {
     // Run by msgbox right after its box is shown: the statistics panel's refresh
     // (statunit::aktualisieren), which clicks element 3 of the current dialog while it is on.
     std::function<void()> statisticsRefresh;
+    // What the program draws besides the dialogs: false while anything there moves by itself,
+    // else `stand` is a signature of it. With it, a frame whose picture would be the last one's
+    // again is not drawn; without it every frame is.
+    std::function<bool(uint64_t& stand)> sceneState;
 };
 
 // Render debug flags (1..12, toggled by the developer keys) with a meaning inside the library.
@@ -403,7 +407,12 @@ public:
     int32_t InactiveFrames = 0;
     int32_t TestStart = -1, TestFrames = 0;  // first-start frame-rate test: -1 off, 1 armed, else start tick
     uint8_t NoPaint = 0, NoPresent = 0;      // suppress painting / the swap for this frame
-    uint8_t Quiet = 0;                       // pException writes errors.txt but shows nothing
+    // The next frame is drawn whatever the picture's state: input came, the window was exposed.
+    uint8_t Redraw = 1;
+    // This frame is drawn; 0 while the picture stands still and only the game runs.
+    uint8_t Drawing = 1;
+    int32_t StillFrames = 0;  // passes of the loop in a row that drew nothing
+    uint8_t Quiet = 0;        // pException writes errors.txt but shows nothing
     uint8_t EffectsBlocked = 0, BlurOn = 1;
     uint8_t Destroyed = 0;
     std::vector<DisplayMode> DisplayModes;  // the resolution list's modes, [0] = line 1
@@ -488,6 +497,13 @@ private:
     } timingSaved_;
     uint32_t restoreUntil_ = 0;
     bool restoring_ = false;
+    // The picture's signature and the pointer after the last pass, whether the next pass may leave
+    // the picture standing, and since when it has stood.
+    uint64_t lastPicture_ = 0;
+    pvlhost::Point stillCursor_;
+    bool stillNext_ = false;
+    uint32_t stillSince_ = 0;
+    uint64_t pictureState(uint64_t scene);
 
     void fadeStep(TPVLFade& f, bool target);
     void setLongText(int d, int e, int which, std::string_view t);

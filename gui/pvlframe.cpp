@@ -12,6 +12,7 @@
 #include "gui/pvl.h"
 #include "platform/msgsink.h"
 #include "platform/num.h"
+#include "platform/spur.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
 
@@ -86,11 +87,54 @@ void TPVLApplication::timingFrame() {
     FpsUpdated = 1;
 }
 
+// The picture's signature: the dialogs (their records hold captions, states, fades and hover),
+// the long texts, focus, pointer and view, with the program's own part `scene`.
+uint64_t TPVLApplication::pictureState(uint64_t scene) {
+    spur::Spur s;
+    s.add(scene);
+    for (int d = 1; d <= DialogList.Count; ++d) {
+        const TPVLDialog& g = dlg(d);
+        if (!g.Exists) continue;
+        s.add(d);
+        s.add(g);
+    }
+    for (const std::string& t : Scon.Pool) s.add(t);
+    for (const TPVLBlendSlot& b : Options.Blend) s.add(b.Level);
+    s.add(CurrentDialog);
+    s.add(KbdFocusOn);
+    s.add(KbdFocusDialog);
+    s.add(KbdFocusElement);
+    s.add(MouseX);
+    s.add(MouseY);
+    s.add(OverGui);
+    s.add(TurnOn);
+    s.add(TurnAngle);
+    s.add(ViewWidth);
+    s.add(ViewHeight);
+    return s.h;
+}
+
 void TPVLApplication::Mainloop(bool modal) {
-    ++FrameCount;
-    FpsUpdated = 0;
-    timingFrame();
+    // A picture that stood still through the last pass and was not disturbed is not drawn again:
+    // the game still runs, then the loop sleeps until a message or the next look at the clock.
+    // The pointer is read as well: a pointer moved without a message to the window (another
+    // program warped it) must be answered too.
+    const pvlhost::Point pointer = Host.cursor();
+    const bool still = stillNext_ && !Redraw && pointer.x == stillCursor_.x && pointer.y == stillCursor_.y;
     uint32_t now = ticks::now();
+    if (still && StillFrames == 0) stillSince_ = now;
+    if (!still) {
+        if (StillFrames > 0) {
+            // The rate goes on from where it stood: the passes that drew nothing do not count.
+            const uint32_t stood = ticks::elapsed(stillSince_, now);
+            RateTick += stood;
+            SmoothTick += stood;
+            StillFrames = 0;
+        }
+        ++FrameCount;
+        FpsUpdated = 0;
+        timingFrame();
+    }
     const bool wire = Options.RenderFlags[dbgWireFrame - 2] != 0;
     const bool every200th = Options.RenderFlags[dbgEvery200th - 2] != 0;
     const bool debugDraw = wire || every200th;
@@ -137,11 +181,15 @@ void TPVLApplication::Mainloop(bool modal) {
         Minimized = 0;
         Freeze = 0;
     }
-    const bool drawThis = !every200th || FrameCount % 200 == 0;
+    const bool drawThis = !still && (!every200th || FrameCount % 200 == 0);
+    Drawing = drawThis ? 1 : 0;
     if (drawThis) {
+        Redraw = 0;
+        glstate::gl().Animated = 0;
         if (Hooks.beginFrame) Hooks.beginFrame();
-        DialogBlendCheck();
     }
+    // A fade begins when its dialog shows, drawn or not.
+    if (drawThis || still) DialogBlendCheck();
     event(peFrame, modal ? 0 : -2);
     if (drawThis && !NoPaint && Hooks.paintDialogs) {
         Hooks.paintDialogs();
@@ -150,8 +198,9 @@ void TPVLApplication::Mainloop(bool modal) {
     NoPaint = 0;
     if (!NoPresent && drawThis) Host.present();
     NoPresent = 0;
+    Drawing = 1;
     Host.processMessages();
-    frameRateTest();
+    if (!still) frameRateTest();
     pvlhost::Point c = Host.cursor();
     pvlhost::Rect w = Host.window();
     int x = c.x - w.left, y = c.y - w.top;
@@ -160,6 +209,16 @@ void TPVLApplication::Mainloop(bool modal) {
     MouseX = x;
     MouseY = y;
     Coords(x, y, 1, true, same, false);
+
+    uint64_t scene = 0;
+    const bool sceneStill = Hooks.sceneState && !debugDraw && Hooks.sceneState(scene);
+    const uint64_t picture = sceneStill ? pictureState(scene) : 0;
+    // Still only after a whole pass without change: the frame drawn last shows what is now.
+    stillNext_ = sceneStill && !glstate::gl().Animated && picture == lastPicture_ && !Redraw;
+    lastPicture_ = picture;
+    stillCursor_ = c;
+    if (still) ++StillFrames;
+    if (stillNext_) Host.waitMessage();
 }
 
 void TPVLApplication::frameRateTest() {

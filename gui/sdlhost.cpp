@@ -46,6 +46,8 @@ void SdlHost::present() { window::swap(); }
 
 void SdlHost::dispatch(const window::Event& e) {
     if (!app_) return;
+    // Any message may change the picture (a pointer's move, an exposed or resized window).
+    app_->Redraw = 1;
     switch (e.type) {
         case window::Event::Quit:
             app_->closeme();

@@ -20,6 +20,12 @@ public:
         SdlHost::present();
         clock_.advance(frameMs);
     }
+    // A still picture's pass waits for no message: it takes a frame's time on the clock, as a
+    // drawn frame does, so a test's bound in frames holds whether frames are drawn or not.
+    void waitMessage() override {
+        clock_.advance(frameMs);
+        processMessages();
+    }
     ticks::Manual& clock() { return clock_; }
 
     uint32_t frameMs = kMsProBild;

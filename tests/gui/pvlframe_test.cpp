@@ -1,6 +1,8 @@
 #include <cstring>
+#include <functional>
 #include <string>
 
+#include "gui/glstate.h"
 #include "guifixture.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
@@ -244,7 +246,8 @@ TEST_F(Frames, ASlowFrameRateIsMeasuredNotDroppedToZero) {
         uint32_t ms;
         float fps;
     };
-    for (const Fall f : {Fall{250, 4.0f}, Fall{333, 3.0f}, Fall{500, 2.0f}, Fall{1000, 1.0f}, Fall{150, 5.0f}}) {
+    for (const Fall f :
+         {Fall{250, 4.0f}, Fall{333, 3.0f}, Fall{500, 2.0f}, Fall{1000, 1.0f}, Fall{150, 5.0f}}) {
         host.frameMs = f.ms;
         frames(60);
         EXPECT_GT(app->Fps, 0.0f) << f.ms << " ms a frame";
@@ -267,6 +270,72 @@ TEST_F(Frames, BackgroundWindowDrawsEveryFiftiethFrame) {
     EXPECT_EQ(count(peFrame, -2), 3);
     EXPECT_EQ(app->InactiveFrames, 0);
     EXPECT_FLOAT_EQ(app->Fps, rate);  // the shown rate does not collapse
+}
+
+// A picture that stands still is not drawn again: once a whole pass changed nothing the loop
+// presents no frame, the game still runs and the loop waits for a message. Whatever changes the
+// picture is drawn within the next two passes (a change made between passes is seen at the end
+// of the next), and after it the picture stands again; while anything moves or blinks every pass
+// is drawn.
+TEST_F(Frames, AStillPictureIsNotDrawnAgainUntilItChanges) {
+    uint64_t tisch = 7;
+    bool bewegt = false, blinkt = false;
+    app->Hooks.sceneState = [&](uint64_t& stand) {
+        stand = tisch;
+        return !bewegt;
+    };
+    app->Hooks.paintDialogs = [&] {
+        if (blinkt) glstate::gl().Animated = 1;
+    };
+    const int d = dialogAt(100, 100, 200, 100, "Frage");
+    const int e = app->CreateObject(ekLabel, 10, 40, "Text");
+    app->ShowDialog(d);
+    frames(40);  // the dialog's fade-in of 300 ms is over
+    events.clear();
+    int presents = host.presents, waits = host.waits;
+    frames(20);
+    EXPECT_EQ(host.presents - presents, 0);
+    EXPECT_EQ(host.waits - waits, 20);
+    EXPECT_EQ(count(peFrame, -2), 20);  // the game goes on
+    // The pointer is drawn in the very next pass, and once more with the hover it found there.
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+        int bilder;
+    };
+    const Fall faelle[] = {
+        {"the table", [&] { tisch = 8; }, 1},
+        {"a caption", [&] { app->SetCaption(d, e, "Anders"); }, 1},
+        {"the pointer", [&] { host.moveCursor(50, 60); }, 2},
+        {"a window's message", [&] { app->Redraw = 1; }, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.aendern();
+        presents = host.presents;
+        frames(2);
+        EXPECT_EQ(host.presents - presents, f.bilder);
+        frames(10);
+        EXPECT_EQ(host.presents - presents, f.bilder);
+    }
+    struct Dauer {
+        const char* was;
+        bool* schalter;
+    };
+    for (const Dauer& f : {Dauer{"moving cards", &bewegt}, Dauer{"a blinking caret", &blinkt}}) {
+        SCOPED_TRACE(f.was);
+        *f.schalter = true;
+        app->Redraw = 1;  // what starts a caret (a click into the field) is itself a change
+        frames(2);
+        presents = host.presents;
+        frames(10);
+        EXPECT_EQ(host.presents - presents, 10);
+        *f.schalter = false;
+        frames(3);
+        presents = host.presents;
+        frames(10);
+        EXPECT_EQ(host.presents - presents, 0);
+    }
 }
 
 TEST_F(Frames, WaitOnAHiddenDialogReturnsAtOnce) {

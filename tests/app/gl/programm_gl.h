@@ -182,6 +182,7 @@ inline image::Image aufnahme(glapp::Tglapp& app, bool leer) {
         malen();
         shot = bild();
     };
+    app.Redraw = 1;  // drawn even where the picture stands still
     app.Mainloop(true);
     app.Hooks.paintDialogs = malen;
     return shot;
