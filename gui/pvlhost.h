@@ -56,6 +56,7 @@ public:
     void processMessages() override;
     void waitMessage() override {
         waits++;
+        if (waitTakesFrame) clock_.advance(frameMs);
         processMessages();
     }
     void minimize() override { minimized++; }
@@ -77,6 +78,9 @@ public:
     ticks::Manual& clock() { return clock_; }
 
     uint32_t frameMs = 16;
+    // A wait takes a frame's time on the clock, as a drawn frame does: a whole program whose
+    // picture stands still then goes on with its game as it does on a real clock.
+    bool waitTakesFrame = false;
     int presents = 0, waits = 0, minimized = 0;
 
 private:

@@ -22,6 +22,7 @@
 
 class ProgrammOhneBild : public ::testing::Test {
 protected:
+    ProgrammOhneBild() { host.waitTakesFrame = true; }
     void SetUp() override {
         std::memset(static_cast<void*>(&cg), 0, sizeof(TCG));
         glu::reset();
