@@ -360,8 +360,9 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                 bool minute = false;
                 int schritt = 0, gemalt = 0;
                 while (ticks::since(t0) < ms) {
-                    // resting on the table's middle, or circling the hand and the middle
-                    zeiger = pvlhost::Point{640, 420};
+                    // resting on the table's left edge, off every card and pile (a card under the
+                    // pointer rises and sways, which is drawn), or circling the hand and the middle
+                    zeiger = pvlhost::Point{40, 420};
                     if (bewegt) {
                         const double a = ++schritt * 0.05;
                         zeiger = pvlhost::Point{640 + static_cast<int>(400 * std::cos(a)),

@@ -42,7 +42,7 @@ struct State {
     uint8_t AspectFlags[5] = {1, 0, 0, 0, 0};  // Is4x3, Is16x9, Is16x10, Is5x4, IsFree
     int32_t MouseX = 0, MouseY = 0;
     float RotAngle[3] = {};  // the animated angles 1..3 as [0..2]
-    // The frame drew something that changes by itself (a blinking caret, a glowing title): the next frame
+    // The frame drew something that changes by itself (a blinking caret): the next frame
     // is drawn as well. The frame loop clears it before each frame.
     uint8_t Animated = 0;
 

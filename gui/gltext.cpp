@@ -273,7 +273,8 @@ void bprintit(std::string text, int state, float scale, float x, float y, float 
     glEnable(GL_TEXTURE_2D);
     int mode = 0;
     if (style == 5) {
-        gl().Animated = 1;  // the glow pulses with the turning angle
+        // The glow pulses with the turning angle while frames are drawn; like a focused button's
+        // glow it stands at its phase while the picture is otherwise still.
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(g.LibTextures[7]));
         if (g.TextEffect == 4 || g.TextEffect == 3) {
             glTranslated(0, (-12 - y / 40) * scale / 497.0, 0);

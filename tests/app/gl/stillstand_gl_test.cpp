@@ -72,7 +72,7 @@ bool beruhigt(glapp::Tglapp& app) {
 
 // A test's steps in game `spiel` once the human is asked. The game starts from its rule page with
 // the main menu closed, as the player leaves it: a menu left current over the table keeps its
-// glowing title drawn in every frame.
+// frames coming.
 void imSpiel(int spiel, const std::function<void(glapp::Tglapp&)>& schritte) {
     std::string warum;
     bool gespielt = false;
