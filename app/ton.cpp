@@ -49,6 +49,7 @@ void erstellen(const std::filesystem::path& programmOrdner) {
     if (!snd) {
         TSoundContainer::Umgebung u;
         u.ordner = programmOrdner;
+        if (imTakt) u.ausgabe = isg::TISGSound::Ausgabe::Puffer;
         u.optionen = optionen;
         u.schliesst = [] { return glapp::glapp && glapp::glapp->closing(); };
         u.schnell = [] { return central::dienste.schnellModus && central::dienste.schnellModus(); };

@@ -27,6 +27,11 @@ void scodeFreigeben();
 // Once per frame: a music track that has ended starts the next one.
 void schritt();
 
+// Set before erstellen: the sound is not played by the audio device but mixed by the caller as
+// its own clock moves (mixer::mischen), so that a voice ends after the time its length takes on
+// that clock, however fast the frames run.
+inline bool imTakt = false;
+
 // The central objects (nullptr before erstellen and after freeing).
 extern TSCReader* scode;
 extern TSoundContainer* snd;

@@ -325,7 +325,12 @@ void BM_WaitingAtADecision(benchmark::State& state) {
         einStart(0, nullptr, [&](glapp::Tglapp& app) {
             app.FormResize(1280, 720);
             const dialoge::Ids& d = dialoge::ids();
-            app.CreateClickEvent(d.regeln[spiel], 2);
+            // pressed with the mouse, as a player does: a press ends the keyboard's focus
+            const auto klick = [&](int dialog, int element) {
+                app.KbdFocusOn = 0;
+                app.CreateClickEvent(dialog, element);
+            };
+            klick(d.regeln[spiel], 2);
             const bool chips =
                 spiel == spiele::kPoker || spiel == spiele::kBlackJack || spiel == spiele::kSiebzehnUndVier;
             bool bereit = false;
@@ -334,7 +339,10 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                     return cg.aktSpieler == 1 && cg.antwort.offen == 2 && glu::zugliste.anz == 0 &&
                            glapp::aStatus == glapp::asEingabe;
                 };
-                for (int k = 0; k < 40000 && !gefragt(); ++k) app.Mainloop(false);
+                // passes at a still picture wait for the clock: bounded in time as well
+                const uint32_t seit = ticks::now();
+                for (int k = 0; k < 40000 && !gefragt() && ticks::since(seit) < 120000; ++k)
+                    app.Mainloop(false);
                 if (!gefragt()) break;
                 const TEntscheidung& e = cg.entscheidung;
                 bereit = chips || e.kartenSpiel != 0 || e.stapelKlick != 0;
@@ -347,7 +355,7 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                         t.find("Weiter") != std::string::npos)
                         knopf = i;
                 }
-                app.CreateClickEvent(d.ingame, central::ids.reihe[n][knopf]);
+                klick(d.ingame, central::ids.reihe[n][knopf]);
                 for (int k = 0; k < 20; ++k) app.Mainloop(false);
             }
             if (!bereit) {

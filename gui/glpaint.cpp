@@ -559,7 +559,7 @@ int bodyHeight(const TPVLDialog& g) {
         // Sub-kinds 7 and 10 of special objects are drawn as caption buttons.
         const bool button = el.Kind == ekButton ||
                             (el.Kind == ekImage && (el.SubKind == skCaptionButton || el.SubKind == 10));
-        const bool shown = el.Caption != "_" && (el.Visible || el.Fade.Shown || el.Fade.State == 2);
+        const bool shown = el.Caption != "_" && shownOrFading(el.Visible, el.Fade);
         if (button && shown) h = std::max(h, el.Y + el.Height + 6);
     }
     return h;
@@ -711,13 +711,7 @@ std::vector<std::string> fitLines(const std::string& text, int width, float scal
 std::vector<int> paintOrder(const TPVLApplication& app) {
     std::vector<int> order;
     const int n = app.DialogList.Count;
-    auto shown = [&](int d) {
-        const TPVLDialog& g = app.DialogList.Dialogs[d];
-        if (!g.Exists) return false;
-        const bool fading = g.Fade.Shown || g.Fade.State == 2;
-        if (g.Caption == "#" || (g.Exclusive && d != app.CurrentDialog)) return fading;
-        return g.Visible || fading;
-    };
+    auto shown = [&](int d) { return app.dialogDrawn(d); };
     for (int d = 1; d <= n; ++d)
         if (!app.DialogList.Dialogs[d].Exclusive && d != 3 && shown(d)) order.push_back(d);
     for (int d = 1; d <= n; ++d)

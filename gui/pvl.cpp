@@ -669,7 +669,14 @@ void TPVLApplication::SetEnabled(int d, int e, bool v) {
 }
 bool TPVLApplication::isVisible(int d, int e) {
     TPVLElement* el = element(d, e, "isVisible");
-    return el && (el->Visible || el->Fade.Shown || el->Fade.State == 2);
+    return el && shownOrFading(el->Visible, el->Fade);
+}
+bool TPVLApplication::dialogDrawn(int d) const {
+    if (d < 1 || d > DialogList.Count) return false;
+    const TPVLDialog& g = DialogList.Dialogs[d];
+    if (!g.Exists) return false;
+    if (g.Caption == "#" || (g.Exclusive && d != CurrentDialog)) return shownOrFading(0, g.Fade);
+    return shownOrFading(g.Visible, g.Fade);
 }
 void TPVLApplication::SetVisible(int d, int e, bool v) {
     if (TPVLElement* el = element(d, e, "SetVisible")) el->Visible = v ? 1 : 0;

@@ -184,6 +184,9 @@ public:
     bool isEnabled(int d, int e);
     void SetEnabled(int d, int e, bool v);
     bool isVisible(int d, int e);
+    // Whether the painter draws dialog d: an exclusive dialog only while it is the current one,
+    // a dialog captioned "#" only while it fades.
+    bool dialogDrawn(int d) const;
     void SetVisible(int d, int e, bool v);
     void SetVisibleAbsolute(int d, int e, bool v);
     void ReadCaption(int d, int e, std::string& t) { t = GetCaption(d, e, false); }

@@ -87,16 +87,25 @@ void TPVLApplication::timingFrame() {
     FpsUpdated = 1;
 }
 
-// The picture's signature: the dialogs (their records hold captions, states, fades and hover),
-// the long texts, focus, pointer and view, with the program's own part `scene`.
+// The picture's signature: the dialogs drawn (their records hold captions, states, fades and
+// hover), the long texts, focus, pointer and view, with the program's own part `scene`. What is
+// not drawn stays out: the hidden frame-rate labels change with every rate taken, and a picture
+// that changes with the rate would never stand still.
 uint64_t TPVLApplication::pictureState(uint64_t scene) {
     spur::Spur s;
     s.add(scene);
     for (int d = 1; d <= DialogList.Count; ++d) {
+        if (!dialogDrawn(d)) continue;
         const TPVLDialog& g = dlg(d);
-        if (!g.Exists) continue;
         s.add(d);
-        s.add(g);
+        const auto* b = reinterpret_cast<const uint8_t*>(&g);
+        s.add(b, offsetof(TPVLDialog, Elements));
+        s.add(b + offsetof(TPVLDialog, ElementCount), sizeof g - offsetof(TPVLDialog, ElementCount));
+        for (int e = 1; e <= g.ElementCount && e <= MaxElements; ++e)
+            if (shownOrFading(g.el(e).Visible, g.el(e).Fade)) {
+                s.add(e);
+                s.add(g.el(e));
+            }
     }
     for (const std::string& t : Scon.Pool) s.add(t);
     for (const TPVLBlendSlot& b : Options.Blend) s.add(b.Level);

@@ -223,6 +223,9 @@ struct TPVLDialog {  // 36,184 bytes; the raw dialog file
     const TPVLElement& el(int i) const { return Elements[i - 1]; }
 };
 static_assert(sizeof(TPVLDialog) == 36184);
+
+// What the painter draws: a dialog or element while it is visible or its fade still shows it.
+inline bool shownOrFading(uint8_t visible, const TPVLFade& f) { return visible || f.Shown || f.State == 2; }
 static_assert(offsetof(TPVLDialog, X) == 2);
 static_assert(offsetof(TPVLDialog, Y) == 4);
 static_assert(offsetof(TPVLDialog, Width) == 6);

@@ -338,6 +338,52 @@ TEST_F(Frames, AStillPictureIsNotDrawnAgainUntilItChanges) {
     }
 }
 
+// What no frame shows does not wake the picture: a hidden label, a dialog that is not shown, and
+// the frame rate, which every frame drawn at another pace writes into such labels (the developer
+// panel's and the settings page's). What shows again is drawn.
+TEST_F(Frames, WhatIsNotDrawnLeavesThePictureStanding) {
+    app->Hooks.sceneState = [](uint64_t& stand) {
+        stand = 1;
+        return true;
+    };
+    const int d = dialogAt(100, 100, 200, 100, "Frage");
+    const int sichtbar = app->CreateObject(ekLabel, 10, 40, "Text");
+    const int versteckt = app->CreateObject(ekLabel, 10, 70, "Versteckt");
+    app->SetVisibleAbsolute(d, versteckt, false);
+    const int anderer = dialogAt(300, 300, 100, 100, "Anderer");
+    const int darin = app->CreateObject(ekLabel, 10, 40, "Darin");
+    app->ShowDialog(d);
+    frames(40);
+    int presents = host.presents;
+    frames(10);
+    ASSERT_EQ(host.presents - presents, 0);
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+        int bilder;  // drawn in the 40 passes after the change
+    };
+    const Fall faelle[] = {
+        {"a hidden label", [&] { app->SetCaption(d, versteckt, "Anders"); }, 0},
+        {"a dialog not shown", [&] { app->SetCaption(anderer, darin, "Anders"); }, 0},
+        // one frame at a new pace: the rate taken from it changes the labels, and nothing else
+        {"the frame rate",
+         [&] {
+             host.frameMs = 40;
+             app->Redraw = 1;
+         },
+         1},
+        {"the label shown again", [&] { app->SetVisibleAbsolute(d, versteckt, true); }, 1},
+        {"a shown label", [&] { app->SetCaption(d, sichtbar, "Anders"); }, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.aendern();
+        presents = host.presents;
+        frames(40);
+        EXPECT_EQ(host.presents - presents, f.bilder);
+    }
+}
+
 TEST_F(Frames, WaitOnAHiddenDialogReturnsAtOnce) {
     int d = dialogAt(0, 0, 100, 100);
     app->CurrentDialog = d;

@@ -19,26 +19,47 @@
 #include "app/dialoge.h"
 #include "app/glapp.h"
 #include "app/programmordner.h"
+#include "app/ton.h"
 #include "core/cg.h"
 #include "gui/bildtakt.h"
 #include "gui/glform.h"
 #include "platform/image.h"
 #include "platform/sdl/window.h"
+#include "sound/mixer.h"
 
 namespace programm_gl {
 
 // Where a test puts the pointer, in window pixels; unset: where the display's pointer is.
 inline std::optional<pvlhost::Point> zeiger;
 
-// Xvfb gives no window the focus; an inactive program would draw one frame in fifty.
+// Xvfb gives no window the focus; an inactive program would draw one frame in fifty. The sound
+// plays on the frames' clock: a spoken bid that the game waits for ends after the frames its
+// length takes, whether the passes draw or stand still.
 class AktiverHost : public bildtakt::TaktHost {
 public:
+    AktiverHost() { ton::imTakt = true; }
+    ~AktiverHost() override { ton::imTakt = false; }
     bool active() override { return true; }
+    void present() override {
+        TaktHost::present();
+        mischen();
+    }
+    void waitMessage() override {
+        TaktHost::waitMessage();
+        mischen();
+    }
     pvlhost::Point cursor() override {
         if (!zeiger) return SdlHost::cursor();
         const pvlhost::Rect w = window();
         return {w.left + zeiger->x, w.top + zeiger->y};
     }
+
+private:
+    void mischen() {
+        puffer_.resize(static_cast<size_t>(mixer::kRate) * frameMs / 1000 * 2);
+        mixer::mischen(puffer_.data(), static_cast<int>(puffer_.size() / 2));
+    }
+    std::vector<int16_t> puffer_;
 };
 
 // Runs `imMenue` once in the main menu's first frame; false with the reason when there is no
