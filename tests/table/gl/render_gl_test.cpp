@@ -150,6 +150,63 @@ TEST_F(TableGl, TheTalonDrawnFromTheTopDownGivesThePictureDrawnFromTheBottomUp) 
     glu::talonTopFirst = true;
 }
 
+// The inner cards of a face-down pile cast short shadow volumes: the picture and the stencil are
+// those of full volumes, in the talon places of Skat, Rommé and poker, with the shadows alone
+// and with the mirror, for a pile without inner cards, a full one and one whose top card is
+// lifting (the card under it then casts a full volume); the renderer shades fewer fragments where the pile
+// has inner cards at rest.
+TEST_F(TableGl, APilesInnerCardsShortShadowsGiveThePictureOfFullOnes) {
+    struct Shot {
+        std::vector<uint8_t> pixels, stencil;
+        long shaded = 0;
+    };
+    const auto shot = [](bool kurz, uint8_t mode) {
+        glu::innerPileShort = kurz;
+        Shot s;
+        s.shaded = fragmentsShaded([mode] { frame(mode); });
+        s.pixels = picture();
+        s.stencil = stencilPicture();
+        return s;
+    };
+    struct Case {
+        int game, cards;
+        bool lifting;
+        uint8_t mode;
+        bool fewer;
+    };
+    // with two cards the pile has no inner card, with 32 it has 30
+    const Case cases[] = {{1, 2, false, 2, false}, {1, 32, false, 2, true}, {1, 32, false, 4, true},
+                          {3, 32, false, 4, true}, {8, 32, false, 2, true}, {8, 32, false, 4, true},
+                          {1, 32, true, 2, true},  {8, 2, false, 4, false}};
+    frame(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.game << ", " << c.cards << " cards"
+                                        << (c.lifting ? ", top lifting" : "") << ", mode " << int{c.mode});
+        emptyTable();
+        cg.spielId = c.game;
+        TSpieler& talon = glu::spieler[10];
+        talon.anz = c.cards;
+        for (int i = 1; i <= c.cards; ++i)
+            talon.at(i).c =
+                karte{static_cast<uint8_t>(1 + (i - 1) % 8), static_cast<uint8_t>(1 + (i - 1) / 8), 0};
+        glu::setuptablelayout(0);
+        if (c.lifting) {
+            talon.at(c.cards).bewegung.active = 1;
+            talon.at(c.cards).bewegung.kind = 1;
+            talon.at(c.cards).bewegung.progress = 0.5f;
+        }
+        const Shot voll = shot(false, c.mode), kurz = shot(true, c.mode);
+        EXPECT_TRUE(kurz.pixels == voll.pixels);
+        EXPECT_TRUE(kurz.stencil == voll.stencil);
+        if (voll.shaded < 0) continue;  // the context cannot count fragments
+        if (c.fewer)
+            EXPECT_LT(kurz.shaded, voll.shaded);
+        else
+            EXPECT_EQ(kurz.shaded, voll.shaded);
+    }
+    glu::innerPileShort = true;
+}
+
 // The cards' depth laid before the room and the table gives the picture drawn without it, with
 // and without the shadows and the mirror. It is not laid while a card is highlighted (blended
 // over the cards below it), nor in a chip game.
