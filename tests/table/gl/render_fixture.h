@@ -213,6 +213,32 @@ inline std::vector<uint8_t> stencilPicture() {
     return p;
 }
 
+// A frame in the mode as the caller set up its drawing: its picture, its stencil and a count of
+// its work (samplesPassed or fragmentsShaded), for comparing two ways of drawing it.
+struct Shot {
+    std::vector<uint8_t> pixels, stencil;
+    long count = 0;
+};
+inline Shot shot(uint8_t mode, long (*count)(const std::function<void()>&)) {
+    Shot s;
+    s.count = count([mode] { frame(mode); });
+    s.pixels = picture();
+    s.stencil = stencilPicture();
+    return s;
+}
+
+// An empty table of the game with a talon of n cards at rest, all suits in order.
+inline void talonTable(int game, int n) {
+    emptyTable();
+    cg.spielId = game;
+    TSpieler& talon = glu::spieler[10];
+    talon.anz = n;
+    for (int i = 1; i <= n; ++i)
+        talon.at(i).c =
+            karte{static_cast<uint8_t>(1 + (i - 1) % 8), static_cast<uint8_t>(1 + (i - 1) / 8), 0};
+    glu::setuptablelayout(0);
+}
+
 // The pixels inside a shadow volume after a frame with shadows, from the stencil and depth
 // buffers: those on something that holds depth, and those where nothing was drawn.
 struct Shadowed {
