@@ -4,7 +4,7 @@
 // percentile, and the draw batches (glBegin), vertices and matrix/state reads per frame.
 //
 //   build/tischszene_bench [--size 1024x768] [--frames 60] [--repeat 3] [--shots DIR] [--zwei 1]
-//                          [--bild 0] [--szene 0]
+//                          [--bild 0] [--szene 0] [--fragmente 1]
 //
 // Five frames settle each scene first: the textures and lists, then the kept picture of the
 // room and the table, then the kept picture of the whole scene, which the measured frames lay as
@@ -12,6 +12,10 @@
 // --zwei 1 draws the light maps in their own pass, as on a context without a second texture unit.
 // --bild 0 draws the room and the table in every frame, as while the view moves.
 // --szene 0 draws the scene in every frame, as while something on the table moves.
+// --fragmente 1 counts instead of timing: the fragments the renderer shades (its fragment shader
+// invocations, whether or not they pass the tests) and the primitives it is given, in one frame.
+// Unlike the time these do not change with the machine's load, so two builds compare on them
+// while other work runs beside.
 // --shots writes one BMP per scene (skat_0, skat_4, poker_0, poker_4) into DIR instead of
 // timing, for comparing pictures between two builds (scripts/bilder_vergleichen.py).
 #include <GL/gl.h>
@@ -96,6 +100,8 @@ void __wrap_glCallList(GLuint list) {
 namespace {
 
 int breite = 1024, hoehe = 768;
+// the primitives a draw hands the renderer (a pipeline statistic)
+constexpr GLenum kPrimitives = 0x82F6;
 
 bool fenster() {
     if (!window::init() || !window::open("Kartenspiele", 0, 0, breite, hoehe) || !window::createContext()) {
@@ -208,7 +214,7 @@ bool bild(const std::filesystem::path& datei) {
 
 int main(int argc, char** argv) {
     int frames = 60, repeat = 3;
-    bool mitBild = true;
+    bool mitBild = true, fragmente = false;
     std::string shots;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
@@ -223,6 +229,8 @@ int main(int argc, char** argv) {
             mitBild = v != "0";
         else if (a == "--szene")
             szenenbild::an = v != "0";
+        else if (a == "--fragmente")
+            fragmente = v != "0";
         else if (a == "--shots")
             shots = v;
         else {
@@ -232,7 +240,10 @@ int main(int argc, char** argv) {
     }
     if (!fenster()) return 1;
     rendertest::loadPictures();
-    if (shots.empty())
+    if (fragmente)
+        std::printf("%-8s %10s %10s   (%dx%d, one frame)\n", "scene", "fragments", "primitives", breite,
+                    hoehe);
+    else if (shots.empty())
         std::printf("%-8s %9s %9s %8s %9s %6s   (%dx%d, %d frames x %d)\n", "scene", "cpu_ms", "p99_ms",
                     "batches", "vertices", "reads", breite, hoehe, frames, repeat);
     for (const Szene& s : szenen) {
@@ -252,6 +263,12 @@ int main(int argc, char** argv) {
         if (!shots.empty()) {
             std::filesystem::create_directories(shots);
             if (!bild(std::filesystem::path(shots) / (std::string(s.name) + ".bmp"))) return 1;
+            continue;
+        }
+        if (fragmente) {
+            const long f = rendertest::countQuery(rendertest::kFragmentShaderInvocations, zeichnen);
+            const long p = rendertest::countQuery(kPrimitives, zeichnen);
+            std::printf("%-8s %10ld %10ld\n", s.name, f, p);
             continue;
         }
         std::vector<double> ms;

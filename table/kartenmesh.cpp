@@ -24,6 +24,7 @@ namespace glu {
 int32_t pickName = 0;
 float mirrorSign = 1.0f;
 double savedModelview[16] = {};
+bool innerPileShort = true;
 
 void savemodelview() {
     glPushMatrix();
@@ -241,6 +242,16 @@ void vertex(Mesh& m, float u, float v) {
     treffer::punkt(u * m.w, v * m.h, z);
 }
 
+// A resting card of a face-down pile between its resting bottom card and a resting card on it.
+// Under the table top its shadow volume lies within those of the pile's outer cards (the pile
+// is straight and thin), so its own may end at the top; above the top it still shades the
+// pile's side, which gives the pile its layered edge.
+bool innerpilecard(int stack, int slot) {
+    if (!innerPileShort || !isfacedownstack(stack) || stack < 1 || stack > kStapel) return false;
+    const TSpieler& s = spieler[stack - 1];
+    return slot > 1 && slot < s.anz && !s.at(1).bewegung.active && !s.at(slot + 1).bewegung.active;
+}
+
 // One rounded end: the lower (dir +1, at v = 0) or upper (dir -1, at v = 1).
 void cardcorner(Mesh& m, int dir) {
     const float v0 = dir > 0 ? 0.0f : 1.0f;
@@ -297,7 +308,7 @@ void shadowvolume(const float* px, const float* py, const float* pz, int np) {
     shadowvolume(mv, px, py, pz, np);
 }
 
-void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np) {
+void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np, bool kurz) {
     if (np < 3) return;
     double inv[9];
     if (!invertmatrix3(mv, inv)) return;
@@ -311,7 +322,9 @@ void shadowvolume(const double mv[16], const float* px, const float* py, const f
     // The walls end on a plane a little below the table's lowest edge, closed by a cap there:
     // nothing that writes depth lies beyond it, and every pixel it spares is fill saved.
     // Without the table's plane, or with a light that never reaches it, they run 10 units.
-    constexpr double kBelow = 0.25, kFar = 10;
+    // A short one ends just under the top, still far enough for the depth test to tell apart.
+    constexpr double kFar = 10;
+    const double kBelow = kurz ? 0.002 : 0.25;
     double q[4] = {0, 0, 0, 0};
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) q[j] += shadowPlane[i] * mv[j * 4 + i];
@@ -630,7 +643,8 @@ void drawcard(const CardArgs& a) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
-    if (renderPass == 2) shadowvolume(l.m.m, m.px, m.py, m.pz, m.np);
+    if (renderPass == 2)
+        shadowvolume(l.m.m, m.px, m.py, m.pz, m.np, slot && !moving && innerpilecard(a.stack, a.slot));
     glColor4f(1, 1, 1, 1);
 }
 

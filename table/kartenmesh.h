@@ -21,9 +21,16 @@ void savemodelview();
 // shadow pass: its walls run from the outline away from the light.
 void shadowvolume(const float* px, const float* py, const float* pz, int np);
 // The same in the frame of the model-view matrix mv (column-major), for a caller that keeps its
-// pieces' matrices itself; at most kMaxOutline points.
+// pieces' matrices itself; at most kMaxOutline points. A short volume ends just below the table
+// top instead of below the table's lowest edge: for a piece whose shadow under the top other
+// volumes hold.
 constexpr int kMaxOutline = 128;
-void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np);
+void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np,
+                  bool kurz = false);
+// The resting cards of a face-down pile between its bottom card and its top resting card cast
+// short volumes: under the table top the outer cards' volumes hold their shadow, so the stencil,
+// and the picture, stay as with full ones. Off (for comparing pictures) every card's runs full.
+extern bool innerPileShort;
 
 // Mirrors the current transform across the table top (after setcamera, in the mirror pass).
 struct Lage;

@@ -229,6 +229,7 @@ bool stand(uint8_t mode, std::vector<uint8_t>& k) {
     dazu(k, glu::translucentVariant);
     dazu(k, glu::talonTopFirst);
     dazu(k, glu::cardDepthFirst);
+    dazu(k, glu::innerPileShort);
     dazu(k, glu::sceneFrozen);
     return !glu::chipDraw || (chipStand && chipStand(k));
 }

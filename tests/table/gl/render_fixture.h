@@ -157,11 +157,9 @@ inline std::vector<uint8_t> picture() {
     return p;
 }
 
-// The samples that pass the depth test while draw runs (an occlusion query); -1 when the context
-// has no queries. The room and the table are drawn, not laid as a kept picture, so that two
-// counts differ only by what the caller changed.
-inline long samplesPassed(const std::function<void()>& draw) {
-    hintergrund::vergessen();
+// The count of a query target (GL_SAMPLES_PASSED, a pipeline statistic) over one call of draw;
+// -1 when the context has no queries or not this target.
+inline long countQuery(GLenum target, const std::function<void()>& draw) {
     using GenQueries = void (*)(GLsizei, GLuint*);
     using QueryMark = void (*)(GLenum, GLuint);
     using EndQuery = void (*)(GLenum);
@@ -170,15 +168,75 @@ inline long samplesPassed(const std::function<void()>& draw) {
     static const auto begin = reinterpret_cast<QueryMark>(SDL_GL_GetProcAddress("glBeginQuery"));
     static const auto end = reinterpret_cast<EndQuery>(SDL_GL_GetProcAddress("glEndQuery"));
     static const auto result = reinterpret_cast<QueryResult>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
-    if (!gen || !begin || !end || !result) return -1;
-    static GLuint query = 0;
-    if (query == 0) gen(1, &query);
-    begin(GL_SAMPLES_PASSED, query);
-    draw();
-    end(GL_SAMPLES_PASSED);
-    GLuint n = 0;
-    result(query, GL_QUERY_RESULT, &n);
-    return static_cast<long>(n);
+    static const auto drop = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glDeleteQueries"));
+    if (!gen || !begin || !end || !result || !drop) return -1;
+    // a query keeps the target it was first used with: a new one each time
+    GLuint query = 0;
+    gen(1, &query);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    begin(target, query);
+    long n = -1;
+    if (glGetError() == GL_NO_ERROR) {
+        draw();
+        end(target);
+        GLuint k = 0;
+        result(query, GL_QUERY_RESULT, &k);
+        n = static_cast<long>(k);
+    }
+    drop(1, &query);
+    return n;
+}
+
+// The samples that pass the depth test while draw runs (an occlusion query); -1 when the context
+// has no queries. The room and the table are drawn, not laid as a kept picture, so that two
+// counts differ only by what the caller changed.
+inline long samplesPassed(const std::function<void()>& draw) {
+    hintergrund::vergessen();
+    return countQuery(GL_SAMPLES_PASSED, draw);
+}
+
+// The fragments the renderer shades while draw runs, whether or not they pass the tests (its
+// fragment shader invocations); -1 when the context cannot count them. As for samplesPassed, the
+// room and the table are drawn.
+constexpr GLenum kFragmentShaderInvocations = 0x82F4;
+inline long fragmentsShaded(const std::function<void()>& draw) {
+    hintergrund::vergessen();
+    return countQuery(kFragmentShaderInvocations, draw);
+}
+
+// The whole stencil buffer, rows from the bottom.
+inline std::vector<uint8_t> stencilPicture() {
+    std::vector<uint8_t> p(static_cast<size_t>(W) * H);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, W, H, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, p.data());
+    return p;
+}
+
+// A frame in the mode as the caller set up its drawing: its picture, its stencil and a count of
+// its work (samplesPassed or fragmentsShaded), for comparing two ways of drawing it.
+struct Shot {
+    std::vector<uint8_t> pixels, stencil;
+    long count = 0;
+};
+inline Shot shot(uint8_t mode, long (*count)(const std::function<void()>&)) {
+    Shot s;
+    s.count = count([mode] { frame(mode); });
+    s.pixels = picture();
+    s.stencil = stencilPicture();
+    return s;
+}
+
+// An empty table of the game with a talon of n cards at rest, all suits in order.
+inline void talonTable(int game, int n) {
+    emptyTable();
+    cg.spielId = game;
+    TSpieler& talon = glu::spieler[10];
+    talon.anz = n;
+    for (int i = 1; i <= n; ++i)
+        talon.at(i).c =
+            karte{static_cast<uint8_t>(1 + (i - 1) % 8), static_cast<uint8_t>(1 + (i - 1) / 8), 0};
+    glu::setuptablelayout(0);
 }
 
 // The pixels inside a shadow volume after a frame with shadows, from the stencil and depth

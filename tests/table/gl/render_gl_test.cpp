@@ -109,32 +109,18 @@ TEST_F(TableGl, TheWarmUpLeavesThePictureAndTheNextFrameAsTheyWere) {
 // talon places of Skat, Rommé and poker, with and without the effects; fewer of its fragments
 // pass the depth test. A highlighted talon is drawn from the bottom up.
 TEST_F(TableGl, TheTalonDrawnFromTheTopDownGivesThePictureDrawnFromTheBottomUp) {
-    struct Shot {
-        std::vector<uint8_t> pixels;
-        long passed = 0;
-    };
-    const auto shot = [](bool topFirst, uint8_t mode) {
+    const auto take = [](bool topFirst, uint8_t mode) {
         glu::talonTopFirst = topFirst;
-        Shot s;
-        s.passed = samplesPassed([mode] { frame(mode); });
-        s.pixels = picture();
-        return s;
+        return shot(mode, samplesPassed);
     };
     frame(0);
     for (const int game : {1, 3, 8})
         for (const uint8_t mode : {uint8_t{0}, uint8_t{4}}) {
             SCOPED_TRACE(testing::Message() << "game " << game << " mode " << static_cast<int>(mode));
-            emptyTable();
-            cg.spielId = game;
-            TSpieler& talon = glu::spieler[10];
-            talon.anz = 32;
-            for (int i = 1; i <= 32; ++i)
-                talon.at(i).c =
-                    karte{static_cast<uint8_t>(1 + (i - 1) % 8), static_cast<uint8_t>(1 + (i - 1) / 8), 0};
-            glu::setuptablelayout(0);
-            const Shot up = shot(false, mode), down = shot(true, mode);
+            talonTable(game, 32);
+            const Shot up = take(false, mode), down = take(true, mode);
             EXPECT_TRUE(down.pixels == up.pixels);
-            EXPECT_LT(down.passed, up.passed);
+            EXPECT_LT(down.count, up.count);
         }
     // a highlighted talon card is blended over the cards below it: the order stays
     emptyTable();
@@ -144,10 +130,53 @@ TEST_F(TableGl, TheTalonDrawnFromTheTopDownGivesThePictureDrawnFromTheBottomUp) 
     for (int i = 1; i <= 20; ++i) talon.at(i).c = karte{static_cast<uint8_t>(1 + (i - 1) % 8), 1, 0};
     glu::spieler[13].anz = 1;
     glu::setuptablelayout(0);
-    const Shot up = shot(false, 0), down = shot(true, 0);
+    const Shot up = take(false, 0), down = take(true, 0);
     EXPECT_TRUE(down.pixels == up.pixels);
-    EXPECT_EQ(down.passed, up.passed);
+    EXPECT_EQ(down.count, up.count);
     glu::talonTopFirst = true;
+}
+
+// The inner cards of a face-down pile cast short shadow volumes: the picture and the stencil are
+// those of full volumes, in the talon places of Skat, Rommé and poker, with the shadows alone
+// and with the mirror, for a pile without inner cards, a full one and one whose top card is
+// lifting (the card under it then casts a full volume); the renderer shades fewer fragments
+// where the pile has inner cards at rest.
+TEST_F(TableGl, APilesInnerCardsShortShadowsGiveThePictureOfFullOnes) {
+    const auto take = [](bool kurz, uint8_t mode) {
+        glu::innerPileShort = kurz;
+        return shot(mode, fragmentsShaded);
+    };
+    struct Case {
+        int game, cards;
+        bool lifting;
+        uint8_t mode;
+        bool fewer;
+    };
+    // with two cards the pile has no inner card, with 32 it has 30
+    const Case cases[] = {{1, 2, false, 2, false}, {1, 32, false, 2, true}, {1, 32, false, 4, true},
+                          {3, 32, false, 4, true}, {8, 32, false, 2, true}, {8, 32, false, 4, true},
+                          {1, 32, true, 2, true},  {8, 2, false, 4, false}};
+    frame(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.game << ", " << c.cards << " cards"
+                                        << (c.lifting ? ", top lifting" : "") << ", mode " << int{c.mode});
+        talonTable(c.game, c.cards);
+        if (c.lifting) {
+            TKartenSlot& oben = glu::spieler[10].at(c.cards);
+            oben.bewegung.active = 1;
+            oben.bewegung.kind = 1;
+            oben.bewegung.progress = 0.5f;
+        }
+        const Shot voll = take(false, c.mode), kurz = take(true, c.mode);
+        EXPECT_TRUE(kurz.pixels == voll.pixels);
+        EXPECT_TRUE(kurz.stencil == voll.stencil);
+        if (voll.count < 0) continue;  // the context cannot count fragments
+        if (c.fewer)
+            EXPECT_LT(kurz.count, voll.count);
+        else
+            EXPECT_EQ(kurz.count, voll.count);
+    }
+    glu::innerPileShort = true;
 }
 
 // The cards' depth laid before the room and the table gives the picture drawn without it, with
