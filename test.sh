@@ -7,6 +7,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export LIBGL_ALWAYS_SOFTWARE=1
+# Mesa compiles the shaders of the fixed pipeline anew in every process unless it finds them in
+# its cache; the GL tests share one. (Each program test points XDG_CACHE_HOME at a folder of its
+# own, which Mesa would take for its cache as well.)
+export MESA_SHADER_CACHE_DIR="${MESA_SHADER_CACHE_DIR:-$PWD/build/mesa-cache}"
 # Three times as many tests as cores, so the cores stay busy while some tests wait on the X server
 # or the disk. No test waits for a time: the GL tests' clock moves by the frames they draw, so a
 # busy machine only makes them take longer.

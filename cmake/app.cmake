@@ -12,7 +12,8 @@ add_executable(kartenspiele ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_compile_options(kartenspiele PRIVATE ${KS_WARNINGS})
 target_link_libraries(kartenspiele PRIVATE ks_app)
 
-ks_tests(app_tests tests/app ks_app)
+# its cases start the program, each from a fresh process
+ks_tests_each(app_tests tests/app ks_app)
 ks_gl_tests(app_gl_tests tests/app/gl ks_app)
 
 # The whole program started as a process under Xvfb and looked at through X: it runs alone, so

@@ -1,6 +1,6 @@
 # Saved games of every game: the checks a loaded record passes before it is played, over the
 # whole program's games in the headless harness.
-ks_tests(spielstaende_tests tests/games/spielstaende ks_harness)
+ks_tests_each(spielstaende_tests tests/games/spielstaende ks_harness)
 
 # The fuzz target of saved games plays on with the games, through the harness.
 if(TARGET spielstaende_fuzz)
