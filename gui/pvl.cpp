@@ -620,8 +620,7 @@ void TPVLApplication::VsbDialog(int d, uint8_t visible) {
     if (TPVLDialog* g = dialog(d, "VsbDialog")) g->Visible = visible == 1 ? 1 : 0;
 }
 
-void TPVLApplication::fadeStep(TPVLFade& f, bool target) {
-    uint32_t now = ticks::now();
+void TPVLApplication::fadeStep(TPVLFade& f, bool target, uint32_t now) {
     f.Target = target ? 1 : 0;
     if (target && !f.Shown) {
         f.Start = now;
@@ -642,12 +641,13 @@ void TPVLApplication::fadeStep(TPVLFade& f, bool target) {
 }
 
 void TPVLApplication::DialogBlendCheck() {
+    const uint32_t now = ticks::now();
     for (int d = 1; d <= DialogList.Count; ++d) {
         TPVLDialog& g = dlg(d);
         bool wish = !(g.Caption == "#") && g.Exists && g.Visible && (d == CurrentDialog || !g.Exclusive);
-        fadeStep(g.Fade, wish);
+        fadeStep(g.Fade, wish, now);
         for (int e = 1; e <= g.ElementCount && e <= MaxElements; ++e)
-            fadeStep(g.el(e).Fade, wish && g.el(e).Visible);
+            fadeStep(g.el(e).Fade, wish && g.el(e).Visible, now);
     }
 }
 

@@ -508,7 +508,7 @@ private:
     uint32_t stillSince_ = 0;
     uint64_t pictureState(uint64_t scene);
 
-    void fadeStep(TPVLFade& f, bool target);
+    void fadeStep(TPVLFade& f, bool target, uint32_t now);
     void setLongText(int d, int e, int which, std::string_view t);
     std::string readLongText(int d, int e, int which) const;
     std::string shortOrLong(int d, int e, int which, const char* routine, bool zeroIfEmpty);
