@@ -224,7 +224,7 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
         farben |= k.bit;
     };
 #endif
-    if (n == 7) {  // a player's two cards and the board: the case that counts
+    if (n == 7) [[likely]] {  // a player's two cards and the board: the case that counts
 #if defined(__SSE2__) && defined(__x86_64__)
         // summed as a tree, not in a chain of seven: the sum is ready three adds after the last card
         const __m128i k0 = teil(0), k1 = teil(1), k2 = teil(2), k3 = teil(3), k4 = teil(4), k5 = teil(5),
