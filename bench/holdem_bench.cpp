@@ -52,15 +52,18 @@ const std::vector<hand64>& haende() {
     return v;
 }
 
+// The loops walk the hands by a pointer, as a caller holding them in an array would: an index
+// times the record's 259 bytes would cost a fifth of an evaluation here.
 void BM_EvaluateAndCompare(benchmark::State& state) {
     const auto& v = haende();
-    size_t i = 0;
+    const hand64* h = v.data();
     holdem::HandValue a, b;
     for (auto _ : state) {
-        holdem::evaluateHand(v[i & 4095], false, a);
-        holdem::evaluateHand(v[(i + 1) & 4095], false, b);
+        holdem::evaluateHand(h[0], false, a);
+        holdem::evaluateHand(h[1], false, b);
         benchmark::DoNotOptimize(holdem::compareHandValues(a, b));
-        i += 2;
+        h += 2;
+        if (h == v.data() + v.size()) h = v.data();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 2);
 }
@@ -68,11 +71,12 @@ BENCHMARK(BM_EvaluateAndCompare);
 
 // evaluateHand alone, hand after hand into one value record.
 void eineNachDerAnderen(benchmark::State& state, const std::vector<hand64>& v) {
-    size_t i = 0;
+    const hand64* h = v.data();
     holdem::HandValue a;
     for (auto _ : state) {
-        holdem::evaluateHand(v[i++ & 4095], false, a);
+        holdem::evaluateHand(*h, false, a);
         benchmark::DoNotOptimize(a);
+        if (++h == v.data() + v.size()) h = v.data();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
@@ -106,25 +110,34 @@ const std::vector<std::array<uint8_t, 7>>& kartenIndizes() {
 }
 
 // The table evaluation on card indexes, as the packed value and as the 16-bit class that the
-// computer player's walk compares.
+// computer player's walk compares. The seven cards are named one by one, as a caller with seven
+// cards passes them: a loop over them is not unrolled at -O2 and would be timed in place of the
+// evaluation.
 template <class Wert>
 void aufKartenIndizes(benchmark::State& state, Wert wert) {
     const auto& v = kartenIndizes();
     const holdem::Staerketabellen& t = holdem::staerketabellen();
-    size_t i = 0;
+    const std::array<uint8_t, 7>* k = v.data();
     for (auto _ : state) {
         holdem::Kartensumme s;
-        for (uint8_t c : v[i++ & 4095]) holdem::dazu(s, c);
+        const auto& c = *k;
+        holdem::dazu(s, c[0]), holdem::dazu(s, c[1]), holdem::dazu(s, c[2]), holdem::dazu(s, c[3]);
+        holdem::dazu(s, c[4]), holdem::dazu(s, c[5]), holdem::dazu(s, c[6]);
         benchmark::DoNotOptimize(wert(s, t));
+        if (++k == v.data() + v.size()) k = v.data();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 void BM_StaerkeOfCardIndexes(benchmark::State& state) {
-    aufKartenIndizes(state, [](const holdem::Kartensumme& s, const holdem::Staerketabellen& t) { return holdem::staerke(s, t); });
+    aufKartenIndizes(state, [](const holdem::Kartensumme& s, const holdem::Staerketabellen& t) {
+        return holdem::staerke(s, t);
+    });
 }
 BENCHMARK(BM_StaerkeOfCardIndexes);
 void BM_KlasseOfCardIndexes(benchmark::State& state) {
-    aufKartenIndizes(state, [](const holdem::Kartensumme& s, const holdem::Staerketabellen& t) { return holdem::handKlasse(s, t); });
+    aufKartenIndizes(state, [](const holdem::Kartensumme& s, const holdem::Staerketabellen& t) {
+        return holdem::handKlasse(s, t);
+    });
 }
 BENCHMARK(BM_KlasseOfCardIndexes);
 

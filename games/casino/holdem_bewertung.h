@@ -131,9 +131,9 @@ constexpr std::array<uint64_t, 52> kKartenZaehler = [] {
 }();
 
 // A card's part by the card's first two bytes as they lie in memory (value code, suit), for all
-// 65536 of them: a card outside the deck counts in bits 40..47, which real cards never reach, so no
-// code or suit needs a test or a mask of its own. Made by the compiler: only the few pages that
-// hold the deck's 52 entries are ever read.
+// 65536 of them: a card outside the deck counts in bits 40..47, which real cards never reach, and
+// brings no bit, so no code or suit needs a test or a mask of its own. Made by the compiler: only
+// the few pages that hold the deck's 52 entries are ever read.
 extern const std::array<KartenTeil, 65536> kKartenTeil;
 
 // By card index: the bit is found by a load rather than by shifts, the most of the work of a card.
@@ -143,10 +143,18 @@ constexpr std::array<KartenTeil, 52> kKartenTeile = [] {
     return x;
 }();
 
+// The cards are distinct: their bits add up to what they give ORed, so one add takes both halves.
 inline void dazu(Kartensumme& s, int index) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    static_assert(offsetof(Kartensumme, farben) == offsetof(Kartensumme, zaehler) + 8);
+    auto* summe = reinterpret_cast<__m128i*>(&s);
+    const auto* k = reinterpret_cast<const __m128i*>(&kKartenTeile[static_cast<size_t>(index)]);
+    _mm_storeu_si128(summe, _mm_add_epi64(_mm_loadu_si128(summe), _mm_load_si128(k)));
+#else
     const KartenTeil& k = kKartenTeile[static_cast<size_t>(index)];
     s.zaehler += k.zaehler;
-    s.farben |= k.bit;
+    s.farben += k.bit;
+#endif
 }
 
 // The place of the cards' rank count pattern in `klasse`.
@@ -189,17 +197,19 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
 // The value of up to seven distinct cards of the 52-card deck (the common case of play) without
 // the best five; false for anything else, which the matcher evaluates.
 [[gnu::always_inline]] inline bool evaluateFast(const hand64& c, HandValue& v) {
+    const Staerketabellen& t = staerketabellen();  // first: a later first-use test would spill what is summed
     const int n = c.anz;
-    if (n < 1 || n > 7) return false;
-    const Staerketabellen& t = staerketabellen();
     const auto* p = reinterpret_cast<const unsigned char*>(c.k);
     // The bits of distinct cards add up to what they give together: a card twice carries.
 #if defined(__SSE2__) && defined(__x86_64__)
     __m128i summe = _mm_setzero_si128(), oder = _mm_setzero_si128();  // (counts, bits) summed and ORed
-    auto nimm = [&](int i) {
+    auto teil = [&](int i) {
         uint16_t x;  // value code in the low byte, suit in the high one
         std::memcpy(&x, p + 4 * i, 2);
-        const __m128i k = _mm_load_si128(reinterpret_cast<const __m128i*>(&kKartenTeil[x]));
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(&kKartenTeil[x]));
+    };
+    auto nimm = [&](int i) {
+        const __m128i k = teil(i);
         summe = _mm_add_epi64(summe, k);
         oder = _mm_or_si128(oder, k);
     };
@@ -214,9 +224,20 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
         farben |= k.bit;
     };
 #endif
-    if (n == 7) {  // a player's two cards and the board: the case that counts
+    if (n == 7) [[likely]] {  // a player's two cards and the board: the case that counts
+#if defined(__SSE2__) && defined(__x86_64__)
+        // summed as a tree, not in a chain of seven: the sum is ready three adds after the last card
+        const __m128i k0 = teil(0), k1 = teil(1), k2 = teil(2), k3 = teil(3), k4 = teil(4), k5 = teil(5),
+                      k6 = teil(6);
+        summe = _mm_add_epi64(_mm_add_epi64(_mm_add_epi64(k0, k1), _mm_add_epi64(k2, k3)),
+                              _mm_add_epi64(_mm_add_epi64(k4, k5), k6));
+        oder = _mm_or_si128(_mm_or_si128(_mm_or_si128(k0, k1), _mm_or_si128(k2, k3)),
+                            _mm_or_si128(_mm_or_si128(k4, k5), k6));
+#else
         nimm(0), nimm(1), nimm(2), nimm(3), nimm(4), nimm(5), nimm(6);
+#endif
     } else {
+        if (n < 1 || n > 6) return false;
         switch (n) {  // card by card without a loop's count
             case 6:
                 nimm(5);
@@ -240,11 +261,27 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
 #if defined(__SSE2__) && defined(__x86_64__)
     const auto zaehler = static_cast<uint64_t>(_mm_cvtsi128_si64(summe));
     const auto bitSumme = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(summe, summe)));
+#endif
+#if defined(__POPCNT__) && defined(__SSE2__) && defined(__x86_64__)
+    // Distinct cards of the deck give a bit each: one outside the deck gives none, and one held twice
+    // carries, so that fewer bits are set than there are cards. The ORed bits are not needed.
+    const uint64_t farben = bitSumme;
+    const bool fremd = std::popcount(bitSumme) != n;
+#else
+#if defined(__SSE2__) && defined(__x86_64__)
     const auto farben = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(oder, oder)));
 #endif
-    if ((bitSumme ^ farben) | (zaehler & (uint64_t{0xFF} << 40))) return false;
-    const int f = flushMaske(zaehler, farben);
-    const uint64_t e = f >= 0 ? t.flushEintrag[static_cast<size_t>(f)] : t.eintrag[musterPlatz(zaehler, t)];
+    const bool fremd = ((bitSumme ^ farben) | (zaehler & (uint64_t{0xFF} << 40))) != 0;
+#endif
+    // a suit count of five or more carries into the nibble's top bit
+    const bool voll = (((zaehler >> 48) + 0x3333u) & 0x8888u) != 0;
+    uint64_t e;
+    if (fremd | voll) [[unlikely]] {  // one test for what the most hands never hold
+        if (fremd) return false;
+        e = t.flushEintrag[static_cast<size_t>(flushMaske(zaehler, farben))];
+    } else {
+        e = t.eintrag[musterPlatz(zaehler, t)];
+    }
     // the record is packed and may lie at any address: whole fields by memcpy
     auto* r = reinterpret_cast<unsigned char*>(&v);
     const int16_t keineKarten = 0;

@@ -292,9 +292,11 @@ void gleichWieMatcher(const hand64& h) {
     for (int i = 0; i < 7; ++i) ASSERT_EQ(a.keys[i], b.keys[i]) << pokertest::text(h) << " key " << i + 1;
 }
 
-TEST(HoldemEvaluator, EveryRankPatternOfUpToSevenCardsGivesTheMatchersValue) {
-    // Each count pattern of the 13 ranks (0..4 cards a rank, 1..7 cards) once, its cards spread
-    // over the suits so that none holds five; then every suit mask of five to seven ranks.
+// Calls f with each count pattern of the 13 ranks (0..4 cards a rank, 1..7 cards) once, its cards
+// spread over the suits so that none holds five; then with every suit mask of five to seven ranks.
+// Gives the number of count patterns; stops at a fatal failure.
+template <class F>
+int jedesMuster(F&& f) {
     const uint8_t code[13] = {9, 10, 11, 12, 13, 1, 2, 3, 7, 4, 5, 6, 8};  // 2 .. As
     int muster = 0;
     int anzahl[13] = {};
@@ -306,7 +308,7 @@ TEST(HoldemEvaluator, EveryRankPatternOfUpToSevenCardsGivesTheMatchersValue) {
                 h.at(++h.anz) = karte{code[rang], farbe, 0};
             }
         ++muster;
-        gleichWieMatcher(h);
+        f(h);
     };
     // all patterns with ranks from `rang` on still to fill and `frei` cards left
     auto fuellen = [&](auto&& selbst, int rang, int frei) -> void {
@@ -314,24 +316,29 @@ TEST(HoldemEvaluator, EveryRankPatternOfUpToSevenCardsGivesTheMatchersValue) {
             if (frei < 7) pruefen();
             return;
         }
-        for (int a = 0; a <= std::min(4, frei) && !HasFatalFailure(); ++a) {
+        for (int a = 0; a <= std::min(4, frei) && !testing::Test::HasFatalFailure(); ++a) {
             anzahl[rang] = a;
             selbst(selbst, rang + 1, frei - a);
         }
         anzahl[rang] = 0;
     };
     fuellen(fuellen, 0, 7);
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(muster, 76154);  // the count patterns of one to seven cards
-    for (uint8_t suit = 1; suit <= 4; ++suit)
+    for (uint8_t suit = 1; suit <= 4 && !testing::Test::HasFatalFailure(); ++suit)
         for (unsigned maske = 0; maske < 8192; ++maske) {
             if (std::popcount(maske) < 5 || std::popcount(maske) > 7) continue;
             hand64 h{};
             for (int rang = 0; rang < 13; ++rang)
                 if (maske >> rang & 1u) h.at(++h.anz) = karte{code[rang], suit, 0};
-            gleichWieMatcher(h);
-            if (HasFatalFailure()) return;
+            f(h);
+            if (testing::Test::HasFatalFailure()) break;
         }
+    return muster;
+}
+
+TEST(HoldemEvaluator, EveryRankPatternOfUpToSevenCardsGivesTheMatchersValue) {
+    const int muster = jedesMuster(gleichWieMatcher);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(muster, 76154);  // the count patterns of one to seven cards
 }
 
 TEST(HoldemEvaluator, ListsOutsideTheDeckOfFiftyTwoGiveTheMatchersValue) {
@@ -469,6 +476,41 @@ TEST(HoldemEvaluator, ClassesOrderEveryFiveCardHandAsTheRecordDoes) {
         vorher = &nachKlasse[k];
     }
     for (int kat = 1; kat <= 10; ++kat) EXPECT_EQ(proKategorie[kat], erwartet[kat]) << "category " << kat;
+}
+
+TEST(HoldemEvaluator, EveryRankPatternAndFlushGetsAClassInTheOrderOfTheRecords) {
+    // The card-index path, summed card by card, on every count pattern and every suit of five to
+    // seven cards: the class and the packed value name the record's category, one class never holds
+    // two records, and the classes in rising order hold strictly rising records.
+    const holdem::Staerketabellen& t = holdem::staerketabellen();
+    std::vector<HandValue> nachKlasse(holdem::kKlassenGrenze);
+    std::vector<uint8_t> gesehen(holdem::kKlassenGrenze);
+    jedesMuster([&](const hand64& h) {
+        holdem::Kartensumme s;
+        for (int i = 1; i <= h.anz; ++i)
+            holdem::dazu(s, (holdem::kPokerRang[h.at(i).t] - 9) * 4 + h.at(i).f - 1);
+        HandValue v;
+        holdem::evaluateHandReference(h, false, v);
+        const unsigned k = holdem::handKlasse(s, t);
+        ASSERT_EQ(holdem::klassenKategorie(k), v.category) << pokertest::text(h);
+        ASSERT_EQ(holdem::staerkeKategorie(holdem::staerke(s, t)), v.category) << pokertest::text(h);
+        if (!gesehen[k]) {
+            gesehen[k] = 1;
+            nachKlasse[k] = v;
+        } else {
+            ASSERT_EQ(holdem::compareHandValues(nachKlasse[k], v), 0)
+                << "one class, two values at " << pokertest::text(h);
+        }
+    });
+    if (HasFatalFailure()) return;
+    const HandValue* vorher = nullptr;
+    for (size_t k = 0; k < nachKlasse.size(); ++k) {
+        if (!gesehen[k]) continue;
+        if (vorher) {
+            ASSERT_EQ(holdem::compareHandValues(nachKlasse[k], *vorher), 1) << "order differs at class " << k;
+        }
+        vorher = &nachKlasse[k];
+    }
 }
 
 TEST(HoldemEvaluator, ClassesCompareRandomHandsOfUpToSevenCardsAsTheRecords) {
