@@ -225,7 +225,23 @@ TEST_F(MsgBox, ShowmeSizesTheErrorDialog) {
 
 // ---------------------------------------------------------------- frame loop
 
-class Frames : public GuiTest {};
+// A change to the picture and the frames it is drawn in.
+struct Aenderung {
+    const char* was;
+    std::function<void()> aendern;
+    int bilder;
+};
+
+class Frames : public GuiTest {
+protected:
+    // The frames presented in `passes` passes after the change.
+    int gezeichnet(const Aenderung& f, int passes) {
+        f.aendern();
+        const int vorher = host.presents;
+        frames(passes);
+        return host.presents - vorher;
+    }
+};
 
 TEST_F(Frames, RateJumpsAtOnceWhenItDoubles) {
     host.frameMs = 20;
@@ -298,25 +314,18 @@ TEST_F(Frames, AStillPictureIsNotDrawnAgainUntilItChanges) {
     EXPECT_EQ(host.waits - waits, 20);
     EXPECT_EQ(count(peFrame, -2), 20);  // the game goes on
     // The pointer is drawn in the very next pass, and once more with the hover it found there.
-    struct Fall {
-        const char* was;
-        std::function<void()> aendern;
-        int bilder;
-    };
-    const Fall faelle[] = {
+    const Aenderung faelle[] = {
         {"the table", [&] { tisch = 8; }, 1},
         {"a caption", [&] { app->SetCaption(d, e, "Anders"); }, 1},
         {"the pointer", [&] { host.moveCursor(50, 60); }, 2},
         {"a window's message", [&] { app->Redraw = 1; }, 1},
     };
-    for (const Fall& f : faelle) {
+    for (const Aenderung& f : faelle) {
         SCOPED_TRACE(f.was);
-        f.aendern();
+        EXPECT_EQ(gezeichnet(f, 2), f.bilder);
         presents = host.presents;
-        frames(2);
-        EXPECT_EQ(host.presents - presents, f.bilder);
         frames(10);
-        EXPECT_EQ(host.presents - presents, f.bilder);
+        EXPECT_EQ(host.presents - presents, 0);
     }
     struct Dauer {
         const char* was;
@@ -357,12 +366,8 @@ TEST_F(Frames, WhatIsNotDrawnLeavesThePictureStanding) {
     int presents = host.presents;
     frames(10);
     ASSERT_EQ(host.presents - presents, 0);
-    struct Fall {
-        const char* was;
-        std::function<void()> aendern;
-        int bilder;  // drawn in the 40 passes after the change
-    };
-    const Fall faelle[] = {
+    // drawn in the 40 passes after the change
+    const Aenderung faelle[] = {
         {"a hidden label", [&] { app->SetCaption(d, versteckt, "Anders"); }, 0},
         {"a dialog not shown", [&] { app->SetCaption(anderer, darin, "Anders"); }, 0},
         // one frame at a new pace: the rate taken from it changes the labels, and nothing else
@@ -375,12 +380,9 @@ TEST_F(Frames, WhatIsNotDrawnLeavesThePictureStanding) {
         {"the label shown again", [&] { app->SetVisibleAbsolute(d, versteckt, true); }, 1},
         {"a shown label", [&] { app->SetCaption(d, sichtbar, "Anders"); }, 1},
     };
-    for (const Fall& f : faelle) {
+    for (const Aenderung& f : faelle) {
         SCOPED_TRACE(f.was);
-        f.aendern();
-        presents = host.presents;
-        frames(40);
-        EXPECT_EQ(host.presents - presents, f.bilder);
+        EXPECT_EQ(gezeichnet(f, 40), f.bilder);
     }
 }
 
