@@ -217,7 +217,15 @@ void pruefeSpiel(int spiel) {
 
 class TischPick : public testing::TestWithParam<int> {};
 
-TEST_P(TischPick, TheGeometryFindsWhatTheSelectionModeFound) { pruefeSpiel(GetParam()); }
+TEST_P(TischPick, TheGeometryFindsWhatTheSelectionModeFound) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The yardstick draws every scene once per point in selection mode, which the program no
+    // longer uses; the sanitizers learn nothing from it that the clicking tests do not show them
+    // of the geometry's pick, and it takes a sixth of the sanitizer pass's GL time.
+    GTEST_SKIP() << "the selection mode's yardstick runs in the plain build";
+#endif
+    pruefeSpiel(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(JedesSpiel, TischPick, testing::Range(0, 13),
                          [](const testing::TestParamInfo<int>& i) {
