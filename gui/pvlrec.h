@@ -223,9 +223,6 @@ struct TPVLDialog {  // 36,184 bytes; the raw dialog file
     const TPVLElement& el(int i) const { return Elements[i - 1]; }
 };
 static_assert(sizeof(TPVLDialog) == 36184);
-
-// What the painter draws: a dialog or element while it is visible or its fade still shows it.
-inline bool shownOrFading(uint8_t visible, const TPVLFade& f) { return visible || f.Shown || f.State == 2; }
 static_assert(offsetof(TPVLDialog, X) == 2);
 static_assert(offsetof(TPVLDialog, Y) == 4);
 static_assert(offsetof(TPVLDialog, Width) == 6);
@@ -246,6 +243,9 @@ static_assert(offsetof(TPVLDialog, Extra) == 36150);
 static_assert(offsetof(TPVLDialog, Fade) == 36152);
 static_assert(offsetof(TPVLDialog, OrigX) == 36172);
 static_assert(offsetof(TPVLDialog, OrigWidth) == 36176);
+
+// What the painter draws: a dialog or element while it is visible or its fade still shows it.
+inline bool shownOrFading(uint8_t visible, const TPVLFade& f) { return visible || f.Shown || f.State == 2; }
 
 struct TPVLColor {
     float r, g, b, a;
