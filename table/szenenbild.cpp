@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/cg.h"
@@ -269,6 +270,9 @@ bool anlegen(const GLint vp[4]) {
 // The buffers `was` between the frame's viewport and the picture (`insBild`: into it); false
 // (and the picture given up for good) where the context cannot, e.g. a window whose depth and
 // stencil are not the packed 24 and 8 bits the picture keeps.
+// The picture is kept upside down: a window's rows lie top first, and a blit that turns the rows
+// over on the way is a plain copy of memory on the software renderer, where one that keeps them
+// is a quad drawn through a shader, several milliseconds a buffer at 1024 x 768.
 bool kopieren(GLuint fenster, bool insBild, GLenum lesePuffer, GLbitfield was) {
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_PIXEL_MODE_BIT);
     GLint lesen = 0, schreiben = 0;
@@ -283,7 +287,7 @@ bool kopieren(GLuint fenster, bool insBild, GLenum lesePuffer, GLbitfield was) {
     glReadBuffer(insBild ? lesePuffer : GL_COLOR_ATTACHMENT0);
     gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, insBild ? bild.fbo : fenster);
     const GLint* v = bild.vp;
-    const GLint f[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]}, b[4] = {0, 0, v[2], v[3]};
+    const GLint f[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]}, b[4] = {0, v[3], v[2], 0};
     const GLint* q = insBild ? f : b;
     const GLint* z = insBild ? b : f;
     gl.blitFramebuffer(q[0], q[1], q[2], q[3], z[0], z[1], z[2], z[3], was, GL_NEAREST);
@@ -308,6 +312,12 @@ bool tiefeAufnehmen() {
     while (glGetError() != GL_NO_ERROR) {
     }
     glReadPixels(v[0], v[1], v[2], v[3], GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, px.data());
+    // upside down, as the picture's colour (see kopieren)
+    const auto zeile = static_cast<size_t>(v[2]);
+    for (size_t oben = 0, unten = static_cast<size_t>(v[3]); oben + 1 < unten; ++oben, --unten)
+        std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(oben * zeile),
+                         px.begin() + static_cast<std::ptrdiff_t>((oben + 1) * zeile),
+                         px.begin() + static_cast<std::ptrdiff_t>((unten - 1) * zeile));
     GLint altTex = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &altTex);
     glBindTexture(GL_TEXTURE_2D, bild.tiefe);
