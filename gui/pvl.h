@@ -91,6 +91,9 @@ struct TPVLHooks {
 // Render debug flags (1..12, toggled by the developer keys) with a meaning inside the library.
 constexpr int dbgWireFrame = 2;    // a second, wire-frame pass over every drawn frame
 constexpr int dbgEvery200th = 12;  // only every 200th frame is drawn
+// Still passes (about two seconds of them) after which the loop waits longer between looks at
+// the clock.
+constexpr int32_t kLongStill = 40;
 
 // The music chooser's track titles (UTF-8), in its order: the calm tracks 11..19, then the
 // lively 21..29. The sound tool tags the files it makes with them.

@@ -156,7 +156,7 @@ void TPVLApplication::Mainloop(bool modal) {
             std::copy(std::begin(RateRing), std::end(RateRing), timingSaved_.ring);
         }
         if (InactiveFrames < 100) ++InactiveFrames;
-        Host.waitMessage();
+        Host.waitMessage(50);
         return;
     }
     if (InactiveFrames > 0) {
@@ -227,7 +227,9 @@ void TPVLApplication::Mainloop(bool modal) {
     lastPicture_ = picture;
     stillCursor_ = c;
     if (still) ++StillFrames;
-    if (stillNext_) Host.waitMessage();
+    // A picture that has stood for a while looks at the clock half as often: what the game has
+    // timed comes at most a tenth of a second late, and a message still wakes the loop at once.
+    if (stillNext_) Host.waitMessage(StillFrames >= kLongStill ? 100 : 50);
 }
 
 void TPVLApplication::frameRateTest() {

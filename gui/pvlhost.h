@@ -33,8 +33,8 @@ public:
     virtual bool active() = 0;
     // Runs the handlers of every pending window message (input, resize, close).
     virtual void processMessages() = 0;
-    // Sleeps until the next message arrives (an inactive window draws nothing).
-    virtual void waitMessage() = 0;
+    // Sleeps until the next message arrives, at most longestMs (an inactive window draws nothing).
+    virtual void waitMessage(uint32_t longestMs) = 0;
     virtual void minimize() = 0;
     // Presents the finished frame (buffer swap).
     virtual void present() = 0;
@@ -54,8 +54,9 @@ public:
     Point screen() override { return screen_; }
     bool active() override { return active_; }
     void processMessages() override;
-    void waitMessage() override {
+    void waitMessage(uint32_t longestMs) override {
         waits++;
+        lastWaitMs = longestMs;
         if (waitTakesFrame) clock_.advance(frameMs);
         processMessages();
     }
@@ -82,6 +83,7 @@ public:
     // picture stands still then goes on with its game as it does on a real clock.
     bool waitTakesFrame = false;
     int presents = 0, waits = 0, minimized = 0;
+    uint32_t lastWaitMs = 0;  // the longest wait the last waitMessage() allowed
 
 private:
     ticks::Manual clock_;

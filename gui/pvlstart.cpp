@@ -166,7 +166,7 @@ void TPVLApplication::graphicsTest(bool showCounts) {
             const uint32_t t0 = ticks::now();
             while (ticks::elapsed(t0, ticks::now()) < 200) {
                 const uint32_t before = ticks::now();
-                Host.waitMessage();
+                Host.waitMessage(50);
                 if (ticks::now() == before) break;  // a clock that stands still (tests)
             }
         };

@@ -34,9 +34,9 @@ void SdlHost::processMessages() {
     while (window::poll(e)) dispatch(e);
 }
 
-void SdlHost::waitMessage() {
+void SdlHost::waitMessage(uint32_t longestMs) {
     window::Event e;
-    if (window::wait(e, 50)) dispatch(e);
+    if (window::wait(e, static_cast<int>(longestMs))) dispatch(e);
     processMessages();
 }
 

@@ -19,7 +19,7 @@ public:
     pvlhost::Point screen() override;
     bool active() override;
     void processMessages() override;
-    void waitMessage() override;
+    void waitMessage(uint32_t longestMs) override;
     void minimize() override;
     void present() override;
 

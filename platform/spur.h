@@ -1,7 +1,7 @@
 // A running signature of plain memory: a state's bytes go in, one 64-bit value comes out, and
 // the same bytes give the same value. The frame routine compares such values to learn whether
-// anything it would draw or pick has changed; records of a quarter megabyte go in every frame,
-// so the bytes are taken eight at a time, long runs in four lanes.
+// anything it would draw or pick has changed; records of a third of a megabyte go in with every
+// pass of the loop, also while the picture stands still, so long runs take the fast way below.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,18 +15,25 @@ struct Spur {
 
     void add(const void* p, size_t n) {
         const auto* b = static_cast<const uint8_t*>(p);
-        if (n >= 64) {
-            // Long runs in four lanes at once: each lane's multiply waits only on its own last
-            // one, so the four run side by side; the lanes go into the value at the run's end.
-            uint64_t lane[4] = {h, h ^ 0x9e3779b97f4a7c15ull, h ^ 0xc2b2ae3d27d4eb4full,
-                                h ^ 0x165667b19e3779f9ull};
-            for (; n >= 32; n -= 32, b += 32)
-                for (int i = 0; i < 4; ++i) {
+        if (n >= 128) {
+            // Long runs 64 bytes at a time in eight sums: a word goes in as the product of its
+            // halves, each turned by a key of its place (lane and stripe), plus itself swapped
+            // around. No sum waits on a multiply of its own, the halves' products are what the
+            // vector units do in one instruction, and a word moved to another place changes the
+            // value with its key.
+            uint64_t summe[8], schluessel[8];
+            for (int i = 0; i < 8; ++i) {
+                summe[i] = h + static_cast<uint64_t>(i) * 0x9e3779b97f4a7c15ull;
+                schluessel[i] = (0xc2b2ae3d27d4eb4full * static_cast<uint64_t>(2 * i + 1)) ^ h;
+            }
+            for (uint64_t streifen = 0; n >= 64; n -= 64, b += 64, streifen += 0x9e3779b97f4a7c15ull)
+                for (int i = 0; i < 8; ++i) {
                     uint64_t w;
                     std::memcpy(&w, b + 8 * i, 8);
-                    lane[i] = schritt(lane[i], w);
+                    const uint64_t x = w ^ (schluessel[i] + streifen);
+                    summe[i] += (x & 0xffffffffu) * (x >> 32) + (w << 32 | w >> 32);
                 }
-            for (const uint64_t l : lane) mix(l);
+            for (const uint64_t s : summe) mix(s);
         }
         for (; n >= 8; n -= 8, b += 8) {
             uint64_t w;

@@ -422,7 +422,7 @@ bool poll(Event& e) {
 
 bool wait(Event& e, int timeoutMs) {
     if (!videoUp) return false;
-    if (timeoutMs > 50) timeoutMs = 50;
+    if (timeoutMs > 100) timeoutMs = 100;
     if (timeoutMs < 0) timeoutMs = 0;
     const uint32_t start = SDL_GetTicks();
     SDL_Event s;

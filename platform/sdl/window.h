@@ -112,7 +112,7 @@ struct Event {
 };
 // The next pending message, without waiting.
 bool poll(Event& e);
-// Waits for the next message at most timeoutMs (capped at 50 ms, so loops that wait still
+// Waits for the next message at most timeoutMs (capped at 100 ms, so loops that wait still
 // see a close request or a timer soon); false when none came.
 bool wait(Event& e, int timeoutMs = 50);
 

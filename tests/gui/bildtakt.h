@@ -22,7 +22,7 @@ public:
     }
     // A still picture's pass waits for no message: it takes a frame's time on the clock, as a
     // drawn frame does, so a test's bound in frames holds whether frames are drawn or not.
-    void waitMessage() override {
+    void waitMessage(uint32_t) override {
         clock_.advance(frameMs);
         processMessages();
     }

@@ -347,6 +347,35 @@ TEST_F(Frames, AStillPictureIsNotDrawnAgainUntilItChanges) {
     }
 }
 
+// A picture that has stood for about two seconds of still passes waits up to 100 ms between
+// looks at the clock instead of 50; whatever is drawn brings the shorter wait back.
+TEST_F(Frames, APictureThatHasStoodLooksAtTheClockLessOften) {
+    uint64_t tisch = 7;
+    app->Hooks.sceneState = [&](uint64_t& stand) {
+        stand = tisch;
+        return true;
+    };
+    frames(40);  // whatever the start fades in is over
+    tisch = 8;
+    frames(2);
+    const int presents = host.presents;
+    // still passes 1..39 wait the short time, the 40th and after the long one
+    struct Fall {
+        int passes;
+        uint32_t ms;
+    };
+    for (const Fall f : {Fall{1, 50}, Fall{38, 50}, Fall{1, 100}, Fall{30, 100}}) {
+        frames(f.passes);
+        EXPECT_EQ(host.lastWaitMs, f.ms) << app->StillFrames << " still passes";
+    }
+    EXPECT_EQ(host.presents, presents);
+    tisch = 9;  // seen at the end of the next pass, drawn in the one after
+    frames(2);
+    EXPECT_EQ(host.presents, presents + 1);
+    frames(1);
+    EXPECT_EQ(host.lastWaitMs, 50u);
+}
+
 // What no frame shows does not wake the picture: a hidden label, a dialog that is not shown, and
 // the frame rate, which every frame drawn at another pace writes into such labels (the developer
 // panel's and the settings page's). What shows again is drawn.

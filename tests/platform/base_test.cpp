@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "platform/fileio.h"
 #include "platform/msgsink.h"
 #include "platform/num.h"
 #include "platform/rnd.h"
+#include "platform/spur.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
 
@@ -222,4 +225,42 @@ TEST(FileIo, RecoveryRemovesTemporariesOfWritersThatAreGone) {
     EXPECT_EQ(content(dir / "hs.dat"), "kept");
     EXPECT_TRUE(fs::exists(dir / "notes.tmpx"));
     fs::remove_all(dir);
+}
+
+// The loop's signature of its records: the same bytes give the same value; any one change in a
+// record of the loop's size gives another, also where a change keeps the sum of the bytes (two
+// words trading places, within a stripe of 64 bytes and across stripes).
+TEST(Spur, SameBytesSameValueAndEveryChangeSeen) {
+    std::vector<uint8_t> satz(300 * 1024 + 13);
+    for (size_t i = 0; i < satz.size(); ++i) satz[i] = static_cast<uint8_t>(i % 7 == 0 ? i / 7 : 0);
+    const auto wert = [](const std::vector<uint8_t>& v) {
+        spur::Spur s;
+        s.add(v.data(), v.size());
+        return s.h;
+    };
+    const uint64_t ohne = wert(satz);
+    EXPECT_EQ(wert(satz), ohne);
+    const auto tauschen = [](std::vector<uint8_t>& v, size_t a, size_t b) {
+        for (size_t i = 0; i < 8; ++i) std::swap(v[a + i], v[b + i]);
+    };
+    struct Fall {
+        const char* was;
+        std::function<void(std::vector<uint8_t>&)> aendern;
+    };
+    const Fall faelle[] = {
+        {"a bit in the first word", [](auto& v) { v[0] ^= 1; }},
+        {"a bit in the middle", [](auto& v) { v[150000] ^= 0x80; }},
+        {"a byte of the tail", [](auto& v) { v[v.size() - 1] ^= 4; }},
+        {"a zero byte set", [](auto& v) { v[1001] = 0xff; }},
+        {"the high half of a word", [](auto& v) { v[4100 + 7] ^= 2; }},
+        {"two words of a stripe trade places", [&](auto& v) { tauschen(v, 7 * 64, 7 * 64 + 8); }},
+        {"two words of one lane trade stripes", [&](auto& v) { tauschen(v, 7 * 64, 9 * 64); }},
+        {"two bytes trade places", [](auto& v) { std::swap(v[0], v[7]); }},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<uint8_t> v = satz;
+        f.aendern(v);
+        ASSERT_NE(v, satz) << f.was;
+        EXPECT_NE(wert(v), ohne) << f.was;
+    }
 }

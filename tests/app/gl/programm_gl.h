@@ -44,8 +44,8 @@ public:
         TaktHost::present();
         mischen();
     }
-    void waitMessage() override {
-        TaktHost::waitMessage();
+    void waitMessage(uint32_t longestMs) override {
+        TaktHost::waitMessage(longestMs);
         mischen();
     }
     pvlhost::Point cursor() override {
