@@ -423,41 +423,47 @@ Bild frischLaden(const Spiel& s, const fs::path& ordner, const std::string& name
     return lesen(t.str());
 }
 
-TEST_F(Tisch, LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnotherGame) {
-    const Spiel spiele[] = {{"mau", 0, 0},  {"ska", 1, 0},  {"swi", 2, 0}, {"rom", 3, 0}, {"can", 4, 0},
-                            {"dok", 5, 0},  {"shk", 6, 0},  {"snp", 7, 0}, {"slp", 8, 2}, {"bjk", 9, 0},
-                            {"66_", 10, 0}, {"174", 11, 0}, {"jas", 12, 0}};
+// Each game a test of its own, so that the thirteen run side by side: one test for them all,
+// loading 78 saves one after another in fresh processes, outlasted every other test.
+class TischJedesSpiel : public Tisch, public testing::WithParamInterface<Spiel> {};
+
+TEST_P(TischJedesSpiel, LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnotherGame) {
+    const Spiel& s = GetParam();
     // The moments: the human's first question, the second, the fifth (later in the deal or in a
     // later one).
     const int momente[] = {1, 2, 5};
     const fs::path ordner = dir / "save";
-    for (const Spiel& s : spiele) {
-        SCOPED_TRACE(s.code);
-        starten(s, true);
-        if (HasFatalFailure()) return;
-        int schon = 0;
-        for (int m : momente) {
-            SCOPED_TRACE(m);
-            // the question asked now counts as the first from here
-            if (!bisZurFrage(schon == 0 ? m : m - schon + 1)) {
-                ADD_FAILURE() << "the human was never asked";
-                break;
-            }
-            schon = m;
-            const std::string name = std::string("tisch") + std::to_string(m);
-            speichern(name);
-            const Bild gesehen = aufnehmen(*app);
-            // a chip game first for every game; the other chip game first for the chip games
-            const int vorher = s.id == spiele::kPoker ? spiele::kBlackJack : spiele::kPoker;
-            for (int v : {-1, vorher}) {
-                SCOPED_TRACE(v < 0 ? "fresh program" : "after another game");
-                const Bild geladen = frischLaden(s, ordner, name, v);
-                for (const std::string& u : unterschiede(gesehen, geladen)) ADD_FAILURE() << u;
-            }
+    starten(s, true);
+    if (HasFatalFailure()) return;
+    int schon = 0;
+    for (int m : momente) {
+        SCOPED_TRACE(m);
+        // the question asked now counts as the first from here
+        if (!bisZurFrage(schon == 0 ? m : m - schon + 1)) {
+            ADD_FAILURE() << "the human was never asked";
+            break;
         }
-        beenden();
-        for (const auto& e : fs::directory_iterator(ordner)) fs::remove(e.path());
+        schon = m;
+        const std::string name = std::string("tisch") + std::to_string(m);
+        speichern(name);
+        const Bild gesehen = aufnehmen(*app);
+        // a chip game first for every game; the other chip game first for the chip games
+        const int vorher = s.id == spiele::kPoker ? spiele::kBlackJack : spiele::kPoker;
+        for (int v : {-1, vorher}) {
+            SCOPED_TRACE(v < 0 ? "fresh program" : "after another game");
+            const Bild geladen = frischLaden(s, ordner, name, v);
+            for (const std::string& u : unterschiede(gesehen, geladen)) ADD_FAILURE() << u;
+        }
     }
+    beenden();
 }
+
+const Spiel kSpiele[] = {{"mau", 0, 0},  {"ska", 1, 0},  {"swi", 2, 0}, {"rom", 3, 0}, {"can", 4, 0},
+                         {"dok", 5, 0},  {"shk", 6, 0},  {"snp", 7, 0}, {"slp", 8, 2}, {"bjk", 9, 0},
+                         {"66_", 10, 0}, {"174", 11, 0}, {"jas", 12, 0}};
+INSTANTIATE_TEST_SUITE_P(AlleSpiele, TischJedesSpiel, testing::ValuesIn(kSpiele),
+                         [](const testing::TestParamInfo<Spiel>& i) {
+                             return std::string("s") + i.param.code;
+                         });
 
 }  // namespace
