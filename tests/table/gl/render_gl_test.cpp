@@ -562,9 +562,12 @@ Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstossen, int
     envParam.kartenSpeed = 30;
     hintergrund::vergessen();
     szenenbild::vergessen();
-    // the scene kept and laid as the motion begins, in both runs (a laid frame leaves the GL
-    // state as the scene would have, not all of it as a frame drawn in full leaves it)
+    // The scene kept and laid as the motion begins, in both runs. It is kept once more after
+    // frames that laid it: a frame drawn after laid ones differs from one drawn before any in a
+    // pixel or two (by one in a colour), and the frames compared are all drawn after laid ones.
     for (int f = 0; f < 6; ++f) frame(mode);
+    szenenbild::vergessen();
+    for (int f = 0; f < 3; ++f) frame(mode);
     szenenbild::teilweise = teilweise;
     anstossen();
     Bewegung b;
@@ -606,9 +609,8 @@ TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
     };
     const Size sizes[] = {{0, 0, W, H}, {40, 30, 640, 360}};
     auto& g = glstate::gl();
-    // the context as frames leave it: a few pixels of the first frames on a fresh context differ
-    dealSkat();
-    for (int f = 0; f < 3; ++f) frame(4);
+    // once through first: the first frames in a fresh context differ from later ones in a pixel
+    bewegteFrames(0, motions[0].anstossen, 2, false);
     for (const Size& sz : sizes)
         for (const uint8_t mode : {uint8_t{0}, uint8_t{2}, uint8_t{3}, uint8_t{4}})
             for (const Motion& m : motions) {
