@@ -295,8 +295,13 @@ int main(int argc, char** argv) {
             continue;
         }
         if (fragmente) {
-            const long f = rendertest::countQuery(rendertest::kFragmentShaderInvocations, zeichnen);
-            const long p = rendertest::countQuery(kPrimitives, zeichnen);
+            // (with --flug 1 a frame of the motion)
+            const auto einer = [&] {
+                if (flug) bewegen();
+                zeichnen();
+            };
+            const long f = rendertest::countQuery(rendertest::kFragmentShaderInvocations, einer);
+            const long p = rendertest::countQuery(kPrimitives, einer);
             std::printf("%-8s %10ld %10ld\n", s.name, f, p);
             continue;
         }

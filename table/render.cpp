@@ -508,29 +508,12 @@ void drawwithreflection(uint8_t mode, bool test) {
                            : szenenbild::auslassen();
     bool gelegt = szene == Weg::Legen && szenenbild::legen();
     // Where only cards changed, the kept scene is laid and the frame drawn over it where they
-    // were and are, from that rectangle cleared as the frame began: every step works pixel by
+    // were and are, from those rectangles cleared as the frame began: every step works pixel by
     // pixel, so there it gives the frame drawn in full, and nothing that moved reaches beyond.
-    int r[4];
-    const bool teil = szene == Weg::Aufnehmen && szenenbild::teil(r) && szenenbild::unterlegen();
-    if (teil) {
-        glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        glStencilMask(~0u);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(r[0], r[1], r[2], r[3]);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glPopAttrib();
-        glEnable(GL_SCISSOR_TEST);
-    }
-    for (int i = 0; i < p.n; ++i) {
-        const FrameStep& f = p.s[i];
-        if (f.step == Step::DepthLequal) {
-            if (teil) glDisable(GL_SCISSOR_TEST);
-            if (szene == Weg::Aufnehmen) szenenbild::aufnehmen();
-            gelegt = false;
-        }
-        if (gelegt) continue;
+    int r[4][4];
+    const int teile = szene == Weg::Aufnehmen ? szenenbild::teil(r, 4) : 0;
+    const bool teil = teile > 0 && szenenbild::unterlegen();
+    const auto step = [&](const FrameStep& f) {
         switch (f.step) {
             case Step::Scene:
                 if (weg == Weg::Legen && f.layer <= 1 && (f.kind == 0 || f.kind == 1)) {
@@ -598,7 +581,58 @@ void drawwithreflection(uint8_t mode, bool test) {
                 if (tableDepth) laycards();
                 break;
         }
+    };
+    const auto schritte = [&](int von, int bis) {
+        for (int i = von; i < bis; ++i) {
+            const FrameStep& f = p.s[i];
+            if (f.step == Step::DepthLequal) {
+                if (teil) glDisable(GL_SCISSOR_TEST);
+                if (szene == Weg::Aufnehmen) szenenbild::aufnehmen();
+                gelegt = false;
+            }
+            if (!gelegt) step(f);
+        }
+    };
+    int start = 0;
+    if (teil) {
+        while (start < p.n && p.s[start].step != Step::DepthLequal) ++start;
+        for (int k = 0; k < teile; ++k) {
+            // each rectangle's pass starts from the state the frame started with; the last one's
+            // state is the frame's
+            const bool letzte = k + 1 == teile;
+            const uint8_t pass = renderPass, coarse = coarseCards, front = shadowFrontPass;
+            const float sign = mirrorSign;
+            if (!letzte) {
+                glPushAttrib(GL_ALL_ATTRIB_BITS);
+                glMatrixMode(GL_PROJECTION);
+                glPushMatrix();
+                glMatrixMode(GL_MODELVIEW);
+                glPushMatrix();
+            }
+            glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_TRUE);
+            glStencilMask(~0u);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(r[k][0], r[k][1], r[k][2], r[k][3]);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glPopAttrib();
+            glEnable(GL_SCISSOR_TEST);
+            schritte(0, start);
+            if (!letzte) {
+                glMatrixMode(GL_PROJECTION);
+                glPopMatrix();
+                glMatrixMode(GL_MODELVIEW);
+                glPopMatrix();
+                glPopAttrib();
+                renderPass = pass;
+                coarseCards = coarse;
+                shadowFrontPass = front;
+                mirrorSign = sign;
+            }
+        }
     }
+    schritte(start, p.n);
     frameprojection(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -194,6 +195,8 @@ bool laden() {
     return gl.da;
 }
 
+using Kasten = std::array<int, 4>;  // x0, y0, x1, y1 (the ends excluded)
+
 // A card side as measured: a digest of its key and its box on the screen (x0, y0, x1, y1, the
 // ends excluded).
 struct Stueck {
@@ -224,7 +227,7 @@ struct Bild {
     double projektion[16] = {};
     GLint sicht[4] = {};
     bool teil = false;
-    int rechteck[4] = {};  // x0, y0, x1, y1
+    std::vector<Kasten> rechtecke;
 };
 Bild bild;
 
@@ -281,10 +284,10 @@ bool rest(uint8_t mode, std::vector<uint8_t>& k) {
     return !glu::chipDraw || (chipStand && chipStand(k));
 }
 
-// The union of the boxes of the cards that are not in the longest run the two lists have in
-// common, in order: a card that changed, came or went, or was drawn before another it was
-// drawn after. False where there is none.
-bool geaendert(const std::vector<Stueck>& a, const std::vector<Stueck>& b, int r[4]) {
+// The boxes of the cards that are not in the longest run the two lists have in common, in
+// order: a card that changed, came or went, or was drawn before another it was drawn after.
+void geaendert(const std::vector<Stueck>& a, const std::vector<Stueck>& b, std::vector<Kasten>& r) {
+    r.clear();
     size_t vorn = 0, hinten = 0;
     while (vorn < a.size() && vorn < b.size() && a[vorn] == b[vorn]) ++vorn;
     while (hinten + vorn < a.size() && hinten + vorn < b.size() &&
@@ -310,20 +313,48 @@ bool geaendert(const std::vector<Stueck>& a, const std::vector<Stueck>& b, int r
             }
         }
     }
-    bool da = false;
-    const auto dazuBox = [&](const Stueck& s) {
-        if (!da) std::copy(s.box, s.box + 4, r);
-        r[0] = std::min(r[0], s.box[0]);
-        r[1] = std::min(r[1], s.box[1]);
-        r[2] = std::max(r[2], s.box[2]);
-        r[3] = std::max(r[3], s.box[3]);
-        da = true;
+    const auto dazu = [&](const Stueck& s) {
+        if (s.box[2] > s.box[0] && s.box[3] > s.box[1]) r.push_back({s.box[0], s.box[1], s.box[2], s.box[3]});
     };
     for (size_t i = 0; i < n; ++i)
-        if (!inA[i]) dazuBox(a[vorn + i]);
+        if (!inA[i]) dazu(a[vorn + i]);
     for (size_t j = 0; j < m; ++j)
-        if (!inB[j]) dazuBox(b[vorn + j]);
-    return da && r[2] > r[0] && r[3] > r[1];
+        if (!inB[j]) dazu(b[vorn + j]);
+}
+
+long flaeche(const Kasten& k) { return static_cast<long>(k[2] - k[0]) * (k[3] - k[1]); }
+
+Kasten vereint(const Kasten& a, const Kasten& b) {
+    return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
+}
+
+// The boxes as a few rectangles: each frame step is drawn once per rectangle, so two apart (a
+// raised hand card and a card in flight) cost their own areas, not the one around both. Those
+// whose union costs little more than they do apart become one, and at most kRechtecke remain.
+constexpr int kRechtecke = 4;
+void zusammenfassen(std::vector<Kasten>& k) {
+    for (bool weiter = true; weiter && k.size() > 1;) {
+        weiter = false;
+        size_t bi = 0, bj = 1;
+        long best = 0;
+        for (size_t i = 0; i < k.size(); ++i)
+            for (size_t j = i + 1; j < k.size(); ++j) {
+                // the area the union adds (less than none where they overlap); a rectangle more
+                // costs a pass over the frame's steps, about what some ten thousand pixels of
+                // fill cost
+                const long mehr = flaeche(vereint(k[i], k[j])) - flaeche(k[i]) - flaeche(k[j]);
+                if ((i == 0 && j == 1) || mehr < best) {
+                    best = mehr;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        if (best <= 10000 || k.size() > static_cast<size_t>(kRechtecke)) {
+            k[bi] = vereint(k[bi], k[bj]);
+            k.erase(k.begin() + static_cast<std::ptrdiff_t>(bj));
+            weiter = true;
+        }
+    }
 }
 
 bool anlegen(const GLint vp[4]) {
@@ -456,15 +487,18 @@ Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen)
     vermessen();
     messen = false;
     if (bild.da && bild.rest == bild.restBehalten && !glu::labelgame(cg.spielId)) {
-        int* r = bild.rechteck;
-        if (!geaendert(bild.stueckeBehalten, bild.stuecke, r)) {
+        std::vector<Kasten>& r = bild.rechtecke;
+        geaendert(bild.stueckeBehalten, bild.stuecke, r);
+        if (r.empty()) {
             // nothing drawn changed: the picture stands for this state too
             bild.behalten = steht ? bild.stand : std::vector<uint8_t>{};
             return bild.zuletzt = Weg::Legen;
         }
-        // a rectangle of most of the screen costs its copies on top of a whole frame's drawing
-        const double flaeche = static_cast<double>(r[2] - r[0]) * (r[3] - r[1]);
-        bild.teil = teilweise && flaeche <= 0.6 * bild.sicht[2] * bild.sicht[3];
+        zusammenfassen(r);
+        // rectangles of most of the screen cost their copies on top of a whole frame's drawing
+        long summe = 0;
+        for (const Kasten& k : r) summe += flaeche(k);
+        bild.teil = teilweise && static_cast<double>(summe) <= 0.6 * bild.sicht[2] * bild.sicht[3];
     }
     if (!steht) bild.stand.clear();
     return bild.zuletzt = Weg::Aufnehmen;
@@ -506,14 +540,18 @@ void stueck(const void* schluessel, size_t n, const double mv[16], const float* 
     bild.stuecke.push_back(s);
 }
 
-bool teil(int r[4]) {
-    if (!bild.teil) return false;
-    const int* w = bild.rechteck;
-    r[0] = w[0];
-    r[1] = w[1];
-    r[2] = w[2] - w[0];
-    r[3] = w[3] - w[1];
-    return true;
+int teil(int r[][4], int n) {
+    if (!bild.teil) return 0;
+    int k = 0;
+    for (const Kasten& w : bild.rechtecke) {
+        if (k == n) break;
+        r[k][0] = w[0];
+        r[k][1] = w[1];
+        r[k][2] = w[2] - w[0];
+        r[k][3] = w[3] - w[1];
+        ++k;
+    }
+    return k;
 }
 
 bool unterlegen() {
@@ -537,13 +575,17 @@ void aufnehmen() {
     glGetIntegerv(GL_VIEWPORT, vp);
     glGetIntegerv(GL_DRAW_BUFFER, &ziel);
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fb);
-    // a frame drawn in part changed the picture only in its rectangle
-    const int* r = bild.teil ? bild.rechteck : nullptr;
-    if (!anlegen(vp) ||
-        !kopieren(static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel), GL_COLOR_BUFFER_BIT, r) ||
-        !tiefeAufnehmen(r) ||
-        // the depth this frame goes on with is the one the frames that lay the picture get
-        !kopieren(static_cast<GLuint>(fb), false, 0, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, r)) {
+    // a frame drawn in part changed the picture only in its rectangles
+    const size_t n = bild.teil ? bild.rechtecke.size() : 1;
+    bool ok = anlegen(vp);
+    for (size_t i = 0; i < n && ok; ++i) {
+        const int* r = bild.teil ? bild.rechtecke[i].data() : nullptr;
+        ok = kopieren(static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel), GL_COLOR_BUFFER_BIT, r) &&
+             tiefeAufnehmen(r) &&
+             // the depth this frame goes on with is the one the frames that lay the picture get
+             kopieren(static_cast<GLuint>(fb), false, 0, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, r);
+    }
+    if (!ok) {
         bild.kaputt = true;
         bild.da = false;
         return;

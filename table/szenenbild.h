@@ -35,8 +35,9 @@ extern bool messen;
 // bytes) and points in the frame `mv` whose hull on the screen covers all it touches.
 void stueck(const void* schluessel, size_t n, const double mv[16], const float* px, const float* py,
             const float* pz, int np);
-// A frame that draws its scene only in part: the rectangle (x, y, width, height in the window).
-bool teil(int r[4]);
+// A frame that draws its scene only in part: its rectangles (x, y, width, height in the window),
+// at most n of them; 0 for a frame drawn in full.
+int teil(int r[][4], int n);
 // Lays the kept colour, depth and stencil for a frame drawn in part, and leaves the state be.
 bool unterlegen();
 // A frame that keeps no room (the pick, the warm-up, a test frame): its scene is drawn (the way

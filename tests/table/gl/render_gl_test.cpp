@@ -509,8 +509,8 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
             c.apply();
             frame(mode);
             EXPECT_EQ(szenenbild::zuletzt(), c.weg);
-            int r[4];
-            EXPECT_EQ(szenenbild::teil(r), c.teil);
+            int r[4][4];
+            EXPECT_EQ((szenenbild::teil(r, 4) > 0), c.teil);
             const std::vector<uint8_t> after = picture();
             if (c.seen) {
                 EXPECT_FALSE(after == before);
@@ -525,7 +525,7 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
                 beschriftung = "B";
                 frame(mode);
                 EXPECT_EQ(szenenbild::zuletzt(), Weg::Aufnehmen);
-                EXPECT_FALSE(szenenbild::teil(r));
+                EXPECT_FALSE((szenenbild::teil(r, 4) > 0));
                 frame(mode);
                 EXPECT_EQ(szenenbild::zuletzt(), Weg::Legen);
             }
@@ -539,8 +539,8 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
     for (const uint8_t mode : {uint8_t{4}, uint8_t{0}}) {
         frame(mode);
         EXPECT_EQ(szenenbild::zuletzt(), Weg::Aufnehmen);
-        int r[4];
-        EXPECT_FALSE(szenenbild::teil(r));
+        int r[4][4];
+        EXPECT_FALSE((szenenbild::teil(r, 4) > 0));
         EXPECT_TRUE(picture() == drawnInFull(mode));
     }
 }
@@ -551,6 +551,7 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
 struct Bewegung {
     std::vector<std::vector<uint8_t>> bilder;
     int teile = 0, ganz = 0;  // frames drawn in part, in full
+    int mehrere = 0;          // drawn in more than one rectangle
 };
 Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstossen, int frames, bool teilweise) {
     // the motion's clock goes a frame's time a frame, the same in both runs
@@ -575,9 +576,11 @@ Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstossen, int
         uhr += 17;
         glu::stepanimation(glu::FrameTime{60});
         frame(mode);
-        int r[4];
-        b.teile += szenenbild::teil(r);
-        b.ganz += szenenbild::zuletzt() != hintergrund::Weg::Legen && !szenenbild::teil(r);
+        int r[4][4];
+        const int n = szenenbild::teil(r, 4);
+        b.teile += n > 0;
+        b.mehrere += n > 1;
+        b.ganz += szenenbild::zuletzt() != hintergrund::Weg::Legen && !(szenenbild::teil(r, 4) > 0);
         b.bilder.push_back(picture());
     }
     szenenbild::teilweise = true;
@@ -603,6 +606,13 @@ TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
          10},
         {"a hand card played onto the table",
          [] { ASSERT_TRUE(glu::movecard(1, 3, 12, 1, 0, 2, 0, 0, 0, 0)); }, 14},
+        // apart on the screen: drawn in rectangles of their own
+        {"a hand card swaying while a talon card flies",
+         [] {
+             glu::liftcard(glu::spieler[0].at(9).bewegung, 1, 1, 9);
+             ASSERT_TRUE(glu::movecard(11, 2, 13, 1, 0, 2, 0, 0, 0, 0));
+         },
+         14},
     };
     struct Size {
         int x, y, w, h;
@@ -611,6 +621,7 @@ TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
     auto& g = glstate::gl();
     // once through first: the first frames in a fresh context differ from later ones in a pixel
     bewegteFrames(0, motions[0].anstossen, 2, false);
+    int mehrere = 0;
     for (const Size& sz : sizes)
         for (const uint8_t mode : {uint8_t{0}, uint8_t{2}, uint8_t{3}, uint8_t{4}})
             for (const Motion& m : motions) {
@@ -627,12 +638,15 @@ TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
                 // none drawn in full; laid while the move waits for its start
                 EXPECT_EQ(teil.ganz, 0);
                 EXPECT_GE(teil.teile, m.frames / 2);
+                mehrere += teil.mehrere;
                 EXPECT_FALSE(voll.bilder.front() == voll.bilder.back());
                 for (int f = 0; f < m.frames; ++f) {
                     SCOPED_TRACE(f + 1);
                     EXPECT_TRUE(teil.bilder[static_cast<size_t>(f)] == voll.bilder[static_cast<size_t>(f)]);
                 }
             }
+    // the frames drawn in several rectangles are among them
+    EXPECT_GT(mehrere, 0);
     glViewport(0, 0, W, H);
     g.ViewWidth = W;
     g.ViewHeight = H;

@@ -343,8 +343,8 @@ TEST_F(CasinoGl, TheSceneWithItsChipsLaidFromItsKeptPictureGivesTheFrameDrawnInF
             // say their state
             EXPECT_EQ(szenenbild::zuletzt(),
                       glu::chipDraw == chipdraw::DrawChips ? Weg::Aufnehmen : Weg::Zeichnen);
-            int r[4];
-            EXPECT_FALSE(szenenbild::teil(r));
+            int r[4][4];
+            EXPECT_FALSE((szenenbild::teil(r, 4) > 0));
             const std::vector<uint8_t> after = picture();
             EXPECT_TRUE(after == vollstaendig(mode));
             // laid from the next frames
