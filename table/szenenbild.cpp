@@ -237,37 +237,11 @@ void dazu(std::vector<uint8_t>& k, const T& v) {
     k.insert(k.end(), p, p + sizeof(T));
 }
 
-// Everything the scene is drawn from besides the room's own state (which the kept room holds):
-// the game record, the stacks and their cards, the table's stand-in values, the pointer's
-// hover, the design values, the switches that choose how cards are drawn, the chips. False
-// while moves are under way.
-bool stand(uint8_t mode, std::vector<uint8_t>& k) {
-    k.clear();
-    if (glu::zugliste.anz != 0) return false;
-    dazu(k, mode);
-    dazu(k, cg);
-    dazu(k, glu::spieler);
-    dazu(k, glu::spielerZwilling);
-    dazu(k, glu::anzSitze);
-    dazu(k, glu::anzTischStapel);
-    dazu(k, glu::bjEroeffnung);
-    dazu(k, k12);
-    dazu(k, tischcg::tz);
-    dazu(k, glu::hover);
-    dazu(k, envParam);
-    dazu(k, glu::translucentVariant);
-    dazu(k, glu::talonTopFirst);
-    dazu(k, glu::cardDepthFirst);
-    dazu(k, glu::innerPileShort);
-    dazu(k, glu::sceneFrozen);
-    return !glu::chipDraw || (chipStand && chipStand(k));
-}
-
-// What the scene is drawn from besides its cards (which their measure holds): false while chips
-// fly. The games that write labels on cards have no part-drawn frames: a label reaches beyond
-// its card.
+// What the scene is drawn from besides the room (which the kept room holds) and its cards
+// (which their measure holds), appended to `k`: the pointer's hover, the design values, the
+// switches that choose how cards are drawn, the chips; false while chips fly. The games that
+// write labels on cards have no part-drawn frames: a label reaches beyond its card.
 bool rest(uint8_t mode, std::vector<uint8_t>& k) {
-    k.clear();
     dazu(k, mode);
     dazu(k, cg.spielId);
     dazu(k, glu::labelgame(cg.spielId));
@@ -281,7 +255,27 @@ bool rest(uint8_t mode, std::vector<uint8_t>& k) {
     dazu(k, glu::cardDepthFirst);
     dazu(k, glu::innerPileShort);
     dazu(k, glu::sceneFrozen);
+    // the hooks themselves: a frame records only the questions it asked, and one without a hook
+    // asks none
+    dazu(k, glu::cardLabel);
+    dazu(k, glu::cardPulse);
+    dazu(k, glu::pokerSeatState);
+    dazu(k, glu::schnapsenTalonZu);
+    dazu(k, glu::schnapsenPaarKarteOffen);
     return !glu::chipDraw || (chipStand && chipStand(k));
+}
+
+// Everything the scene is drawn from besides the room's own state: the game record, the stacks
+// and their cards, the table's stand-in values, and the rest. False while moves are under way.
+bool stand(uint8_t mode, std::vector<uint8_t>& k) {
+    k.clear();
+    if (glu::zugliste.anz != 0) return false;
+    dazu(k, cg);
+    dazu(k, glu::spieler);
+    dazu(k, glu::spielerZwilling);
+    dazu(k, k12);
+    dazu(k, tischcg::tz);
+    return rest(mode, k);
 }
 
 // The boxes of the cards that are not in the longest run the two lists have in common, in
@@ -479,6 +473,7 @@ Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen)
     const bool steht = stand(mode, bild.stand);
     if (steht && bild.da && bild.stand == bild.behalten && gleicheAntworten(bild.behaltene))
         return bild.zuletzt = Weg::Legen;
+    bild.rest.clear();
     if (!rest(mode, bild.rest)) return bild.zuletzt = Weg::Zeichnen;
     glGetIntegerv(GL_VIEWPORT, bild.sicht);
     glGetDoublev(GL_PROJECTION_MATRIX, bild.projektion);
