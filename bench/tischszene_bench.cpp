@@ -4,7 +4,7 @@
 // percentile, and the draw batches (glBegin), vertices and matrix/state reads per frame.
 //
 //   build/tischszene_bench [--size 1024x768] [--frames 60] [--repeat 3] [--shots DIR] [--zwei 1]
-//                          [--bild 0] [--szene 0] [--fragmente 1]
+//                          [--bild 0] [--szene 0] [--fragmente 1] [--flug 1]
 //
 // Five frames settle each scene first: the textures and lists, then the kept picture of the
 // room and the table, then the kept picture of the whole scene, which the measured frames lay as
@@ -12,6 +12,9 @@
 // --zwei 1 draws the light maps in their own pass, as on a context without a second texture unit.
 // --bild 0 draws the room and the table in every frame, as while the view moves.
 // --szene 0 draws the scene in every frame, as while something on the table moves.
+// --flug 1 keeps something on the table moving through the table's own motion: a card flies
+// from one stack to another and back, frame by frame, and a card of the human's hand stands
+// raised and sways. The kept scene is then drawn only where they were and are.
 // --fragmente 1 counts instead of timing: the fragments the renderer shades (its fragment shader
 // invocations, whether or not they pass the tests) and the primitives it is given, in one frame.
 // Unlike the time these do not change with the machine's load, so two builds compare on them
@@ -36,6 +39,7 @@
 #include "games/casino/holdem_preflop.h"
 #include "harness/lib/harness.h"
 #include "table/gl/render_fixture.h"
+#include "table/glu.h"
 #include "table/hintergrund.h"
 #include "table/szenenbild.h"
 #include "table/tischteile.h"
@@ -170,6 +174,26 @@ bool skatTisch() {
     return true;
 }
 
+// The next step of the motion --flug 1 keeps up: a card set flying where none flies, the
+// human's middle hand card raised, then one frame of the table's motion.
+void bewegen() {
+    const auto oben = [](int stapel) { return glu::spieler[stapel - 1].anz; };
+    // a flight over some twenty frames (the deal's own speed lands a card in one)
+    envParam.kartenSpeed = 30;
+    if (glu::zugliste.anz == 0) {
+        static bool hin = true;
+        const int von = hin ? 11 : 13, nach = hin ? 13 : 11;
+        if (oben(von) > 0) glu::movecard(von, oben(von), nach, oben(nach) + 1, 0, 2, 0, 0, 0, 0);
+        hin = !hin;
+    }
+    const int mitte = (oben(1) + 1) / 2;
+    if (mitte >= 1) {
+        TBewegung& b = glu::spieler[0].at(mitte).bewegung;
+        if (!b.active) glu::liftcard(b, 1, 1, mitte);
+    }
+    glu::stepanimation(glu::FrameTime{60});
+}
+
 void optionen(uint8_t modus) {
     glu::renderOptions.ShadowsOn = modus == 4;
     glu::renderOptions.ReflectionOn = modus == 4;
@@ -214,7 +238,7 @@ bool bild(const std::filesystem::path& datei) {
 
 int main(int argc, char** argv) {
     int frames = 60, repeat = 3;
-    bool mitBild = true, fragmente = false;
+    bool mitBild = true, fragmente = false, flug = false;
     std::string shots;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
@@ -229,6 +253,8 @@ int main(int argc, char** argv) {
             mitBild = v != "0";
         else if (a == "--szene")
             szenenbild::an = v != "0";
+        else if (a == "--flug")
+            flug = v != "0";
         else if (a == "--fragmente")
             fragmente = v != "0";
         else if (a == "--shots")
@@ -259,15 +285,23 @@ int main(int argc, char** argv) {
             glu::drawwithreflection(s.modus, false);
             glFinish();
         };
-        for (int f = 0; f < 5; ++f) zeichnen();
+        for (int f = 0; f < 5; ++f) {
+            if (flug) bewegen();
+            zeichnen();
+        }
         if (!shots.empty()) {
             std::filesystem::create_directories(shots);
             if (!bild(std::filesystem::path(shots) / (std::string(s.name) + ".bmp"))) return 1;
             continue;
         }
         if (fragmente) {
-            const long f = rendertest::countQuery(rendertest::kFragmentShaderInvocations, zeichnen);
-            const long p = rendertest::countQuery(kPrimitives, zeichnen);
+            // (with --flug 1 a frame of the motion)
+            const auto einer = [&] {
+                if (flug) bewegen();
+                zeichnen();
+            };
+            const long f = rendertest::countQuery(rendertest::kFragmentShaderInvocations, einer);
+            const long p = rendertest::countQuery(kPrimitives, einer);
             std::printf("%-8s %10ld %10ld\n", s.name, f, p);
             continue;
         }
@@ -275,6 +309,8 @@ int main(int argc, char** argv) {
         batches = vertices = reads = 0;
         for (int r = 0; r < repeat; ++r)
             for (int f = 0; f < frames; ++f) {
+                // the motion's own step is not the drawing's cost
+                if (flug) bewegen();
                 const double t0 = cpuMs();
                 zeichnen();
                 ms.push_back(cpuMs() - t0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/cg.h"
 #include "core/envparam.h"
@@ -308,16 +309,16 @@ void shadowvolume(const float* px, const float* py, const float* pz, int np) {
     shadowvolume(mv, px, py, pz, np);
 }
 
-void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np, bool kurz) {
-    if (np < 3) return;
+int shadowends(const double mv[16], const float* px, const float* py, const float* pz, int np, bool kurz,
+               float* ex, float* ey, float* ez, bool& flip) {
     double inv[9];
-    if (!invertmatrix3(mv, inv)) return;
+    if (np < 3 || !invertmatrix3(mv, inv)) return -1;
     // a light above and to the right of the viewer, as a direction in the piece's frame
     const double lx = -20, ly = -20, lz = -40;
     double d[3];
     for (int r = 0; r < 3; ++r) d[r] = inv[r] * lx + inv[3 + r] * ly + inv[6 + r] * lz;
     const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    if (len <= 0) return;
+    if (len <= 0) return -1;
     for (double& c : d) c /= len;
     // The walls end on a plane a little below the table's lowest edge, closed by a cap there:
     // nothing that writes depth lies beyond it, and every pixel it spares is fill saved.
@@ -330,8 +331,6 @@ void shadowvolume(const double mv[16], const float* px, const float* py, const f
         for (int i = 0; i < 4; ++i) q[j] += shadowPlane[i] * mv[j * 4 + i];
     const double fall = q[0] * d[0] + q[1] * d[1] + q[2] * d[2];
     const bool capped = shadowPlaneSet && fall < -1e-6;
-    float ex[kMaxOutline], ey[kMaxOutline], ez[kMaxOutline];
-    if (np > kMaxOutline) np = kMaxOutline;
     for (int i = 0; i < np; ++i) {
         double t = kFar;
         if (capped) t = std::max(0.0, (-kBelow - (q[0] * px[i] + q[1] * py[i] + q[2] * pz[i] + q[3])) / fall);
@@ -339,11 +338,21 @@ void shadowvolume(const double mv[16], const float* px, const float* py, const f
         ey[i] = py[i] + static_cast<float>(d[1] * t);
         ez[i] = pz[i] + static_cast<float>(d[2] * t);
     }
+    flip = d[2] <= 0;
+    return capped ? 1 : 0;
+}
+
+void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np, bool kurz) {
+    if (np > kMaxOutline) np = kMaxOutline;
+    float ex[kMaxOutline], ey[kMaxOutline], ez[kMaxOutline];
+    bool flip = false;
+    const int ends = shadowends(mv, px, py, pz, np, kurz, ex, ey, ez, flip);
+    if (ends < 0) return;
+    const bool capped = ends == 1;
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glColor4f(1, 1, 1, 1);
     // walls whose winding shows their outside under the volume pass's front face
-    const bool flip = d[2] <= 0;
     glCullFace(shadowFrontPass ? GL_BACK : GL_FRONT);
     glBegin(GL_QUAD_STRIP);
     for (int k = 0; k <= np; ++k) {
@@ -462,6 +471,67 @@ void stackPlace(int stack, Pos6& out) {
 
 }  // namespace
 
+namespace {
+
+// What a card side as this pass draws it depends on, for the kept scene to tell what changed.
+struct CardKey {
+    double mv[16];
+    float w, h, q, qu, bendK, alpha, factor, cropLo, cropHi;
+    int32_t n, rows, bendMode, mirrorStrength, stack;
+    uint32_t texture;
+    uint8_t pass, back, textured, face, poker, human, shade, mirror, unlit, kurz;
+};
+
+// The card's key and the points whose screen hull covers it: its rectangle, as far before and
+// behind it as its bend reaches, and in the shadow pass where its volume ends.
+void measurecard(const Mesh& m, uint32_t texture, bool unlit, bool kurz, const double mv[16]) {
+    CardKey k;
+    std::memset(&k, 0, sizeof k);
+    std::memcpy(k.mv, mv, sizeof k.mv);
+    k.w = m.w;
+    k.h = m.h;
+    k.q = m.q;
+    k.qu = m.qu;
+    k.bendK = m.bendK;
+    k.alpha = m.alpha;
+    k.factor = m.factor;
+    k.cropLo = m.crop.lo;
+    k.cropHi = m.crop.hi;
+    k.n = m.n;
+    k.rows = m.rows;
+    k.bendMode = m.bendMode;
+    k.mirrorStrength = m.mirrorStrength;
+    k.stack = m.stack;
+    k.texture = texture;
+    k.pass = renderPass;
+    k.back = m.back;
+    k.textured = m.textured;
+    k.face = m.face;
+    k.poker = m.poker;
+    k.human = m.human;
+    k.shade = m.shade;
+    k.mirror = m.mirror;
+    k.unlit = unlit;
+    k.kurz = kurz && renderPass == 2;
+    // the largest bend of either kind (see cardbend) over the card's length
+    const float bk = std::fabs(m.bendK);
+    const float bend = m.bendMode == 0 ? 0.0f : std::max(bk * bk / 6400, bk / 100) * 100 / 497 + 0.001f;
+    float px[16], py[16], pz[16];
+    for (int i = 0; i < 8; ++i) {
+        px[i] = i & 1 ? m.w : 0;
+        py[i] = i & 2 ? m.h : 0;
+        pz[i] = i & 4 ? bend : -bend;
+    }
+    int np = 8;
+    if (renderPass == 2) {
+        bool flip = false;
+        if (shadowends(mv, px, py, pz, 8, kurz, px + 8, py + 8, pz + 8, flip) >= 0) np = 16;
+    }
+    szenenbild::stueck(&k, sizeof k, mv, px, py, pz, np);
+}
+
+}  // namespace
+
 void liftoffset(const TBewegung& b, CardArgs& a) {
     if (!b.active || b.kind != 1) return;
     a.x += b.fx;
@@ -515,11 +585,12 @@ void drawcard(const CardArgs& a) {
     }
 
     // texture and colour
+    uint32_t t = 0;
     if (pickingFlag || renderPass == 1) {
         glDisable(GL_TEXTURE_2D);
         treffer::name(static_cast<uint32_t>(pickName));
     } else if (renderPass != 2) {
-        uint32_t t = a.texture;
+        t = a.texture;
         if (renderPass == 3 && a.backSide && a.stack >= 2 && a.stack <= anzSitze && tex.backAlt &&
             envParam.reflection < 56 && t == tex.back)
             t = tex.backAlt;
@@ -632,6 +703,11 @@ void drawcard(const CardArgs& a) {
     const auto offen = tischhooks::tab().bjKarteOffen;
     const bool unlit =
         a.stack == 14 || (cg.spielId == 9 && a.stack == 1 && slot && offen && !offen(1, a.slot));
+    if (szenenbild::messen) {
+        measurecard(m, t, unlit, slot && !moving && innerpilecard(a.stack, a.slot), l.m.m);
+        if (cullHere) glPopAttrib();
+        return;
+    }
     if (unlit) glDisable(GL_LIGHTING);
     notecard(a.stack, a.slot, m.w, m.h, l.m.m);
     if (treffer::aktiv()) treffer::lage(l.m.m);

@@ -25,6 +25,11 @@ void shadowvolume(const float* px, const float* py, const float* pz, int np);
 // top instead of below the table's lowest edge: for a piece whose shadow under the top other
 // volumes hold.
 constexpr int kMaxOutline = 128;
+// Where the volume's walls of those points end (ex, ey, ez) and which way they wind (flip): 1
+// where they end on the table's plane and are closed by a cap there, 0 where they run far, -1
+// where the frame casts no volume.
+int shadowends(const double mv[16], const float* px, const float* py, const float* pz, int np, bool kurz,
+               float* ex, float* ey, float* ez, bool& flip);
 void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np,
                   bool kurz = false);
 // The resting cards of a face-down pile between its bottom card and its top resting card cast

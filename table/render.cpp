@@ -454,6 +454,29 @@ bool laytabledepth(bool seeThrough) {
     return true;
 }
 
+// The cards each card pass of the frame would draw, measured instead of drawn (see
+// szenenbild::stueck), with the table's plane their shadows end on.
+void measurecards(const FramePlan& p) {
+    tableplane();
+    const uint8_t pass = renderPass, coarse = coarseCards;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    const auto measure = [](uint8_t rp, uint8_t c) {
+        renderPass = rp;
+        coarseCards = c;
+        drawstacks(0);
+    };
+    measure(0, 0);
+    if (p.shadows) measure(2, renderOptions.LowDetailShadows);
+    if (p.reflection) measure(3, renderOptions.LowDetailShadows);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+    renderPass = pass;
+    coarseCards = coarse;
+}
+
 // The kept room and table, and the state their own passes leave behind.
 void laybackground() {
     hintergrund::legen();
@@ -481,15 +504,16 @@ void drawwithreflection(uint8_t mode, bool test) {
     // The whole scene as a kept picture while the view stands still and nothing on the table
     // moves: the overlays from the depth test on are drawn over it.
     // Frames that keep no room (the pick, the warm-up, a test frame) leave the scene's picture be.
-    const Weg szene = keep ? szenenbild::waehlen(weg == Weg::Legen, mode) : szenenbild::auslassen();
+    const Weg szene = keep ? szenenbild::waehlen(weg == Weg::Legen, mode, [&] { measurecards(p); })
+                           : szenenbild::auslassen();
     bool gelegt = szene == Weg::Legen && szenenbild::legen();
-    for (int i = 0; i < p.n; ++i) {
-        const FrameStep& f = p.s[i];
-        if (f.step == Step::DepthLequal) {
-            if (szene == Weg::Aufnehmen) szenenbild::aufnehmen();
-            gelegt = false;
-        }
-        if (gelegt) continue;
+    // Where only cards changed, the kept scene is laid and the frame drawn over it where they
+    // were and are, from those rectangles cleared as the frame began: every step works pixel by
+    // pixel, so there it gives the frame drawn in full, and nothing that moved reaches beyond.
+    int r[4][4];
+    const int teile = szene == Weg::Aufnehmen ? szenenbild::teil(r, 4) : 0;
+    const bool teil = teile > 0 && szenenbild::unterlegen();
+    const auto step = [&](const FrameStep& f) {
         switch (f.step) {
             case Step::Scene:
                 if (weg == Weg::Legen && f.layer <= 1 && (f.kind == 0 || f.kind == 1)) {
@@ -557,7 +581,58 @@ void drawwithreflection(uint8_t mode, bool test) {
                 if (tableDepth) laycards();
                 break;
         }
+    };
+    const auto schritte = [&](int von, int bis) {
+        for (int i = von; i < bis; ++i) {
+            const FrameStep& f = p.s[i];
+            if (f.step == Step::DepthLequal) {
+                if (teil) glDisable(GL_SCISSOR_TEST);
+                if (szene == Weg::Aufnehmen) szenenbild::aufnehmen();
+                gelegt = false;
+            }
+            if (!gelegt) step(f);
+        }
+    };
+    int start = 0;
+    if (teil) {
+        while (start < p.n && p.s[start].step != Step::DepthLequal) ++start;
+        for (int k = 0; k < teile; ++k) {
+            // each rectangle's pass starts from the state the frame started with; the last one's
+            // state is the frame's
+            const bool letzte = k + 1 == teile;
+            const uint8_t pass = renderPass, coarse = coarseCards, front = shadowFrontPass;
+            const float sign = mirrorSign;
+            if (!letzte) {
+                glPushAttrib(GL_ALL_ATTRIB_BITS);
+                glMatrixMode(GL_PROJECTION);
+                glPushMatrix();
+                glMatrixMode(GL_MODELVIEW);
+                glPushMatrix();
+            }
+            glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_TRUE);
+            glStencilMask(~0u);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(r[k][0], r[k][1], r[k][2], r[k][3]);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glPopAttrib();
+            glEnable(GL_SCISSOR_TEST);
+            schritte(0, start);
+            if (!letzte) {
+                glMatrixMode(GL_PROJECTION);
+                glPopMatrix();
+                glMatrixMode(GL_MODELVIEW);
+                glPopMatrix();
+                glPopAttrib();
+                renderPass = pass;
+                coarseCards = coarse;
+                shadowFrontPass = front;
+                mirrorSign = sign;
+            }
+        }
     }
+    schritte(start, p.n);
     frameprojection(nullptr);
 }
 

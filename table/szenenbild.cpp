@@ -4,6 +4,8 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 
 #include "core/cg.h"
@@ -22,6 +24,8 @@
 namespace szenenbild {
 
 bool an = true;
+bool teilweise = true;
+bool messen = false;
 bool (*chipStand)(std::vector<uint8_t>& k) = nullptr;
 
 using hintergrund::Weg;
@@ -191,15 +195,39 @@ bool laden() {
     return gl.da;
 }
 
+using Kasten = std::array<int, 4>;  // x0, y0, x1, y1 (the ends excluded)
+
+// A card side as measured: a digest of its key and its box on the screen (x0, y0, x1, y1, the
+// ends excluded).
+struct Stueck {
+    uint64_t schluessel = 0;
+    int box[4] = {};
+    bool operator==(const Stueck& o) const { return schluessel == o.schluessel; }
+};
+
+uint64_t fnv(const void* p, size_t n, uint64_t h = 1469598103934665603ull) {
+    const auto* b = static_cast<const uint8_t*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
 struct Bild {
     GLuint fbo = 0, farbe = 0, tiefe = 0;
     GLint vp[4] = {};
     bool da = false, kaputt = false;
-    std::vector<uint8_t> stand, letzter, behalten;  // this frame's, the last frame's, the picture's
+    std::vector<uint8_t> stand, behalten;  // this frame's and the picture's
     std::vector<Antwort> antworten, letzte, behaltene;
     Zustand zustand;
     std::vector<uint32_t> tiefenWerte;
     Weg zuletzt = Weg::Zeichnen;
+    // all but the cards, this frame's and the picture's
+    std::vector<uint8_t> rest, restBehalten;
+    // the cards measured this frame, and those of the picture
+    std::vector<Stueck> stuecke, stueckeBehalten;
+    double projektion[16] = {};
+    GLint sicht[4] = {};
+    bool teil = false;
+    std::vector<Kasten> rechtecke;
 };
 Bild bild;
 
@@ -209,22 +237,17 @@ void dazu(std::vector<uint8_t>& k, const T& v) {
     k.insert(k.end(), p, p + sizeof(T));
 }
 
-// Everything the scene is drawn from besides the room's own state (which the kept room holds):
-// the game record, the stacks and their cards, the table's stand-in values, the pointer's
-// hover, the design values, the switches that choose how cards are drawn, the chips. False
-// while moves are under way.
-bool stand(uint8_t mode, std::vector<uint8_t>& k) {
-    k.clear();
-    if (glu::zugliste.anz != 0) return false;
+// What the scene is drawn from besides the room (which the kept room holds) and its cards
+// (which their measure holds), appended to `k`: the pointer's hover, the design values, the
+// switches that choose how cards are drawn, the chips; false while chips fly. The games that
+// write labels on cards have no part-drawn frames: a label reaches beyond its card.
+bool rest(uint8_t mode, std::vector<uint8_t>& k) {
     dazu(k, mode);
-    dazu(k, cg);
-    dazu(k, glu::spieler);
-    dazu(k, glu::spielerZwilling);
+    dazu(k, cg.spielId);
+    dazu(k, glu::labelgame(cg.spielId));
     dazu(k, glu::anzSitze);
     dazu(k, glu::anzTischStapel);
     dazu(k, glu::bjEroeffnung);
-    dazu(k, k12);
-    dazu(k, tischcg::tz);
     dazu(k, glu::hover);
     dazu(k, envParam);
     dazu(k, glu::translucentVariant);
@@ -232,7 +255,100 @@ bool stand(uint8_t mode, std::vector<uint8_t>& k) {
     dazu(k, glu::cardDepthFirst);
     dazu(k, glu::innerPileShort);
     dazu(k, glu::sceneFrozen);
+    // the hooks themselves: a frame records only the questions it asked, and one without a hook
+    // asks none
+    dazu(k, glu::cardLabel);
+    dazu(k, glu::cardPulse);
+    dazu(k, glu::pokerSeatState);
+    dazu(k, glu::schnapsenTalonZu);
+    dazu(k, glu::schnapsenPaarKarteOffen);
     return !glu::chipDraw || (chipStand && chipStand(k));
+}
+
+// Everything the scene is drawn from besides the room's own state: the game record, the stacks
+// and their cards, the table's stand-in values, and the rest. False while moves are under way.
+bool stand(uint8_t mode, std::vector<uint8_t>& k) {
+    k.clear();
+    if (glu::zugliste.anz != 0) return false;
+    dazu(k, cg);
+    dazu(k, glu::spieler);
+    dazu(k, glu::spielerZwilling);
+    dazu(k, k12);
+    dazu(k, tischcg::tz);
+    return rest(mode, k);
+}
+
+// The boxes of the cards that are not in the longest run the two lists have in common, in
+// order: a card that changed, came or went, or was drawn before another it was drawn after.
+void geaendert(const std::vector<Stueck>& a, const std::vector<Stueck>& b, std::vector<Kasten>& r) {
+    r.clear();
+    size_t vorn = 0, hinten = 0;
+    while (vorn < a.size() && vorn < b.size() && a[vorn] == b[vorn]) ++vorn;
+    while (hinten + vorn < a.size() && hinten + vorn < b.size() &&
+           a[a.size() - 1 - hinten] == b[b.size() - 1 - hinten])
+        ++hinten;
+    const size_t n = a.size() - vorn - hinten, m = b.size() - vorn - hinten;
+    std::vector<uint8_t> inA(n, 0), inB(m, 0);
+    if (n > 0 && m > 0) {
+        // lengths of the common runs of the tails
+        std::vector<uint16_t> l((n + 1) * (m + 1), 0);
+        const auto at = [&](size_t i, size_t j) -> uint16_t& { return l[i * (m + 1) + j]; };
+        for (size_t i = n; i-- > 0;)
+            for (size_t j = m; j-- > 0;)
+                at(i, j) = a[vorn + i] == b[vorn + j] ? static_cast<uint16_t>(at(i + 1, j + 1) + 1)
+                                                      : std::max(at(i + 1, j), at(i, j + 1));
+        for (size_t i = 0, j = 0; i < n && j < m;) {
+            if (a[vorn + i] == b[vorn + j]) {
+                inA[i++] = inB[j++] = 1;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    const auto dazu = [&](const Stueck& s) {
+        if (s.box[2] > s.box[0] && s.box[3] > s.box[1]) r.push_back({s.box[0], s.box[1], s.box[2], s.box[3]});
+    };
+    for (size_t i = 0; i < n; ++i)
+        if (!inA[i]) dazu(a[vorn + i]);
+    for (size_t j = 0; j < m; ++j)
+        if (!inB[j]) dazu(b[vorn + j]);
+}
+
+long flaeche(const Kasten& k) { return static_cast<long>(k[2] - k[0]) * (k[3] - k[1]); }
+
+Kasten vereint(const Kasten& a, const Kasten& b) {
+    return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
+}
+
+// The boxes as a few rectangles: each frame step is drawn once per rectangle, so two apart (a
+// raised hand card and a card in flight) cost their own areas, not the one around both. Those
+// whose union costs little more than they do apart become one, and at most kRechtecke remain.
+constexpr int kRechtecke = 4;
+void zusammenfassen(std::vector<Kasten>& k) {
+    for (bool weiter = true; weiter && k.size() > 1;) {
+        weiter = false;
+        size_t bi = 0, bj = 1;
+        long best = 0;
+        for (size_t i = 0; i < k.size(); ++i)
+            for (size_t j = i + 1; j < k.size(); ++j) {
+                // the area the union adds (less than none where they overlap); a rectangle more
+                // costs a pass over the frame's steps, about what some ten thousand pixels of
+                // fill cost
+                const long mehr = flaeche(vereint(k[i], k[j])) - flaeche(k[i]) - flaeche(k[j]);
+                if ((i == 0 && j == 1) || mehr < best) {
+                    best = mehr;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        if (best <= 10000 || k.size() > static_cast<size_t>(kRechtecke)) {
+            k[bi] = vereint(k[bi], k[bj]);
+            k.erase(k.begin() + static_cast<std::ptrdiff_t>(bj));
+            weiter = true;
+        }
+    }
 }
 
 bool anlegen(const GLint vp[4]) {
@@ -273,13 +389,16 @@ bool anlegen(const GLint vp[4]) {
 // The picture is kept upside down: a window's rows lie top first, and a blit that turns the rows
 // over on the way is a plain copy of memory on the software renderer, where one that keeps them
 // is a quad drawn through a shader, several milliseconds a buffer at 1024 x 768.
-bool kopieren(GLuint fenster, bool insBild, GLenum lesePuffer, GLbitfield was) {
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_PIXEL_MODE_BIT);
+// Only the rectangle `r` (x0, y0, x1, y1 in the window) where one is given.
+bool kopieren(GLuint fenster, bool insBild, GLenum lesePuffer, GLbitfield was, const int* r = nullptr) {
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_PIXEL_MODE_BIT |
+                 GL_SCISSOR_BIT);
     GLint lesen = 0, schreiben = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &lesen);
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &schreiben);
     while (glGetError() != GL_NO_ERROR) {
     }
+    glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(~0u);
@@ -287,7 +406,11 @@ bool kopieren(GLuint fenster, bool insBild, GLenum lesePuffer, GLbitfield was) {
     glReadBuffer(insBild ? lesePuffer : GL_COLOR_ATTACHMENT0);
     gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, insBild ? bild.fbo : fenster);
     const GLint* v = bild.vp;
-    const GLint f[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]}, b[4] = {0, v[3], v[2], 0};
+    const GLint ganz[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
+    const GLint* w = r ? r : ganz;
+    // the same rectangle in the picture, turned over
+    const GLint f[4] = {w[0], w[1], w[2], w[3]},
+                b[4] = {w[0] - v[0], v[3] - (w[1] - v[1]), w[2] - v[0], v[3] - (w[3] - v[1])};
     const GLint* q = insBild ? f : b;
     const GLint* z = insBild ? b : f;
     gl.blitFramebuffer(q[0], q[1], q[2], q[3], z[0], z[1], z[2], z[3], was, GL_NEAREST);
@@ -300,56 +423,142 @@ bool kopieren(GLuint fenster, bool insBild, GLenum lesePuffer, GLbitfield was) {
 
 // Depth and stencil as read, into the picture's texture: a blit from the window's buffer samples
 // the depth as a number and writes it back, and is a unit or two off in the last of its 24 bits.
-bool tiefeAufnehmen() {
+bool tiefeAufnehmen(const int* r = nullptr) {
     const GLint* v = bild.vp;
+    const GLint ganz[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
+    const GLint* w = r ? r : ganz;
+    const GLint breite = w[2] - w[0], hoehe = w[3] - w[1];
     std::vector<uint32_t>& px = bild.tiefenWerte;
-    px.resize(static_cast<size_t>(v[2]) * static_cast<size_t>(v[3]));
+    px.resize(static_cast<size_t>(breite) * static_cast<size_t>(hoehe));
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPushAttrib(GL_SCISSOR_BIT);
+    glDisable(GL_SCISSOR_TEST);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     while (glGetError() != GL_NO_ERROR) {
     }
-    glReadPixels(v[0], v[1], v[2], v[3], GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, px.data());
+    glReadPixels(w[0], w[1], breite, hoehe, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, px.data());
     // upside down, as the picture's colour (see kopieren)
-    const auto zeile = static_cast<size_t>(v[2]);
-    for (size_t oben = 0, unten = static_cast<size_t>(v[3]); oben + 1 < unten; ++oben, --unten)
+    const auto zeile = static_cast<size_t>(breite);
+    for (size_t oben = 0, unten = static_cast<size_t>(hoehe); oben + 1 < unten; ++oben, --unten)
         std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(oben * zeile),
                          px.begin() + static_cast<std::ptrdiff_t>((oben + 1) * zeile),
                          px.begin() + static_cast<std::ptrdiff_t>((unten - 1) * zeile));
     GLint altTex = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &altTex);
     glBindTexture(GL_TEXTURE_2D, bild.tiefe);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, v[2], v[3], GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, px.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, w[0] - v[0], v[3] - (w[3] - v[1]), breite, hoehe, GL_DEPTH_STENCIL,
+                    GL_UNSIGNED_INT_24_8, px.data());
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(altTex));
+    glPopAttrib();
     glPopClientAttrib();
     return glGetError() == GL_NO_ERROR;
 }
 
 }  // namespace
 
-Weg waehlen(bool moeglich, uint8_t mode) {
+Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen) {
     // the answers a drawn frame got are the ones the next frame asks again
     if (bild.zuletzt != Weg::Legen) bild.letzte.swap(bild.antworten);
     bild.antworten.clear();
+    bild.teil = false;
     if (!an || !moeglich || bild.kaputt) {
         bild.da = false;
-        bild.letzter.clear();
         return bild.zuletzt = Weg::Zeichnen;
     }
     // the chips' upkeep, which their pass does first, may change their stacks
     if (glu::chipDraw) glu::chipDraw(6);
-    if (!stand(mode, bild.stand)) {
-        bild.letzter.clear();
-        return bild.zuletzt = Weg::Zeichnen;
-    }
-    if (bild.da && bild.stand == bild.behalten && gleicheAntworten(bild.behaltene))
+    const bool steht = stand(mode, bild.stand);
+    if (steht && bild.da && bild.stand == bild.behalten && gleicheAntworten(bild.behaltene))
         return bild.zuletzt = Weg::Legen;
-    const bool wieZuletzt =
-        !bild.letzter.empty() && bild.stand == bild.letzter && gleicheAntworten(bild.letzte);
-    bild.letzter = bild.stand;
-    return bild.zuletzt = wieZuletzt ? Weg::Aufnehmen : Weg::Zeichnen;
+    bild.rest.clear();
+    if (!rest(mode, bild.rest)) return bild.zuletzt = Weg::Zeichnen;
+    glGetIntegerv(GL_VIEWPORT, bild.sicht);
+    glGetDoublev(GL_PROJECTION_MATRIX, bild.projektion);
+    bild.stuecke.clear();
+    messen = true;
+    vermessen();
+    messen = false;
+    if (bild.da && bild.rest == bild.restBehalten && !glu::labelgame(cg.spielId)) {
+        std::vector<Kasten>& r = bild.rechtecke;
+        geaendert(bild.stueckeBehalten, bild.stuecke, r);
+        if (r.empty()) {
+            // nothing drawn changed: the picture stands for this state too
+            bild.behalten = steht ? bild.stand : std::vector<uint8_t>{};
+            return bild.zuletzt = Weg::Legen;
+        }
+        zusammenfassen(r);
+        // rectangles of most of the screen cost their copies on top of a whole frame's drawing
+        long summe = 0;
+        for (const Kasten& k : r) summe += flaeche(k);
+        bild.teil = teilweise && static_cast<double>(summe) <= 0.6 * bild.sicht[2] * bild.sicht[3];
+    }
+    if (!steht) bild.stand.clear();
+    return bild.zuletzt = Weg::Aufnehmen;
+}
+
+void stueck(const void* schluessel, size_t n, const double mv[16], const float* px, const float* py,
+            const float* pz, int np) {
+    const GLint* v = bild.sicht;
+    Stueck s;
+    s.schluessel = fnv(schluessel, n);
+    const int ganz[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
+    double lo[2] = {1e30, 1e30}, hi[2] = {-1e30, -1e30};
+    const double* p = bild.projektion;
+    bool vorn = true;
+    for (int i = 0; i < np && vorn; ++i) {
+        const double e[4] = {mv[0] * px[i] + mv[4] * py[i] + mv[8] * pz[i] + mv[12],
+                             mv[1] * px[i] + mv[5] * py[i] + mv[9] * pz[i] + mv[13],
+                             mv[2] * px[i] + mv[6] * py[i] + mv[10] * pz[i] + mv[14],
+                             mv[3] * px[i] + mv[7] * py[i] + mv[11] * pz[i] + mv[15]};
+        double c[4];
+        for (int k = 0; k < 4; ++k) c[k] = p[k] * e[0] + p[4 + k] * e[1] + p[8 + k] * e[2] + p[12 + k] * e[3];
+        // a point at or behind the eye has no place on the screen: the card may be anywhere
+        vorn = c[3] > 1e-6;
+        if (!vorn) break;
+        for (int k = 0; k < 2; ++k) {
+            const double f = v[k] + (c[k] / c[3] + 1) / 2 * v[k + 2];
+            lo[k] = std::min(lo[k], f);
+            hi[k] = std::max(hi[k], f);
+        }
+    }
+    std::copy(ganz, ganz + 4, s.box);
+    if (vorn && np > 0) {
+        // two pixels' margin for the rasteriser's rounding of edges and the rows a line may take
+        for (int k = 0; k < 2; ++k) {
+            s.box[k] = std::max(ganz[k], static_cast<int>(std::max(-1e9, std::floor(lo[k]))) - 2);
+            s.box[k + 2] = std::min(ganz[k + 2], static_cast<int>(std::min(1e9, std::ceil(hi[k]))) + 2);
+        }
+    }
+    bild.stuecke.push_back(s);
+}
+
+int teil(int r[][4], int n) {
+    if (!bild.teil) return 0;
+    int k = 0;
+    for (const Kasten& w : bild.rechtecke) {
+        if (k == n) break;
+        r[k][0] = w[0];
+        r[k][1] = w[1];
+        r[k][2] = w[2] - w[0];
+        r[k][3] = w[3] - w[1];
+        ++k;
+    }
+    return k;
+}
+
+bool unterlegen() {
+    GLint fb = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fb);
+    if (kopieren(static_cast<GLuint>(fb), false, 0,
+                 GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT))
+        return true;
+    bild.kaputt = true;
+    bild.da = false;
+    bild.teil = false;
+    return false;
 }
 
 Weg auslassen() { return bild.zuletzt = Weg::Zeichnen; }
@@ -361,11 +570,17 @@ void aufnehmen() {
     glGetIntegerv(GL_VIEWPORT, vp);
     glGetIntegerv(GL_DRAW_BUFFER, &ziel);
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fb);
-    if (!anlegen(vp) ||
-        !kopieren(static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel), GL_COLOR_BUFFER_BIT) ||
-        !tiefeAufnehmen() ||
-        // the depth this frame goes on with is the one the frames that lay the picture get
-        !kopieren(static_cast<GLuint>(fb), false, 0, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)) {
+    // a frame drawn in part changed the picture only in its rectangles
+    const size_t n = bild.teil ? bild.rechtecke.size() : 1;
+    bool ok = anlegen(vp);
+    for (size_t i = 0; i < n && ok; ++i) {
+        const int* r = bild.teil ? bild.rechtecke[i].data() : nullptr;
+        ok = kopieren(static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel), GL_COLOR_BUFFER_BIT, r) &&
+             tiefeAufnehmen(r) &&
+             // the depth this frame goes on with is the one the frames that lay the picture get
+             kopieren(static_cast<GLuint>(fb), false, 0, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, r);
+    }
+    if (!ok) {
         bild.kaputt = true;
         bild.da = false;
         return;
@@ -373,6 +588,8 @@ void aufnehmen() {
     lesen(bild.zustand);
     bild.behalten = bild.stand;
     bild.behaltene = bild.antworten;
+    bild.restBehalten = bild.rest;
+    bild.stueckeBehalten = bild.stuecke;
     bild.da = true;
 }
 
@@ -392,8 +609,8 @@ bool legen() {
 
 void vergessen() {
     bild.da = false;
-    bild.letzter.clear();
     bild.behalten.clear();
+    bild.stueckeBehalten.clear();
 }
 
 void merken(Frage f, int a, int b, uint64_t wert) {

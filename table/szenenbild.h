@@ -7,7 +7,9 @@
 // stencil. It builds on the kept room and table (hintergrund): only while that one is laid,
 // that is while the view and everything the room is drawn from stand still.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,13 +19,27 @@ namespace szenenbild {
 
 // Off (for comparing pictures) every frame draws its scene.
 extern bool an;
+// Off (for comparing pictures) a frame in which cards changed draws its scene in full (and keeps
+// it), where it would draw it only where they changed.
+extern bool teilweise;
 
 // The way for this frame's scene in the frame mode `mode` (see glu::framemode); `moeglich` false
 // where the room and the table are not laid from their kept picture (the scene is drawn, and a
-// kept one forgotten). As with the room, a picture is kept only once two frames in a row were
-// drawn from the same state: anything in motion changes that state from frame to frame and is
-// drawn in full.
-hintergrund::Weg waehlen(bool moeglich, uint8_t mode);
+// kept one forgotten). `vermessen` runs the scene's card passes with `messen` on. A frame that
+// draws keeps its picture. Where only cards changed since the kept picture, and all else the
+// scene is drawn from is as it was, the frame is drawn only where they were and are (teil).
+hintergrund::Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen);
+// While on, the cards are measured instead of drawn (see stueck).
+extern bool messen;
+// One card side as its pass would draw it: its key (every value its drawing depends on, `n`
+// bytes) and points in the frame `mv` whose hull on the screen covers all it touches.
+void stueck(const void* schluessel, size_t n, const double mv[16], const float* px, const float* py,
+            const float* pz, int np);
+// A frame that draws its scene only in part: its rectangles (x, y, width, height in the window),
+// at most n of them; 0 for a frame drawn in full.
+int teil(int r[][4], int n);
+// Lays the kept colour, depth and stencil for a frame drawn in part, and leaves the state be.
+bool unterlegen();
 // A frame that keeps no room (the pick, the warm-up, a test frame): its scene is drawn (the way
 // returned), a kept picture stays.
 hintergrund::Weg auslassen();

@@ -1,6 +1,7 @@
 // The table drawn on a real GL context (Xvfb with Mesa's software renderer), read back.
 #include <gtest/gtest.h>
 
+#include "platform/ticks.h"
 #include "render_fixture.h"
 #include "table/flugkarten.h"
 #include "table/kartenmesh.h"
@@ -411,7 +412,7 @@ std::vector<uint8_t> drawnInFull(uint8_t mode) {
 // The whole scene laid from its kept picture gives the frame drawn in full, to the byte: with
 // each effect, from every camera, in each table shape, see-through or not. The room's picture is
 // kept in the second frame and laid from the third; the scene's, which needs the room laid,
-// is kept in the fourth and laid from the fifth on. A shaped table, whose room is laid only in
+// is kept in the third and laid from the fourth on. A shaped table, whose room is laid only in
 // the mirror's frames, keeps no scene without a mirror either.
 TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
     using hintergrund::Weg;
@@ -428,7 +429,7 @@ TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
         {0, 0, 30, 4, 1, true},  {1, 0, 45, 4, 2, true},  {1, 0, 45, 2, 3, true}, {2, 40, 25, 4, 0, true},
         {2, 40, 25, 0, 1, true}, {3, 0, 20, 2, 0, false}, {3, 0, 20, 4, 0, true},
     };
-    const Weg kept[6] = {Weg::Zeichnen, Weg::Zeichnen, Weg::Zeichnen, Weg::Aufnehmen, Weg::Legen, Weg::Legen};
+    const Weg kept[6] = {Weg::Zeichnen, Weg::Zeichnen, Weg::Aufnehmen, Weg::Legen, Weg::Legen, Weg::Legen};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "shape " << c.rund << " see-through " << c.transparenz << " reflection "
@@ -457,10 +458,13 @@ TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
     glu::kameraWinkel = 0;
 }
 
-// A laid scene gives way to the scene drawn in full as soon as anything on the table changes:
-// a card, the card under the pointer, a card lifting, the cards' label hook's answer, a chip
-// hook without a state of its chips, the frame's effects. The frame then is the one drawn in
-// full.
+// A laid scene gives way as soon as anything drawn on the table changes: a card, the card under
+// the pointer, the cards' label hook's answer, a chip hook without a state of its chips, the
+// frame's effects. A change of cards alone is drawn only where they lie; the card under the
+// pointer, a label and the effects draw the scene in full; all keep the new picture, but for
+// chips that cannot say their state. A change that leaves every card as drawn (a face-down
+// card's face, a lift not yet under way) leaves the picture laid. The frame is always the one
+// drawn in full.
 TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
     using hintergrund::Weg;
     static std::string beschriftung;
@@ -468,25 +472,29 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
         const char* what;
         std::function<void()> apply;
         bool seen;  // the change shows in the picture
+        Weg weg;
+        bool teil;  // drawn only where cards changed
     };
     const Change changes[] = {
-        {"a hand card", [] { std::swap(glu::spieler[0].at(1).c, glu::spieler[0].at(10).c); }, true},
-        {"a talon card", [] { glu::spieler[10].at(1).c.t = glu::spieler[10].at(1).c.t % 8 + 1; }, false},
-        {"the card under the pointer", [] { glu::hover.handCard = 4; }, false},
+        {"a hand card", [] { std::swap(glu::spieler[0].at(1).c, glu::spieler[0].at(10).c); }, true,
+         Weg::Aufnehmen, true},
+        {"a talon card", [] { glu::spieler[10].at(1).c.t = glu::spieler[10].at(1).c.t % 8 + 1; }, false,
+         Weg::Legen, false},
+        {"the card under the pointer", [] { glu::hover.handCard = 4; }, false, Weg::Aufnehmen, false},
         {"a card lifting",
          [] {
              glu::spieler[0].at(5).bewegung.active = 1;
              glu::spieler[0].at(5).bewegung.kind = 1;
              glu::spieler[0].at(5).bewegung.progress = 0.5f;
          },
-         false},
+         false, Weg::Legen, false},
         {"the label hook's answer",
          [] {
              cg.spielId = 9;
              glu::cardLabel = [](int, int) { return beschriftung; };
          },
-         false},
-        {"a chip hook without state", [] { glu::chipDraw = [](uint8_t) {}; }, false},
+         false, Weg::Zeichnen, false},
+        {"a chip hook without state", [] { glu::chipDraw = [](uint8_t) {}; }, false, Weg::Zeichnen, false},
     };
     for (const uint8_t mode : {uint8_t{0}, uint8_t{4}})
         for (const auto& c : changes) {
@@ -500,23 +508,26 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
             const std::vector<uint8_t> before = picture();
             c.apply();
             frame(mode);
-            EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
+            EXPECT_EQ(szenenbild::zuletzt(), c.weg);
+            int r[4][4];
+            EXPECT_EQ((szenenbild::teil(r, 4) > 0), c.teil);
             const std::vector<uint8_t> after = picture();
             if (c.seen) {
                 EXPECT_FALSE(after == before);
             }
             EXPECT_TRUE(drawnInFull(mode) == after);
-            // the label hook gives another answer to the same question: drawn again, and kept
-            // only from the second frame with the same answers
+            // the label hook gives another answer to the same question: drawn again in full, and
+            // laid from the next frame
             if (glu::cardLabel) {
                 // (Black Jack's table is another room: kept again from the second frame)
                 for (int f = 0; f < 4; ++f) frame(mode);
                 ASSERT_EQ(szenenbild::zuletzt(), Weg::Legen);
                 beschriftung = "B";
                 frame(mode);
-                EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
-                frame(mode);
                 EXPECT_EQ(szenenbild::zuletzt(), Weg::Aufnehmen);
+                EXPECT_FALSE((szenenbild::teil(r, 4) > 0));
+                frame(mode);
+                EXPECT_EQ(szenenbild::zuletzt(), Weg::Legen);
             }
         }
     glu::cardLabel = nullptr;
@@ -527,9 +538,119 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
     ASSERT_EQ(szenenbild::zuletzt(), Weg::Legen);
     for (const uint8_t mode : {uint8_t{4}, uint8_t{0}}) {
         frame(mode);
-        EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
+        EXPECT_EQ(szenenbild::zuletzt(), Weg::Aufnehmen);
+        int r[4][4];
+        EXPECT_FALSE((szenenbild::teil(r, 4) > 0));
         EXPECT_TRUE(picture() == drawnInFull(mode));
     }
+}
+
+// The frames of a motion, each drawn after one step of the table's motion, from the same deal
+// and the same kept scene: where `teilweise` the frames in which cards changed are drawn in
+// part, else in full; how many were drawn each way.
+struct Bewegung {
+    std::vector<std::vector<uint8_t>> bilder;
+    int teile = 0, ganz = 0;  // frames drawn in part, in full
+    int mehrere = 0;          // drawn in more than one rectangle
+};
+Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstossen, int frames, bool teilweise) {
+    // the motion's clock goes a frame's time a frame, the same in both runs
+    static uint32_t uhr = 0;
+    uhr = 0;
+    ticks::setSource([] { return uhr; });
+    dealSkat();
+    // a flight over some twenty frames
+    envParam.kartenSpeed = 30;
+    hintergrund::vergessen();
+    szenenbild::vergessen();
+    // The scene kept and laid as the motion begins, in both runs. It is kept once more after
+    // frames that laid it: a frame drawn after laid ones differs from one drawn before any in a
+    // pixel or two (by one in a colour), and the frames compared are all drawn after laid ones.
+    for (int f = 0; f < 6; ++f) frame(mode);
+    szenenbild::vergessen();
+    for (int f = 0; f < 3; ++f) frame(mode);
+    szenenbild::teilweise = teilweise;
+    anstossen();
+    Bewegung b;
+    for (int f = 0; f < frames; ++f) {
+        uhr += 17;
+        glu::stepanimation(glu::FrameTime{60});
+        frame(mode);
+        int r[4][4];
+        const int n = szenenbild::teil(r, 4);
+        b.teile += n > 0;
+        b.mehrere += n > 1;
+        b.ganz += szenenbild::zuletzt() != hintergrund::Weg::Legen && !(szenenbild::teil(r, 4) > 0);
+        b.bilder.push_back(picture());
+    }
+    szenenbild::teilweise = true;
+    ticks::resetSource();
+    return b;
+}
+
+// While cards move and all else stands, the kept scene is laid and drawn again only where the
+// moving cards were and are (with their shadows and mirror images): every frame equals, to the
+// byte, the one drawn in full, in each effect, at two viewports (one off the window's corner).
+// Boxes that left out a card's shadow or its mirror image, or its bend, would leave the old
+// card's shadow or image standing in the picture.
+TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
+    struct Motion {
+        const char* what;
+        std::function<void()> anstossen;
+        int frames;
+    };
+    const Motion motions[] = {
+        {"a talon card flying to the trick",
+         [] { ASSERT_TRUE(glu::movecard(11, 2, 13, 1, 0, 2, 0, 0, 0, 0)); }, 14},
+        {"a hand card raised and swaying", [] { glu::liftcard(glu::spieler[0].at(5).bewegung, 1, 1, 5); },
+         10},
+        {"a hand card played onto the table",
+         [] { ASSERT_TRUE(glu::movecard(1, 3, 12, 1, 0, 2, 0, 0, 0, 0)); }, 14},
+        // apart on the screen: drawn in rectangles of their own
+        {"a hand card swaying while a talon card flies",
+         [] {
+             glu::liftcard(glu::spieler[0].at(9).bewegung, 1, 1, 9);
+             ASSERT_TRUE(glu::movecard(11, 2, 13, 1, 0, 2, 0, 0, 0, 0));
+         },
+         14},
+    };
+    struct Size {
+        int x, y, w, h;
+    };
+    const Size sizes[] = {{0, 0, W, H}, {40, 30, 640, 360}};
+    auto& g = glstate::gl();
+    // once through first: the first frames in a fresh context differ from later ones in a pixel
+    bewegteFrames(0, motions[0].anstossen, 2, false);
+    int mehrere = 0;
+    for (const Size& sz : sizes)
+        for (const uint8_t mode : {uint8_t{0}, uint8_t{2}, uint8_t{3}, uint8_t{4}})
+            for (const Motion& m : motions) {
+                SCOPED_TRACE(testing::Message() << m.what << " mode " << static_cast<int>(mode)
+                                                << " viewport " << sz.w << "x" << sz.h);
+                glViewport(sz.x, sz.y, sz.w, sz.h);
+                g.ViewWidth = sz.w;
+                g.ViewHeight = sz.h;
+                g.ViewAspect = static_cast<double>(sz.w) / sz.h;
+                const Bewegung voll = bewegteFrames(mode, m.anstossen, m.frames, false);
+                const Bewegung teil = bewegteFrames(mode, m.anstossen, m.frames, true);
+                EXPECT_EQ(voll.teile, 0);
+                EXPECT_GE(voll.ganz, m.frames / 2);
+                // none drawn in full; laid while the move waits for its start
+                EXPECT_EQ(teil.ganz, 0);
+                EXPECT_GE(teil.teile, m.frames / 2);
+                mehrere += teil.mehrere;
+                EXPECT_FALSE(voll.bilder.front() == voll.bilder.back());
+                for (int f = 0; f < m.frames; ++f) {
+                    SCOPED_TRACE(f + 1);
+                    EXPECT_TRUE(teil.bilder[static_cast<size_t>(f)] == voll.bilder[static_cast<size_t>(f)]);
+                }
+            }
+    // the frames drawn in several rectangles are among them
+    EXPECT_GT(mehrere, 0);
+    glViewport(0, 0, W, H);
+    g.ViewWidth = W;
+    g.ViewHeight = H;
+    g.ViewAspect = 4.0 / 3.0;
 }
 
 // The floor shows through a see-through table: a changed floor changes many more pixels under

@@ -339,10 +339,15 @@ TEST_F(CasinoGl, TheSceneWithItsChipsLaidFromItsKeptPictureGivesTheFrameDrawnInF
             SCOPED_TRACE(c.what);
             c.apply();
             frame(mode);
-            EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
+            // drawn in full (its chips changed, not only its cards) and kept, where the chips can
+            // say their state
+            EXPECT_EQ(szenenbild::zuletzt(),
+                      glu::chipDraw == chipdraw::DrawChips ? Weg::Aufnehmen : Weg::Zeichnen);
+            int r[4][4];
+            EXPECT_FALSE((szenenbild::teil(r, 4) > 0));
             const std::vector<uint8_t> after = picture();
             EXPECT_TRUE(after == vollstaendig(mode));
-            // kept in the second frame after the one drawn in full, laid from the third
+            // laid from the next frames
             for (int f = 0; f < 3; ++f) frame(mode);
             EXPECT_EQ(szenenbild::zuletzt(),
                       glu::chipDraw == chipdraw::DrawChips ? Weg::Legen : Weg::Zeichnen);
