@@ -216,9 +216,9 @@ struct Bild {
     GLint vp[4] = {};
     bool da = false, kaputt = false;
     std::vector<uint8_t> stand, behalten;  // this frame's and the picture's
+    std::vector<uint8_t> letzter;          // the last frame's, where no frame is drawn in part
     std::vector<Antwort> antworten, letzte, behaltene;
     Zustand zustand;
-    std::vector<uint32_t> tiefenWerte;
     Weg zuletzt = Weg::Zeichnen;
     // all but the cards, this frame's and the picture's
     std::vector<uint8_t> rest, restBehalten;
@@ -421,42 +421,6 @@ bool kopieren(GLuint fenster, bool insBild, GLenum lesePuffer, GLbitfield was, c
     return ok;
 }
 
-// Depth and stencil as read, into the picture's texture: a blit from the window's buffer samples
-// the depth as a number and writes it back, and is a unit or two off in the last of its 24 bits.
-bool tiefeAufnehmen(const int* r = nullptr) {
-    const GLint* v = bild.vp;
-    const GLint ganz[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
-    const GLint* w = r ? r : ganz;
-    const GLint breite = w[2] - w[0], hoehe = w[3] - w[1];
-    std::vector<uint32_t>& px = bild.tiefenWerte;
-    px.resize(static_cast<size_t>(breite) * static_cast<size_t>(hoehe));
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPushAttrib(GL_SCISSOR_BIT);
-    glDisable(GL_SCISSOR_TEST);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    glReadPixels(w[0], w[1], breite, hoehe, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, px.data());
-    // upside down, as the picture's colour (see kopieren)
-    const auto zeile = static_cast<size_t>(breite);
-    for (size_t oben = 0, unten = static_cast<size_t>(hoehe); oben + 1 < unten; ++oben, --unten)
-        std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(oben * zeile),
-                         px.begin() + static_cast<std::ptrdiff_t>((oben + 1) * zeile),
-                         px.begin() + static_cast<std::ptrdiff_t>((unten - 1) * zeile));
-    GLint altTex = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &altTex);
-    glBindTexture(GL_TEXTURE_2D, bild.tiefe);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, w[0] - v[0], v[3] - (w[3] - v[1]), breite, hoehe, GL_DEPTH_STENCIL,
-                    GL_UNSIGNED_INT_24_8, px.data());
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(altTex));
-    glPopAttrib();
-    glPopClientAttrib();
-    return glGetError() == GL_NO_ERROR;
-}
-
 }  // namespace
 
 Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen) {
@@ -466,6 +430,7 @@ Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen)
     bild.teil = false;
     if (!an || !moeglich || bild.kaputt) {
         bild.da = false;
+        bild.letzter.clear();
         return bild.zuletzt = Weg::Zeichnen;
     }
     // the chips' upkeep, which their pass does first, may change their stacks
@@ -473,6 +438,18 @@ Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen)
     const bool steht = stand(mode, bild.stand);
     if (steht && bild.da && bild.stand == bild.behalten && gleicheAntworten(bild.behaltene))
         return bild.zuletzt = Weg::Legen;
+    if (glu::labelgame(cg.spielId)) {
+        // No frame of these is drawn in part: a picture pays only once two frames in a row were
+        // drawn from the same state, and taking one in every frame of a move would cost its copy.
+        const bool wieZuletzt =
+            steht && !bild.letzter.empty() && bild.stand == bild.letzter && gleicheAntworten(bild.letzte);
+        bild.letzter = steht ? bild.stand : std::vector<uint8_t>{};
+        if (!wieZuletzt) return bild.zuletzt = Weg::Zeichnen;
+        bild.rest.clear();
+        bild.stuecke.clear();
+        rest(mode, bild.rest);
+        return bild.zuletzt = Weg::Aufnehmen;
+    }
     bild.rest.clear();
     if (!rest(mode, bild.rest)) return bild.zuletzt = Weg::Zeichnen;
     glGetIntegerv(GL_VIEWPORT, bild.sicht);
@@ -576,8 +553,11 @@ void aufnehmen() {
     for (size_t i = 0; i < n && ok; ++i) {
         const int* r = bild.teil ? bild.rechtecke[i].data() : nullptr;
         ok = kopieren(static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel), GL_COLOR_BUFFER_BIT, r) &&
-             tiefeAufnehmen(r) &&
-             // the depth this frame goes on with is the one the frames that lay the picture get
+             kopieren(static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel),
+                      GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, r) &&
+             // Where a context's blit takes the depth as a number on the way, it may come back a
+             // unit off in its last bit: the frame goes on with the depth the frames that lay the
+             // picture get. On the software renderer both ways are copies of rows.
              kopieren(static_cast<GLuint>(fb), false, 0, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, r);
     }
     if (!ok) {
@@ -609,6 +589,7 @@ bool legen() {
 
 void vergessen() {
     bild.da = false;
+    bild.letzter.clear();
     bild.behalten.clear();
     bild.stueckeBehalten.clear();
 }

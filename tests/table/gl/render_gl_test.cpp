@@ -517,12 +517,15 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
             }
             EXPECT_TRUE(drawnInFull(mode) == after);
             // the label hook gives another answer to the same question: drawn again in full, and
-            // laid from the next frame
+            // in a game that labels its cards (none of whose frames is drawn in part) kept only
+            // from the second frame with the same answers, laid from the third
             if (glu::cardLabel) {
                 // (Black Jack's table is another room: kept again from the second frame)
                 for (int f = 0; f < 4; ++f) frame(mode);
                 ASSERT_EQ(szenenbild::zuletzt(), Weg::Legen);
                 beschriftung = "B";
+                frame(mode);
+                EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
                 frame(mode);
                 EXPECT_EQ(szenenbild::zuletzt(), Weg::Aufnehmen);
                 EXPECT_FALSE((szenenbild::teil(r, 4) > 0));

@@ -339,15 +339,14 @@ TEST_F(CasinoGl, TheSceneWithItsChipsLaidFromItsKeptPictureGivesTheFrameDrawnInF
             SCOPED_TRACE(c.what);
             c.apply();
             frame(mode);
-            // drawn in full (its chips changed, not only its cards) and kept, where the chips can
-            // say their state
-            EXPECT_EQ(szenenbild::zuletzt(),
-                      glu::chipDraw == chipdraw::DrawChips ? Weg::Aufnehmen : Weg::Zeichnen);
+            // drawn in full: its chips changed, not only its cards, and Black Jack labels its
+            // cards, so no frame of it is drawn in part and a picture waits for two frames alike
+            EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
             int r[4][4];
             EXPECT_FALSE((szenenbild::teil(r, 4) > 0));
             const std::vector<uint8_t> after = picture();
             EXPECT_TRUE(after == vollstaendig(mode));
-            // laid from the next frames
+            // kept in the second frame after the one drawn in full, laid from the third
             for (int f = 0; f < 3; ++f) frame(mode);
             EXPECT_EQ(szenenbild::zuletzt(),
                       glu::chipDraw == chipdraw::DrawChips ? Weg::Legen : Weg::Zeichnen);
