@@ -290,7 +290,8 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
     } else {
         e = &t.eintrag[musterPlatz(zaehler, t)];
     }
-    // the record is packed and may lie at any address: whole fields by memcpy
+    // the record is packed and may lie at any address: whole fields by unaligned stores, which a
+    // caller's compareHandValues can take straight from the registers
     auto* r = reinterpret_cast<unsigned char*>(&v);
     const int16_t keineKarten = 0;
     std::memcpy(r + offsetof(HandValue, bestFive) + offsetof(hand64, anz), &keineKarten, 2);
@@ -327,6 +328,7 @@ inline int compareHandValues(const HandValue& a, const HandValue& b) {
     // straights are ranked from the second key on: it puts 5-4-3-2-As below 6-5-4-3-2
     const bool strasse = ca == kStraight || ca == kStraightFlush || ca == kRoyalFlush;
 #if defined(__AVX2__) && defined(__x86_64__)
+    // the category and the seven keys side by side in one register a record, as below
     static_assert(offsetof(HandValue, keys) == offsetof(HandValue, categoryNumber) + 4);
     const auto* pa = reinterpret_cast<const unsigned char*>(&a) + offsetof(HandValue, categoryNumber);
     const auto* pb = reinterpret_cast<const unsigned char*>(&b) + offsetof(HandValue, categoryNumber);
