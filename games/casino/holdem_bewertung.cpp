@@ -419,15 +419,31 @@ void aufbauen(Staerketabellen& t) {
 
 }  // namespace
 
-constinit const std::array<KartenTeil, 65536> kKartenTeil = [] {
-    std::array<KartenTeil, 65536> x{};
-    for (auto& k : x) k = {uint64_t{1} << 40, 0};
+constinit const std::array<KartenAnteil, 65536> kKartenAnteil = [] {
+    std::array<KartenAnteil, 65536> x{};
+    for (auto& k : x) k = {0, uint64_t{1} << 60};
     for (int code = 1; code <= 13; ++code)
-        for (int farbe = 1; farbe <= 4; ++farbe)
-            x[static_cast<size_t>(code | farbe << 8)] =
-                kKartenTeile[static_cast<size_t>((kPokerRang[code] - 9) * 4 + farbe - 1)];
+        for (int farbe = 1; farbe <= 4; ++farbe) {
+            const int rang = kPokerRang[code] - 9;
+            x[static_cast<size_t>(code | farbe << 8)] = {
+                kKartenZaehler[static_cast<size_t>(rang * 4 + farbe - 1)], uint64_t{1} << (4 * rang)};
+        }
     return x;
 }();
+
+const uint64_t* flushEintragVon(const hand64& c, uint64_t zaehler) {
+    // the bits of distinct cards add up to what they give ORed: a card held twice carries
+    uint64_t summe = 0, oder = 0;
+    for (int i = 1; i <= c.anz; ++i) {
+        const karte& k = c.at(i);
+        const uint64_t bit = kKartenTeile[static_cast<size_t>((kPokerRang[k.t] - 9) * 4 + k.f - 1)].bit;
+        summe += bit;
+        oder |= bit;
+    }
+    if (summe != oder) return nullptr;
+    const auto voll = static_cast<unsigned>((zaehler & kAuffaellig[0]) >> 48);
+    return &staerketabellen().flushEintrag[(oder >> ((std::countr_zero(voll) >> 2) * 16)) & 0x1FFF];
+}
 
 const Staerketabellen* baueStaerketabellen() {
     auto* neu = new Staerketabellen;

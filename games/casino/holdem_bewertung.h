@@ -9,7 +9,9 @@
 #include <cstring>
 #include <string>
 
-#if defined(__SSE2__) && defined(__x86_64__)
+#if defined(__AVX2__) && defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -130,11 +132,27 @@ constexpr std::array<uint64_t, 52> kKartenZaehler = [] {
     return z;
 }();
 
-// A card's part by the card's first two bytes as they lie in memory (value code, suit), for all
-// 65536 of them: a card outside the deck counts in bits 40..47, which real cards never reach, and
-// brings no bit, so no code or suit needs a test or a mask of its own. Made by the compiler: only
-// the few pages that hold the deck's 52 entries are ever read.
-extern const std::array<KartenTeil, 65536> kKartenTeil;
+// What evaluateHand sums of a card: its rank counts and suit count as in a Kartensumme, and its
+// rank's count again, a nibble a rank, where no count carries into another. A rank held five
+// times (a card held twice) shows in its nibble, as a suit of five shows in its count.
+struct alignas(16) KartenAnteil {
+    uint64_t zaehler;
+    uint64_t raenge;  // nibble r: the count of rank r (2 = 0 .. As = 12); nibble 15: cards outside the deck
+};
+
+// By the card's first two bytes as they lie in memory (value code, suit), for all 65536 of them: a
+// card outside the deck counts in nibble 15 alone, so no code or suit needs a test or a mask of
+// its own. Made by the compiler: only the few pages that hold the deck's 52 entries are ever read.
+extern const std::array<KartenAnteil, 65536> kKartenAnteil;
+
+// Added to the sum of the cards' parts, it carries into a nibble's top bit (kAuffaellig) where a
+// suit holds five cards or more, a rank five or more, or a card lies outside the deck.
+alignas(16) inline constexpr uint64_t kPruefZusatz[2] = {uint64_t{0x3333} << 48, 0x7003333333333333};
+alignas(16) inline constexpr uint64_t kAuffaellig[2] = {uint64_t{0x8888} << 48, 0x8008888888888888};
+
+// The stored value of cards of which a suit holds five or more (the sum's counts with
+// kPruefZusatz): the flush's entry, or null when a card is held twice.
+const uint64_t* flushEintragVon(const hand64& c, uint64_t zaehler);
 
 // By card index: the bit is found by a load rather than by shifts, the most of the work of a card.
 constexpr std::array<KartenTeil, 52> kKartenTeile = [] {
@@ -194,45 +212,36 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
 
 // ---- evaluateHand's fast path: inline, so that a caller's evaluations overlap ----
 
-// The value of up to seven distinct cards of the 52-card deck (the common case of play) without
-// the best five; false for anything else, which the matcher evaluates.
+// The value of up to seven cards of the 52-card deck (the common case of play) without the best
+// five; false for anything else, which the matcher evaluates. Where no suit holds five cards the
+// matcher reads the ranks alone, so a card held twice needs no test of its own: only a rank held
+// five times, which its count cannot hold, goes to the matcher.
 [[gnu::always_inline]] inline bool evaluateFast(const hand64& c, HandValue& v) {
     const Staerketabellen& t = staerketabellen();  // first: a later first-use test would spill what is summed
     const int n = c.anz;
     const auto* p = reinterpret_cast<const unsigned char*>(c.k);
-    // The bits of distinct cards add up to what they give together: a card twice carries.
 #if defined(__SSE2__) && defined(__x86_64__)
-    __m128i summe = _mm_setzero_si128(), oder = _mm_setzero_si128();  // (counts, bits) summed and ORed
     auto teil = [&](int i) {
         uint16_t x;  // value code in the low byte, suit in the high one
         std::memcpy(&x, p + 4 * i, 2);
-        return _mm_load_si128(reinterpret_cast<const __m128i*>(&kKartenTeil[x]));
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(&kKartenAnteil[x]));
     };
-    auto nimm = [&](int i) {
-        const __m128i k = teil(i);
-        summe = _mm_add_epi64(summe, k);
-        oder = _mm_or_si128(oder, k);
-    };
+    __m128i summe = _mm_load_si128(reinterpret_cast<const __m128i*>(kPruefZusatz));
+    auto nimm = [&](int i) { summe = _mm_add_epi64(summe, teil(i)); };
 #else
-    uint64_t zaehler = 0, bitSumme = 0, farben = 0;
+    uint64_t zaehler = kPruefZusatz[0], raenge = kPruefZusatz[1];
     auto nimm = [&](int i) {
         uint16_t x;
         std::memcpy(&x, p + 4 * i, 2);
-        const KartenTeil& k = kKartenTeil[x];
-        zaehler += k.zaehler;
-        bitSumme += k.bit;
-        farben |= k.bit;
+        zaehler += kKartenAnteil[x].zaehler;
+        raenge += kKartenAnteil[x].raenge;
     };
 #endif
     if (n == 7) [[likely]] {  // a player's two cards and the board: the case that counts
 #if defined(__SSE2__) && defined(__x86_64__)
         // summed as a tree, not in a chain of seven: the sum is ready three adds after the last card
-        const __m128i k0 = teil(0), k1 = teil(1), k2 = teil(2), k3 = teil(3), k4 = teil(4), k5 = teil(5),
-                      k6 = teil(6);
-        summe = _mm_add_epi64(_mm_add_epi64(_mm_add_epi64(k0, k1), _mm_add_epi64(k2, k3)),
-                              _mm_add_epi64(_mm_add_epi64(k4, k5), k6));
-        oder = _mm_or_si128(_mm_or_si128(_mm_or_si128(k0, k1), _mm_or_si128(k2, k3)),
-                            _mm_or_si128(_mm_or_si128(k4, k5), k6));
+        summe = _mm_add_epi64(_mm_add_epi64(_mm_add_epi64(teil(0), teil(1)), _mm_add_epi64(teil(2), teil(3))),
+                              _mm_add_epi64(_mm_add_epi64(teil(4), teil(5)), _mm_add_epi64(teil(6), summe)));
 #else
         nimm(0), nimm(1), nimm(2), nimm(3), nimm(4), nimm(5), nimm(6);
 #endif
@@ -260,44 +269,49 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
     }
 #if defined(__SSE2__) && defined(__x86_64__)
     const auto zaehler = static_cast<uint64_t>(_mm_cvtsi128_si64(summe));
-    const auto bitSumme = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(summe, summe)));
-#endif
-#if defined(__POPCNT__) && defined(__SSE2__) && defined(__x86_64__)
-    // Distinct cards of the deck give a bit each: one outside the deck gives none, and one held twice
-    // carries, so that fewer bits are set than there are cards. The ORed bits are not needed.
-    const uint64_t farben = bitSumme;
-    const bool fremd = std::popcount(bitSumme) != n;
+    const __m128i auffaellig = _mm_load_si128(reinterpret_cast<const __m128i*>(kAuffaellig));
+#if defined(__SSE4_1__)
+    const bool selten = !_mm_testz_si128(summe, auffaellig);
 #else
+    const bool selten =
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(summe, auffaellig), _mm_setzero_si128())) != 0xFFFF;
+#endif
+#else
+    const bool selten = ((zaehler & kAuffaellig[0]) | (raenge & kAuffaellig[1])) != 0;
+#endif
+    const uint64_t* e;
+    if (selten) [[unlikely]] {  // one test for what the most hands never hold
 #if defined(__SSE2__) && defined(__x86_64__)
-    const auto farben = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(oder, oder)));
+        const auto raenge = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(summe, summe)));
 #endif
-    const bool fremd = ((bitSumme ^ farben) | (zaehler & (uint64_t{0xFF} << 40))) != 0;
-#endif
-    // a suit count of five or more carries into the nibble's top bit
-    const bool voll = (((zaehler >> 48) + 0x3333u) & 0x8888u) != 0;
-    uint64_t e;
-    if (fremd | voll) [[unlikely]] {  // one test for what the most hands never hold
-        if (fremd) return false;
-        e = t.flushEintrag[static_cast<size_t>(flushMaske(zaehler, farben))];
+        if ((raenge & kAuffaellig[1]) != 0) return false;
+        e = flushEintragVon(c, zaehler);
+        if (!e) return false;
     } else {
-        e = t.eintrag[musterPlatz(zaehler, t)];
+        e = &t.eintrag[musterPlatz(zaehler, t)];
     }
-    // the record is packed and may lie at any address: whole fields by memcpy
+    // the record is packed and may lie at any address: whole fields by unaligned stores, which a
+    // caller's compareHandValues can take straight from the registers
     auto* r = reinterpret_cast<unsigned char*>(&v);
     const int16_t keineKarten = 0;
-    r[offsetof(HandValue, category)] = static_cast<uint8_t>(e);
     std::memcpy(r + offsetof(HandValue, bestFive) + offsetof(hand64, anz), &keineKarten, 2);
     // categoryNumber and the seven keys lie together: the entry's eight bytes widened to eight int32
     static_assert(offsetof(HandValue, keys) == offsetof(HandValue, categoryNumber) + 4);
-#if defined(__SSE2__) && defined(__x86_64__)
+#if defined(__AVX2__) && defined(__x86_64__)
+    const __m256i felder = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(e)));
+    r[offsetof(HandValue, category)] = static_cast<uint8_t>(_mm256_cvtsi256_si32(felder));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(r + offsetof(HandValue, categoryNumber)), felder);
+#elif defined(__SSE2__) && defined(__x86_64__)
     const __m128i null = _mm_setzero_si128();
-    const __m128i worte = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(e)), null);
+    const __m128i worte = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(e)), null);
     const __m128i vorne = _mm_unpacklo_epi16(worte, null), hinten = _mm_unpackhi_epi16(worte, null);
-    std::memcpy(r + offsetof(HandValue, categoryNumber), &vorne, 16);
-    std::memcpy(r + offsetof(HandValue, categoryNumber) + 16, &hinten, 16);
+    r[offsetof(HandValue, category)] = static_cast<uint8_t>(_mm_cvtsi128_si32(vorne));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(r + offsetof(HandValue, categoryNumber)), vorne);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(r + offsetof(HandValue, categoryNumber) + 16), hinten);
 #else
+    r[offsetof(HandValue, category)] = static_cast<uint8_t>(*e);
     int32_t felder[8];
-    for (int j = 0; j < 8; ++j) felder[j] = static_cast<int32_t>(e >> (8 * j) & 0xFF);
+    for (int j = 0; j < 8; ++j) felder[j] = static_cast<int32_t>(*e >> (8 * j) & 0xFF);
     std::memcpy(r + offsetof(HandValue, categoryNumber), felder, sizeof felder);
 #endif
     return true;
@@ -313,7 +327,21 @@ inline int compareHandValues(const HandValue& a, const HandValue& b) {
     const int32_t ca = a.categoryNumber;
     // straights are ranked from the second key on: it puts 5-4-3-2-As below 6-5-4-3-2
     const bool strasse = ca == kStraight || ca == kStraightFlush || ca == kRoyalFlush;
-#if defined(__SSE2__) && defined(__x86_64__)
+#if defined(__AVX2__) && defined(__x86_64__)
+    // the category and the seven keys side by side in one register a record, as below
+    static_assert(offsetof(HandValue, keys) == offsetof(HandValue, categoryNumber) + 4);
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a) + offsetof(HandValue, categoryNumber);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b) + offsetof(HandValue, categoryNumber);
+    const __m256i wa = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pa));
+    const __m256i wb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pb));
+    const unsigned verschieden =
+        ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(wa, wb)))) &
+        (strasse ? 0xFDu : 0xFFu);
+    if (!verschieden) return 0;
+    const auto groesser =
+        static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(wa, wb))));
+    return groesser >> std::countr_zero(verschieden) & 1u ? 1 : 2;
+#elif defined(__SSE2__) && defined(__x86_64__)
     // The category and the seven keys side by side, all at once: which of the eight differ and
     // which are greater, the first difference decides. Two random hands differ at no place a
     // branch could guess.

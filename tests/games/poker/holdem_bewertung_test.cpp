@@ -402,6 +402,31 @@ TEST(HoldemEvaluator, SevenCardsWithOneOutsideTheDeckAtAnyPlaceGiveTheMatchersVa
     }
 }
 
+TEST(HoldemEvaluator, CardsHeldTwiceGiveTheMatchersValue) {
+    // Without a suit of five the ranks alone decide, a card held twice among them. A rank held five
+    // times or more, or a suit of five with a card held twice, is the matcher's: five aces are four
+    // with an ace to kick, two clubs alike count twice in the flush.
+    const BewertungsFall faelle[] = {
+        {"Ah Ah Kd Qc Jc Tc 2s", 5, {21, 20, 19, 18, 17, 0, 0}},
+        {"Kh Kh 9d 7c 5s 3h 2d", 2, {20, 0, 16, 14, 12, 0, 0}},
+        {"Ah Ah Ad Ac As Kd 2c", 8, {21, 0, 21, 0, 0, 0, 0}},
+        {"2c 2c 2d 2h 2s 3d 4h", 8, {9, 0, 11, 0, 0, 0, 0}},
+        {"8c 8c 8d 8h 8s Kd Qd", 8, {15, 0, 20, 0, 0, 0, 0}},  // 8: the top of the low ranks' counts
+        {"Kh Kh Kd Kc Ks Ks Ks", 8, {20, 0, 20, 0, 0, 0, 0}},
+        {"Ac Ac Kc 9c 7c 3h 5s", 6, {21, 20, 20, 16, 14, 0, 0}},
+        {"2c 2c 3c 5c 6c 9d Jh", 6, {13, 12, 10, 9, 9, 0, 0}},  // the twice-held 2 carries onto the 3
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.karten);
+        HandValue v;
+        holdem::evaluateHand(handAus(f.karten), false, v);
+        EXPECT_EQ(v.category, f.kategorie);
+        EXPECT_EQ(v.categoryNumber, f.kategorie);
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(v.keys[i], f.keys[i]) << "key " << i + 1;
+        gleichWieMatcher(handAus(f.karten));
+    }
+}
+
 TEST(HoldemEvaluator, TheFastPathLeavesEveryByteOfTheRecordAsTheMatcherDoes) {
     // the parts of the record that neither fills keep what they held
     const char* const faelle[] = {"Kh",
