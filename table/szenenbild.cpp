@@ -443,7 +443,11 @@ Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen)
         // drawn from the same state, and taking one in every frame of a move would cost its copy.
         const bool wieZuletzt =
             steht && !bild.letzter.empty() && bild.stand == bild.letzter && gleicheAntworten(bild.letzte);
-        bild.letzter = steht ? bild.stand : std::vector<uint8_t>{};
+        // (assigned, not replaced: the records take megabytes, kept from frame to frame)
+        if (steht)
+            bild.letzter = bild.stand;
+        else
+            bild.letzter.clear();
         if (!wieZuletzt) return bild.zuletzt = Weg::Zeichnen;
         bild.rest.clear();
         bild.stuecke.clear();
@@ -463,7 +467,10 @@ Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen)
         geaendert(bild.stueckeBehalten, bild.stuecke, r);
         if (r.empty()) {
             // nothing drawn changed: the picture stands for this state too
-            bild.behalten = steht ? bild.stand : std::vector<uint8_t>{};
+            if (steht)
+                bild.behalten = bild.stand;
+            else
+                bild.behalten.clear();
             return bild.zuletzt = Weg::Legen;
         }
         zusammenfassen(r);
