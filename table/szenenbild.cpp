@@ -12,6 +12,7 @@
 #include "core/envparam.h"
 #include "gui/gltex.h"
 #include "platform/sdl/window.h"
+#include "platform/spur.h"
 #include "table/flaechen.h"
 #include "table/flugkarten.h"
 #include "table/glu.h"
@@ -205,12 +206,6 @@ struct Stueck {
     bool operator==(const Stueck& o) const { return schluessel == o.schluessel; }
 };
 
-uint64_t fnv(const void* p, size_t n, uint64_t h = 1469598103934665603ull) {
-    const auto* b = static_cast<const uint8_t*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-    return h;
-}
-
 struct Bild {
     GLuint fbo = 0, farbe = 0, tiefe = 0;
     GLint vp[4] = {};
@@ -288,10 +283,14 @@ void geaendert(const std::vector<Stueck>& a, const std::vector<Stueck>& b, std::
            a[a.size() - 1 - hinten] == b[b.size() - 1 - hinten])
         ++hinten;
     const size_t n = a.size() - vorn - hinten, m = b.size() - vorn - hinten;
-    std::vector<uint8_t> inA(n, 0), inB(m, 0);
+    // kept from frame to frame: a deal changes a few hundred card sides at once
+    static std::vector<uint8_t> inA, inB;
+    static std::vector<uint16_t> l;
+    inA.assign(n, 0);
+    inB.assign(m, 0);
     if (n > 0 && m > 0) {
         // lengths of the common runs of the tails
-        std::vector<uint16_t> l((n + 1) * (m + 1), 0);
+        l.assign((n + 1) * (m + 1), 0);
         const auto at = [&](size_t i, size_t j) -> uint16_t& { return l[i * (m + 1) + j]; };
         for (size_t i = n; i-- > 0;)
             for (size_t j = m; j-- > 0;)
@@ -487,7 +486,9 @@ void stueck(const void* schluessel, size_t n, const double mv[16], const float* 
             const float* pz, int np) {
     const GLint* v = bild.sicht;
     Stueck s;
-    s.schluessel = fnv(schluessel, n);
+    spur::Spur h;
+    h.add(schluessel, n);
+    s.schluessel = h.h;
     const int ganz[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
     double lo[2] = {1e30, 1e30}, hi[2] = {-1e30, -1e30};
     const double* p = bild.projektion;
