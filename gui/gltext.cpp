@@ -108,7 +108,17 @@ void TextPre() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void paintglyph(uint8_t ch, int mode, float scale) {
+namespace {
+
+// Where the next glyph goes, relative to the transform the text began at. The pen's steps are
+// added to the glyphs' corners rather than to the modelview matrix: a change of the matrix would
+// end the batch of quads at every glyph, and each batch is a draw of its own.
+struct Stift {
+    float x = 0, z = 0;
+};
+
+// One glyph's quad into the batch open since glBegin(GL_QUADS); moves the pen past it.
+void glyph(uint8_t ch, int mode, float scale, Stift& pen) {
     const auto& g = gl();
     const float s = scale;
     float s0, t0, sw, th;
@@ -119,58 +129,66 @@ void paintglyph(uint8_t ch, int mode, float scale) {
         // The long bar: ten and a half glyphs wide, the pen stays.
         W = 0.08f * s * 10.5f;
         H = 0.05f;
-        glBegin(GL_QUADS);
+        const float x = pen.x, z = pen.z;
         glTexCoord2f(s0, t0);
-        glVertex2f(0, 0);
+        glVertex3f(x, 0, z);
         glTexCoord2f(s0 + sw, t0);
-        glVertex2f(W, 0);
+        glVertex3f(x + W, 0, z);
         glTexCoord2f(s0 + sw, t0 + th);
-        glVertex2f(W, H);
+        glVertex3f(x + W, H, z);
         glTexCoord2f(s0, t0 + th);
-        glVertex2f(0, H);
-        glEnd();
+        glVertex3f(x, H, z);
         return;
     }
     const float h = charwidth(std::string_view(reinterpret_cast<const char*>(&ch), 1)) / 2 * g.GlyphSpacing;
-    glTranslatef(mode > 0 ? s * h / 60 + s * h / 15 : s * h / 15, 0, 0);
-    glBegin(GL_QUADS);
+    pen.x += mode > 0 ? s * h / 60 + s * h / 15 : s * h / 15;
+    const float x = pen.x, z = pen.z;
     if (mode == -3) {
         const float a = (0.65f + 0.4f * sinDeg(2 * g.RotAngle[1])) * glowAlpha;
         glColor4f(1, 1, 1, 0);
         glTexCoord2f(s0, t0 + th);
-        glVertex2f(-0.008f, 0);
+        glVertex3f(x - 0.008f, 0, z);
         glTexCoord2f(s0 + sw, t0 + th);
-        glVertex2f(W - 0.008f, 0);
+        glVertex3f(x + W - 0.008f, 0, z);
         glColor4f(1, 1, 1, a);
         glTexCoord2f(s0 + sw, t0);
-        glVertex2f(W + 0.001f, H);
+        glVertex3f(x + W + 0.001f, H, z);
         glTexCoord2f(s0, t0);
-        glVertex2f(0.001f, H);
+        glVertex3f(x + 0.001f, H, z);
     } else if (mode == -4) {
         const float a = 0.7f + 0.3f * sinDeg(2 * g.RotAngle[1]);
         const float H2 = H * 1.2f;
         glColor4f(1, 1, 1, 0);
         glTexCoord2f(s0, t0);
-        glVertex2f(0.001f, 0.011f);
+        glVertex3f(x + 0.001f, 0.011f, z);
         glTexCoord2f(s0 + sw, t0);
-        glVertex2f(W + 0.001f, 0.011f);
+        glVertex3f(x + W + 0.001f, 0.011f, z);
         glColor4f(1, 1, 1, a);
         glTexCoord2f(s0 + sw, t0 + th);
-        glVertex2f(W - 0.048f, 0.011f + H2);
+        glVertex3f(x + W - 0.048f, 0.011f + H2, z);
         glTexCoord2f(s0, t0 + th);
-        glVertex2f(-0.048f, 0.011f + H2);
+        glVertex3f(x - 0.048f, 0.011f + H2, z);
     } else {
         glTexCoord2f(s0, t0);
-        glVertex2f(0, 0);
+        glVertex3f(x, 0, z);
         glTexCoord2f(s0 + sw, t0);
-        glVertex2f(W, 0);
+        glVertex3f(x + W, 0, z);
         glTexCoord2f(s0 + sw, t0 + th);
-        glVertex2f(W, H);
+        glVertex3f(x + W, H, z);
         glTexCoord2f(s0, t0 + th);
-        glVertex2f(0, H);
+        glVertex3f(x, H, z);
     }
+    pen.x += mode > 0 ? -s * h / 12 : s * h / 15;
+}
+
+}  // namespace
+
+void paintglyph(uint8_t ch, int mode, float scale) {
+    Stift pen;
+    glBegin(GL_QUADS);
+    glyph(ch, mode, scale, pen);
     glEnd();
-    glTranslatef(mode > 0 ? -s * h / 12 : s * h / 15, 0, 0);
+    glTranslatef(pen.x, 0, pen.z);
 }
 
 namespace {
@@ -295,9 +313,11 @@ void bprintit(std::string text, int state, float scale, float x, float y, float 
     } else {
         TextPre();
     }
+    Stift pen;
+    glBegin(GL_QUADS);
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '#') break;
-        paintglyph(static_cast<uint8_t>(text[i]), mode, 1.08f * gs);
+        glyph(static_cast<uint8_t>(text[i]), mode, 1.08f * gs, pen);
         if (i < mask.size() && mask[i] == '#') {
             size_t n = 0;
             while (i + n < mask.size() && mask[i + n] == '#') mask[i + n++] = ' ';
@@ -305,23 +325,29 @@ void bprintit(std::string text, int state, float scale, float x, float y, float 
             float dx = 0;
             const int m = unterstrich(under, 1.08f * gs, dx);
             if (m > 0) {
-                glTranslatef(dx, 0, 0);
-                paintglyph('_', m, 1.08f * gs);
-                glTranslatef(-dx, 0, 0);
+                pen.x += dx;
+                glyph('_', m, 1.08f * gs, pen);
+                pen.x -= dx;
             }
         }
     }
+    glEnd();
+    glTranslatef(pen.x, 0, 0);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glDisable(GL_BLEND);
     if (!g.NoLighting) glEnable(GL_LIGHTING);
 }
 
 void printonly(std::string_view t, float scale, float /*spare*/, float barScale) {
+    Stift pen;
+    glBegin(GL_QUADS);
     for (char c : t) {
-        glTranslatef(0, 0, 0.0005f);
+        pen.z += 0.0005f;
         const uint8_t u = static_cast<uint8_t>(c);
-        paintglyph(u, 0, u == 139 ? barScale : scale);
+        glyph(u, 0, u == 139 ? barScale : scale, pen);
     }
+    glEnd();
+    glTranslatef(pen.x, 0, pen.z);
 }
 
 bool parseColor(std::string_view t, float out[4]) {
