@@ -9,8 +9,10 @@
 
 namespace bildtakt {
 
-// The clock's step per frame shown: 25 frames a second, about what a software renderer draws.
-constexpr uint32_t kMsProBild = 40;
+// The clock's step per frame shown: 12.5 frames a second, about what a software renderer draws
+// under the sanitizers. Most of a program test's frames are spent waiting for deals, flights and
+// the computer players' pauses, and each costs a whole frame's drawing: a coarser step halves them.
+constexpr uint32_t kMsProBild = 80;
 
 // As the headless host's clock: each frame shown moves it by frameMs; a test may set frameMs to 0
 // and move clock() by hand. It replaces the window's tick counter while it lives.

@@ -72,7 +72,7 @@ TEST(JassTrumpfblase, TheSeatThatChoseTheTrumpKeepsItsBubbleForTheDisplayTime) {
                     ASSERT_EQ(glapp::spielAktiv, 1);
                     ASSERT_EQ(::cg.spielId, spiele::kJass);
                 }
-                // display-time level 3: 950 ms, doubled in Jass; a frame moves the clock 40 ms
+                // display-time level 3: 950 ms, doubled in Jass; a frame moves the clock 80 ms
                 ASSERT_EQ(gtool::umgebung.blasenZeit, 1900);
                 const int waehler = bisComputerWaehlt(app);
                 ASSERT_GE(waehler, 2) << "no computer seat chose the trump";
@@ -81,8 +81,9 @@ TEST(JassTrumpfblase, TheSeatThatChoseTheTrumpKeepsItsBubbleForTheDisplayTime) {
                     app.Mainloop(false);
                     bilder += blaseGezeigt(waehler);
                 }
-                // 1900 ms at 40 ms a frame: the 48th frame sees the time run out
-                EXPECT_GE(bilder, 46)
+                // 1900 ms at 80 ms a frame: the 24th frame sees the time run out
+                static_assert(bildtakt::kMsProBild == 80);
+                EXPECT_GE(bilder, 22)
                     << "seat " << waehler << "'s trump bubble stood " << bilder << " frames";
             },
             warum);

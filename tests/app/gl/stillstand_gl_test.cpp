@@ -111,8 +111,8 @@ TEST(Stillstand, AtADecisionWithThePointerRestingFramesStopUntilThePointerMoves)
             // 100 passes drew 100 frames while the program waited; now at most one fade of 300 ms
             // (Skat's bidding fades one of its elements in and out every few seconds)
             EXPECT_LE(bilder.in(100), 10);
-            // the game's clock went on through the passes that drew nothing, a frame's 40 ms a pass
-            EXPECT_GE(ticks::elapsed(vorher, ticks::now()), 4000u);
+            // the game's clock went on through the passes that drew nothing, a frame's 80 ms a pass
+            EXPECT_GE(ticks::elapsed(vorher, ticks::now()), 8000u);
             EXPECT_TRUE(tisch_klick::menschGefragt()) << tisch_klick::zustand();
             // one pixel of the pointer is drawn in the next pass, and then it stands again
             programm_gl::zeiger = pvlhost::Point{ort.x + 1, ort.y};
