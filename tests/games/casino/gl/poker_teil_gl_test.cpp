@@ -11,7 +11,6 @@
 #include "games/casino/chipanim.h"
 #include "games/casino/chipdraw.h"
 #include "games/casino/pokerchips.h"
-#include "platform/ticks.h"
 #include "table/gl/render_fixture.h"
 #include "table/glu.h"
 #include "table/hintergrund.h"
@@ -37,41 +36,6 @@ void pokerTisch() {
     glu::setuptablelayout(0);
     glu::chipDraw = chipdraw::DrawChips;
     szenenbild::chipStand = chipdraw::stand;
-}
-
-struct Bewegung {
-    std::vector<std::vector<uint8_t>> bilder;
-    int teile = 0, ganz = 0;  // frames drawn in part, in full
-};
-
-// The frames of a motion from a kept scene, drawn in part or (teilweise off) in full.
-Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstossen, int frames, bool teilweise) {
-    static uint32_t uhr = 0;
-    uhr = 0;
-    ticks::setSource([] { return uhr; });
-    pokerTisch();
-    envParam.kartenSpeed = 30;
-    hintergrund::vergessen();
-    szenenbild::vergessen();
-    for (int f = 0; f < 6; ++f) frame(mode);
-    szenenbild::vergessen();
-    for (int f = 0; f < 3; ++f) frame(mode);
-    szenenbild::teilweise = teilweise;
-    anstossen();
-    Bewegung b;
-    for (int f = 0; f < frames; ++f) {
-        uhr += 17;
-        glu::stepanimation(glu::FrameTime{60});
-        frame(mode);
-        int r[4][4];
-        const bool teil = szenenbild::teil(r, 4) > 0;
-        b.teile += teil;
-        b.ganz += szenenbild::zuletzt() != hintergrund::Weg::Legen && !teil;
-        b.bilder.push_back(picture());
-    }
-    szenenbild::teilweise = true;
-    ticks::resetSource();
-    return b;
 }
 
 class PokerGl : public testing::Test {
@@ -124,7 +88,7 @@ TEST_F(PokerGl, AFrameDrawnInPartLeavesOutOnlyWhatMissesItsRectangles) {
         {4, true, true}, {2, false, false}, {3, false, false},
     };
     // once through first: the first frames in a fresh context differ from later ones in a pixel
-    bewegteFrames(0, motions[0].anstossen, 2, false);
+    bewegteFrames(0, motions[0].anstossen, 2, false, pokerTisch);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << static_cast<int>(c.mode) << " full box " << c.kastenVoll);
@@ -132,8 +96,8 @@ TEST_F(PokerGl, AFrameDrawnInPartLeavesOutOnlyWhatMissesItsRectangles) {
         bool alleGleich = true;
         for (const Motion& m : motions) {
             SCOPED_TRACE(m.what);
-            const Bewegung voll = bewegteFrames(c.mode, m.anstossen, m.frames, false);
-            const Bewegung teil = bewegteFrames(c.mode, m.anstossen, m.frames, true);
+            const Bewegung voll = bewegteFrames(c.mode, m.anstossen, m.frames, false, pokerTisch);
+            const Bewegung teil = bewegteFrames(c.mode, m.anstossen, m.frames, true, pokerTisch);
             EXPECT_EQ(voll.teile, 0);
             EXPECT_EQ(teil.ganz, 0);
             EXPECT_GE(teil.teile, m.frames / 2);
