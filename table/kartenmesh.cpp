@@ -482,8 +482,24 @@ struct CardKey {
     uint8_t pass, back, textured, face, poker, human, shade, mirror, unlit, kurz;
 };
 
-// The card's key and the points whose screen hull covers it: its rectangle, as far before and
-// behind it as its bend reaches, and in the shadow pass where its volume ends.
+// Points (at most 16) whose screen hull covers all this pass draws of the card in the frame mv:
+// its rectangle, as far before and behind it as its bend reaches, and in the shadow pass where
+// its volume ends.
+int cardhull(const Mesh& m, bool kurz, const double mv[16], float* px, float* py, float* pz) {
+    // the largest bend of either kind (see cardbend) over the card's length
+    const float bk = std::fabs(m.bendK);
+    const float bend = m.bendMode == 0 ? 0.0f : std::max(bk * bk / 6400, bk / 100) * 100 / 497 + 0.001f;
+    for (int i = 0; i < 8; ++i) {
+        px[i] = i & 1 ? m.w : 0;
+        py[i] = i & 2 ? m.h : 0;
+        pz[i] = i & 4 ? bend : -bend;
+    }
+    bool flip = false;
+    if (renderPass == 2 && shadowends(mv, px, py, pz, 8, kurz, px + 8, py + 8, pz + 8, flip) >= 0) return 16;
+    return 8;
+}
+
+// The card's key and its hull (see cardhull), for the kept scene to tell what changed.
 void measurecard(const Mesh& m, uint32_t texture, bool unlit, bool kurz, const double mv[16]) {
     CardKey k;
     std::memset(&k, 0, sizeof k);
@@ -513,20 +529,8 @@ void measurecard(const Mesh& m, uint32_t texture, bool unlit, bool kurz, const d
     k.mirror = m.mirror;
     k.unlit = unlit;
     k.kurz = kurz && renderPass == 2;
-    // the largest bend of either kind (see cardbend) over the card's length
-    const float bk = std::fabs(m.bendK);
-    const float bend = m.bendMode == 0 ? 0.0f : std::max(bk * bk / 6400, bk / 100) * 100 / 497 + 0.001f;
     float px[16], py[16], pz[16];
-    for (int i = 0; i < 8; ++i) {
-        px[i] = i & 1 ? m.w : 0;
-        py[i] = i & 2 ? m.h : 0;
-        pz[i] = i & 4 ? bend : -bend;
-    }
-    int np = 8;
-    if (renderPass == 2) {
-        bool flip = false;
-        if (shadowends(mv, px, py, pz, 8, kurz, px + 8, py + 8, pz + 8, flip) >= 0) np = 16;
-    }
+    const int np = cardhull(m, kurz, mv, px, py, pz);
     szenenbild::stueck(&k, sizeof k, mv, px, py, pz, np);
 }
 
@@ -703,15 +707,20 @@ void drawcard(const CardArgs& a) {
     const auto offen = tischhooks::tab().bjKarteOffen;
     const bool unlit =
         a.stack == 14 || (cg.spielId == 9 && a.stack == 1 && slot && offen && !offen(1, a.slot));
+    const bool kurz = slot && !moving && innerpilecard(a.stack, a.slot);
     if (szenenbild::messen) {
-        measurecard(m, t, unlit, slot && !moving && innerpilecard(a.stack, a.slot), l.m.m);
+        measurecard(m, t, unlit, kurz, l.m.m);
         if (cullHere) glPopAttrib();
         return;
     }
+    // in a rectangle of a frame drawn in part that it misses, the card is only noted
+    float hx[16], hy[16], hz[16];
+    const bool daneben = szenenbild::schneidet() &&
+                         szenenbild::daneben(l.m.m, hx, hy, hz, cardhull(m, kurz, l.m.m, hx, hy, hz));
     if (unlit) glDisable(GL_LIGHTING);
     notecard(a.stack, a.slot, m.w, m.h, l.m.m);
     if (treffer::aktiv()) treffer::lage(l.m.m);
-    cardmesh(m);
+    if (!daneben) cardmesh(m);
     if (unlit) enablegl(GL_LIGHTING);
     if (renderPass == 0 && !pickingFlag && slot) cardlabel(a, *slot, m.w, m.h, l.m);
     if (cullHere) glPopAttrib();
@@ -719,8 +728,7 @@ void drawcard(const CardArgs& a) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
-    if (renderPass == 2)
-        shadowvolume(l.m.m, m.px, m.py, m.pz, m.np, slot && !moving && innerpilecard(a.stack, a.slot));
+    if (renderPass == 2 && !daneben) shadowvolume(l.m.m, m.px, m.py, m.pz, m.np, kurz);
     glColor4f(1, 1, 1, 1);
 }
 

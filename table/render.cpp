@@ -618,7 +618,9 @@ void drawwithreflection(uint8_t mode, bool test) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
             glPopAttrib();
             glEnable(GL_SCISSOR_TEST);
+            szenenbild::schneiden(r[k]);
             schritte(0, start);
+            szenenbild::schneiden(nullptr);
             if (!letzte) {
                 glMatrixMode(GL_PROJECTION);
                 glPopMatrix();

@@ -482,13 +482,12 @@ Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen)
     return bild.zuletzt = Weg::Aufnehmen;
 }
 
-void stueck(const void* schluessel, size_t n, const double mv[16], const float* px, const float* py,
-            const float* pz, int np) {
+namespace {
+
+// The box on the screen (x0, y0, x1, y1, the ends excluded) that covers the hull of the points
+// in the frame `mv`; the whole view where a point lies at or behind the eye.
+void kasten(const double mv[16], const float* px, const float* py, const float* pz, int np, int box[4]) {
     const GLint* v = bild.sicht;
-    Stueck s;
-    spur::Spur h;
-    h.add(schluessel, n);
-    s.schluessel = h.h;
     const int ganz[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
     double lo[2] = {1e30, 1e30}, hi[2] = {-1e30, -1e30};
     const double* p = bild.projektion;
@@ -500,7 +499,7 @@ void stueck(const void* schluessel, size_t n, const double mv[16], const float* 
                              mv[3] * px[i] + mv[7] * py[i] + mv[11] * pz[i] + mv[15]};
         double c[4];
         for (int k = 0; k < 4; ++k) c[k] = p[k] * e[0] + p[4 + k] * e[1] + p[8 + k] * e[2] + p[12 + k] * e[3];
-        // a point at or behind the eye has no place on the screen: the card may be anywhere
+        // a point at or behind the eye has no place on the screen: the piece may be anywhere
         vorn = c[3] > 1e-6;
         if (!vorn) break;
         for (int k = 0; k < 2; ++k) {
@@ -509,15 +508,44 @@ void stueck(const void* schluessel, size_t n, const double mv[16], const float* 
             hi[k] = std::max(hi[k], f);
         }
     }
-    std::copy(ganz, ganz + 4, s.box);
+    std::copy(ganz, ganz + 4, box);
     if (vorn && np > 0) {
         // two pixels' margin for the rasteriser's rounding of edges and the rows a line may take
         for (int k = 0; k < 2; ++k) {
-            s.box[k] = std::max(ganz[k], static_cast<int>(std::max(-1e9, std::floor(lo[k]))) - 2);
-            s.box[k + 2] = std::min(ganz[k + 2], static_cast<int>(std::min(1e9, std::ceil(hi[k]))) + 2);
+            box[k] = std::max(ganz[k], static_cast<int>(std::max(-1e9, std::floor(lo[k]))) - 2);
+            box[k + 2] = std::min(ganz[k + 2], static_cast<int>(std::min(1e9, std::ceil(hi[k]))) + 2);
         }
     }
+}
+
+// The rectangle of a frame drawn in part that its steps draw now (x0, y0, x1, y1).
+bool schnittAn = false;
+Kasten schnitt{};
+
+}  // namespace
+
+void stueck(const void* schluessel, size_t n, const double mv[16], const float* px, const float* py,
+            const float* pz, int np) {
+    Stueck s;
+    spur::Spur h;
+    h.add(schluessel, n);
+    s.schluessel = h.h;
+    kasten(mv, px, py, pz, np, s.box);
     bild.stuecke.push_back(s);
+}
+
+void schneiden(const int* r) {
+    schnittAn = r != nullptr;
+    if (r) schnitt = {r[0], r[1], r[0] + r[2], r[1] + r[3]};
+}
+
+bool schneidet() { return schnittAn; }
+
+bool daneben(const double mv[16], const float* px, const float* py, const float* pz, int np) {
+    if (!schnittAn) return false;
+    int b[4];
+    kasten(mv, px, py, pz, np, b);
+    return b[2] <= schnitt[0] || b[0] >= schnitt[2] || b[3] <= schnitt[1] || b[1] >= schnitt[3];
 }
 
 int teil(int r[][4], int n) {

@@ -35,6 +35,12 @@ extern bool messen;
 // bytes) and points in the frame `mv` whose hull on the screen covers all it touches.
 void stueck(const void* schluessel, size_t n, const double mv[16], const float* px, const float* py,
             const float* pz, int np);
+// While a frame drawn in part draws one of its rectangles (x, y, width, height in the window;
+// nullptr: none), a piece whose hull on the screen misses it touches no pixel the frame draws:
+// daneben says so of points in the frame `mv`, and their pass may leave them out.
+void schneiden(const int* r);
+bool schneidet();
+bool daneben(const double mv[16], const float* px, const float* py, const float* pz, int np);
 // A frame that draws its scene only in part: its rectangles (x, y, width, height in the window),
 // at most n of them; 0 for a frame drawn in full.
 int teil(int r[][4], int n);

@@ -29,6 +29,7 @@ Texturen texturen;
 int qualitaet = 3;
 bool flaechenVonOben = true;
 bool unterseiten = false;
+bool kastenVoll = true;
 float (*panelBlende)(int seat) = nullptr;
 float (*listeBlende)() = nullptr;
 
@@ -151,13 +152,29 @@ void rahmenLesen() {
     glPopMatrix();
 }
 
+// A piece's place in the chips' frame, its steps taken on `l` (GL's matrix through a glu::Lage,
+// or a kept glu::Matrix): as it lies, or (spiegel) its mirror image below the table top, of a
+// piece `h` high.
+template <class L>
+void platz(L& l, const Pose& p, float h, bool spiegel) {
+    if (spiegel) {
+        l.rotate(-180, 0);
+        l.translate(p.x / 502, -p.y / 502, p.z / 502 + h);
+        l.rotate(-p.a3, 2);
+        l.rotate(-p.a1, 0);
+        l.rotate(-p.a2, 1);
+    } else {
+        l.translate(p.x / 502, p.y / 502, p.z / 502);
+        l.rotate(p.a3, 2);
+        l.rotate(p.a1, 0);
+        l.rotate(p.a2, 1);
+    }
+}
+
 // A piece's place in the chips' frame (the normal and shadow passes' placement).
-glu::Matrix lage(const Pose& p) {
+glu::Matrix lage(const Pose& p, float h = 0, bool spiegel = false) {
     glu::Matrix c;
-    c.translate(p.x / 502, p.y / 502, p.z / 502);
-    c.rotate(p.a3, 2);
-    c.rotate(p.a1, 0);
-    c.rotate(p.a2, 1);
+    platz(c, p, h, spiegel);
     return c;
 }
 
@@ -175,22 +192,19 @@ glu::Matrix imAuge(const Pose& p) {
     return r;
 }
 
+// A resting chip's top face, so the shell keeps its panels off the seat's money.
+void flaecheNotieren(int sitz, int typ, const Pose& p) {
+    const Form f = form(typ);
+    const glu::Matrix m = imAuge(p);
+    glu::notearea(glu::AreaKind::money, 100 + sitz, glu::projectplane(m.m, projektion, -f.r, -f.r, f.r, f.r));
+}
+
 void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float shade, int detail) {
     const Form f = form(typ);
     glMatrixMode(GL_MODELVIEW);
     tischRahmen();
-    if (pass == 3) {
-        glRotatef(-180, 1, 0, 0);
-        glTranslatef(p.x / 502, -p.y / 502, p.z / 502 + f.h);
-        glRotatef(-p.a3, 0, 0, 1);
-        glRotatef(-p.a1, 1, 0, 0);
-        glRotatef(-p.a2, 0, 1, 0);
-    } else {
-        glTranslatef(p.x / 502, p.y / 502, p.z / 502);
-        glRotatef(p.a3, 0, 0, 1);
-        glRotatef(p.a1, 1, 0, 0);
-        glRotatef(p.a2, 0, 1, 0);
-    }
+    glu::Lage l;
+    platz(l, p, f.h, pass == 3);
     const int n = segmente(detail, qualitaet);
     auto punkt = [&](int k, float& x, float& y) { randpunkt(k, n, f.r, x, y); };
     if (pass == 2) {
@@ -296,12 +310,14 @@ void eintrag(const ChipEntry& e, int sitz, int typ, uint8_t pass) {
         return;
     }
     stueck(slotPose(sitz, typ, e.slot), typ, code, pass, 1, e.shade, detail);
-    // a resting chip's top face, so the shell keeps its panels off the seat's money
-    if (pass == 0 && glu::renderPass == 0 && !glu::pickingFlag) {
-        const Form f = form(typ);
-        const glu::Matrix m = imAuge(slotPose(sitz, typ, e.slot));
-        glu::notearea(glu::AreaKind::money, 100 + sitz,
-                      glu::projectplane(m.m, projektion, -f.r, -f.r, f.r, f.r));
+    if (pass == 0 && glu::renderPass == 0 && !glu::pickingFlag)
+        flaecheNotieren(sitz, typ, slotPose(sitz, typ, e.slot));
+}
+
+void flaechenNotieren(int sitz, int typ, const ChipStack& st) {
+    for (int j = 0; j < st.count; ++j) {
+        const ChipEntry& e = st.entries[j];
+        if (e.zustand == kRuht) flaecheNotieren(sitz, typ, slotPose(sitz, typ, e.slot));
     }
 }
 
@@ -499,6 +515,39 @@ private:
     int typ_ = 0, nf_ = 0, nr_ = 0, faecher_ = 0, stuecke_ = 0;
 };
 
+// Whether all a pass draws of a stack misses the rectangle of a frame drawn in part that is being
+// drawn: its resting pieces (each one's box), their mirror images in the mirror pass, and in the
+// shadow pass their volume down to where it ends. Never for a stack with a piece in flight.
+bool stapelDaneben(int sitz, int typ, const ChipStack& st, uint8_t pass) {
+    if ((pass != 0 && pass != 2 && pass != 3) || glu::pickingFlag || !szenenbild::schneidet()) return false;
+    static float px[2 * 8 * kStapelMax], py[2 * 8 * kStapelMax], pz[2 * 8 * kStapelMax];
+    const Form f = form(typ);
+    const bool spiegel = pass == 3 && kastenVoll;
+    // the shadow's volume starts at the pieces' upper rims: the top of each box
+    const int ecken = pass == 2 ? 4 : 8;
+    int n = 0;
+    for (int j = 0; j < st.count; ++j) {
+        const ChipEntry& e = st.entries[j];
+        if (e.zustand == kReserviert || e.zustand == kFort) continue;
+        if (e.zustand == kFliegt) return false;
+        const glu::Matrix c = lage(slotPose(sitz, typ, e.slot), f.h, spiegel);
+        for (int i = 0; i < ecken; ++i) {
+            double o[3];
+            c.apply(i & 1 ? f.r : -f.r, i & 2 ? f.r : -f.r, i & 4 ? 0 : f.h, o);
+            px[n] = static_cast<float>(o[0]);
+            py[n] = static_cast<float>(o[1]);
+            pz[n] = static_cast<float>(o[2]);
+            ++n;
+        }
+    }
+    if (n == 0) return false;
+    if (pass == 2 && kastenVoll) {
+        bool flip = false;
+        if (glu::shadowends(rahmen, px, py, pz, n, false, px + n, py + n, pz + n, flip) >= 0) n *= 2;
+    }
+    return szenenbild::daneben(rahmen, px, py, pz, n);
+}
+
 // The matrix of a seat's label, beside its chips.
 void placeSeatLabel(int sitz, bool gehoben, bool gegner) {
     const int n = num::clamp<int>(cg.ablauf.anzSpieler, 1, 6);
@@ -617,6 +666,12 @@ void DrawChips(uint8_t pass) {
         for (int typ : {kMarke, 4, 3, 2, 1, 0}) {
             if (pass == 1 && typ == kMarke) continue;
             const ChipStack& st = seat(sitz).stacks[typ];
+            if (stapelDaneben(sitz, typ, st, pass)) {
+                // what the stack's drawing would have left behind, and its pieces' screen areas
+                if (pass == 2) glDepthFunc(GL_LEQUAL);
+                if (pass == 0 && glu::renderPass == 0) flaechenNotieren(sitz, typ, st);
+                continue;
+            }
             if (stapelSchatten) schatten.anfangen();
             if (stapelBild) bild.anfangen(typ, normale);
             for (int j = 0; j < st.count; ++j) {
@@ -628,12 +683,7 @@ void DrawChips(uint8_t pass) {
                 } else if (stapelBild && !fliegt) {
                     const Pose p = slotPose(sitz, typ, e.slot);
                     bild.stueck(p, typ == kMarke ? e.wert : chipTypeToCode(typ), e.shade);
-                    if (glu::renderPass == 0) {
-                        const Form f = form(typ);
-                        const glu::Matrix m = imAuge(p);
-                        glu::notearea(glu::AreaKind::money, 100 + sitz,
-                                      glu::projectplane(m.m, projektion, -f.r, -f.r, f.r, f.r));
-                    }
+                    if (glu::renderPass == 0) flaecheNotieren(sitz, typ, p);
                 } else {
                     // a piece in flight keeps its place in the order: the pieces before it first
                     if (stapelBild) bild.zeichnen();

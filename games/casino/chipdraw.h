@@ -36,6 +36,11 @@ extern bool flaechenVonOben;
 // and the piece's own top face and rim cover it. On (for comparing pictures) it is drawn.
 extern bool unterseiten;
 
+// In a rectangle of a frame drawn in part a pass leaves out the stacks whose box misses it; the
+// box holds the pieces, their mirror images and their shadow volume. Off (for tests showing the
+// box must hold them) it holds only the pieces as they lie.
+extern bool kastenVoll;
+
 // Pass 0 normal, 1 picking, 2 shadow, 3 mirror, 6 upkeep only. The table engine calls it
 // through its chip hook; the shell calls it with 6 in frames that do not draw the table.
 void DrawChips(uint8_t pass);

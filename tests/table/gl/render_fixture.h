@@ -20,11 +20,13 @@
 #include "platform/rnd.h"
 #include "platform/sdl/window.h"
 #include "platform/text.h"
+#include "platform/ticks.h"
 #include "table/glu.h"
 #include "table/hintergrund.h"
 #include "table/kamera.h"
 #include "table/overlays.h"
 #include "table/render.h"
+#include "table/szenenbild.h"
 #include "table/tischbilder.h"
 #include "table/tischcg.h"
 #include "table/tischhooks.h"
@@ -266,6 +268,50 @@ inline bool screenshot(const std::filesystem::path& file) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, img.pixels.data());
     return image::writeBmp(file, img);
+}
+
+// The frames of a motion, each drawn after one step of the table's motion, from the same table
+// (`tisch` lays it out) and the same kept scene: where `teilweise` the frames in which cards
+// changed are drawn in part, else in full; how many were drawn each way.
+struct Bewegung {
+    std::vector<std::vector<uint8_t>> bilder;
+    int teile = 0, ganz = 0;  // frames drawn in part, in full
+    int mehrere = 0;          // drawn in more than one rectangle
+};
+inline Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstossen, int frames,
+                              bool teilweise, const std::function<void()>& tisch = dealSkat) {
+    // the motion's clock goes a frame's time a frame, the same in both runs
+    static uint32_t uhr = 0;
+    uhr = 0;
+    ticks::setSource([] { return uhr; });
+    tisch();
+    // a flight over some twenty frames
+    envParam.kartenSpeed = 30;
+    hintergrund::vergessen();
+    szenenbild::vergessen();
+    // The scene kept and laid as the motion begins, in both runs. It is kept once more after
+    // frames that laid it: a frame drawn after laid ones differs from one drawn before any in a
+    // pixel or two (by one in a colour), and the frames compared are all drawn after laid ones.
+    for (int f = 0; f < 6; ++f) frame(mode);
+    szenenbild::vergessen();
+    for (int f = 0; f < 3; ++f) frame(mode);
+    szenenbild::teilweise = teilweise;
+    anstossen();
+    Bewegung b;
+    for (int f = 0; f < frames; ++f) {
+        uhr += 17;
+        glu::stepanimation(glu::FrameTime{60});
+        frame(mode);
+        int r[4][4];
+        const int n = szenenbild::teil(r, 4);
+        b.teile += n > 0;
+        b.mehrere += n > 1;
+        b.ganz += szenenbild::zuletzt() != hintergrund::Weg::Legen && n == 0;
+        b.bilder.push_back(picture());
+    }
+    szenenbild::teilweise = true;
+    ticks::resetSource();
+    return b;
 }
 
 }  // namespace rendertest

@@ -548,49 +548,6 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
     }
 }
 
-// The frames of a motion, each drawn after one step of the table's motion, from the same deal
-// and the same kept scene: where `teilweise` the frames in which cards changed are drawn in
-// part, else in full; how many were drawn each way.
-struct Bewegung {
-    std::vector<std::vector<uint8_t>> bilder;
-    int teile = 0, ganz = 0;  // frames drawn in part, in full
-    int mehrere = 0;          // drawn in more than one rectangle
-};
-Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstossen, int frames, bool teilweise) {
-    // the motion's clock goes a frame's time a frame, the same in both runs
-    static uint32_t uhr = 0;
-    uhr = 0;
-    ticks::setSource([] { return uhr; });
-    dealSkat();
-    // a flight over some twenty frames
-    envParam.kartenSpeed = 30;
-    hintergrund::vergessen();
-    szenenbild::vergessen();
-    // The scene kept and laid as the motion begins, in both runs. It is kept once more after
-    // frames that laid it: a frame drawn after laid ones differs from one drawn before any in a
-    // pixel or two (by one in a colour), and the frames compared are all drawn after laid ones.
-    for (int f = 0; f < 6; ++f) frame(mode);
-    szenenbild::vergessen();
-    for (int f = 0; f < 3; ++f) frame(mode);
-    szenenbild::teilweise = teilweise;
-    anstossen();
-    Bewegung b;
-    for (int f = 0; f < frames; ++f) {
-        uhr += 17;
-        glu::stepanimation(glu::FrameTime{60});
-        frame(mode);
-        int r[4][4];
-        const int n = szenenbild::teil(r, 4);
-        b.teile += n > 0;
-        b.mehrere += n > 1;
-        b.ganz += szenenbild::zuletzt() != hintergrund::Weg::Legen && !(szenenbild::teil(r, 4) > 0);
-        b.bilder.push_back(picture());
-    }
-    szenenbild::teilweise = true;
-    ticks::resetSource();
-    return b;
-}
-
 // While cards move and all else stands, the kept scene is laid and drawn again only where the
 // moving cards were and are (with their shadows and mirror images): every frame equals, to the
 // byte, the one drawn in full, in each effect, at two viewports (one off the window's corner).

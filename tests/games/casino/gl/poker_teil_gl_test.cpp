@@ -1,0 +1,117 @@
+// A poker table with its chip stacks drawn in part while cards move: every frame equals the one
+// drawn in full (a real GL context under Xvfb with Mesa's software renderer, read back).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/cg.h"
+#include "games/casino/chipanim.h"
+#include "games/casino/chipdraw.h"
+#include "games/casino/pokerchips.h"
+#include "table/gl/render_fixture.h"
+#include "table/glu.h"
+#include "table/hintergrund.h"
+#include "table/szenenbild.h"
+
+using namespace rendertest;
+
+namespace {
+
+// Three poker seats dealt their cards (the Skat deal's, which poker draws without labels, so its
+// frames may be drawn in part), each seat's chips in several stacks, the blinds' bets and the pot.
+void pokerTisch() {
+    dealSkat();
+    cg.spielId = 8;
+    cg.ablauf.anzSpieler = 3;
+    pokerchips::leeren();
+    chipanim::AnimationHandler.Clear();
+    for (int s : {1, 2, 3, pokerchips::kBank, pokerchips::kPot}) pokerchips::initChipSeat(s, false);
+    for (int s = 1; s <= 3; ++s)
+        for (int typ = 0; typ < 5; ++typ) pokerchips::AddChipsToStack(s, typ, 4 + 3 * typ + s, -1);
+    for (int typ = 0; typ < 3; ++typ) pokerchips::AddChipsToStack(pokerchips::kPot, typ, 6, -1);
+    pokerchips::abgangEntfernen();
+    glu::setuptablelayout(0);
+    glu::chipDraw = chipdraw::DrawChips;
+    szenenbild::chipStand = chipdraw::stand;
+}
+
+class PokerGl : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!openWindow(why)) GTEST_SKIP() << why;
+        loadPictures();
+        chipdraw::texturenLaden(std::filesystem::path(KS_SOURCE_DIR) / "data" / "bilder" / "1", false, 1);
+    }
+    void TearDown() override {
+        glu::chipDraw = nullptr;
+        szenenbild::chipStand = nullptr;
+        chipdraw::kastenVoll = true;
+    }
+};
+
+// A frame drawn in part leaves out, in each of its rectangles, the card sides and chip stacks
+// whose boxes miss it: the frames equal those drawn in full while cards fly over and beside the
+// stacks, in each effect. A stack's box that held only its pieces as they lie, not their shadow
+// volume or their mirror image, would leave a shadow or an image out where a rectangle cuts it:
+// with the shadows or the mirror some frame then differs.
+TEST_F(PokerGl, AFrameDrawnInPartLeavesOutOnlyWhatMissesItsRectangles) {
+    struct Motion {
+        const char* what;
+        std::function<void()> anstossen;
+        int frames;
+    };
+    const auto oben = [](int stapel) { return glu::spieler[stapel - 1].anz; };
+    const Motion motions[] = {
+        {"a talon card flying to a seat's hand over its chips",
+         [oben] { ASSERT_TRUE(glu::movecard(11, oben(11), 2, oben(2) + 1, 0, 2, 0, 0, 0, 0)); }, 16},
+        {"a talon card flying to the other seat's hand",
+         [oben] { ASSERT_TRUE(glu::movecard(11, oben(11), 3, oben(3) + 1, 0, 2, 0, 0, 0, 0)); }, 16},
+        {"a hand card played to the middle",
+         [] { ASSERT_TRUE(glu::movecard(1, 3, 12, 1, 0, 2, 0, 0, 0, 0)); }, 14},
+        {"a hand card raised and swaying", [] { glu::liftcard(glu::spieler[0].at(5).bewegung, 1, 1, 5); },
+         10},
+        // beside the seat's own stacks, under their shadows
+        {"the hand's last card raised and swaying",
+         [] { glu::liftcard(glu::spieler[0].at(10).bewegung, 1, 1, 10); }, 10},
+    };
+    struct Case {
+        uint8_t mode;
+        bool kastenVoll;
+        bool gleich;  // every frame equals the one drawn in full
+    };
+    const Case cases[] = {
+        {0, true, true}, {2, true, true},   {3, true, true},
+        {4, true, true}, {2, false, false}, {3, false, false},
+    };
+    // once through first: the first frames in a fresh context differ from later ones in a pixel
+    bewegteFrames(0, motions[0].anstossen, 2, false, pokerTisch);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << static_cast<int>(c.mode) << " full box " << c.kastenVoll);
+        chipdraw::kastenVoll = c.kastenVoll;
+        bool alleGleich = true;
+        for (const Motion& m : motions) {
+            SCOPED_TRACE(m.what);
+            const Bewegung voll = bewegteFrames(c.mode, m.anstossen, m.frames, false, pokerTisch);
+            const Bewegung teil = bewegteFrames(c.mode, m.anstossen, m.frames, true, pokerTisch);
+            EXPECT_EQ(voll.teile, 0);
+            EXPECT_EQ(teil.ganz, 0);
+            EXPECT_GE(teil.teile, m.frames / 2);
+            for (int f = 0; f < m.frames; ++f) {
+                const bool gleich =
+                    teil.bilder[static_cast<size_t>(f)] == voll.bilder[static_cast<size_t>(f)];
+                if (c.gleich) {
+                    EXPECT_TRUE(gleich) << "frame " << f + 1;
+                }
+                alleGleich = alleGleich && gleich;
+            }
+        }
+        EXPECT_EQ(alleGleich, c.gleich);
+    }
+}
+
+}  // namespace
