@@ -445,10 +445,12 @@ const uint64_t* flushEintragVon(const hand64& c, uint64_t zaehler) {
     return &staerketabellen().flushEintrag[(oder >> ((std::countr_zero(voll) >> 2) * 16)) & 0x1FFF];
 }
 
-const Staerketabellen* baueStaerketabellen() {
-    auto* neu = new Staerketabellen;
-    aufbauen(*neu);
-    return neu;
+Staerketabellen staerkeTabellen;
+
+StaerkeStart::StaerkeStart() {
+    static bool fertig = false;  // the first unit's static objects to start fill the tables
+    if (!fertig) aufbauen(staerkeTabellen);
+    fertig = true;
 }
 
 void evaluateHandReference(const hand64& cards, bool wantBestFive, HandValue& result) {

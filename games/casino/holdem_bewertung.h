@@ -99,7 +99,7 @@ struct alignas(16) KartenTeil {
     uint64_t bit;
 };
 
-// Built on first use, from the values of evaluateHand's definition (a few milliseconds).
+// Built before main, from the values of evaluateHand's definition (a few milliseconds).
 struct Staerketabellen {
     // A count pattern's place is basis[high ranks] + dicht[low ranks]: the patterns are laid out by
     // their high ranks, each block holding the low patterns that still fit in seven cards.
@@ -115,11 +115,15 @@ struct Staerketabellen {
     std::array<uint64_t, kRangMuster> eintrag;
     std::array<uint64_t, 8192> flushEintrag;
 };
-const Staerketabellen* baueStaerketabellen();
-inline const Staerketabellen& staerketabellen() {
-    static const Staerketabellen* const t = baueStaerketabellen();
-    return *t;
-}
+// Filled before the static objects of any unit that includes this header start, so that a read
+// needs no first-use test and the tables' address is a constant of the program: in a loop of
+// evaluations the test and the pointer were a tenth of the instructions of each.
+extern Staerketabellen staerkeTabellen;
+struct StaerkeStart {
+    StaerkeStart();
+};
+[[maybe_unused]] static const StaerkeStart staerkeStart;
+inline const Staerketabellen& staerketabellen() { return staerkeTabellen; }
 
 constexpr std::array<uint64_t, 52> kKartenZaehler = [] {
     std::array<uint64_t, 52> z{};
@@ -217,7 +221,7 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
 // matcher reads the ranks alone, so a card held twice needs no test of its own: only a rank held
 // five times, which its count cannot hold, goes to the matcher.
 [[gnu::always_inline]] inline bool evaluateFast(const hand64& c, HandValue& v) {
-    const Staerketabellen& t = staerketabellen();  // first: a later first-use test would spill what is summed
+    const Staerketabellen& t = staerketabellen();
     const int n = c.anz;
     const auto* p = reinterpret_cast<const unsigned char*>(c.k);
 #if defined(__SSE2__) && defined(__x86_64__)

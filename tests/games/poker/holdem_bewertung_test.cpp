@@ -61,6 +61,30 @@ TEST(HoldemEvaluator, EdgeCasesGiveTheCategoryAndTieKeys) {
     }
 }
 
+// Evaluated while the test program's static objects start, before main, as a unit's own static
+// objects may: the tables must be filled by then, for the rank patterns and the flushes alike.
+const BewertungsFall kFrueh[] = {
+    {"Ac Ad 4c 4d Kh 7s 2c", 3, {21, 11, 20, 0, 0, 0, 0}},
+    {"9c Tc Jd Qs Ks Kh 2d", 5, {20, 19, 18, 17, 16, 0, 0}},
+    {"7c 7d 7h 7s Ac Kd 2s", 8, {14, 0, 21, 0, 0, 0, 0}},
+    {"Ah Kh 9h 7h 4h 3h 2h", 6, {21, 20, 16, 14, 11, 0, 0}},
+};
+const std::vector<HandValue> kFruehBewertet = [] {
+    std::vector<HandValue> v(std::size(kFrueh));
+    for (size_t i = 0; i < v.size(); ++i) holdem::evaluateHand(handAus(kFrueh[i].karten), false, v[i]);
+    return v;
+}();
+
+TEST(HoldemEvaluator, HandsEvaluatedBeforeMainGetTheirValues) {
+    for (size_t i = 0; i < std::size(kFrueh); ++i) {
+        const BewertungsFall& f = kFrueh[i];
+        SCOPED_TRACE(f.karten);
+        EXPECT_EQ(kFruehBewertet[i].category, f.kategorie);
+        EXPECT_EQ(kFruehBewertet[i].categoryNumber, f.kategorie);
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(kFruehBewertet[i].keys[k], f.keys[k]) << "key " << k + 1;
+    }
+}
+
 TEST(HoldemEvaluator, BestFiveTakesThePatternThenTheHighestRest) {
     struct B {
         const char* karten;
