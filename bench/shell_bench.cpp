@@ -377,14 +377,14 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                 const uint32_t t0 = ticks::now();
                 const double c0 = cpuMs();
                 bool minute = false;
-                int schritt = 0;
                 const int gemalt0 = static_cast<AktiverHost&>(app.Host).presents;
                 while (ticks::since(t0) < ms) {
                     // resting on the table's left edge, off every card and pile (a card under the
                     // pointer rises and sways, which is drawn), or circling the hand and the middle
                     zeiger = pvlhost::Point{40, 420};
                     if (bewegt) {
-                        const double a = ++schritt * 0.05;
+                        // a turn in a second, as a hand moves, however many passes the loop makes
+                        const double a = ticks::since(t0) * (2 * M_PI / 1000.0);
                         zeiger = pvlhost::Point{640 + static_cast<int>(400 * std::cos(a)),
                                                 500 + static_cast<int>(180 * std::sin(a))};
                     }
