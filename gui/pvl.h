@@ -510,7 +510,7 @@ private:
     bool stillNext_ = false;
     uint32_t stillSince_ = 0;
     uint64_t pictureState(uint64_t scene);
-    // When the last frame was drawn (the start of its pass), for the host's frame period.
+    // The slot of the last frame drawn, for the host's frame period.
     uint32_t drawnAt_ = 0;
     bool drawnOnce_ = false;
     bool beforeSlot();

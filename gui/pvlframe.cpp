@@ -194,7 +194,12 @@ void TPVLApplication::Mainloop(bool modal) {
     const bool drawThis = !still && (!every200th || FrameCount % 200 == 0);
     Drawing = drawThis ? 1 : 0;
     if (drawThis) {
-        drawnAt_ = now;
+        // The slots keep the display's cadence: a frame that comes late (after a long one, or a
+        // wait that overslept) leaves the next one less time, so that long and short frames in
+        // turn still come at the display's rate. A frame a whole period late starts it afresh.
+        const uint32_t period = Host.framePeriodMs();
+        const bool inCadence = drawnOnce_ && period > 0 && ticks::elapsed(drawnAt_, now) < 2 * period;
+        drawnAt_ = inCadence ? drawnAt_ + period : now;
         drawnOnce_ = true;
         Redraw = 0;
         glstate::gl().Animated = 0;
@@ -235,10 +240,9 @@ void TPVLApplication::Mainloop(bool modal) {
     if (stillNext_) Host.waitMessage(StillFrames >= kLongStill ? 100 : 50);
 }
 
-// A pass that would draw before the host's frame period has passed since the last frame drawn
+// A pass that would draw before the host's frame period has passed since the last frame's slot
 // waits for messages up to then and ends: input is answered at once, the picture drawn at the
-// slot. The period runs from the start of the last drawn pass, so a swap that waits for the
-// display itself leaves nothing to wait here.
+// slot.
 bool TPVLApplication::beforeSlot() {
     const uint32_t period = Host.framePeriodMs();
     if (period == 0 || !drawnOnce_) return false;

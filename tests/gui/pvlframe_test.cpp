@@ -430,8 +430,9 @@ TEST_F(Frames, WaitOnAHiddenDialogReturnsAtOnce) {
 }
 
 // A host with a frame period (17 ms, a 60 Hz display) and frames that take 5 ms to draw: a pass
-// before the period has passed since the last drawn pass began waits for the rest of it and draws
-// nothing; the pass at or after it draws.
+// before the period has passed since the last frame's slot waits for the rest of it and draws
+// nothing; the pass at or after it draws. A frame drawn a little late keeps the cadence of the
+// slots; one a whole period late begins it afresh.
 TEST_F(Frames, APassBeforeTheFramePeriodWaitsForTheRest) {
     host.periodMs = 17;
     host.frameMs = 5;
@@ -451,6 +452,8 @@ TEST_F(Frames, APassBeforeTheFramePeriodWaitsForTheRest) {
         {0, 0, 1, 12},   // at 1022
         {30, 1, 0, 12},  // at 1052, late: drawn at once, the clock at 1057
         {0, 0, 1, 12},   // the period counts from 1052
+        {14, 1, 0, 12},  // at 1071, 2 ms after the slot: drawn, the clock at 1076
+        {0, 0, 1, 10},   // the next slot is still 1086
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "at " << host.clock().value() + f.vorher);
