@@ -46,6 +46,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     {
         sdlhost::SdlHost host;
+        // No faster than the display shows. The first start's graphics test counts the frames
+        // it presents itself, outside the loop, and is not held back.
+        host.paceFrames(true);
         // The application title is the window caption.
         glapp::Tglapp app(host, ordner, "Kartenspiele");
         host.attach(&app);

@@ -47,15 +47,26 @@ fs::path programmOrdner() {
 std::optional<pvlhost::Point> zeiger;
 
 // Xvfb has no window manager to give the window the focus, and an inactive program draws one
-// frame in fifty: the benchmark's window counts as active, as on a desktop.
+// frame in fifty: the benchmark's window counts as active, as on a desktop. Its frames keep the
+// display's pace as the program's do; KS_TAKT=0 draws as fast as the renderer can, the figure to
+// compare with.
 class AktiverHost : public sdlhost::SdlHost {
 public:
+    AktiverHost() {
+        const char* takt = std::getenv("KS_TAKT");
+        paceFrames(!takt || std::string(takt) != "0");
+    }
     bool active() override { return true; }
+    void present() override {
+        ++presents;
+        SdlHost::present();
+    }
     pvlhost::Point cursor() override {
         if (!zeiger) return SdlHost::cursor();
         const pvlhost::Rect w = window();
         return {w.left + zeiger->x, w.top + zeiger->y};
     }
+    int presents = 0;
 };
 
 // CPU time of the whole process in ms, the renderer's threads included.
@@ -366,18 +377,18 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                 const uint32_t t0 = ticks::now();
                 const double c0 = cpuMs();
                 bool minute = false;
-                int schritt = 0, gemalt = 0;
+                const int gemalt0 = static_cast<AktiverHost&>(app.Host).presents;
                 while (ticks::since(t0) < ms) {
                     // resting on the table's left edge, off every card and pile (a card under the
                     // pointer rises and sways, which is drawn), or circling the hand and the middle
                     zeiger = pvlhost::Point{40, 420};
                     if (bewegt) {
-                        const double a = ++schritt * 0.05;
+                        // a turn in a second, as a hand moves, however many passes the loop makes
+                        const double a = ticks::since(t0) * (2 * M_PI / 1000.0);
                         zeiger = pvlhost::Point{640 + static_cast<int>(400 * std::cos(a)),
                                                 500 + static_cast<int>(180 * std::sin(a))};
                     }
                     app.Mainloop(false);
-                    gemalt += app.StillFrames == 0 ? 1 : 0;
                     if (!minute && ticks::since(t0) >= 60000) {
                         minute = true;
                         state.counters[std::string("rss_1min_") + name] = rssMb();
@@ -386,6 +397,7 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                 state.counters[std::string("cpu_ms_per_s_") + name] =
                     (cpuMs() - c0) / (ticks::since(t0) / 1000.0);
                 state.counters[std::string("rss_end_") + name] = rssMb();
+                const int gemalt = static_cast<AktiverHost&>(app.Host).presents - gemalt0;
                 state.counters[std::string("frames_per_s_") + name] = gemalt / (ticks::since(t0) / 1000.0);
                 state.counters[std::string("keyboard_focus_") + name] = app.KbdFocusOn;
             };

@@ -510,6 +510,10 @@ private:
     bool stillNext_ = false;
     uint32_t stillSince_ = 0;
     uint64_t pictureState(uint64_t scene);
+    // The slot of the last frame drawn, for the host's frame period.
+    uint32_t drawnAt_ = 0;
+    bool drawnOnce_ = false;
+    bool beforeSlot();
 
     void fadeStep(TPVLFade& f, bool target, uint32_t now);
     void setLongText(int d, int e, int which, std::string_view t);

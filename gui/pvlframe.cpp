@@ -130,6 +130,7 @@ void TPVLApplication::Mainloop(bool modal) {
     // program warped it) must be answered too.
     const pvlhost::Point pointer = Host.cursor();
     const bool still = stillNext_ && !Redraw && pointer.x == stillCursor_.x && pointer.y == stillCursor_.y;
+    if (!still && beforeSlot()) return;
     uint32_t now = ticks::now();
     if (still && StillFrames == 0) stillSince_ = now;
     if (!still) {
@@ -193,6 +194,13 @@ void TPVLApplication::Mainloop(bool modal) {
     const bool drawThis = !still && (!every200th || FrameCount % 200 == 0);
     Drawing = drawThis ? 1 : 0;
     if (drawThis) {
+        // The slots keep the display's cadence: a frame that comes late (after a long one, or a
+        // wait that overslept) leaves the next one less time, so that long and short frames in
+        // turn still come at the display's rate. A frame a whole period late starts it afresh.
+        const uint32_t period = Host.framePeriodMs();
+        const bool inCadence = drawnOnce_ && period > 0 && ticks::elapsed(drawnAt_, now) < 2 * period;
+        drawnAt_ = inCadence ? drawnAt_ + period : now;
+        drawnOnce_ = true;
         Redraw = 0;
         glstate::gl().Animated = 0;
         if (Hooks.beginFrame) Hooks.beginFrame();
@@ -230,6 +238,18 @@ void TPVLApplication::Mainloop(bool modal) {
     // A picture that has stood for a while looks at the clock half as often: what the game has
     // timed comes at most a tenth of a second late, and a message still wakes the loop at once.
     if (stillNext_) Host.waitMessage(StillFrames >= kLongStill ? 100 : 50);
+}
+
+// A pass that would draw before the host's frame period has passed since the last frame's slot
+// waits for messages up to then and ends: input is answered at once, the picture drawn at the
+// slot.
+bool TPVLApplication::beforeSlot() {
+    const uint32_t period = Host.framePeriodMs();
+    if (period == 0 || !drawnOnce_) return false;
+    const uint32_t since = ticks::elapsed(drawnAt_, ticks::now());
+    if (since >= period) return false;
+    Host.waitMessage(period - since);
+    return true;
 }
 
 void TPVLApplication::frameRateTest() {

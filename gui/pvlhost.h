@@ -38,6 +38,9 @@ public:
     virtual void minimize() = 0;
     // Presents the finished frame (buffer swap).
     virtual void present() = 0;
+    // The shortest time in ms from one drawn frame to the next: the frame loop waits for messages
+    // until it has passed. 0 draws as often as the loop runs (a test host's clock moves by frames).
+    virtual uint32_t framePeriodMs() { return 0; }
 };
 
 // A host without a window. Time is a manual clock that every frame moves on by frameMs;
@@ -65,6 +68,7 @@ public:
         presents++;
         clock_.advance(frameMs);
     }
+    uint32_t framePeriodMs() override { return periodMs; }
 
     // Script: each step runs in its own processMessages() call, after the frame's present.
     void post(std::function<void()> step) { queue_.push_back(std::move(step)); }
@@ -84,6 +88,7 @@ public:
     bool waitTakesFrame = false;
     int presents = 0, waits = 0, minimized = 0;
     uint32_t lastWaitMs = 0;  // the longest wait the last waitMessage() allowed
+    uint32_t periodMs = 0;    // as a display's frame period; 0 leaves the loop unpaced
 
 private:
     ticks::Manual clock_;

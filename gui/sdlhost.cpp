@@ -44,6 +44,11 @@ void SdlHost::minimize() { window::minimize(); }
 
 void SdlHost::present() { window::swap(); }
 
+uint32_t SdlHost::framePeriodMs() {
+    // Asked again for every frame: a full-screen mode or another display may bring another rate.
+    return paced_ ? window::framePeriodMs(window::refreshRate()) : 0;
+}
+
 void SdlHost::dispatch(const window::Event& e) {
     if (!app_) return;
     // Any message may change the picture (a pointer's move, an exposed or resized window).

@@ -22,12 +22,20 @@ public:
     void waitMessage(uint32_t longestMs) override;
     void minimize() override;
     void present() override;
+    // The display's frame period once paceFrames is on, else 0.
+    uint32_t framePeriodMs() override;
+
+    // The swap does not wait for the display (no sync is asked for, and a virtual display has
+    // none), so the loop keeps the display's pace itself. Only the program's own window switches
+    // it on: the test hosts move their clocks by frames drawn and count on every pass drawing.
+    void paceFrames(bool on) { paced_ = on; }
 
     // One translated message to the form's handlers.
     void dispatch(const window::Event& e);
 
 private:
     pvl::TPVLApplication* app_ = nullptr;
+    bool paced_ = false;
 };
 
 }  // namespace sdlhost

@@ -310,6 +310,17 @@ Mode desktopMode() {
     return fromSdl(m);
 }
 
+int refreshRate() {
+    SDL_DisplayMode m;
+    if (!videoUp || SDL_GetCurrentDisplayMode(displayIndex(), &m) != 0) return 0;
+    return m.refresh_rate;
+}
+
+uint32_t framePeriodMs(int refreshHz) {
+    const uint32_t hz = refreshHz >= 30 && refreshHz <= 500 ? static_cast<uint32_t>(refreshHz) : 60u;
+    return (1000u + hz - 1u) / hz;
+}
+
 void usableArea(int& x, int& y, int& width, int& height) {
     SDL_Rect r{0, 0, 640, 480};
     if (videoUp) SDL_GetDisplayUsableBounds(displayIndex(), &r);

@@ -57,6 +57,12 @@ void getBounds(int& x, int& y, int& width, int& height);
 void clientSize(int& width, int& height);
 // The desktop of the display the window is on.
 Mode desktopMode();
+// The refresh rate in Hz of the mode the window's display shows now; 0 when unknown.
+int refreshRate();
+// The shortest time in ms between two frames that a display of `refreshHz` shows apart, rounded
+// up so that frames never come faster than the display shows them; 60 Hz for a rate that is
+// unknown or absurd (under 30 or over 500).
+uint32_t framePeriodMs(int refreshHz);
 // The usable area of that display (without panels), the "maximised" size.
 void usableArea(int& x, int& y, int& width, int& height);
 

@@ -2,7 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "bildtakt.h"
 #include "gui/glstate.h"
+#include "gui/sdlhost.h"
 #include "guifixture.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
@@ -425,6 +427,104 @@ TEST_F(Frames, WaitOnAHiddenDialogReturnsAtOnce) {
     app->freezeme();
     EXPECT_EQ(count(peFrame, 0), 1);
     EXPECT_EQ(app->Freeze, 0);
+}
+
+// A host with a frame period (17 ms, a 60 Hz display) and frames that take 5 ms to draw: a pass
+// before the period has passed since the last frame's slot waits for the rest of it and draws
+// nothing; the pass at or after it draws. A frame drawn a little late keeps the cadence of the
+// slots; one a whole period late begins it afresh.
+TEST_F(Frames, APassBeforeTheFramePeriodWaitsForTheRest) {
+    host.periodMs = 17;
+    host.frameMs = 5;
+    frames();  // drawn at 1000, the clock at 1005 after it
+    ASSERT_EQ(host.presents, 1);
+    struct Fall {
+        uint32_t vorher;  // ms the clock moves before the pass
+        int bilder;       // frames the pass draws
+        int warten;       // waits it asks for
+        uint32_t ms;      // the longest wait asked for
+    };
+    const Fall faelle[] = {
+        {0, 0, 1, 12},   // at 1005: 5 of 17 ms gone
+        {4, 0, 1, 8},    // at 1009
+        {7, 0, 1, 1},    // at 1016
+        {1, 1, 0, 1},    // at 1017: drawn, the clock at 1022
+        {0, 0, 1, 12},   // at 1022
+        {30, 1, 0, 12},  // at 1052, late: drawn at once, the clock at 1057
+        {0, 0, 1, 12},   // the period counts from 1052
+        {14, 1, 0, 12},  // at 1071, 2 ms after the slot: drawn, the clock at 1076
+        {0, 0, 1, 10},   // the next slot is still 1086
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "at " << host.clock().value() + f.vorher);
+        const int presents = host.presents, waits = host.waits;
+        host.clock().advance(f.vorher);
+        frames();
+        EXPECT_EQ(host.presents - presents, f.bilder);
+        EXPECT_EQ(host.waits - waits, f.warten);
+        EXPECT_EQ(host.lastWaitMs, f.ms);
+    }
+}
+
+// A click that comes while the loop waits for the next frame's slot is handled in that wait: the
+// message box it answers closes before another frame is drawn. The picture of it comes at the slot.
+TEST_F(Frames, InputWhileWaitingForTheSlotIsHandledAtOnce) {
+    host.periodMs = 17;
+    host.frameMs = 5;
+    frames();  // drawn at 1000
+    const int presents = host.presents;
+    host.post([&] { app->CreateClickEvent(app->MsgDialog, app->MsgButtons[2]); });
+    EXPECT_EQ(app->msgbox("Frage", "", 0, "", 0, false), idOk);
+    EXPECT_EQ(host.presents, presents);
+    EXPECT_EQ(host.waits, 1);
+    EXPECT_EQ(host.clock().value(), 1005u);
+    host.clock().advance(12);
+    frames();
+    EXPECT_EQ(host.presents, presents + 1);
+}
+
+// What moves by itself moves by the frame rate measured, and the passes that only wait for the
+// slot are no frames: 5 ms drawing and 12 waiting make a frame every 17 ms. A period of the rate
+// ends with the first frame more than 200 ms on, the 12th at 204 ms: 11.76 frames per 200 ms, and
+// each of the five periods added is cut to whole frames, 11 + 11 + 11 + 11 + 11 = 55 a second.
+// Counted as frames, the waits would make it twice that.
+TEST_F(Frames, APacedLoopMeasuresTheRateItDraws) {
+    host.periodMs = 17;
+    host.frameMs = 5;
+    for (int i = 0; i < 400; ++i) {
+        const int waits = host.waits;
+        frames();
+        if (host.waits != waits) host.clock().advance(host.lastWaitMs);  // no message came
+    }
+    EXPECT_EQ(host.presents, 200);
+    EXPECT_FLOAT_EQ(app->Fps, 55.0f);
+}
+
+// The hosts of the tests draw a frame in every pass: their clocks move by the frames drawn, and a
+// test's bounds are counted in them. Only the program's own window is paced.
+TEST_F(Frames, OnlyTheProgramsWindowIsPaced) {
+    host.frameMs = 5;
+    frames(10);
+    EXPECT_EQ(host.presents, 10);
+    EXPECT_EQ(host.waits, 0);
+
+    bildtakt::TaktHost takt;
+    sdlhost::SdlHost fenster, programm;
+    programm.paceFrames(true);
+    struct Fall {
+        const char* was;
+        pvlhost::Host& h;
+        bool getaktet;
+    };
+    const Fall faelle[] = {{"the test window", takt, false},
+                           {"a window not switched on", fenster, false},
+                           {"the program's window", programm, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const uint32_t ms = f.h.framePeriodMs();
+        EXPECT_EQ(ms != 0, f.getaktet);
+        EXPECT_LE(ms, 34u);  // a display of at least 30 Hz
+    }
 }
 
 // ---------------------------------------------------------------- screen shapes
