@@ -198,11 +198,10 @@ bool laden() {
 
 using Kasten = std::array<int, 4>;  // x0, y0, x1, y1 (the ends excluded)
 
-// A card side as measured: a digest of its key and its box on the screen (x0, y0, x1, y1, the
-// ends excluded).
+// A card side as measured: a digest of its key and its box on the screen.
 struct Stueck {
     uint64_t schluessel = 0;
-    int box[4] = {};
+    Kasten box{};
     bool operator==(const Stueck& o) const { return schluessel == o.schluessel; }
 };
 
@@ -307,7 +306,7 @@ void geaendert(const std::vector<Stueck>& a, const std::vector<Stueck>& b, std::
         }
     }
     const auto dazu = [&](const Stueck& s) {
-        if (s.box[2] > s.box[0] && s.box[3] > s.box[1]) r.push_back({s.box[0], s.box[1], s.box[2], s.box[3]});
+        if (s.box[2] > s.box[0] && s.box[3] > s.box[1]) r.push_back(s.box);
     };
     for (size_t i = 0; i < n; ++i)
         if (!inA[i]) dazu(a[vorn + i]);
@@ -461,7 +460,7 @@ Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen)
     messen = true;
     vermessen();
     messen = false;
-    if (bild.da && bild.rest == bild.restBehalten && !glu::labelgame(cg.spielId)) {
+    if (bild.da && bild.rest == bild.restBehalten) {
         std::vector<Kasten>& r = bild.rechtecke;
         geaendert(bild.stueckeBehalten, bild.stuecke, r);
         if (r.empty()) {
@@ -486,7 +485,7 @@ namespace {
 
 // The box on the screen (x0, y0, x1, y1, the ends excluded) that covers the hull of the points
 // in the frame `mv`; the whole view where a point lies at or behind the eye.
-void kasten(const double mv[16], const float* px, const float* py, const float* pz, int np, int box[4]) {
+Kasten kasten(const double mv[16], const float* px, const float* py, const float* pz, int np) {
     const GLint* v = bild.sicht;
     const int ganz[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
     double lo[2] = {1e30, 1e30}, hi[2] = {-1e30, -1e30};
@@ -508,7 +507,7 @@ void kasten(const double mv[16], const float* px, const float* py, const float* 
             hi[k] = std::max(hi[k], f);
         }
     }
-    std::copy(ganz, ganz + 4, box);
+    Kasten box{ganz[0], ganz[1], ganz[2], ganz[3]};
     if (vorn && np > 0) {
         // two pixels' margin for the rasteriser's rounding of edges and the rows a line may take
         for (int k = 0; k < 2; ++k) {
@@ -516,6 +515,7 @@ void kasten(const double mv[16], const float* px, const float* py, const float* 
             box[k + 2] = std::min(ganz[k + 2], static_cast<int>(std::min(1e9, std::ceil(hi[k]))) + 2);
         }
     }
+    return box;
 }
 
 // The rectangle of a frame drawn in part that its steps draw now (x0, y0, x1, y1).
@@ -530,7 +530,7 @@ void stueck(const void* schluessel, size_t n, const double mv[16], const float* 
     spur::Spur h;
     h.add(schluessel, n);
     s.schluessel = h.h;
-    kasten(mv, px, py, pz, np, s.box);
+    s.box = kasten(mv, px, py, pz, np);
     bild.stuecke.push_back(s);
 }
 
@@ -543,8 +543,7 @@ bool schneidet() { return schnittAn; }
 
 bool daneben(const double mv[16], const float* px, const float* py, const float* pz, int np) {
     if (!schnittAn) return false;
-    int b[4];
-    kasten(mv, px, py, pz, np, b);
+    const Kasten b = kasten(mv, px, py, pz, np);
     return b[2] <= schnitt[0] || b[0] >= schnitt[2] || b[3] <= schnitt[1] || b[1] >= schnitt[3];
 }
 
