@@ -167,12 +167,8 @@ void setzen(const Zustand& z) {
 // The framebuffer calls, from the context (none: no picture is kept).
 struct Aufrufe {
     PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLGENRENDERBUFFERSPROC genRenderbuffers = nullptr;
-    PFNGLBINDRENDERBUFFERPROC bindRenderbuffer = nullptr;
-    PFNGLRENDERBUFFERSTORAGEPROC renderbufferStorage = nullptr;
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
     PFNGLISFRAMEBUFFERPROC isFramebuffer = nullptr;
-    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebufferRenderbuffer = nullptr;
     PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
     PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
@@ -185,11 +181,7 @@ bool laden() {
     gl.geladen = true;
     const auto holen = [](auto& fn, const char* name) { return window::proc(fn, name); };
     gl.da = holen(gl.genFramebuffers, "glGenFramebuffers") &&
-            holen(gl.genRenderbuffers, "glGenRenderbuffers") &&
-            holen(gl.bindRenderbuffer, "glBindRenderbuffer") &&
-            holen(gl.renderbufferStorage, "glRenderbufferStorage") &&
             holen(gl.bindFramebuffer, "glBindFramebuffer") && holen(gl.isFramebuffer, "glIsFramebuffer") &&
-            holen(gl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
             holen(gl.framebufferTexture2D, "glFramebufferTexture2D") &&
             holen(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
             holen(gl.blitFramebuffer, "glBlitFramebuffer");
@@ -356,15 +348,21 @@ bool anlegen(const GLint vp[4]) {
     if (bild.fbo && bild.vp[2] == vp[2] && bild.vp[3] == vp[3]) return true;
     if (!bild.fbo) {
         gl.genFramebuffers(1, &bild.fbo);
-        gl.genRenderbuffers(1, &bild.farbe);
+        bild.farbe = gltex::freshName();
         bild.tiefe = gltex::freshName();
     }
-    GLint alt = 0, altRb = 0, altTex = 0;
+    GLint alt = 0, altTex = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &alt);
-    glGetIntegerv(GL_RENDERBUFFER_BINDING, &altRb);
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &altTex);
-    gl.bindRenderbuffer(GL_RENDERBUFFER, bild.farbe);
-    gl.renderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, vp[2], vp[3]);
+    // The colours are kept in a window's pixel layout (blue, green, red, alpha in memory): the
+    // context picks a texture's layout after the pixels it is handed, where the internal format
+    // leaves it the choice. Between two buffers of one layout a blit is a copy of memory on the
+    // software renderer; between two it is a quad drawn through a shader, a screen of fragments
+    // at every lay.
+    glBindTexture(GL_TEXTURE_2D, bild.farbe);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, vp[2], vp[3], 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, bild.tiefe);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -372,11 +370,10 @@ bool anlegen(const GLint vp[4]) {
                  GL_UNSIGNED_INT_24_8, nullptr);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(altTex));
     gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, bild.fbo);
-    gl.framebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, bild.farbe);
+    gl.framebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, bild.farbe, 0);
     gl.framebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, bild.tiefe, 0);
     const bool ok = gl.checkFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(alt));
-    gl.bindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(altRb));
     for (int i = 0; i < 4; ++i) bild.vp[i] = vp[i];
     return ok;
 }

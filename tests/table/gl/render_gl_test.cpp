@@ -458,6 +458,23 @@ TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
     glu::kameraWinkel = 0;
 }
 
+// Laying the kept scene copies it into the frame: the renderer shades no fragment of it, where
+// a picture kept in a layout other than the window's would be laid through a shader, a whole
+// screen of fragments in every frame at rest.
+TEST_F(TableGl, ALaidSceneIsCopiedNotShaded) {
+    dealSkat();
+    for (const uint8_t mode : {uint8_t{0}, uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        hintergrund::vergessen();
+        szenenbild::vergessen();
+        for (int f = 0; f < 4; ++f) frame(mode);
+        const long n = countQuery(kFragmentShaderInvocations, [&] { frame(mode); });
+        if (n < 0) GTEST_SKIP() << "the context cannot count shaded fragments";
+        ASSERT_EQ(szenenbild::zuletzt(), hintergrund::Weg::Legen);
+        EXPECT_LT(n, W * H / 10);
+    }
+}
+
 // A laid scene gives way as soon as anything drawn on the table changes: a card, the card under
 // the pointer, the cards' label hook's answer, a chip hook without a state of its chips, the
 // frame's effects. A change of cards alone is drawn only where they lie; the card under the
