@@ -18,6 +18,7 @@
 #include "table/render.h"
 #include "table/szenenbild.h"
 #include "table/tischhooks.h"
+#include "table/tischteile.h"
 #include "table/treffer.h"
 
 namespace glu {
@@ -309,6 +310,51 @@ void shadowvolume(const float* px, const float* py, const float* pz, int np) {
     shadowvolume(mv, px, py, pz, np);
 }
 
+namespace {
+
+// Whether the part of a shadow volume under the table top is seen only through the opaque top:
+// its walls from where they pass the top's plane (or from the outline, where all of that lies
+// under the plane) down to their ends `e`, in the frame `mv`, with the top's plane `q` there.
+// The top hides a point where the line from the eye to it passes the plane over the top, a
+// little inside its edge (so that the pixels along the edge count as off it).
+bool hiddenundertop(const double mv[16], const double q[4], const float* px, const float* py, const float* pz,
+                    const float* ex, const float* ey, const float* ez, int np) {
+    // the eye's height over the top, and the turn of the table's frame undone
+    const double auge = shadowPlane[3];
+    double inv[9];
+    if (auge <= 0 || !invertmatrix3(tableFrame, inv)) return false;
+    const auto verdeckt = [&](double x, double y, double z) {
+        double v[3];
+        for (int r = 0; r < 3; ++r) v[r] = mv[r] * x + mv[4 + r] * y + mv[8 + r] * z + mv[12 + r];
+        const double h = shadowPlane[0] * v[0] + shadowPlane[1] * v[1] + shadowPlane[2] * v[2] + auge;
+        if (h > 1e-6) return false;
+        // where the line from the eye (the origin) passes the plane, in the table's frame
+        const double s = auge / (auge - h);
+        double w[3];
+        for (int r = 0; r < 3; ++r) w[r] = s * v[r] - tableFrame[12 + r];
+        return ontabletop(inv[0] * w[0] + inv[3] * w[1] + inv[6] * w[2],
+                          inv[1] * w[0] + inv[4] * w[1] + inv[7] * w[2], 0.02);
+    };
+    // an outline partly under the plane passes it between two of its points as well
+    int unter = 0;
+    for (int i = 0; i < np; ++i) unter += q[0] * px[i] + q[1] * py[i] + q[2] * pz[i] + q[3] <= 0;
+    if (unter != 0 && unter != np) return false;
+    for (int i = 0; i < np; ++i) {
+        const double hp = q[0] * px[i] + q[1] * py[i] + q[2] * pz[i] + q[3];
+        const double he = q[0] * ex[i] + q[1] * ey[i] + q[2] * ez[i] + q[3];
+        const double k = hp > 0 && hp > he ? hp / (hp - he) : 0;
+        if (!verdeckt(px[i] + k * (ex[i] - px[i]), py[i] + k * (ey[i] - py[i]),
+                      pz[i] + k * (ez[i] - pz[i])) ||
+            !verdeckt(ex[i], ey[i], ez[i]))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool hiddenUnderTopShort = true;
+
 int shadowends(const double mv[16], const float* px, const float* py, const float* pz, int np, bool kurz,
                float* ex, float* ey, float* ez, bool& flip) {
     double inv[9];
@@ -324,22 +370,30 @@ int shadowends(const double mv[16], const float* px, const float* py, const floa
     // nothing that writes depth lies beyond it, and every pixel it spares is fill saved.
     // Without the table's plane, or with a light that never reaches it, they run 10 units.
     // A short one ends just under the top, still far enough for the depth test to tell apart.
-    constexpr double kFar = 10;
-    const double kBelow = kurz ? 0.002 : 0.25;
+    constexpr double kFar = 10, kShort = 0.002;
     double q[4] = {0, 0, 0, 0};
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) q[j] += shadowPlane[i] * mv[j * 4 + i];
     const double fall = q[0] * d[0] + q[1] * d[1] + q[2] * d[2];
     const bool capped = shadowPlaneSet && fall < -1e-6;
-    for (int i = 0; i < np; ++i) {
-        double t = kFar;
-        if (capped) t = std::max(0.0, (-kBelow - (q[0] * px[i] + q[1] * py[i] + q[2] * pz[i] + q[3])) / fall);
-        ex[i] = px[i] + static_cast<float>(d[0] * t);
-        ey[i] = py[i] + static_cast<float>(d[1] * t);
-        ez[i] = pz[i] + static_cast<float>(d[2] * t);
-    }
+    const auto enden = [&](double below) {
+        for (int i = 0; i < np; ++i) {
+            double t = kFar;
+            if (capped)
+                t = std::max(0.0, (-below - (q[0] * px[i] + q[1] * py[i] + q[2] * pz[i] + q[3])) / fall);
+            ex[i] = px[i] + static_cast<float>(d[0] * t);
+            ey[i] = py[i] + static_cast<float>(d[1] * t);
+            ez[i] = pz[i] + static_cast<float>(d[2] * t);
+        }
+    };
     flip = d[2] <= 0;
-    return capped ? 1 : 0;
+    enden(kurz ? kShort : 0.25);
+    if (!capped) return 0;
+    // Where the top hides all of the volume under it, the depth test turns all of that part
+    // away: the walls end just under the top and the cap is left out, with the same stencil.
+    if (!hiddenUnderTopShort || !hiddenundertop(mv, q, px, py, pz, ex, ey, ez, np)) return 1;
+    if (!kurz) enden(kShort);
+    return 2;
 }
 
 void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np, bool kurz) {

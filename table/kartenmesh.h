@@ -26,8 +26,9 @@ void shadowvolume(const float* px, const float* py, const float* pz, int np);
 // volumes hold.
 constexpr int kMaxOutline = 128;
 // Where the volume's walls of those points end (ex, ey, ez) and which way they wind (flip): 1
-// where they end on the table's plane and are closed by a cap there, 0 where they run far, -1
-// where the frame casts no volume.
+// where they end on the table's plane and are closed by a cap there, 2 where they end just under
+// the top that hides all of the volume under it and need no cap, 0 where they run far, -1 where
+// the frame casts no volume.
 int shadowends(const double mv[16], const float* px, const float* py, const float* pz, int np, bool kurz,
                float* ex, float* ey, float* ez, bool& flip);
 void shadowvolume(const double mv[16], const float* px, const float* py, const float* pz, int np,
@@ -36,6 +37,10 @@ void shadowvolume(const double mv[16], const float* px, const float* py, const f
 // short volumes: under the table top the outer cards' volumes hold their shadow, so the stencil,
 // and the picture, stay as with full ones. Off (for comparing pictures) every card's runs full.
 extern bool innerPileShort;
+// A volume whose part under the table top only the opaque top can be seen through ends just
+// under it, without a cap: the depth test turns that part away, so the stencil stays the same.
+// Off (for comparing pictures) the volumes end as they would elsewhere.
+extern bool hiddenUnderTopShort;
 
 // Mirrors the current transform across the table top (after setcamera, in the mirror pass).
 struct Lage;

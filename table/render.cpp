@@ -151,6 +151,7 @@ void endmirror() {
 
 double shadowPlane[4] = {};
 bool shadowPlaneSet = false;
+double tableFrame[16] = {};
 
 namespace {
 
@@ -162,7 +163,8 @@ void tableplane() {
     glRotatef(-55, 1, 0, 0);
     glTranslatef(0, 2.4f, 0.2f);
     glTranslatef(-1.62f, 3.15f, -2.57f);
-    double t[16], inv[9];
+    double* t = tableFrame;
+    double inv[9];
     glGetDoublev(GL_MODELVIEW_MATRIX, t);
     glPopMatrix();
     shadowPlaneSet = invertmatrix3(t, inv);

@@ -16,6 +16,8 @@ extern uint8_t shadowFrontPass;  // 1 in the first shadow-volume pass, 0 in the 
 // taken when the shadow passes begin: the volumes end just below the table instead of far beyond.
 extern double shadowPlane[4];
 extern bool shadowPlaneSet;
+// The table's frame in eye space (column-major; its top is z = 0), taken with the plane.
+extern double tableFrame[16];
 extern uint8_t coarseCards;  // 1: cards with fewer corner segments
 
 // The library's graphics switches this renderer reads (the form copies them from its options).

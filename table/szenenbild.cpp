@@ -71,7 +71,7 @@ struct Zustand {
     uint8_t renderPass = 0, coarseCards = 0, shadowFrontPass = 0;
     float mirrorSign = 1;
     int32_t pickName = 0;
-    double savedModelview[16] = {}, shadowPlane[4] = {};
+    double savedModelview[16] = {}, shadowPlane[4] = {}, tableFrame[16] = {};
     bool shadowPlaneSet = false;
     glu::ScreenAreas flaechen;
 };
@@ -121,6 +121,7 @@ void lesen(Zustand& z) {
     z.pickName = glu::pickName;
     std::memcpy(z.savedModelview, glu::savedModelview, sizeof z.savedModelview);
     std::memcpy(z.shadowPlane, glu::shadowPlane, sizeof z.shadowPlane);
+    std::memcpy(z.tableFrame, glu::tableFrame, sizeof z.tableFrame);
     z.shadowPlaneSet = glu::shadowPlaneSet;
     z.flaechen = glu::screenAreas;
 }
@@ -160,6 +161,7 @@ void setzen(const Zustand& z) {
     glu::pickName = z.pickName;
     std::memcpy(glu::savedModelview, z.savedModelview, sizeof z.savedModelview);
     std::memcpy(glu::shadowPlane, z.shadowPlane, sizeof z.shadowPlane);
+    std::memcpy(glu::tableFrame, z.tableFrame, sizeof z.tableFrame);
     glu::shadowPlaneSet = z.shadowPlaneSet;
     glu::screenAreas = z.flaechen;
 }

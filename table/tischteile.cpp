@@ -260,6 +260,62 @@ void drawfloor(TischTeil& w) {
     glEnd();
 }
 
+namespace {
+
+// The table's size, as tablesetup gives it to the shapes.
+constexpr float kTischY0 = 0.02f, kTischBreite = 3.3f, kTischHoehe = -3.625f;
+
+// The rectangular top as drawtablerect draws it: its corners before its turn and shift.
+struct Platte {
+    float x0, y0, x1, y1;
+};
+Platte rechteckplatte(float x0, float y0, float breite, float hoehe) {
+    const float y = y0 - 0.16f;
+    return {x0, y, x0 + breite * 1.065f, y + hoehe * 0.935f};
+}
+
+// The round top's centre and radius (before a Black Jack table's shift), and its outline's points.
+constexpr float kRundX = 1.68f, kRundY = -2.1f;
+float rundradius() { return 1.8f * tablescale(0); }
+int rundsegmente() {
+    const auto& f = glstate::gl().AspectFlags;
+    return roundsegments(renderOptions.detail, f[1] || f[2]);
+}
+
+}  // namespace
+
+bool ontabletop(double x, double y, double rand) {
+    if (envParam.transparenz != 0) return false;
+    // tablesetup's shift for Black Jack comes before every shape's own steps
+    if (cg.spielId == 9) {
+        x += 0.08;
+        y -= 0.12;
+    }
+    constexpr double pi = 3.14159265358979;
+    switch (envParam.rund) {
+        case 0: {
+            // back through drawtablerect's turn by 3 degrees and its shift
+            const double a = -3 * pi / 180;
+            const double u = std::cos(a) * x - std::sin(a) * y + 0.2,
+                         v = std::sin(a) * x + std::cos(a) * y + 0.2;
+            const Platte p = rechteckplatte(0, kTischY0, kTischBreite, kTischHoehe);
+            return u >= p.x0 + rand && u <= p.x1 - rand && v <= p.y0 - rand && v >= p.y1 + rand;
+        }
+        case 1: {
+            if (cg.spielId == 9) x -= 0.06;
+            // past its first third the fan takes every other point: a side spans two steps there
+            const int n = rundsegmente();
+            if (n < 6) return false;
+            const double innen = rundradius() * std::cos(2 * pi / n) - rand;
+            const double dx = x - kRundX, dy = y - kRundY;
+            return innen > 0 && dx * dx + dy * dy <= innen * innen;
+        }
+        default:
+            // the oval sags below its plane, the shaped tables' cloth and rail lie apart
+            return false;
+    }
+}
+
 void tablesetup(TischTeil& w) {
     setcamera();
     glTranslatef(0, 0.12f, 0);
@@ -267,9 +323,9 @@ void tablesetup(TischTeil& w) {
     glTranslatef(0, 2.4f, 0.2f);
     glTranslatef(0.05f + w.ox - 3.72f, 1.65f + 1.5f, -9.0f + 6.43f);
     w.x0 = 0;
-    w.y0 = 0.02f;
-    w.width = 3.3f;
-    w.height = -3.625f;
+    w.y0 = kTischY0;
+    w.width = kTischBreite;
+    w.height = kTischHoehe;
     w.z = 0;
     w.segments = 3;
     if (!w.lightMapPass && !w.maskPass && envParam.transparenz > 0) {
@@ -281,11 +337,11 @@ void tablesetup(TischTeil& w) {
 }
 
 void drawtablerect(TischTeil& w) {
-    const float width = w.width * 1.065f, height = w.height * 0.935f, y0 = w.y0 - 0.16f;
+    const Platte p = rechteckplatte(w.x0, w.y0, w.width, w.height);
+    const float y0 = p.y0, x1 = p.x1, y1 = p.y1;
     glRotatef(3, 0, 0, 1);
     glTranslatef(-0.2f, -0.2f, 0);
     const float rw = static_cast<float>(w.repeatW), rh = static_cast<float>(w.repeatH);
-    const float x1 = w.x0 + width, y1 = y0 + height;
     glBegin(GL_TRIANGLE_FAN);
     tc(w, rw / 2, rh / 2);
     glVertex3f((w.x0 + x1) / 2, (y0 + y1) / 2, w.z);
@@ -318,10 +374,9 @@ void drawtablerect(TischTeil& w) {
 }
 
 void drawtableround(TischTeil& w) {
-    const auto& f = glstate::gl().AspectFlags;
-    const int n = roundsegments(renderOptions.detail, f[1] || f[2]);
-    const float r = 1.8f * tablescale(0);
-    const float cx = 1.68f, cy = -2.1f;
+    const int n = rundsegmente();
+    const float r = rundradius();
+    const float cx = kRundX, cy = kRundY;
     if (cg.spielId == 9) glTranslatef(0.06f, 0, 0);
     const float rw = static_cast<float>(w.repeatW), rh = static_cast<float>(w.repeatH);
     const int tr = envParam.transparenz;

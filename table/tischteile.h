@@ -47,6 +47,10 @@ void drawwall(TischTeil& w);
 void floorframe(TischTeil& w);
 void drawfloor(TischTeil& w);
 void tablesetup(TischTeil& w);
+// Whether the point (x, y) of the table's frame (its top is z = 0) lies on the opaque top the
+// frames draw, at least `rand` inside its edge. False for a see-through top and for the shapes
+// whose top is not one flat piece.
+bool ontabletop(double x, double y, double rand);
 void drawtablerect(TischTeil& w);
 void drawtableround(TischTeil& w);
 void drawtableoval(TischTeil& w);

@@ -141,8 +141,10 @@ TEST_F(TableGl, TheTalonDrawnFromTheTopDownGivesThePictureDrawnFromTheBottomUp) 
 // those of full volumes, in the talon places of Skat, Rommé and poker, with the shadows alone
 // and with the mirror, for a pile without inner cards, a full one and one whose top card is
 // lifting (the card under it then casts a full volume); the renderer shades fewer fragments
-// where the pile has inner cards at rest.
+// where the pile has inner cards at rest. (Volumes the table top hides are left as they are
+// drawn elsewhere, so that only the pile's rule counts.)
 TEST_F(TableGl, APilesInnerCardsShortShadowsGiveThePictureOfFullOnes) {
+    glu::hiddenUnderTopShort = false;
     const auto take = [](bool kurz, uint8_t mode) {
         glu::innerPileShort = kurz;
         return shot(mode, fragmentsShaded);
@@ -178,6 +180,54 @@ TEST_F(TableGl, APilesInnerCardsShortShadowsGiveThePictureOfFullOnes) {
             EXPECT_EQ(kurz.count, voll.count);
     }
     glu::innerPileShort = true;
+    glu::hiddenUnderTopShort = true;
+}
+
+// A shadow volume whose part under the table top only the opaque top can be seen through ends
+// just under the top, without a cap: the picture and the stencil are those of the volumes run
+// below the table's edge, on each table shape, with the shadows alone and with the mirror, from
+// two cameras, for a dealt table (whose volumes all reach over the table's front edge, or lie
+// near it) and a poker talon. The talon's volumes shade fewer fragments on the flat opaque tops
+// (the rectangle and the round one); the see-through top, the oval (which sags) and the shaped
+// ones keep them all.
+TEST_F(TableGl, VolumesTheTopHidesUnderItGiveThePictureOfFullOnes) {
+    const TEnvParam saved = envParam;
+    struct Case {
+        int rund, transparenz;
+        bool fewer;
+    };
+    const Case cases[] = {{0, 0, true}, {1, 0, true}, {2, 40, false}, {3, 0, false}, {0, 40, false}};
+    const std::function<void()> tables[] = {dealSkat, [] { talonTable(8, 32); }};
+    // the first frames of a fresh context differ from later ones in a pixel
+    dealSkat();
+    for (const uint8_t mode : {uint8_t{2}, uint8_t{4}}) shot(mode, fragmentsShaded);
+    for (const Case& c : cases)
+        for (int t = 0; t < 2; ++t)
+            for (const uint8_t mode : {uint8_t{2}, uint8_t{4}})
+                for (const int kamera : {0, 2}) {
+                    SCOPED_TRACE(testing::Message() << "shape " << c.rund << " see-through " << c.transparenz
+                                                    << (t == 0 ? " dealt" : " talon") << " mode " << int{mode}
+                                                    << " camera " << kamera);
+                    tables[t]();
+                    envParam.rund = c.rund;
+                    envParam.transparenz = c.transparenz;
+                    glu::kameraModus = kamera;
+                    glu::kameraWinkel = kamera == 0 ? 0.0f : 20.0f;
+                    glu::hiddenUnderTopShort = false;
+                    const Shot voll = shot(mode, fragmentsShaded);
+                    glu::hiddenUnderTopShort = true;
+                    const Shot kurz = shot(mode, fragmentsShaded);
+                    EXPECT_TRUE(kurz.pixels == voll.pixels);
+                    EXPECT_TRUE(kurz.stencil == voll.stencil);
+                    if (voll.count < 0) continue;  // the context cannot count fragments
+                    if (c.fewer && t == 1)
+                        EXPECT_LT(kurz.count, voll.count);
+                    else
+                        EXPECT_EQ(kurz.count, voll.count);
+                }
+    envParam = saved;
+    glu::kameraModus = 0;
+    glu::kameraWinkel = 0;
 }
 
 // The cards' depth laid before the room and the table gives the picture drawn without it, with

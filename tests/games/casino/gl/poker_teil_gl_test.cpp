@@ -14,6 +14,7 @@
 #include "table/gl/render_fixture.h"
 #include "table/glu.h"
 #include "table/hintergrund.h"
+#include "table/kartenmesh.h"
 #include "table/szenenbild.h"
 
 using namespace rendertest;
@@ -111,6 +112,26 @@ TEST_F(PokerGl, AFrameDrawnInPartLeavesOutOnlyWhatMissesItsRectangles) {
             }
         }
         EXPECT_EQ(alleGleich, c.gleich);
+    }
+}
+
+// The chip stacks' shadow volumes, which the table top hides under it, end just under the top:
+// the picture and the stencil are those of volumes run below the table's edge, with the shadows
+// alone and with the mirror, and the renderer shades fewer fragments.
+TEST_F(PokerGl, ChipShadowsTheTopHidesEndUnderItWithThePictureOfFullOnes) {
+    frame(0);
+    for (const uint8_t mode : {uint8_t{2}, uint8_t{4}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        pokerTisch();
+        glu::hiddenUnderTopShort = false;
+        const Shot voll = shot(mode, fragmentsShaded);
+        glu::hiddenUnderTopShort = true;
+        const Shot kurz = shot(mode, fragmentsShaded);
+        EXPECT_TRUE(kurz.pixels == voll.pixels);
+        EXPECT_TRUE(kurz.stencil == voll.stencil);
+        if (voll.count >= 0) {
+            EXPECT_LT(kurz.count, voll.count);
+        }
     }
 }
 
