@@ -1,6 +1,7 @@
 #include "table/hintergrund.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 
 #include <cstdio>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/envparam.h"
 #include "gui/glstate.h"
 #include "gui/gltex.h"
+#include "table/bildpuffer.h"
 #include "table/kamera.h"
 #include "table/render.h"
 #include "table/tischteile.h"
@@ -28,7 +30,7 @@ struct Schluessel {
 };
 
 struct Bild {
-    unsigned name = 0;
+    bildpuffer::Puffer puffer;
     bool da = false;
     GLint vp[4] = {};
     std::vector<uint8_t> schluessel;  // what the kept picture was drawn from
@@ -113,63 +115,26 @@ Weg waehlen(const double pr[16], bool moeglich) {
 Weg zuletzt() { return bild.zuletzt; }
 
 void aufnehmen() {
-    if (bild.name == 0) bild.name = gltex::freshName();
-    glPushAttrib(GL_TEXTURE_BIT | GL_PIXEL_MODE_BIT);
     // read from where the frame draws
-    GLint ziel = GL_BACK;
+    GLint ziel = GL_BACK, fb = 0;
     glGetIntegerv(GL_DRAW_BUFFER, &ziel);
-    glReadBuffer(static_cast<GLenum>(ziel));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, bild.name);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bild.vp[0], bild.vp[1], bild.vp[2], bild.vp[3], 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fb);
     // a copy the context could not hold leaves the frames drawing the room themselves
-    GLint breite = 0, hoehe = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &breite);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &hoehe);
-    glPopAttrib();
-    bild.da = breite == bild.vp[2] && hoehe == bild.vp[3];
+    bild.da = bildpuffer::anlegen(bild.puffer, bild.vp, false) &&
+              bildpuffer::kopieren(bild.puffer, static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel),
+                                   GL_COLOR_BUFFER_BIT);
 }
 
 void legen() {
-    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_POLYGON_BIT |
-                 GL_TRANSFORM_BIT);
-    const GLenum aus[] = {GL_DEPTH_TEST,      GL_LIGHTING,    GL_FOG,           GL_BLEND,
-                          GL_ALPHA_TEST,      GL_CULL_FACE,   GL_STENCIL_TEST,  GL_COLOR_LOGIC_OP,
-                          GL_POLYGON_STIPPLE, GL_CLIP_PLANE0, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T};
-    for (GLenum e : aus) glDisable(e);
-    glActiveTexture(GL_TEXTURE1);
-    glDisable(GL_TEXTURE_2D);
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, bild.name);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    const GLenum stapel[] = {GL_PROJECTION, GL_TEXTURE, GL_MODELVIEW};
-    for (GLenum s : stapel) {
-        glMatrixMode(s);
-        glPushMatrix();
-        glLoadIdentity();
-    }
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(-1, -1);
-    glTexCoord2f(1, 0);
-    glVertex2f(1, -1);
-    glTexCoord2f(1, 1);
-    glVertex2f(1, 1);
-    glTexCoord2f(0, 1);
-    glVertex2f(-1, 1);
-    glEnd();
-    for (GLenum s : stapel) {
-        glMatrixMode(s);
-        glPopMatrix();
-    }
-    glPopAttrib();
+    GLint fb = 0, schere[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fb);
+    // a frame drawn in part lays it only inside the rectangle it draws
+    const bool teil = glIsEnabled(GL_SCISSOR_TEST);
+    if (teil) glGetIntegerv(GL_SCISSOR_BOX, schere);
+    const int r[4] = {schere[0], schere[1], schere[0] + schere[2], schere[1] + schere[3]};
+    if (!bildpuffer::kopieren(bild.puffer, static_cast<GLuint>(fb), false, 0, GL_COLOR_BUFFER_BIT,
+                              teil ? r : nullptr))
+        vergessen();
 }
 
 void vergessen() {

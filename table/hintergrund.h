@@ -1,7 +1,7 @@
-// The room and the table top as a picture of the screen: drawn once, then laid as one quad in
+// The room and the table top as a picture of the screen: drawn once, then laid by a copy in
 // the frames after, while nothing they are drawn from changes. Under a software renderer their
-// textured, fogged and light-mapped passes are most of a frame's fill work; the quad costs a
-// plain copy.
+// textured, fogged and light-mapped passes are most of a frame's fill work; the copy is one of
+// memory.
 #pragma once
 #include <cstdint>
 
@@ -22,7 +22,8 @@ Weg waehlen(const double pr[16], bool moeglich);
 Weg zuletzt();
 // Keeps what the viewport shows now: the room and the table just drawn.
 void aufnehmen();
-// Lays the kept picture over the whole viewport, without depth test or depth.
+// Lays the kept picture's colours over the whole viewport, or inside the scissor's rectangle
+// where that is on; depth and stencil stay as they are.
 void legen();
 // Forgets the picture.
 void vergessen();

@@ -10,9 +10,8 @@
 
 #include "core/cg.h"
 #include "core/envparam.h"
-#include "gui/gltex.h"
-#include "platform/sdl/window.h"
 #include "platform/spur.h"
+#include "table/bildpuffer.h"
 #include "table/flaechen.h"
 #include "table/flugkarten.h"
 #include "table/glu.h"
@@ -166,30 +165,6 @@ void setzen(const Zustand& z) {
     glu::screenAreas = z.flaechen;
 }
 
-// The framebuffer calls, from the context (none: no picture is kept).
-struct Aufrufe {
-    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
-    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
-    PFNGLISFRAMEBUFFERPROC isFramebuffer = nullptr;
-    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
-    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
-    PFNGLBLITFRAMEBUFFERPROC blitFramebuffer = nullptr;
-    bool geladen = false, da = false;
-};
-Aufrufe gl;
-
-bool laden() {
-    if (gl.geladen) return gl.da;
-    gl.geladen = true;
-    const auto holen = [](auto& fn, const char* name) { return window::proc(fn, name); };
-    gl.da = holen(gl.genFramebuffers, "glGenFramebuffers") &&
-            holen(gl.bindFramebuffer, "glBindFramebuffer") && holen(gl.isFramebuffer, "glIsFramebuffer") &&
-            holen(gl.framebufferTexture2D, "glFramebufferTexture2D") &&
-            holen(gl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
-            holen(gl.blitFramebuffer, "glBlitFramebuffer");
-    return gl.da;
-}
-
 using Kasten = std::array<int, 4>;  // x0, y0, x1, y1 (the ends excluded)
 
 // A card side as measured: a digest of its key and its box on the screen.
@@ -200,8 +175,7 @@ struct Stueck {
 };
 
 struct Bild {
-    GLuint fbo = 0, farbe = 0, tiefe = 0;
-    GLint vp[4] = {};
+    bildpuffer::Puffer puffer;
     bool da = false, kaputt = false;
     std::vector<uint8_t> stand, behalten;  // this frame's and the picture's
     std::vector<uint8_t> letzter;          // the last frame's, where no frame is drawn in part
@@ -341,81 +315,6 @@ void zusammenfassen(std::vector<Kasten>& k) {
             weiter = true;
         }
     }
-}
-
-bool anlegen(const GLint vp[4]) {
-    if (!laden()) return false;
-    // a new context knows none of the names made in the last one (and may have handed them out)
-    if (bild.fbo && !gl.isFramebuffer(bild.fbo)) bild.fbo = 0;
-    if (bild.fbo && bild.vp[2] == vp[2] && bild.vp[3] == vp[3]) return true;
-    if (!bild.fbo) {
-        gl.genFramebuffers(1, &bild.fbo);
-        bild.farbe = gltex::freshName();
-        bild.tiefe = gltex::freshName();
-    }
-    GLint alt = 0, altTex = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &alt);
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &altTex);
-    // The colours are kept in a window's pixel layout (blue, green, red, alpha in memory): the
-    // context picks a texture's layout after the pixels it is handed, where the internal format
-    // leaves it the choice. Between two buffers of one layout a blit is a copy of memory on the
-    // software renderer; between two it is a quad drawn through a shader, a screen of fragments
-    // at every lay.
-    glBindTexture(GL_TEXTURE_2D, bild.farbe);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, vp[2], vp[3], 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, bild.tiefe);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, vp[2], vp[3], 0, GL_DEPTH_STENCIL,
-                 GL_UNSIGNED_INT_24_8, nullptr);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(altTex));
-    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, bild.fbo);
-    gl.framebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, bild.farbe, 0);
-    gl.framebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, bild.tiefe, 0);
-    const bool ok = gl.checkFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(alt));
-    for (int i = 0; i < 4; ++i) bild.vp[i] = vp[i];
-    return ok;
-}
-
-// The buffers `was` between the frame's viewport and the picture (`insBild`: into it); false
-// (and the picture given up for good) where the context cannot, e.g. a window whose depth and
-// stencil are not the packed 24 and 8 bits the picture keeps.
-// The picture is kept upside down: a window's rows lie top first, and a blit that turns the rows
-// over on the way is a plain copy of memory on the software renderer, where one that keeps them
-// is a quad drawn through a shader, several milliseconds a buffer at 1024 x 768.
-// Only the rectangle `r` (x0, y0, x1, y1 in the window) where one is given.
-bool kopieren(GLuint fenster, bool insBild, GLenum lesePuffer, GLbitfield was, const int* r = nullptr) {
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_PIXEL_MODE_BIT |
-                 GL_SCISSOR_BIT);
-    GLint lesen = 0, schreiben = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &lesen);
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &schreiben);
-    while (glGetError() != GL_NO_ERROR) {
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glStencilMask(~0u);
-    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, insBild ? fenster : bild.fbo);
-    glReadBuffer(insBild ? lesePuffer : GL_COLOR_ATTACHMENT0);
-    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, insBild ? bild.fbo : fenster);
-    const GLint* v = bild.vp;
-    const GLint ganz[4] = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
-    const GLint* w = r ? r : ganz;
-    // the same rectangle in the picture, turned over
-    const GLint f[4] = {w[0], w[1], w[2], w[3]},
-                b[4] = {w[0] - v[0], v[3] - (w[1] - v[1]), w[2] - v[0], v[3] - (w[3] - v[1])};
-    const GLint* q = insBild ? f : b;
-    const GLint* z = insBild ? b : f;
-    gl.blitFramebuffer(q[0], q[1], q[2], q[3], z[0], z[1], z[2], z[3], was, GL_NEAREST);
-    const bool ok = glGetError() == GL_NO_ERROR;
-    gl.bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(lesen));
-    gl.bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(schreiben));
-    glPopAttrib();
-    return ok;
 }
 
 }  // namespace
@@ -563,8 +462,8 @@ int teil(int r[][4], int n) {
 bool unterlegen() {
     GLint fb = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fb);
-    if (kopieren(static_cast<GLuint>(fb), false, 0,
-                 GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT))
+    if (bildpuffer::kopieren(bild.puffer, static_cast<GLuint>(fb), false, 0,
+                             GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT))
         return true;
     bild.kaputt = true;
     bild.da = false;
@@ -583,16 +482,18 @@ void aufnehmen() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fb);
     // a frame drawn in part changed the picture only in its rectangles
     const size_t n = bild.teil ? bild.rechtecke.size() : 1;
-    bool ok = anlegen(vp);
+    bool ok = bildpuffer::anlegen(bild.puffer, vp, true);
     for (size_t i = 0; i < n && ok; ++i) {
         const int* r = bild.teil ? bild.rechtecke[i].data() : nullptr;
-        ok = kopieren(static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel), GL_COLOR_BUFFER_BIT, r) &&
-             kopieren(static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel),
-                      GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, r) &&
+        ok = bildpuffer::kopieren(bild.puffer, static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel),
+                                  GL_COLOR_BUFFER_BIT, r) &&
+             bildpuffer::kopieren(bild.puffer, static_cast<GLuint>(fb), true, static_cast<GLenum>(ziel),
+                                  GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, r) &&
              // Where a context's blit takes the depth as a number on the way, it may come back a
              // unit off in its last bit: the frame goes on with the depth the frames that lay the
              // picture get. On the software renderer both ways are copies of rows.
-             kopieren(static_cast<GLuint>(fb), false, 0, GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, r);
+             bildpuffer::kopieren(bild.puffer, static_cast<GLuint>(fb), false, 0,
+                                  GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, r);
     }
     if (!ok) {
         bild.kaputt = true;
@@ -610,8 +511,8 @@ void aufnehmen() {
 bool legen() {
     GLint fb = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &fb);
-    if (!kopieren(static_cast<GLuint>(fb), false, 0,
-                  GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)) {
+    if (!bildpuffer::kopieren(bild.puffer, static_cast<GLuint>(fb), false, 0,
+                              GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT)) {
         bild.kaputt = true;
         bild.da = false;
         bild.zuletzt = Weg::Zeichnen;

@@ -508,10 +508,11 @@ TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
     glu::kameraWinkel = 0;
 }
 
-// Laying the kept scene copies it into the frame: the renderer shades no fragment of it, where
-// a picture kept in a layout other than the window's would be laid through a shader, a whole
-// screen of fragments in every frame at rest.
-TEST_F(TableGl, ALaidSceneIsCopiedNotShaded) {
+// Laying the kept scene, or the kept room and table under a scene drawn anew, copies the
+// picture into the frame: the renderer shades no fragment of it, where a picture kept in a
+// layout other than the window's, or laid as a textured quad, costs a whole screen of fragments
+// in every such frame.
+TEST_F(TableGl, ALaidPictureIsCopiedNotShaded) {
     dealSkat();
     for (const uint8_t mode : {uint8_t{0}, uint8_t{4}}) {
         SCOPED_TRACE(static_cast<int>(mode));
@@ -522,6 +523,12 @@ TEST_F(TableGl, ALaidSceneIsCopiedNotShaded) {
         if (n < 0) GTEST_SKIP() << "the context cannot count shaded fragments";
         ASSERT_EQ(szenenbild::zuletzt(), hintergrund::Weg::Legen);
         EXPECT_LT(n, W * H / 10);
+        // the scene drawn, the room and the table laid
+        szenenbild::an = false;
+        frame(mode);
+        szenenbild::an = true;
+        ASSERT_EQ(hintergrund::zuletzt(), hintergrund::Weg::Legen);
+        EXPECT_EQ(countQuery(kFragmentShaderInvocations, [] { hintergrund::legen(); }), 0);
     }
 }
 
