@@ -229,6 +229,19 @@ inline Shot shot(uint8_t mode, long (*count)(const std::function<void()>&)) {
     return s;
 }
 
+// The frame in the mode with a renderer's switch off, then on (where it stays).
+struct AusAn {
+    Shot aus, an;
+};
+inline AusAn ausUndAn(bool& schalter, uint8_t mode) {
+    AusAn a;
+    schalter = false;
+    a.aus = shot(mode, fragmentsShaded);
+    schalter = true;
+    a.an = shot(mode, fragmentsShaded);
+    return a;
+}
+
 // An empty table of the game with a talon of n cards at rest, all suits in order.
 inline void talonTable(int game, int n) {
     emptyTable();

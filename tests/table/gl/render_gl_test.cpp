@@ -145,10 +145,6 @@ TEST_F(TableGl, TheTalonDrawnFromTheTopDownGivesThePictureDrawnFromTheBottomUp) 
 // drawn elsewhere, so that only the pile's rule counts.)
 TEST_F(TableGl, APilesInnerCardsShortShadowsGiveThePictureOfFullOnes) {
     glu::hiddenUnderTopShort = false;
-    const auto take = [](bool kurz, uint8_t mode) {
-        glu::innerPileShort = kurz;
-        return shot(mode, fragmentsShaded);
-    };
     struct Case {
         int game, cards;
         bool lifting;
@@ -170,16 +166,15 @@ TEST_F(TableGl, APilesInnerCardsShortShadowsGiveThePictureOfFullOnes) {
             oben.bewegung.kind = 1;
             oben.bewegung.progress = 0.5f;
         }
-        const Shot voll = take(false, c.mode), kurz = take(true, c.mode);
-        EXPECT_TRUE(kurz.pixels == voll.pixels);
-        EXPECT_TRUE(kurz.stencil == voll.stencil);
-        if (voll.count < 0) continue;  // the context cannot count fragments
+        const AusAn s = ausUndAn(glu::innerPileShort, c.mode);
+        EXPECT_TRUE(s.an.pixels == s.aus.pixels);
+        EXPECT_TRUE(s.an.stencil == s.aus.stencil);
+        if (s.aus.count < 0) continue;  // the context cannot count fragments
         if (c.fewer)
-            EXPECT_LT(kurz.count, voll.count);
+            EXPECT_LT(s.an.count, s.aus.count);
         else
-            EXPECT_EQ(kurz.count, voll.count);
+            EXPECT_EQ(s.an.count, s.aus.count);
     }
-    glu::innerPileShort = true;
     glu::hiddenUnderTopShort = true;
 }
 
@@ -213,17 +208,14 @@ TEST_F(TableGl, VolumesTheTopHidesUnderItGiveThePictureOfFullOnes) {
                     envParam.transparenz = c.transparenz;
                     glu::kameraModus = kamera;
                     glu::kameraWinkel = kamera == 0 ? 0.0f : 20.0f;
-                    glu::hiddenUnderTopShort = false;
-                    const Shot voll = shot(mode, fragmentsShaded);
-                    glu::hiddenUnderTopShort = true;
-                    const Shot kurz = shot(mode, fragmentsShaded);
-                    EXPECT_TRUE(kurz.pixels == voll.pixels);
-                    EXPECT_TRUE(kurz.stencil == voll.stencil);
-                    if (voll.count < 0) continue;  // the context cannot count fragments
+                    const AusAn s = ausUndAn(glu::hiddenUnderTopShort, mode);
+                    EXPECT_TRUE(s.an.pixels == s.aus.pixels);
+                    EXPECT_TRUE(s.an.stencil == s.aus.stencil);
+                    if (s.aus.count < 0) continue;  // the context cannot count fragments
                     if (c.fewer && t == 1)
-                        EXPECT_LT(kurz.count, voll.count);
+                        EXPECT_LT(s.an.count, s.aus.count);
                     else
-                        EXPECT_EQ(kurz.count, voll.count);
+                        EXPECT_EQ(s.an.count, s.aus.count);
                 }
     envParam = saved;
     glu::kameraModus = 0;

@@ -123,14 +123,11 @@ TEST_F(PokerGl, ChipShadowsTheTopHidesEndUnderItWithThePictureOfFullOnes) {
     for (const uint8_t mode : {uint8_t{2}, uint8_t{4}}) {
         SCOPED_TRACE(static_cast<int>(mode));
         pokerTisch();
-        glu::hiddenUnderTopShort = false;
-        const Shot voll = shot(mode, fragmentsShaded);
-        glu::hiddenUnderTopShort = true;
-        const Shot kurz = shot(mode, fragmentsShaded);
-        EXPECT_TRUE(kurz.pixels == voll.pixels);
-        EXPECT_TRUE(kurz.stencil == voll.stencil);
-        if (voll.count >= 0) {
-            EXPECT_LT(kurz.count, voll.count);
+        const AusAn s = ausUndAn(glu::hiddenUnderTopShort, mode);
+        EXPECT_TRUE(s.an.pixels == s.aus.pixels);
+        EXPECT_TRUE(s.an.stencil == s.aus.stencil);
+        if (s.aus.count >= 0) {
+            EXPECT_LT(s.an.count, s.aus.count);
         }
     }
 }
