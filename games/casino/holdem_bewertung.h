@@ -326,49 +326,52 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
     evaluateHandReference(cards, wantBestFive, result);
 }
 
-// 1: a is better, 2: b is better, 0: equal.
+// 1: a is better, 2: b is better, 0: equal. Without a branch: in a loop of evaluations and
+// comparisons a branch on the records waits for their table loads, and a mispredicted one (a
+// straight, a split) threw away the evaluations begun behind it.
 inline int compareHandValues(const HandValue& a, const HandValue& b) {
-    const int32_t ca = a.categoryNumber;
-    // straights are ranked from the second key on: it puts 5-4-3-2-As below 6-5-4-3-2
-    const bool strasse = ca == kStraight || ca == kStraightFlush || ca == kRoyalFlush;
-#if defined(__AVX2__) && defined(__x86_64__)
-    // the category and the seven keys side by side in one register a record, as below
+    // straights are ranked from the second key on: it puts 5-4-3-2-As below 6-5-4-3-2; with
+    // unequal categories the category decides before
+    const auto ca = static_cast<uint32_t>(a.categoryNumber);
+    constexpr uint32_t kStrassen = 1u << kStraight | 1u << kStraightFlush | 1u << kRoyalFlush;
+    const uint32_t strasse = kStrassen >> (ca < 31u ? ca : 31u) & 1u;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The category and the seven keys side by side, all at once: where a is greater and where b
+    // is, each place's two answers side by side in a mask, so that its lowest bit is the first
+    // place that differs and says which way.
     static_assert(offsetof(HandValue, keys) == offsetof(HandValue, categoryNumber) + 4);
     const auto* pa = reinterpret_cast<const unsigned char*>(&a) + offsetof(HandValue, categoryNumber);
     const auto* pb = reinterpret_cast<const unsigned char*>(&b) + offsetof(HandValue, categoryNumber);
+#if defined(__AVX2__)
     const __m256i wa = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pa));
     const __m256i wb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pb));
-    const unsigned verschieden =
-        ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(wa, wb)))) &
-        (strasse ? 0xFDu : 0xFFu);
-    if (!verschieden) return 0;
-    const auto groesser =
-        static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(wa, wb))));
-    return groesser >> std::countr_zero(verschieden) & 1u ? 1 : 2;
-#elif defined(__SSE2__) && defined(__x86_64__)
-    // The category and the seven keys side by side, all at once: which of the eight differ and
-    // which are greater, the first difference decides. Two random hands differ at no place a
-    // branch could guess.
-    static_assert(offsetof(HandValue, keys) == offsetof(HandValue, categoryNumber) + 4);
-    const auto* pa = reinterpret_cast<const unsigned char*>(&a) + offsetof(HandValue, categoryNumber);
-    const auto* pb = reinterpret_cast<const unsigned char*>(&b) + offsetof(HandValue, categoryNumber);
+    // four bits a place: two for a greater, two for b greater
+    const auto seiten = static_cast<uint32_t>(_mm256_movemask_epi8(
+        _mm256_blend_epi16(_mm256_cmpgt_epi32(wa, wb), _mm256_cmpgt_epi32(wb, wa), 0xAA)));
+    // by the lowest bit: 1 at 4i, 2 at 4i + 2, 0 at bit 32 (none differs)
+    constexpr uint64_t kAntwort = 0x99999999u;
+    constexpr int kKeine = 32;
+    const uint64_t zaehlt = (uint64_t{seiten} | uint64_t{1} << kKeine) & ~uint64_t{strasse * 0xF0u};
+#else
     const __m128i a0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pa));
     const __m128i a1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pa + 16));
     const __m128i b0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb));
     const __m128i b1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pb + 16));
-    auto maske = [](__m128i x, __m128i y) {  // a bit for each of the four lanes
-        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(x))) |
-               static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(y))) << 4;
-    };
-    // with equal categories a straight's first key is left out; with unequal ones the category decides
-    const unsigned verschieden =
-        ~maske(_mm_cmpeq_epi32(a0, b0), _mm_cmpeq_epi32(a1, b1)) & (strasse ? 0xFDu : 0xFFu);
-    if (!verschieden) return 0;
-    const unsigned groesser = maske(_mm_cmpgt_epi32(a0, b0), _mm_cmpgt_epi32(a1, b1));
-    return groesser >> std::countr_zero(verschieden) & 1u ? 1 : 2;
+    // the places as eight 16-bit lanes, a greater in the low byte, b greater in the high one:
+    // two bits a place
+    const __m128i besser = _mm_packs_epi32(_mm_cmpgt_epi32(a0, b0), _mm_cmpgt_epi32(a1, b1));
+    const __m128i schlechter = _mm_packs_epi32(_mm_cmpgt_epi32(b0, a0), _mm_cmpgt_epi32(b1, a1));
+    const auto seiten = static_cast<uint32_t>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_srli_epi16(besser, 8), _mm_slli_epi16(schlechter, 8))));
+    // by the lowest bit: 1 at 2i, 2 at 2i + 1, 0 at bit 18 (none differs)
+    constexpr uint64_t kAntwort = 0x15555u;
+    constexpr int kKeine = 18;
+    const uint64_t zaehlt = (uint64_t{seiten} | uint64_t{1} << kKeine) & ~uint64_t{strasse * 0xCu};
+#endif
+    return static_cast<int>(kAntwort >> std::countr_zero(zaehlt) & 3u);
 #else
     const int32_t cb = b.categoryNumber;
-    if (ca != cb) return ca > cb ? 1 : 2;
+    if (a.categoryNumber != cb) return a.categoryNumber > cb ? 1 : 2;
     for (int i = strasse ? 1 : 0; i < 7; ++i) {
         const int32_t x = a.keys[i], y = b.keys[i];
         if (x != y) return x > y ? 1 : 2;
