@@ -455,6 +455,15 @@ constexpr int deckIndex(size_t x) {
     return (kPokerRang[code] - 9) * 4 + static_cast<int>(farbe) - 1;
 }
 
+// A card's bit among the suits' ranks by its first two bytes, for the codes up to the deck's
+// highest (the As, code 13, of suit 4).
+constexpr std::array<uint64_t, (4 << 8 | 13) + 1> kKartenBit = [] {
+    std::array<uint64_t, (4 << 8 | 13) + 1> x{};
+    for (size_t i = 0; i < x.size(); ++i)
+        if (const int d = deckIndex(i); d >= 0) x[i] = kKartenTeile[static_cast<size_t>(d)].bit;
+    return x;
+}();
+
 }  // namespace
 
 constinit const std::array<KartenAnteil, 65536> kKartenAnteil = [] {
@@ -479,14 +488,16 @@ constinit const std::array<uint64_t, 65536> kKartenZaehlung = [] {
 
 bool flushWert(const hand64& c, uint64_t zaehler, HandValue& v) {
     if ((zaehler & 7 * kAusserhalb) != 0) return false;
-    // the bits of distinct cards add up to what they give ORed: a card held twice carries
+    // Every card is of the deck (the callers' sums say so). The bits of distinct cards add up
+    // to what they give ORed: a card held twice carries.
+    const auto* p = reinterpret_cast<const unsigned char*>(c.k);
     uint64_t summe = 0, oder = 0;
-    for (int i = 1; i <= c.anz; ++i) {
-        const karte& k = c.at(i);
-        const uint64_t bit = kKartenTeile[static_cast<size_t>((kPokerRang[k.t] - 9) * 4 + k.f - 1)].bit;
-        summe += bit;
-        oder |= bit;
-    }
+    jedeKarte(c.anz, [&](int i) {
+        uint16_t x;
+        std::memcpy(&x, p + 4 * i, 2);
+        summe += kKartenBit[x];
+        oder |= kKartenBit[x];
+    });
     if (summe != oder) return false;
     const auto voll = static_cast<unsigned>((zaehler & kAuffaellig[0]) >> 32);
     eintragen(&staerketabellen().flushEintrag[(oder >> ((std::countr_zero(voll) >> 2) * 16)) & 0x1FFF], v);

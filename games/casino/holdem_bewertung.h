@@ -269,6 +269,33 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
 
 // ---- evaluateHand's fast path: inline, so that a caller's evaluations overlap ----
 
+// nimm(i) for the places i = n - 1 .. 0 of up to seven cards, without a loop's count.
+template <class F>
+[[gnu::always_inline]] inline void jedeKarte(int n, F nimm) {
+    switch (n) {
+        case 7:
+            nimm(6);
+            [[fallthrough]];
+        case 6:
+            nimm(5);
+            [[fallthrough]];
+        case 5:
+            nimm(4);
+            [[fallthrough]];
+        case 4:
+            nimm(3);
+            [[fallthrough]];
+        case 3:
+            nimm(2);
+            [[fallthrough]];
+        case 2:
+            nimm(1);
+            [[fallthrough]];
+        default:
+            nimm(0);
+    }
+}
+
 // The value of up to seven cards of the 52-card deck (the common case of play) without the best
 // five; false for anything else, which the matcher evaluates. Where no suit holds five cards the
 // matcher reads the ranks alone, so a card held twice needs no test of its own: only a rank held
@@ -309,25 +336,7 @@ inline int staerkeKategorie(uint32_t w) { return static_cast<int>(w >> 20); }
         raenge += kKartenAnteil[kartenCode(i)].raenge;
     };
 #endif
-    switch (n) {  // card by card without a loop's count
-        case 6:
-            nimm(5);
-            [[fallthrough]];
-        case 5:
-            nimm(4);
-            [[fallthrough]];
-        case 4:
-            nimm(3);
-            [[fallthrough]];
-        case 3:
-            nimm(2);
-            [[fallthrough]];
-        case 2:
-            nimm(1);
-            [[fallthrough]];
-        default:
-            nimm(0);
-    }
+    jedeKarte(n, nimm);
 #if defined(__SSE2__) && defined(__x86_64__)
     const auto zaehler = static_cast<uint64_t>(_mm_cvtsi128_si64(summe));
     const __m128i auffaellig = _mm_load_si128(reinterpret_cast<const __m128i*>(kAuffaellig));
