@@ -380,6 +380,32 @@ void aufbauen(Staerketabellen& t) {
         ende += static_cast<uint32_t>(bisAnzahl[8 - k]);
     }
     if (ende != kRangMuster) std::abort();  // the layout above and kRangMuster disagree
+
+    // Seven cards alone: a low pattern of k cards at its place among those of k cards plus k times
+    // 2^20, a high one of k cards at the start of its block less 7 - k times 2^20. Counts of more
+    // than seven cards, or beyond the ranks' numbers, get a part that puts any place out of range.
+    constexpr uint32_t kAusserReichweite = uint32_t{1} << 30;
+    t.dicht7.fill(kAusserReichweite);
+    for (int q = 0; q < kRangSchluesselLo; ++q) {
+        const int k = anzahlLo[static_cast<size_t>(q)];
+        if (k <= 7)
+            t.dicht7[static_cast<size_t>(q)] =
+                static_cast<uint32_t>(t.dicht[static_cast<size_t>(q)] - bisAnzahl[k]) +
+                (static_cast<uint32_t>(k) << 20);
+    }
+    t.basis7.fill(kAusserReichweite);
+    uint32_t sieben = 0;
+    for (int q = 0; q < kRangSchluesselHi; ++q) {
+        uint32_t hi[4] = {};
+        int k = 0;
+        if (!zerlegen(q, 6, 7, hi, k)) continue;
+        t.basis7[static_cast<size_t>(q)] = sieben - (static_cast<uint32_t>(7 - k) << 20);
+        for (int platz = bisAnzahl[7 - k]; platz < bisAnzahl[8 - k];
+             ++platz)  // the low patterns of 7 - k cards
+            t.eintrag7[sieben++] =
+                eintragVon(werte[t.basis[static_cast<size_t>(q)] + static_cast<size_t>(platz)]);
+    }
+    if (sieben != kSiebenMuster) std::abort();  // the layout above and kSiebenMuster disagree
     std::vector<uint32_t> flush(8192);
     for (uint32_t m = 0; m < 8192; ++m) flush[m] = std::popcount(m) >= 5 ? flushWert(m) : 0;
 
@@ -419,30 +445,63 @@ void aufbauen(Staerketabellen& t) {
 
 }  // namespace
 
-constinit const std::array<KartenAnteil, 65536> kKartenAnteil = [] {
-    std::array<KartenAnteil, 65536> x{};
-    for (auto& k : x) k = {0, uint64_t{1} << 60};
-    for (int code = 1; code <= 13; ++code)
-        for (int farbe = 1; farbe <= 4; ++farbe) {
-            const int rang = kPokerRang[code] - 9;
-            x[static_cast<size_t>(code | farbe << 8)] = {
-                kKartenZaehler[static_cast<size_t>(rang * 4 + farbe - 1)], uint64_t{1} << (4 * rang)};
-        }
+namespace {
+
+// A card's index 0..51 by its first two bytes as they lie in memory (value code, suit), -1 for a
+// card outside the deck.
+constexpr int deckIndex(size_t x) {
+    const size_t code = x & 0xFF, farbe = x >> 8;
+    if (code < 1 || code > 13 || farbe < 1 || farbe > 4) return -1;
+    return (kPokerRang[code] - 9) * 4 + static_cast<int>(farbe) - 1;
+}
+
+// A card's bit among the suits' ranks by its first two bytes, for the codes up to the deck's
+// highest (the As, code 13, of suit 4).
+constexpr std::array<uint64_t, (4 << 8 | 13) + 1> kKartenBit = [] {
+    std::array<uint64_t, (4 << 8 | 13) + 1> x{};
+    for (size_t i = 0; i < x.size(); ++i)
+        if (const int d = deckIndex(i); d >= 0) x[i] = kKartenTeile[static_cast<size_t>(d)].bit;
     return x;
 }();
 
-const uint64_t* flushEintragVon(const hand64& c, uint64_t zaehler) {
-    // the bits of distinct cards add up to what they give ORed: a card held twice carries
-    uint64_t summe = 0, oder = 0;
-    for (int i = 1; i <= c.anz; ++i) {
-        const karte& k = c.at(i);
-        const uint64_t bit = kKartenTeile[static_cast<size_t>((kPokerRang[k.t] - 9) * 4 + k.f - 1)].bit;
-        summe += bit;
-        oder |= bit;
+}  // namespace
+
+constinit const std::array<KartenAnteil, 65536> kKartenAnteil = [] {
+    std::array<KartenAnteil, 65536> x{};
+    for (size_t i = 0; i < x.size(); ++i) {
+        const int d = deckIndex(i);
+        x[i] = d < 0 ? KartenAnteil{0, uint64_t{1} << 60}
+                     : KartenAnteil{anteilZaehler(kKartenZaehler[static_cast<size_t>(d)]),
+                                    uint64_t{1} << (d / 4 * 4)};
     }
-    if (summe != oder) return nullptr;
-    const auto voll = static_cast<unsigned>((zaehler & kAuffaellig[0]) >> 48);
-    return &staerketabellen().flushEintrag[(oder >> ((std::countr_zero(voll) >> 2) * 16)) & 0x1FFF];
+    return x;
+}();
+
+constinit const std::array<uint64_t, 65536> kKartenZaehlung = [] {
+    std::array<uint64_t, 65536> x{};
+    for (size_t i = 0; i < x.size(); ++i) {
+        const int d = deckIndex(i);
+        x[i] = d < 0 ? kAusserhalb : anteilZaehler(kKartenZaehler[static_cast<size_t>(d)]);
+    }
+    return x;
+}();
+
+bool flushWert(const hand64& c, uint64_t zaehler, HandValue& v) {
+    if ((zaehler & 7 * kAusserhalb) != 0) return false;
+    // Every card is of the deck (the callers' sums say so). The bits of distinct cards add up
+    // to what they give ORed: a card held twice carries.
+    const auto* p = reinterpret_cast<const unsigned char*>(c.k);
+    uint64_t summe = 0, oder = 0;
+    jedeKarte(c.anz, [&](int i) {
+        uint16_t x;
+        std::memcpy(&x, p + 4 * i, 2);
+        summe += kKartenBit[x];
+        oder |= kKartenBit[x];
+    });
+    if (summe != oder) return false;
+    const auto voll = static_cast<unsigned>((zaehler & kAuffaellig[0]) >> 32);
+    eintragen(&staerketabellen().flushEintrag[(oder >> ((std::countr_zero(voll) >> 2) * 16)) & 0x1FFF], v);
+    return true;
 }
 
 Staerketabellen staerkeTabellen;

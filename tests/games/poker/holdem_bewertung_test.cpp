@@ -437,6 +437,12 @@ TEST(HoldemEvaluator, CardsHeldTwiceGiveTheMatchersValue) {
         {"2c 2c 2d 2h 2s 3d 4h", 8, {9, 0, 11, 0, 0, 0, 0}},
         {"8c 8c 8d 8h 8s Kd Qd", 8, {15, 0, 20, 0, 0, 0, 0}},  // 8: the top of the low ranks' counts
         {"Kh Kh Kd Kc Ks Ks Ks", 8, {20, 0, 20, 0, 0, 0, 0}},
+        // five of a rank whose count carries onto the next rank's: seven cards that would read as
+        // three, a pair of 8s or of 6s, a pair of queens, two queens and a king
+        {"7c 7c 7d 7h 7s 8d 3h", 8, {14, 0, 15, 0, 0, 0, 0}},
+        {"5c 5c 5d 5h 5s Kd 9h", 8, {12, 0, 20, 0, 0, 0, 0}},
+        {"Jc Jc Jd Jh Js 4d 2h", 8, {18, 0, 18, 0, 0, 0, 0}},
+        {"Qc Qc Qd Qh Qs Qs 3d", 8, {19, 0, 19, 0, 0, 0, 0}},
         {"Ac Ac Kc 9c 7c 3h 5s", 6, {21, 20, 20, 16, 14, 0, 0}},
         {"2c 2c 3c 5c 6c 9d Jh", 6, {13, 12, 10, 9, 9, 0, 0}},  // the twice-held 2 carries onto the 3
     };
