@@ -124,11 +124,11 @@ void clearcolor(int grey) {
     glClearColor(g, g, g, 0);
 }
 
-void beginmirrormask() {
+void beginmirrormask(bool leer) {
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    if (!leer) glClear(GL_STENCIL_BUFFER_BIT);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 0, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -538,7 +538,7 @@ void drawwithreflection(uint8_t mode, bool test) {
                 glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
                 break;
             case Step::BeginMirrorMask:
-                beginmirrormask();
+                beginmirrormask(teil);
                 break;
             case Step::BeginDrawMirror:
                 begindrawmirror();

@@ -100,7 +100,10 @@ void warmup(uint8_t mode);
 void drawscene(uint8_t layer, uint8_t kind, bool maskOnly, bool test);
 void enablegl(unsigned cap);
 void clearcolor(int grey);
-void beginmirrormask();
+// The mirror's mask in the stencil; `leer`: the stencil is clear already (a rectangle of a
+// frame drawn in part, cleared as its pass began), where on a packed depth and stencil buffer a
+// clear of the stencil alone inside the rectangle is a quad of its own.
+void beginmirrormask(bool leer = false);
 void begindrawmirror();
 void endmirror();
 void beginshadowvolume();
