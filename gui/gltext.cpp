@@ -117,18 +117,27 @@ struct Stift {
     float x = 0, z = 0;
 };
 
+// How a glyph is set: the pen's step before it and after it, and its width and height.
+struct Satz {
+    float vor = 0, nach = 0, breite = 0, hoehe = 0;
+};
+Satz satz(uint8_t ch, int mode, float s) {
+    const auto& g = gl();
+    // the long bar: ten and a half glyphs wide, the pen stays
+    if (ch == 139) return Satz{0, 0, 0.08f * s * 10.5f, 0.05f};
+    const float h = charwidth(std::string_view(reinterpret_cast<const char*>(&ch), 1)) / 2 * g.GlyphSpacing;
+    return Satz{mode > 0 ? s * h / 60 + s * h / 15 : s * h / 15, mode > 0 ? -s * h / 12 : s * h / 15,
+                mode > 0 ? mode / 1000.0f * 0.1f * s : 0.08f * s * g.TextWidthFactor, 0.1f * s};
+}
+
 // One glyph's quad into the batch open since glBegin(GL_QUADS); moves the pen past it.
 void glyph(uint8_t ch, int mode, float scale, Stift& pen) {
-    const auto& g = gl();
-    const float s = scale;
     float s0, t0, sw, th;
     cellRect(fontindex(ch), s0, t0, sw, th);
-    float H = 0.1f * s;
-    float W = mode > 0 ? mode / 1000.0f * 0.1f * s : 0.08f * s * g.TextWidthFactor;
+    const auto& g = gl();
+    const Satz st = satz(ch, mode, scale);
+    const float W = st.breite, H = st.hoehe;
     if (ch == 139) {
-        // The long bar: ten and a half glyphs wide, the pen stays.
-        W = 0.08f * s * 10.5f;
-        H = 0.05f;
         const float x = pen.x, z = pen.z;
         glTexCoord2f(s0, t0);
         glVertex3f(x, 0, z);
@@ -140,8 +149,7 @@ void glyph(uint8_t ch, int mode, float scale, Stift& pen) {
         glVertex3f(x, H, z);
         return;
     }
-    const float h = charwidth(std::string_view(reinterpret_cast<const char*>(&ch), 1)) / 2 * g.GlyphSpacing;
-    pen.x += mode > 0 ? s * h / 60 + s * h / 15 : s * h / 15;
+    pen.x += st.vor;
     const float x = pen.x, z = pen.z;
     if (mode == -3) {
         const float a = (0.65f + 0.4f * sinDeg(2 * g.RotAngle[1])) * glowAlpha;
@@ -178,7 +186,7 @@ void glyph(uint8_t ch, int mode, float scale, Stift& pen) {
         glTexCoord2f(s0, t0 + th);
         glVertex3f(x, H, z);
     }
-    pen.x += mode > 0 ? -s * h / 12 : s * h / 15;
+    pen.x += st.nach;
 }
 
 }  // namespace
@@ -348,6 +356,18 @@ void printonly(std::string_view t, float scale, float /*spare*/, float barScale)
     }
     glEnd();
     glTranslatef(pen.x, 0, pen.z);
+}
+
+float printonlywidth(std::string_view t, float scale, float barScale) {
+    float x = 0, rechts = 0;
+    for (char c : t) {
+        const uint8_t u = static_cast<uint8_t>(c);
+        const Satz st = satz(u, 0, u == 139 ? barScale : scale);
+        x += st.vor;
+        rechts = std::max(rechts, x + st.breite);
+        x += st.nach;
+    }
+    return rechts;
 }
 
 bool parseColor(std::string_view t, float out[4]) {

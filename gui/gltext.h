@@ -38,6 +38,9 @@ float fittedWidth(std::string_view text, float scale);
 // word is longer than 15 characters) and returns the part cut off.
 std::string fitCut(std::string& text, float scale, float room);
 void printonly(std::string_view text, float scale, float spare, float barScale);
+// How far right of where printonly starts its glyphs reach (they stand from 0 to 0.1 x their
+// scale high).
+float printonlywidth(std::string_view text, float scale, float barScale);
 
 // "RRGGBBAA" as four two-digit decimal numbers / 99, padded with "0" on the right. A pair that
 // is not a number leaves the colour as it was and returns false.

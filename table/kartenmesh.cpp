@@ -460,7 +460,8 @@ int firstShownSlot(int stack) {
 }
 
 // The game's label over the side just drawn, lifted off it: seen from the other side it lies
-// behind the card.
+// behind the card. While the scene is measured, the label is measured instead, as a piece of its
+// own: it reaches beyond its card.
 void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float cardH, const Matrix& karte) {
     const int g = cg.spielId;
     if (!cardLabel || !labelgame(g)) return;
@@ -468,50 +469,82 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
     const int first = g == 9 ? firstShownSlot(a.stack) : 0;
     if (!haslabel(g, a.stack, a.slot, s.anz, slot.pilePos, first, anzSitze)) return;
     const std::string t = cardLabel(a.stack, a.slot);
-    szenenbild::merken(szenenbild::Frage::Beschriftung, a.stack, a.slot, szenenbild::antwort(t));
+    const bool messen = szenenbild::messen;
+    if (!messen) szenenbild::merken(szenenbild::Frage::Beschriftung, a.stack, a.slot, szenenbild::antwort(t));
     if (t.empty()) return;
     const float skala = cg.kartenSkala > 0 ? cg.kartenSkala : 1.0f;
     const float k = (skala * 0.5f + 0.5f) * labelscale(g, a.stack);
     glPushMatrix();
     glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
+    Lage l;
+    l.m = karte;
     // the pictures stand with their top at v = 0, so the text turns with them; on a card that
     // lies turned half round to the viewer (the human's won tricks in Schnapsen) the text would
     // stand on its head, so it goes to the opposite corner the other way round
     if (g != 9 && karte.m[0] > 0) {
-        glTranslatef(0.03f, cardH * 0.55f, 0.006f);
+        l.translate(0.03f, cardH * 0.55f, 0.006f);
     } else {
-        glTranslatef(cardW - 0.03f, cardH * 0.45f, g == 9 ? 0.02f : 0.006f);
-        glRotatef(180, 0, 0, 1);
+        l.translate(cardW - 0.03f, cardH * 0.45f, g == 9 ? 0.02f : 0.006f);
+        l.rotate(180, 2);
     }
-    if (g == 9 && a.stack == 1) glRotatef(-30, 1, 0, 0);
-    glScalef(k, k, k);
+    if (g == 9 && a.stack == 1) l.rotate(-30, 0);
+    l.scale(k, k, k);
     // a pile's label in a small window grows until it reads like the dialogs' text, the near
     // piles' too: tilted and small, theirs no longer read at 640 x 480
     {
         float pixel = 0;
         const float lesbar = readablefactor(1.05f * 0.6f, pixel);
-        if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);
-        notetextheight(AreaKind::tableCards, a.stack, pixel);
+        if (lesbar > 1) l.scale(lesbar, lesbar, lesbar);
+        if (!messen) notetextheight(AreaKind::tableCards, a.stack, pixel);
     }
-    // a small plate like the seats' labels, the text on it
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_LIGHTING);
-    enablegl(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     float width = 0.075f + 0.04f * static_cast<float>(t.size() > 1 ? t.size() - 1 : 0);
     if (g == 9 && t.size() > 3) width *= 0.7f;
     const float plateH = static_cast<float>(num::round(67.5 * 0.6));
     const float alpha = plateColor[3] * 0.9f;
-    glColor4f(plateColor[0], plateColor[1], plateColor[2], alpha);
-    glPushMatrix();
-    glTranslatef(-0.01f, plateH * 0.8f / 497, -0.002f);
-    glframe::paintcustomround(static_cast<float>(num::round(width * 497)), plateH, alpha);
-    glPopMatrix();
-    enablegl(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
-    gltext::TextPre();
-    gltext::printonly(t, 1.05f * 0.6f, 0, 1.05f * 0.6f);
+    // all the plate and the text cover, with a margin: the plate from 0.015 left of the start to
+    // 0.005 beyond its width, from a fifth of its height below the start to the rest above
+    const float plate = plateH / 497;
+    const float rand = 0.01f;
+    const float x0 = -0.015f - rand,
+                x1 = std::max(width + 0.005f, gltext::printonlywidth(t, 1.05f * 0.6f, 1.05f * 0.6f)) + rand;
+    const float y0 = -0.2f * plate - rand, y1 = std::max(0.8f * plate, 0.1f * 1.05f * 0.6f) + rand;
+    const float z0 = -0.002f - rand, z1 = 0.0005f * static_cast<float>(t.size()) + rand;
+    float px[8], py[8], pz[8];
+    for (int i = 0; i < 8; ++i) {
+        px[i] = i & 1 ? x1 : x0;
+        py[i] = i & 2 ? y1 : y0;
+        pz[i] = i & 4 ? z1 : z0;
+    }
+    if (messen) {
+        struct {
+            double m[16];
+            uint64_t text;
+            float width, alpha, farbe[3];
+        } schluessel;
+        std::memset(&schluessel, 0, sizeof schluessel);
+        std::memcpy(schluessel.m, l.m.m, sizeof schluessel.m);
+        schluessel.text = szenenbild::antwort(t);
+        schluessel.width = width;
+        schluessel.alpha = alpha;
+        std::memcpy(schluessel.farbe, plateColor, sizeof schluessel.farbe);
+        szenenbild::stueck(&schluessel, sizeof schluessel, l.m.m, px, py, pz, 8);
+    } else if (!szenenbild::daneben(l.m.m, px, py, pz, 8)) {
+        // a small plate like the seats' labels, the text on it
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_LIGHTING);
+        enablegl(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glColor4f(plateColor[0], plateColor[1], plateColor[2], alpha);
+        glPushMatrix();
+        glTranslatef(-0.01f, plateH * 0.8f / 497, -0.002f);
+        glframe::paintcustomround(static_cast<float>(num::round(width * 497)), plateH, alpha);
+        glPopMatrix();
+        enablegl(GL_TEXTURE_2D);
+        glColor4f(1, 1, 1, 1);
+        gltext::TextPre();
+        gltext::printonly(t, 1.05f * 0.6f, 0, 1.05f * 0.6f);
+    }
     glPopAttrib();
     glPopMatrix();
 }
@@ -764,6 +797,7 @@ void drawcard(const CardArgs& a) {
     const bool kurz = slot && !moving && innerpilecard(a.stack, a.slot);
     if (szenenbild::messen) {
         measurecard(m, t, unlit, kurz, l.m.m);
+        if (renderPass == 0 && !pickingFlag && slot) cardlabel(a, *slot, m.w, m.h, l.m);
         if (cullHere) glPopAttrib();
         return;
     }

@@ -177,9 +177,8 @@ struct Stueck {
 struct Bild {
     bildpuffer::Puffer puffer;
     bool da = false, kaputt = false;
-    std::vector<uint8_t> stand, behalten;  // this frame's and the picture's
-    std::vector<uint8_t> letzter;          // the last frame's, where no frame is drawn in part
-    std::vector<Antwort> antworten, letzte, behaltene;
+    std::vector<uint8_t> stand, behalten;       // this frame's and the picture's
+    std::vector<Antwort> antworten, behaltene;  // this frame's and the picture's
     Zustand zustand;
     Weg zuletzt = Weg::Zeichnen;
     // all but the cards, this frame's and the picture's
@@ -201,8 +200,7 @@ void dazu(std::vector<uint8_t>& k, const T& v) {
 
 // What the scene is drawn from besides the room (which the kept room holds) and its cards
 // (which their measure holds), appended to `k`: the pointer's hover, the design values, the
-// switches that choose how cards are drawn, the chips; false while chips fly. The games that
-// write labels on cards have no part-drawn frames: a label reaches beyond its card.
+// switches that choose how cards are drawn, the chips; false while chips fly.
 bool rest(uint8_t mode, std::vector<uint8_t>& k) {
     dazu(k, mode);
     dazu(k, cg.spielId);
@@ -320,13 +318,10 @@ void zusammenfassen(std::vector<Kasten>& k) {
 }  // namespace
 
 Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen) {
-    // the answers a drawn frame got are the ones the next frame asks again
-    if (bild.zuletzt != Weg::Legen) bild.letzte.swap(bild.antworten);
     bild.antworten.clear();
     bild.teil = false;
     if (!an || !moeglich || bild.kaputt) {
         bild.da = false;
-        bild.letzter.clear();
         return bild.zuletzt = Weg::Zeichnen;
     }
     // the chips' upkeep, which their pass does first, may change their stacks
@@ -334,22 +329,6 @@ Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen)
     const bool steht = stand(mode, bild.stand);
     if (steht && bild.da && bild.stand == bild.behalten && gleicheAntworten(bild.behaltene))
         return bild.zuletzt = Weg::Legen;
-    if (glu::labelgame(cg.spielId)) {
-        // No frame of these is drawn in part: a picture pays only once two frames in a row were
-        // drawn from the same state, and taking one in every frame of a move would cost its copy.
-        const bool wieZuletzt =
-            steht && !bild.letzter.empty() && bild.stand == bild.letzter && gleicheAntworten(bild.letzte);
-        // (assigned, not replaced: the records take megabytes, kept from frame to frame)
-        if (steht)
-            bild.letzter = bild.stand;
-        else
-            bild.letzter.clear();
-        if (!wieZuletzt) return bild.zuletzt = Weg::Zeichnen;
-        bild.rest.clear();
-        bild.stuecke.clear();
-        rest(mode, bild.rest);
-        return bild.zuletzt = Weg::Aufnehmen;
-    }
     bild.rest.clear();
     if (!rest(mode, bild.rest)) return bild.zuletzt = Weg::Zeichnen;
     glGetIntegerv(GL_VIEWPORT, bild.sicht);
@@ -524,7 +503,6 @@ bool legen() {
 
 void vergessen() {
     bild.da = false;
-    bild.letzter.clear();
     bild.behalten.clear();
     bild.stueckeBehalten.clear();
 }

@@ -526,11 +526,11 @@ TEST_F(TableGl, ALaidPictureIsCopiedNotShaded) {
 
 // A laid scene gives way as soon as anything drawn on the table changes: a card, the card under
 // the pointer, the cards' label hook's answer, a chip hook without a state of its chips, the
-// frame's effects. A change of cards alone is drawn only where they lie; the card under the
-// pointer, a label and the effects draw the scene in full; all keep the new picture, but for
-// chips that cannot say their state. A change that leaves every card as drawn (a face-down
-// card's face, a lift not yet under way) leaves the picture laid. The frame is always the one
-// drawn in full.
+// frame's effects. A change of cards or of a label alone is drawn only where they lie; the card
+// under the pointer, another game's table and the effects draw the scene in full; all keep the
+// new picture, but for chips that cannot say their state and a frame whose room is new. A change that leaves
+// every card as drawn (a face-down card's face, a lift not yet under way) leaves the picture laid. The frame
+// is always the one drawn in full.
 TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
     using hintergrund::Weg;
     static std::string beschriftung;
@@ -582,21 +582,19 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
                 EXPECT_FALSE(after == before);
             }
             EXPECT_TRUE(drawnInFull(mode) == after);
-            // the label hook gives another answer to the same question: drawn again in full, and
-            // in a game that labels its cards (none of whose frames is drawn in part) kept only
-            // from the second frame with the same answers, laid from the third
+            // the label hook gives another answer to the same question: drawn again only where
+            // the labels lie, and laid from the next frame
             if (glu::cardLabel) {
-                // (Black Jack's table is another room: kept again from the second frame)
                 for (int f = 0; f < 4; ++f) frame(mode);
                 ASSERT_EQ(szenenbild::zuletzt(), Weg::Legen);
                 beschriftung = "B";
                 frame(mode);
-                EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
-                frame(mode);
                 EXPECT_EQ(szenenbild::zuletzt(), Weg::Aufnehmen);
-                EXPECT_FALSE((szenenbild::teil(r, 4) > 0));
+                EXPECT_TRUE((szenenbild::teil(r, 4) > 0));
+                const std::vector<uint8_t> mitB = picture();
                 frame(mode);
                 EXPECT_EQ(szenenbild::zuletzt(), Weg::Legen);
+                EXPECT_TRUE(drawnInFull(mode) == mitB);
             }
         }
     glu::cardLabel = nullptr;
@@ -618,12 +616,28 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
 // moving cards were and are (with their shadows and mirror images): every frame equals, to the
 // byte, the one drawn in full, in each effect, at two viewports (one off the window's corner).
 // Boxes that left out a card's shadow or its mirror image, or its bend, would leave the old
-// card's shadow or image standing in the picture.
+// card's shadow or image standing in the picture; in a game that labels its cards, a box that
+// left out the part of a label beyond its card would leave the old label standing there.
 TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
     struct Motion {
         const char* what;
         std::function<void()> anstossen;
         int frames;
+        std::function<void()> tisch = dealSkat;
+    };
+    // a pile of two where the trick goes, labelled on its top card with five points a card, in
+    // large letters as the far piles' labels are (so they reach well beyond the card)
+    const auto beschriftet = [] {
+        dealSkat();
+        cg.spielId = 12;
+        TSpieler& stapel = glu::spieler[7];
+        stapel.pos = glu::spieler[12].pos;
+        stapel.aktPos = glu::spieler[12].aktPos;
+        stapel.anz = 2;
+        for (int i = 1; i <= 2; ++i) stapel.at(i) = glu::spieler[10].at(i);
+        glu::cardLabel = [](int stack, int) {
+            return stack == 8 ? std::to_string(glu::spieler[7].anz * 5) : std::string();
+        };
     };
     const Motion motions[] = {
         {"a talon card flying to the trick",
@@ -639,6 +653,10 @@ TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
              ASSERT_TRUE(glu::movecard(11, 2, 13, 1, 0, 2, 0, 0, 0, 0));
          },
          14},
+        // the label goes to the card that lands, with another number
+        {"a talon card flying onto a labelled pile",
+         [] { ASSERT_TRUE(glu::movecard(11, 2, 8, glu::spieler[7].anz + 1, 0, 2, 0, 0, 0, 0)); }, 26,
+         beschriftet},
     };
     struct Size {
         int x, y, w, h;
@@ -657,8 +675,8 @@ TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
                 g.ViewWidth = sz.w;
                 g.ViewHeight = sz.h;
                 g.ViewAspect = static_cast<double>(sz.w) / sz.h;
-                const Bewegung voll = bewegteFrames(mode, m.anstossen, m.frames, false);
-                const Bewegung teil = bewegteFrames(mode, m.anstossen, m.frames, true);
+                const Bewegung voll = bewegteFrames(mode, m.anstossen, m.frames, false, m.tisch);
+                const Bewegung teil = bewegteFrames(mode, m.anstossen, m.frames, true, m.tisch);
                 EXPECT_EQ(voll.teile, 0);
                 EXPECT_GE(voll.ganz, m.frames / 2);
                 // none drawn in full; laid while the move waits for its start
@@ -673,6 +691,7 @@ TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
             }
     // the frames drawn in several rectangles are among them
     EXPECT_GT(mehrere, 0);
+    glu::cardLabel = nullptr;
     glViewport(0, 0, W, H);
     g.ViewWidth = W;
     g.ViewHeight = H;

@@ -339,17 +339,20 @@ TEST_F(CasinoGl, TheSceneWithItsChipsLaidFromItsKeptPictureGivesTheFrameDrawnInF
             SCOPED_TRACE(c.what);
             c.apply();
             frame(mode);
-            // drawn in full: its chips changed, not only its cards, and Black Jack labels its
-            // cards, so no frame of it is drawn in part and a picture waits for two frames alike
-            EXPECT_EQ(szenenbild::zuletzt(), Weg::Zeichnen);
+            // drawn in full, as its chips changed, not only its cards, and kept but for a hook
+            // that cannot say its chips' state
+            const bool eigene = glu::chipDraw == chipdraw::DrawChips;
+            EXPECT_EQ(szenenbild::zuletzt(), eigene ? Weg::Aufnehmen : Weg::Zeichnen);
             int r[4][4];
             EXPECT_FALSE((szenenbild::teil(r, 4) > 0));
             const std::vector<uint8_t> after = picture();
+            // laid from the next frame on
+            frame(mode);
+            EXPECT_EQ(szenenbild::zuletzt(), eigene ? Weg::Legen : Weg::Zeichnen);
+            EXPECT_TRUE(picture() == after);
             EXPECT_TRUE(after == vollstaendig(mode));
-            // kept in the second frame after the one drawn in full, laid from the third
-            for (int f = 0; f < 3; ++f) frame(mode);
-            EXPECT_EQ(szenenbild::zuletzt(),
-                      glu::chipDraw == chipdraw::DrawChips ? Weg::Legen : Weg::Zeichnen);
+            for (int f = 0; f < 2; ++f) frame(mode);
+            EXPECT_EQ(szenenbild::zuletzt(), eigene ? Weg::Legen : Weg::Zeichnen);
             EXPECT_TRUE(picture() == after);
             c.undo();
             for (int f = 0; f < 3; ++f) frame(mode);
