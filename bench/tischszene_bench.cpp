@@ -4,7 +4,7 @@
 // percentile, and the draw batches (glBegin), vertices and matrix/state reads per frame.
 //
 //   build/tischszene_bench [--size 1024x768] [--frames 60] [--repeat 3] [--shots DIR] [--zwei 1]
-//                          [--bild 0] [--szene 0] [--fragmente 1] [--flug 1]
+//                          [--bild 0] [--szene 0] [--fragmente 1] [--flug 1] [--beschriftet 1]
 //
 // Five frames settle each scene first: the textures and lists, then the kept picture of the
 // room and the table, then the kept picture of the whole scene, which the measured frames lay as
@@ -15,6 +15,8 @@
 // --flug 1 keeps something on the table moving through the table's own motion: a card flies
 // from one stack to another and back, frame by frame, and a card of the human's hand stands
 // raised and sways. The kept scene is then drawn only where they were and are.
+// --beschriftet 1 plays the Skat table as a game that labels its cards: a pile of two beside the
+// trick, with its points on its top card.
 // --fragmente 1 counts instead of timing: the fragments the renderer shades (its fragment shader
 // invocations, whether or not they pass the tests) and the primitives it is given, in one frame.
 // Unlike the time these do not change with the machine's load, so two builds compare on them
@@ -41,6 +43,7 @@
 #include "table/gl/render_fixture.h"
 #include "table/glu.h"
 #include "table/hintergrund.h"
+#include "table/kartenmesh.h"
 #include "table/szenenbild.h"
 #include "table/tischteile.h"
 
@@ -168,9 +171,23 @@ bool pokerTisch() {
     return true;
 }
 
+bool beschriftet = false;
 bool skatTisch() {
     rendertest::dealSkat();
     glu::chipDraw = nullptr;
+    if (beschriftet) {
+        cg.spielId = 12;
+        TSpieler& stapel = glu::spieler[7];
+        stapel.pos = glu::spieler[12].pos;
+        stapel.aktPos = glu::spieler[12].aktPos;
+        stapel.pos.v[0] += 250;
+        stapel.aktPos.v[0] += 250;
+        stapel.anz = 2;
+        for (int i = 1; i <= 2; ++i) stapel.at(i) = glu::spieler[10].at(i);
+        glu::cardLabel = [](int stack, int) {
+            return stack == 8 ? std::to_string(glu::spieler[7].anz * 5) : std::string();
+        };
+    }
     return true;
 }
 
@@ -255,6 +272,8 @@ int main(int argc, char** argv) {
             szenenbild::an = v != "0";
         else if (a == "--flug")
             flug = v != "0";
+        else if (a == "--beschriftet")
+            beschriftet = v != "0";
         else if (a == "--fragmente")
             fragmente = v != "0";
         else if (a == "--shots")
