@@ -199,8 +199,9 @@ void dazu(std::vector<uint8_t>& k, const T& v) {
 }
 
 // What the scene is drawn from besides the room (which the kept room holds) and its cards
-// (which their measure holds), appended to `k`: the pointer's hover, the design values, the
-// switches that choose how cards are drawn, the chips; false while chips fly.
+// (which their measure holds), appended to `k`: the design values, the switches that choose how
+// cards are drawn, the chips; false while chips fly. The pointer's hover is not among them: the
+// scene shows it only through the lifts it starts, which move cards and chips.
 bool rest(uint8_t mode, std::vector<uint8_t>& k) {
     dazu(k, mode);
     dazu(k, cg.spielId);
@@ -208,7 +209,6 @@ bool rest(uint8_t mode, std::vector<uint8_t>& k) {
     dazu(k, glu::anzSitze);
     dazu(k, glu::anzTischStapel);
     dazu(k, glu::bjEroeffnung);
-    dazu(k, glu::hover);
     dazu(k, envParam);
     dazu(k, glu::translucentVariant);
     dazu(k, glu::talonTopFirst);

@@ -524,11 +524,12 @@ TEST_F(TableGl, ALaidPictureIsCopiedNotShaded) {
     }
 }
 
-// A laid scene gives way as soon as anything drawn on the table changes: a card, the card under
-// the pointer, the cards' label hook's answer, a chip hook without a state of its chips, the
-// frame's effects. A change of cards or of a label alone is drawn only where they lie; the card
-// under the pointer, another game's table and the effects draw the scene in full; all keep the
-// new picture, but for chips that cannot say their state and a frame whose room is new. A change that leaves
+// A laid scene gives way as soon as anything drawn on the table changes: a card, the cards' label
+// hook's answer, a chip hook without a state of its chips, the frame's effects. A change of cards
+// or of a label alone is drawn only where they lie; another game's table and the effects draw the
+// scene in full; all keep the new picture, but for chips that cannot say their state and a frame
+// whose room is new. The card under the pointer is drawn as before until the lift it starts
+// moves it, and leaves the picture laid. A change that leaves
 // every card as drawn (a face-down card's face, a lift not yet under way) leaves the picture laid. The frame
 // is always the one drawn in full.
 TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
@@ -546,7 +547,7 @@ TEST_F(TableGl, AChangeOnTheTableDrawsTheSceneAgain) {
          Weg::Aufnehmen, true},
         {"a talon card", [] { glu::spieler[10].at(1).c.t = glu::spieler[10].at(1).c.t % 8 + 1; }, false,
          Weg::Legen, false},
-        {"the card under the pointer", [] { glu::hover.handCard = 4; }, false, Weg::Aufnehmen, false},
+        {"the card under the pointer", [] { glu::hover.handCard = 4; }, false, Weg::Legen, false},
         {"a card lifting",
          [] {
              glu::spieler[0].at(5).bewegung.active = 1;
