@@ -341,6 +341,10 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                 app.KbdFocusOn = 0;
                 app.CreateClickEvent(dialog, element);
             };
+            // as a player goes: the game's button in the main menu, "Neues Spiel" in its menu,
+            // then its rule page's start
+            klick(d.kartenspiele, d.spielKnoepfe[spiel]);
+            klick(d.gameMenue, d.gmNeu);
             klick(d.regeln[spiel], 2);
             const bool chips =
                 spiel == spiele::kPoker || spiel == spiele::kBlackJack || spiel == spiele::kSiebzehnUndVier;
