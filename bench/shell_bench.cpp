@@ -341,6 +341,9 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                 app.KbdFocusOn = 0;
                 app.CreateClickEvent(dialog, element);
             };
+            // the same deals in every run (KS_MISCHUNG picks others)
+            const char* mischung = std::getenv("KS_MISCHUNG");
+            rnd::seed(mischung ? static_cast<uint64_t>(std::atoll(mischung)) : 1);
             // as a player goes: the game's button in the main menu, "Neues Spiel" in its menu,
             // then its rule page's start
             klick(d.kartenspiele, d.spielKnoepfe[spiel]);
@@ -356,8 +359,17 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                 };
                 // passes at a still picture wait for the clock: bounded in time as well
                 const uint32_t seit = ticks::now();
-                for (int k = 0; k < 40000 && !gefragt() && ticks::since(seit) < 120000; ++k)
+                for (int k = 0; k < 40000 && !gefragt() && ticks::since(seit) < 120000; ++k) {
+                    // a deal's result (a Skat passed in) is read and closed, and the next deal
+                    // dealt
+                    if (app.InMsgBox)
+                        for (int b = 0; b < 3; ++b)
+                            if (app.isVisible(app.MsgDialog, app.MsgButtons[b])) {
+                                klick(app.MsgDialog, app.MsgButtons[b]);
+                                break;
+                            }
                     app.Mainloop(false);
+                }
                 if (!gefragt()) break;
                 const TEntscheidung& e = cg.entscheidung;
                 bereit = chips || e.kartenSpiel != 0 || e.stapelKlick != 0;
