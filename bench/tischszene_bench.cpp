@@ -166,6 +166,7 @@ bool pokerTisch() {
     chipdraw::texturenLaden(bilder, false, 1);
     glu::chipDraw = chipdraw::DrawChips;
     szenenbild::chipStand = chipdraw::stand;
+    szenenbild::chipRest = chipdraw::rest;
     glu::renderOptions = glu::RenderOptions{};
     glu::kameraModus = 0;
     glu::setuptablelayout(0);
