@@ -4,7 +4,7 @@
 // percentile, and the draw batches (glBegin), vertices and matrix/state reads per frame.
 //
 //   build/tischszene_bench [--size 1024x768] [--frames 60] [--repeat 3] [--shots DIR] [--zwei 1]
-//                          [--bild 0] [--szene 0] [--fragmente 1] [--flug 1] [--beschriftet 1]
+//                          [--bild 0] [--szene 0] [--fragmente 1] [--flug 1|2] [--beschriftet 1]
 //
 // Five frames settle each scene first: the textures and lists, then the kept picture of the
 // room and the table, then the kept picture of the whole scene, which the measured frames lay as
@@ -15,6 +15,8 @@
 // --flug 1 keeps something on the table moving through the table's own motion: a card flies
 // from one stack to another and back, frame by frame, and a card of the human's hand stands
 // raised and sways. The kept scene is then drawn only where they were and are.
+// --flug 2 keeps chips flying in the poker scenes through the chip animation's own calls: a chip
+// of the human's goes to the pot and back, one at a time, its clock a frame's time a frame.
 // --beschriftet 1 plays the Skat table as a game that labels its cards: a pile of two beside the
 // trick, with its points on its top card.
 // --fragmente 1 counts instead of timing: the fragments the renderer shades (its fragment shader
@@ -39,7 +41,9 @@
 #include "games/casino/chipdraw.h"
 #include "games/casino/holdem.h"
 #include "games/casino/holdem_preflop.h"
+#include "games/casino/pokerchips.h"
 #include "harness/lib/harness.h"
+#include "platform/ticks.h"
 #include "table/gl/render_fixture.h"
 #include "table/glu.h"
 #include "table/hintergrund.h"
@@ -165,6 +169,7 @@ bool pokerTisch() {
     chipdraw::texturenLaden(bilder, false, 1);
     glu::chipDraw = chipdraw::DrawChips;
     szenenbild::chipStand = chipdraw::stand;
+    szenenbild::chipRest = chipdraw::rest;
     glu::renderOptions = glu::RenderOptions{};
     glu::kameraModus = 0;
     glu::setuptablelayout(0);
@@ -211,6 +216,30 @@ void bewegen() {
     glu::stepanimation(glu::FrameTime{60});
 }
 
+// The next step of the motion --flug 2 keeps up: where no chip flies, one of the human's goes to
+// the pot, or one of the pot's comes back, then one frame of the chips' motion.
+uint32_t chipUhr = 0;
+void chipsBewegen() {
+    using namespace pokerchips;
+    auto& h = chipanim::AnimationHandler;
+    if (h.fluege() == 0 && h.anfragen() == 0) {
+        static bool hin = true;
+        const int von = hin ? 1 : kPot, nach = hin ? kPot : 1;
+        for (int typ = 0; typ < 5; ++typ)
+            if (chipsAvailable(von, typ) > 0) {
+                chipanim::queueChipMove(von, nach, chipValue(typ), true, 0, 0);
+                break;
+            }
+        hin = !hin;
+    }
+    h.animationStep();
+    // the chips' motion runs on a clock of its own (the game's setup left the harness's), the
+    // same in every run
+    chipUhr += 17;
+    ticks::setSource([] { return chipUhr; });
+    h.Frame();
+}
+
 void optionen(uint8_t modus) {
     glu::renderOptions.ShadowsOn = modus == 4;
     glu::renderOptions.ReflectionOn = modus == 4;
@@ -229,6 +258,12 @@ struct Szene {
 };
 const Szene szenen[] = {
     {"skat_0", false, 0}, {"skat_4", false, 4}, {"poker_0", true, 0}, {"poker_4", true, 4}};
+
+// A step of the motion `flug` names (0: none); the Skat table has no chips to fly.
+void bewegen(const Szene& s, int flug) {
+    if (flug == 1) bewegen();
+    if (flug == 2 && s.poker) chipsBewegen();
+}
 
 // The two scenes of a game share one table.
 bool aufbauen(const Szene& s) {
@@ -255,7 +290,8 @@ bool bild(const std::filesystem::path& datei) {
 
 int main(int argc, char** argv) {
     int frames = 60, repeat = 3;
-    bool mitBild = true, fragmente = false, flug = false;
+    bool mitBild = true, fragmente = false;
+    int flug = 0;
     std::string shots;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i], v = argv[i + 1];
@@ -271,7 +307,7 @@ int main(int argc, char** argv) {
         else if (a == "--szene")
             szenenbild::an = v != "0";
         else if (a == "--flug")
-            flug = v != "0";
+            flug = std::atoi(v.c_str());
         else if (a == "--beschriftet")
             beschriftet = v != "0";
         else if (a == "--fragmente")
@@ -305,7 +341,7 @@ int main(int argc, char** argv) {
             glFinish();
         };
         for (int f = 0; f < 5; ++f) {
-            if (flug) bewegen();
+            bewegen(s, flug);
             zeichnen();
         }
         if (!shots.empty()) {
@@ -314,9 +350,9 @@ int main(int argc, char** argv) {
             continue;
         }
         if (fragmente) {
-            // (with --flug 1 a frame of the motion)
+            // (with --flug a frame of the motion)
             const auto einer = [&] {
-                if (flug) bewegen();
+                bewegen(s, flug);
                 zeichnen();
             };
             const long f = rendertest::countQuery(rendertest::kFragmentShaderInvocations, einer);
@@ -329,7 +365,7 @@ int main(int argc, char** argv) {
         for (int r = 0; r < repeat; ++r)
             for (int f = 0; f < frames; ++f) {
                 // the motion's own step is not the drawing's cost
-                if (flug) bewegen();
+                bewegen(s, flug);
                 const double t0 = cpuMs();
                 zeichnen();
                 ms.push_back(cpuMs() - t0);

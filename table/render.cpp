@@ -456,8 +456,8 @@ bool laytabledepth(bool seeThrough) {
     return true;
 }
 
-// The cards each card pass of the frame would draw, measured instead of drawn (see
-// szenenbild::stueck), with the table's plane their shadows end on.
+// The cards and chips each of their passes of the frame would draw, measured instead of drawn
+// (see szenenbild::stueck), with the table's plane their shadows end on.
 void measurecards(const FramePlan& p) {
     tableplane();
     const uint8_t pass = renderPass, coarse = coarseCards;
@@ -468,6 +468,7 @@ void measurecards(const FramePlan& p) {
         renderPass = rp;
         coarseCards = c;
         drawstacks(0);
+        if (chipGame()) drawchips();
     };
     measure(0, 0);
     if (p.shadows) measure(2, renderOptions.LowDetailShadows);

@@ -27,6 +27,7 @@ bool an = true;
 bool teilweise = true;
 bool messen = false;
 bool (*chipStand)(std::vector<uint8_t>& k) = nullptr;
+bool (*chipRest)(std::vector<uint8_t>& k) = nullptr;
 
 using hintergrund::Weg;
 
@@ -167,7 +168,7 @@ void setzen(const Zustand& z) {
 
 using Kasten = std::array<int, 4>;  // x0, y0, x1, y1 (the ends excluded)
 
-// A card side as measured: a digest of its key and its box on the screen.
+// A piece as measured: a digest of its key and its box on the screen.
 struct Stueck {
     uint64_t schluessel = 0;
     Kasten box{};
@@ -198,10 +199,10 @@ void dazu(std::vector<uint8_t>& k, const T& v) {
     k.insert(k.end(), p, p + sizeof(T));
 }
 
-// What the scene is drawn from besides the room (which the kept room holds) and its cards
-// (which their measure holds), appended to `k`: the design values, the switches that choose how
-// cards are drawn, the chips; false while chips fly. The pointer's hover is not among them: the
-// scene shows it only through the lifts it starts, which move cards and chips.
+// What the scene is drawn from besides the room (which the kept room holds) and its cards and
+// chips (which their measure holds), appended to `k`: the design values, the switches that choose
+// how cards and chips are drawn. The pointer's hover is not among them: the scene shows it only
+// through the lifts it starts, which move cards and chips.
 bool rest(uint8_t mode, std::vector<uint8_t>& k) {
     dazu(k, mode);
     dazu(k, cg.spielId);
@@ -222,11 +223,12 @@ bool rest(uint8_t mode, std::vector<uint8_t>& k) {
     dazu(k, glu::pokerSeatState);
     dazu(k, glu::schnapsenTalonZu);
     dazu(k, glu::schnapsenPaarKarteOffen);
-    return !glu::chipDraw || (chipStand && chipStand(k));
+    return !glu::chipDraw || (chipRest && chipRest(k));
 }
 
 // Everything the scene is drawn from besides the room's own state: the game record, the stacks
-// and their cards, the table's stand-in values, and the rest. False while moves are under way.
+// and their cards, the table's stand-in values, the chips, and the rest. False while cards or
+// chips move.
 bool stand(uint8_t mode, std::vector<uint8_t>& k) {
     k.clear();
     if (glu::zugliste.anz != 0) return false;
@@ -235,7 +237,7 @@ bool stand(uint8_t mode, std::vector<uint8_t>& k) {
     dazu(k, glu::spielerZwilling);
     dazu(k, k12);
     dazu(k, tischcg::tz);
-    return rest(mode, k);
+    return rest(mode, k) && (!glu::chipDraw || (chipStand && chipStand(k)));
 }
 
 // The boxes of the cards that are not in the longest run the two lists have in common, in

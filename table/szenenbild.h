@@ -19,20 +19,22 @@ namespace szenenbild {
 
 // Off (for comparing pictures) every frame draws its scene.
 extern bool an;
-// Off (for comparing pictures) a frame in which cards changed draws its scene in full (and keeps
-// it), where it would draw it only where they changed.
+// Off (for comparing pictures) a frame in which cards or chips changed draws its scene in full
+// (and keeps it), where it would draw it only where they changed.
 extern bool teilweise;
 
 // The way for this frame's scene in the frame mode `mode` (see glu::framemode); `moeglich` false
 // where the room and the table are not laid from their kept picture (the scene is drawn, and a
-// kept one forgotten). `vermessen` runs the scene's card passes with `messen` on. A frame that
-// draws keeps its picture. Where only cards changed since the kept picture, and all else the
-// scene is drawn from is as it was, the frame is drawn only where they were and are (teil).
+// kept one forgotten). `vermessen` runs the scene's card and chip passes with `messen` on. A frame that
+// draws keeps its picture. Where only cards and chips changed since the kept picture, and all
+// else the scene is drawn from is as it was, the frame is drawn only where they were and are
+// (teil).
 hintergrund::Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen);
-// While on, the cards are measured instead of drawn (see stueck).
+// While on, the cards and chips are measured instead of drawn (see stueck).
 extern bool messen;
-// One card side as its pass would draw it: its key (every value its drawing depends on, `n`
-// bytes) and points in the frame `mv` whose hull on the screen covers all it touches.
+// One piece (a card side, a chip stack, a seat's money label) as its pass would draw it: its key
+// (every value its drawing depends on, `n` bytes) and points in the frame `mv` whose hull on the
+// screen covers all it touches.
 void stueck(const void* schluessel, size_t n, const double mv[16], const float* px, const float* py,
             const float* pz, int np);
 // While a frame drawn in part draws one of its rectangles (x, y, width, height in the window;
@@ -67,8 +69,11 @@ void merken(Frage f, int a, int b, uint64_t antwort);
 uint64_t antwort(const std::string& text);
 uint64_t antwort(float v);
 
-// The chips' part of the state (their stacks, flights, labels), from the chip games; false
-// while any chip is in flight.
+// The chips' part of the state (their stacks, labels), from the chip games; false while any
+// chip is in flight.
 extern bool (*chipStand)(std::vector<uint8_t>& k);
+// What the chips are drawn from that their measured pieces do not hold (their textures, the
+// ways they are drawn); false where they cannot be measured.
+extern bool (*chipRest)(std::vector<uint8_t>& k);
 
 }  // namespace szenenbild

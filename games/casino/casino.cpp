@@ -47,6 +47,7 @@ void anmelden() {
     central::dienste.blackjackKnoepfe = geldtext::UpdateBlackJackBetButtons;
     glu::chipDraw = chipdraw::DrawChips;
     szenenbild::chipStand = chipdraw::stand;
+    szenenbild::chipRest = chipdraw::rest;
 
     pokerchips::sitzImSpiel[spiele::kBlackJack] = BlackJackSeatActive;
     pokerchips::startGeld[spiele::kBlackJack] = [] { return cg.blackjack.regeln.startGeld; };

@@ -13,7 +13,9 @@
 #include "games/casino/chiplayout.h"
 #include "games/casino/geldtext.h"
 #include "games/casino/pokerchips.h"
+#include "gui/glstate.h"
 #include "gui/gltex.h"
+#include "gui/gltext.h"
 #include "platform/num.h"
 #include "table/flaechen.h"
 #include "table/kamera.h"
@@ -67,6 +69,13 @@ namespace {
 
 using namespace pokerchips;
 
+// The bytes of v appended to a key.
+template <class T>
+void dazu(std::vector<uint8_t>& k, const T& v) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&v);
+    k.insert(k.end(), p, p + sizeof v);
+}
+
 Pose plus(const Pose& a, const Pose& b) {
     return Pose{a.x + b.x, a.y + b.y, a.z + b.z, a.a1 + b.a1, a.a2 + b.a2, a.a3 + b.a3};
 }
@@ -85,6 +94,13 @@ Pose slotPose(int sitz, int typ, int slot) {
         return plus(p, cs.stacks[typ].entries[slot].pose);
     return plus(p, chiplayout::chipPose(2, slot, sitz, spalte, false, typ));
 }
+
+// A piece that the chip animation moves is drawn on its own (see eintrag); the others rest.
+bool fliegt(const ChipEntry& e) {
+    return e.zustand == kFliegt && e.flug >= 0 && e.flug < chipanim::AnimationHandler.fluege();
+}
+
+bool ruht(const ChipEntry& e) { return e.zustand != kReserviert && e.zustand != kFort && !fliegt(e); }
 
 struct Form {
     float r, h;
@@ -199,8 +215,73 @@ void flaecheNotieren(int sitz, int typ, const Pose& p) {
     glu::notearea(glu::AreaKind::money, 100 + sitz, glu::projectplane(m.m, projektion, -f.r, -f.r, f.r, f.r));
 }
 
+// The corners of the box around a piece at `p` as the pass draws it, in the chips' frame: the
+// piece as it lies, its mirror image in the mirror pass, the top of the box (where its shadow
+// volume starts) in the shadow pass. Their count.
+int ecken(const Pose& p, int typ, uint8_t pass, float* px, float* py, float* pz) {
+    const Form f = form(typ);
+    const glu::Matrix c = lage(p, f.h, pass == 3 && kastenVoll);
+    const int n = pass == 2 ? 4 : 8;
+    for (int i = 0; i < n; ++i) {
+        double o[3];
+        c.apply(i & 1 ? f.r : -f.r, i & 2 ? f.r : -f.r, i & 4 ? 0 : f.h, o);
+        px[i] = static_cast<float>(o[0]);
+        py[i] = static_cast<float>(o[1]);
+        pz[i] = static_cast<float>(o[2]);
+    }
+    return n;
+}
+
+// In the shadow pass the n corners' shadow volume ends are added after them: the hull of both
+// holds every volume cast from inside the corners. The count of points.
+int enden(uint8_t pass, float* px, float* py, float* pz, int n) {
+    if (pass != 2 || !kastenVoll || n == 0) return n;
+    bool flip = false;
+    return glu::shadowends(rahmen, px, py, pz, n, false, px + n, py + n, pz + n, flip) >= 0 ? 2 * n : n;
+}
+
+// What a piece drawn on its own (in flight, or in the mirror) depends on, for the kept scene to
+// tell what changed. Its bytes are hashed: it has no padding.
+struct StueckSchluessel {
+    double rahmen[16];
+    Pose p;
+    float r, h, alpha, shade;
+    int32_t typ, code, detail, pass;
+};
+static_assert(sizeof(StueckSchluessel) == 16 * 8 + 6 * 4 + 4 * 4 + 4 * 4);
+
 void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float shade, int detail) {
     const Form f = form(typ);
+    // the mirror image fades with the piece's height over the table
+    float ma = 1;
+    if (pass == 3) {
+        const float weg = envParam.ref_weg > 0 ? static_cast<float>(envParam.ref_weg) : 1.0f;
+        ma = std::clamp(envParam.reflection / 99.0f * (1 - (p.z / weg) / 2.4f), 0.0f, 1.0f);
+        if (ma < 0.01f) return;
+    }
+    // in a rectangle of a frame drawn in part that it misses, the piece leaves only the state its
+    // drawing would
+    bool daneben = false;
+    if (pass != 1 && (szenenbild::messen || szenenbild::schneidet())) {
+        float px[16], py[16], pz[16];
+        const int np = enden(pass, px, py, pz, ecken(p, typ, pass, px, py, pz));
+        if (szenenbild::messen) {
+            StueckSchluessel k;
+            std::copy(rahmen, rahmen + 16, k.rahmen);
+            k.p = p;
+            k.r = f.r;
+            k.h = f.h;
+            k.alpha = alpha;
+            k.shade = shade;
+            k.typ = typ;
+            k.code = code;
+            k.detail = detail;
+            k.pass = pass;
+            szenenbild::stueck(&k, sizeof k, rahmen, px, py, pz, np);
+            return;
+        }
+        daneben = szenenbild::daneben(rahmen, px, py, pz, np);
+    }
     glMatrixMode(GL_MODELVIEW);
     tischRahmen();
     glu::Lage l;
@@ -215,14 +296,11 @@ void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float s
             pz[k] = f.h;
         }
         glDepthFunc(GL_LEQUAL);
-        glu::shadowvolume(imAuge(p).m, px, py, pz, n);
+        if (!daneben) glu::shadowvolume(imAuge(p).m, px, py, pz, n);
         return;
     }
     float a = alpha;
     if (pass == 3) {
-        const float weg = envParam.ref_weg > 0 ? static_cast<float>(envParam.ref_weg) : 1.0f;
-        const float ma = std::clamp(envParam.reflection / 99.0f * (1 - (p.z / weg) / 2.4f), 0.0f, 1.0f);
-        if (ma < 0.01f) return;
         a *= ma;
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -252,6 +330,7 @@ void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float s
             glEnable(GL_TEXTURE_2D);
             glBindTexture(GL_TEXTURE_2D, fl);
         }
+        if (daneben) continue;
         treffer::anfang(GL_TRIANGLE_FAN);
         glTexCoord2f(u0 + 0.5f * w, 0.5f);
         treffer::punkt(0, 0, z);
@@ -264,17 +343,19 @@ void stueck(const Pose& p, int typ, int code, uint8_t pass, float alpha, float s
         treffer::ende();
     }
     if (tex && rd) glBindTexture(GL_TEXTURE_2D, rd);
-    treffer::anfang(GL_QUAD_STRIP);
-    for (int j = 0; j <= n; ++j) {
-        float x, y;
-        punkt(j, x, y);
-        const float u = u0 + w * (0.02f + 0.96f * j / n);
-        glTexCoord2f(u, 1);
-        treffer::punkt(x, y, f.h);
-        glTexCoord2f(u, 0);
-        treffer::punkt(x, y, 0);
+    if (!daneben) {
+        treffer::anfang(GL_QUAD_STRIP);
+        for (int j = 0; j <= n; ++j) {
+            float x, y;
+            punkt(j, x, y);
+            const float u = u0 + w * (0.02f + 0.96f * j / n);
+            glTexCoord2f(u, 1);
+            treffer::punkt(x, y, f.h);
+            glTexCoord2f(u, 0);
+            treffer::punkt(x, y, 0);
+        }
+        treffer::ende();
     }
-    treffer::ende();
     if (tex) glDisable(GL_TEXTURE_2D);
 }
 
@@ -283,7 +364,7 @@ void eintrag(const ChipEntry& e, int sitz, int typ, uint8_t pass) {
     const int code = typ == kMarke ? e.wert : chipTypeToCode(typ);
     const int detail = pass == 1 ? 3 : 0;
     if (pass == 1) treffer::name(static_cast<uint32_t>(chipTypeToCode(typ) + (sitz == 1 ? 10 : 20)));
-    if (e.zustand == kFliegt && e.flug >= 0 && e.flug < h.fluege()) {
+    if (fliegt(e)) {
         const chipanim::ChipFlight& f = h.flug(e.flug);
         const float p = std::min(1.0f, f.progress);
         const Pose von = slotPose(f.von, f.vonTyp, f.vonSlot);
@@ -317,7 +398,7 @@ void eintrag(const ChipEntry& e, int sitz, int typ, uint8_t pass) {
 void flaechenNotieren(int sitz, int typ, const ChipStack& st) {
     for (int j = 0; j < st.count; ++j) {
         const ChipEntry& e = st.entries[j];
-        if (e.zustand == kRuht) flaecheNotieren(sitz, typ, slotPose(sitz, typ, e.slot));
+        if (ruht(e)) flaecheNotieren(sitz, typ, slotPose(sitz, typ, e.slot));
     }
 }
 
@@ -515,37 +596,55 @@ private:
     int typ_ = 0, nf_ = 0, nr_ = 0, faecher_ = 0, stuecke_ = 0;
 };
 
-// Whether all a pass draws of a stack misses the rectangle of a frame drawn in part that is being
-// drawn: its resting pieces (each one's box), their mirror images in the mirror pass, and in the
-// shadow pass their volume down to where it ends. Never for a stack with a piece in flight.
+// Points whose hull on the screen covers all a pass draws of a stack's resting pieces: each one's
+// box, their mirror images in the mirror pass, and in the shadow pass their volume down to where
+// it ends. Their count, 0 for a stack with none at rest.
+int stapelHuelle(int sitz, int typ, const ChipStack& st, uint8_t pass, float*& px, float*& py, float*& pz) {
+    static float x[2 * 8 * kStapelMax], y[2 * 8 * kStapelMax], z[2 * 8 * kStapelMax];
+    px = x;
+    py = y;
+    pz = z;
+    int n = 0;
+    for (int j = 0; j < st.count; ++j)
+        if (ruht(st.entries[j]))
+            n += ecken(slotPose(sitz, typ, st.entries[j].slot), typ, pass, x + n, y + n, z + n);
+    return enden(pass, x, y, z, n);
+}
+
+// Whether all a pass draws of a stack's resting pieces misses the rectangle of a frame drawn in
+// part that is being drawn; its pieces in flight look to their own boxes.
 bool stapelDaneben(int sitz, int typ, const ChipStack& st, uint8_t pass) {
     if ((pass != 0 && pass != 2 && pass != 3) || glu::pickingFlag || !szenenbild::schneidet()) return false;
-    static float px[2 * 8 * kStapelMax], py[2 * 8 * kStapelMax], pz[2 * 8 * kStapelMax];
+    float *px, *py, *pz;
+    const int n = stapelHuelle(sitz, typ, st, pass, px, py, pz);
+    return n == 0 || szenenbild::daneben(rahmen, px, py, pz, n);
+}
+
+// A stack's resting pieces as the pass draws them, measured for the kept scene (see
+// szenenbild::stueck): keyed by each piece's state, place, value and shade, in order, since a
+// piece in flight splits the stack's draws where it lies.
+void stapelMessen(int sitz, int typ, const ChipStack& st, uint8_t pass) {
+    float *px, *py, *pz;
+    const int n = stapelHuelle(sitz, typ, st, pass, px, py, pz);
+    if (n == 0) return;
+    static std::vector<uint8_t> k;
+    k.clear();
     const Form f = form(typ);
-    const bool spiegel = pass == 3 && kastenVoll;
-    // the shadow's volume starts at the pieces' upper rims: the top of each box
-    const int ecken = pass == 2 ? 4 : 8;
-    int n = 0;
+    dazu(k, rahmen);
+    dazu(k, pass);
+    dazu(k, sitz);
+    dazu(k, typ);
+    dazu(k, f);
     for (int j = 0; j < st.count; ++j) {
         const ChipEntry& e = st.entries[j];
-        if (e.zustand == kReserviert || e.zustand == kFort) continue;
-        if (e.zustand == kFliegt) return false;
-        const glu::Matrix c = lage(slotPose(sitz, typ, e.slot), f.h, spiegel);
-        for (int i = 0; i < ecken; ++i) {
-            double o[3];
-            c.apply(i & 1 ? f.r : -f.r, i & 2 ? f.r : -f.r, i & 4 ? 0 : f.h, o);
-            px[n] = static_cast<float>(o[0]);
-            py[n] = static_cast<float>(o[1]);
-            pz[n] = static_cast<float>(o[2]);
-            ++n;
-        }
+        const uint8_t art = ruht(e) ? 1 : fliegt(e) ? 2 : 0;
+        dazu(k, art);
+        if (art != 1) continue;
+        dazu(k, slotPose(sitz, typ, e.slot));
+        dazu(k, e.wert);
+        dazu(k, e.shade);
     }
-    if (n == 0) return false;
-    if (pass == 2 && kastenVoll) {
-        bool flip = false;
-        if (glu::shadowends(rahmen, px, py, pz, n, false, px + n, py + n, pz + n, flip) >= 0) n *= 2;
-    }
-    return szenenbild::daneben(rahmen, px, py, pz, n);
+    szenenbild::stueck(k.data(), k.size(), rahmen, px, py, pz, n);
 }
 
 // The matrix of a seat's label, beside its chips.
@@ -587,13 +686,61 @@ void placeSeatLabel(int sitz, bool gehoben, bool gegner) {
     if (gegner) glTranslatef(0, -0.11f * (150 - x) / 502, 0);
 }
 
+// A seat's label drawn (see glu::drawseatlabel), or while the scene is measured its piece:
+// keyed by its place, text and fade, its box around the plate and the text in the label's own
+// frame, with room to spare. The frame follows drawseatlabel's steps: lifted and tilted to the
+// viewer, grown to read in a small window, a name's text moved left.
+void schild(int sitz, bool gegner, const std::string& text, float blende) {
+    placeSeatLabel(sitz, false, gegner);
+    if (!szenenbild::messen) {
+        if (gegner) glDisable(GL_DEPTH_TEST);
+        glu::drawseatlabel(text, sitz, false, blende);
+        if (gegner) glEnable(GL_DEPTH_TEST);
+        return;
+    }
+    static std::vector<uint8_t> k;
+    k.clear();
+    double mv[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    dazu(k, mv);
+    dazu(k, sitz);
+    dazu(k, gegner);
+    dazu(k, blende);
+    k.insert(k.end(), text.begin(), text.end());
+    glTranslatef(0.08f, 0.15f, 0.07f);
+    glRotatef(cg.spielId == 8 ? 60.0f : 45.0f, 1, 0, 0);
+    float pixel = 0;
+    const float lesbar = glu::readablefactor(1.05f * 0.6f, pixel);
+    if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);
+    const bool name = !text.empty() && text[0] == '!';
+    const std::string t = name ? text.substr(1) : text;
+    const auto& g = glstate::gl();
+    if (name) glTranslatef(-0.018f * gltext::charwidth(t), 0, 0);
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    // the plate, at most this wide, hangs from a little above the line down to below it; the
+    // glyphs stand on the line, each after the pen's steps past the ones before
+    const float s = 1.05f * 0.6f;
+    float breite = 0.075f + 0.04f * static_cast<float>(t.size() > 1 ? t.size() - 1 : 0);
+    const float schrift = s * g.GlyphSpacing * gltext::charwidth(t) / 15 + 0.08f * s * g.TextWidthFactor;
+    breite = std::max(breite, 1.25f * schrift);
+    const float hoch = 40.0f / 497;
+    const float x[2] = {-0.05f, breite + 0.05f},
+                y[2] = {-0.2f * hoch - 0.02f, std::max(0.8f * hoch, 0.1f * s) + 0.02f},
+                z[2] = {-0.02f, 0.0005f * static_cast<float>(t.size()) + 0.02f};
+    float px[8], py[8], pz[8];
+    for (int i = 0; i < 8; ++i) {
+        px[i] = x[i & 1];
+        py[i] = y[(i >> 1) & 1];
+        pz[i] = z[i >> 2];
+    }
+    szenenbild::stueck(k.data(), k.size(), mv, px, py, pz, 8);
+}
+
 void labels(int sitz) {
     const int n = num::clamp<int>(cg.ablauf.anzSpieler, 1, 6);
     const int32_t m = seatMoneyShown(sitz);
     if (sitz == 1 || sitz == kPot) {
-        if (m <= 0) return;
-        placeSeatLabel(sitz, false, false);
-        glu::drawseatlabel(geldtext::formatMoney(m), sitz, false, 1.0f);
+        if (m > 0) schild(sitz, false, geldtext::formatMoney(m), 1.0f);
         return;
     }
     if (sitz < 2 || sitz > n || !pokerchips::imSpiel(sitz)) return;
@@ -601,41 +748,40 @@ void labels(int sitz) {
     const float liste = listeBlende ? listeBlende() : 0.0f;
     if (panel <= 0 && liste <= 0) return;
     const std::string name = highscore::spielerName(cg, sitz, true);
-    placeSeatLabel(sitz, false, true);
-    glDisable(GL_DEPTH_TEST);
     if (panel > 0)
-        glu::drawseatlabel("!" + name + ": " + geldtext::formatMoney(m), sitz, false, std::max(panel, liste));
+        schild(sitz, true, "!" + name + ": " + geldtext::formatMoney(m), std::max(panel, liste));
     else
-        glu::drawseatlabel("!" + name, sitz, false, liste);
-    glEnable(GL_DEPTH_TEST);
+        schild(sitz, true, "!" + name, liste);
 }
 
 }  // namespace
 
-bool stand(std::vector<uint8_t>& k) {
+bool rest(std::vector<uint8_t>& k) {
     // a hook of a test's own draws its own chips
     if (glu::chipDraw != DrawChips) return false;
     if (!IsChipGame()) return true;
+    dazu(k, texturen);
+    dazu(k, qualitaet);
+    dazu(k, flaechenVonOben);
+    dazu(k, unterseiten);
+    return true;
+}
+
+bool stand(std::vector<uint8_t>& k) {
+    if (glu::chipDraw != DrawChips) return false;
+    if (!IsChipGame()) return true;
     if (chipanim::AnimationHandler.fluege() != 0) return false;
-    const auto dazu = [&k](const auto& v) {
-        const auto* p = reinterpret_cast<const uint8_t*>(&v);
-        k.insert(k.end(), p, p + sizeof v);
-    };
-    dazu(ChipStacks);
-    dazu(texturen);
-    dazu(qualitaet);
-    dazu(flaechenVonOben);
-    dazu(unterseiten);
+    dazu(k, ChipStacks);
     // what the seats' money labels show, and how far their panels have faded in
     for (int s = 1; s < kSitze; ++s) {
-        dazu(seatMoneyShown(s));
-        dazu(pokerchips::imSpiel(s));
-        dazu(panelBlende ? panelBlende(s) : 0.0f);
+        dazu(k, seatMoneyShown(s));
+        dazu(k, pokerchips::imSpiel(s));
+        dazu(k, panelBlende ? panelBlende(s) : 0.0f);
         const std::string name = highscore::spielerName(cg, s, true);
         k.insert(k.end(), name.begin(), name.end());
         k.push_back(0);
     }
-    dazu(listeBlende ? listeBlende() : 0.0f);
+    dazu(k, listeBlende ? listeBlende() : 0.0f);
     return true;
 }
 
@@ -660,27 +806,35 @@ void DrawChips(uint8_t pass) {
     const bool stapelBild = pass == 0 && !glu::pickingFlag;
     float normale[4] = {0, 0, 1, 0};
     if (stapelBild) glGetFloatv(GL_CURRENT_NORMAL, normale);
-    const auto& h = chipanim::AnimationHandler;
     for (int i = 0; i < k; ++i) {
         const int sitz = reihe[i];
         for (int typ : {kMarke, 4, 3, 2, 1, 0}) {
             if (pass == 1 && typ == kMarke) continue;
             const ChipStack& st = seat(sitz).stacks[typ];
-            if (stapelDaneben(sitz, typ, st, pass)) {
+            if (szenenbild::messen) {
+                // the resting pieces as one, each piece in flight on its own (eintrag measures it)
+                stapelMessen(sitz, typ, st, pass);
+                for (int j = 0; j < st.count; ++j)
+                    if (fliegt(st.entries[j])) eintrag(st.entries[j], sitz, typ, pass);
+                continue;
+            }
+            const bool daneben = stapelDaneben(sitz, typ, st, pass);
+            if (daneben) {
                 // what the stack's drawing would have left behind, and its pieces' screen areas
                 if (pass == 2) glDepthFunc(GL_LEQUAL);
                 if (pass == 0 && glu::renderPass == 0) flaechenNotieren(sitz, typ, st);
-                continue;
+            } else {
+                if (stapelSchatten) schatten.anfangen();
+                if (stapelBild) bild.anfangen(typ, normale);
             }
-            if (stapelSchatten) schatten.anfangen();
-            if (stapelBild) bild.anfangen(typ, normale);
             for (int j = 0; j < st.count; ++j) {
                 const ChipEntry& e = st.entries[j];
                 if (e.zustand == kReserviert || e.zustand == kFort) continue;
-                const bool fliegt = e.zustand == kFliegt && e.flug >= 0 && e.flug < h.fluege();
-                if (stapelSchatten && !fliegt) {
+                const bool fliegend = fliegt(e);
+                if (daneben && !fliegend) continue;
+                if (stapelSchatten && !fliegend) {
                     schatten.stueck(slotPose(sitz, typ, e.slot), typ);
-                } else if (stapelBild && !fliegt) {
+                } else if (stapelBild && !fliegend) {
                     const Pose p = slotPose(sitz, typ, e.slot);
                     bild.stueck(p, typ == kMarke ? e.wert : chipTypeToCode(typ), e.shade);
                     if (glu::renderPass == 0) flaecheNotieren(sitz, typ, p);
@@ -690,6 +844,7 @@ void DrawChips(uint8_t pass) {
                     eintrag(e, sitz, typ, pass);
                 }
             }
+            if (daneben) continue;
             if (stapelSchatten) schatten.zeichnen();
             if (stapelBild) bild.zeichnen();
         }

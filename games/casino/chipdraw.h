@@ -36,18 +36,25 @@ extern bool flaechenVonOben;
 // and the piece's own top face and rim cover it. On (for comparing pictures) it is drawn.
 extern bool unterseiten;
 
-// In a rectangle of a frame drawn in part a pass leaves out the stacks whose box misses it; the
-// box holds the pieces, their mirror images and their shadow volume. Off (for tests showing the
+// In a rectangle of a frame drawn in part a pass leaves out the stacks whose box misses it, and
+// each piece in flight whose own box does; a box holds the pieces, their mirror images and their
+// shadow volume, and so does each piece's measured for the kept scene. Off (for tests showing the
 // box must hold them) it holds only the pieces as they lie.
 extern bool kastenVoll;
 
 // Pass 0 normal, 1 picking, 2 shadow, 3 mirror, 6 upkeep only. The table engine calls it
-// through its chip hook; the shell calls it with 6 in frames that do not draw the table.
+// through its chip hook; the shell calls it with 6 in frames that do not draw the table. While
+// the kept scene is measured (szenenbild::messen) a pass measures instead of drawing: each
+// stack's resting pieces as one piece, each piece in flight and each seat's label as one.
 void DrawChips(uint8_t pass);
 
-// What the chips of the kept scene picture are drawn from, added to `k`; false while any chip is
-// in flight or the table's chip hook is not DrawChips.
+// What the chips of the kept scene picture are drawn from that their pieces hold (the stacks,
+// the labels' texts and fades), added to `k`; false while any chip is in flight or the table's
+// chip hook is not DrawChips.
 bool stand(std::vector<uint8_t>& k);
+// What they are drawn from that their pieces do not hold (the textures, the ways they are
+// drawn); false where the table's chip hook is not DrawChips.
+bool rest(std::vector<uint8_t>& k);
 
 // Segments of a piece's circle by detail (0..3) and quality.
 int segmente(int detail, int quality);

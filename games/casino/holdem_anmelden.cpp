@@ -96,6 +96,7 @@ void anmelden() {
     glu::pokerRevealSeatCards = PokerRevealSeatCards;
     glu::chipDraw = chipdraw::DrawChips;
     szenenbild::chipStand = chipdraw::stand;
+    szenenbild::chipRest = chipdraw::rest;
 
     auto& d = central::dienste;
     d.chipsFertig = chipanim::animationStep;

@@ -287,9 +287,9 @@ inline bool screenshot(const std::filesystem::path& file) {
 // (`tisch` lays it out) and the same kept scene: where `teilweise` the frames in which cards
 // changed are drawn in part, else in full; how many were drawn each way.
 struct Bewegung {
-    std::vector<std::vector<uint8_t>> bilder;
-    int teile = 0, ganz = 0;  // frames drawn in part, in full
-    int mehrere = 0;          // drawn in more than one rectangle
+    std::vector<std::vector<uint8_t>> bilder, schablonen;  // each frame's picture and stencil
+    int teile = 0, ganz = 0;                               // frames drawn in part, in full
+    int mehrere = 0;                                       // drawn in more than one rectangle
 };
 inline Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstossen, int frames,
                               bool teilweise, const std::function<void()>& tisch = dealSkat) {
@@ -321,6 +321,7 @@ inline Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstoss
         b.mehrere += n > 1;
         b.ganz += szenenbild::zuletzt() != hintergrund::Weg::Legen && n == 0;
         b.bilder.push_back(picture());
+        b.schablonen.push_back(stencilPicture());
     }
     szenenbild::teilweise = true;
     ticks::resetSource();

@@ -685,9 +685,10 @@ TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
                 EXPECT_GE(teil.teile, m.frames / 2);
                 mehrere += teil.mehrere;
                 EXPECT_FALSE(voll.bilder.front() == voll.bilder.back());
-                for (int f = 0; f < m.frames; ++f) {
+                for (size_t f = 0; f < static_cast<size_t>(m.frames); ++f) {
                     SCOPED_TRACE(f + 1);
-                    EXPECT_TRUE(teil.bilder[static_cast<size_t>(f)] == voll.bilder[static_cast<size_t>(f)]);
+                    EXPECT_TRUE(teil.bilder[f] == voll.bilder[f]);
+                    EXPECT_TRUE(teil.schablonen[f] == voll.schablonen[f]);
                 }
             }
     // the frames drawn in several rectangles are among them

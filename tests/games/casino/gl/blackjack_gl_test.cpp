@@ -307,6 +307,7 @@ TEST_F(CasinoGl, TheSceneWithItsChipsLaidFromItsKeptPictureGivesTheFrameDrawnInF
     glu::kameraModus = 0;
     glu::chipDraw = chipdraw::DrawChips;
     szenenbild::chipStand = chipdraw::stand;
+    szenenbild::chipRest = chipdraw::rest;
     static float blende = 0;
     chipdraw::panelBlende = [](int seat) { return seat == 2 ? blende : 0.0f; };
     const auto vollstaendig = [](uint8_t mode) {
@@ -360,6 +361,7 @@ TEST_F(CasinoGl, TheSceneWithItsChipsLaidFromItsKeptPictureGivesTheFrameDrawnInF
     }
     chipdraw::panelBlende = nullptr;
     szenenbild::chipStand = nullptr;
+    szenenbild::chipRest = nullptr;
 }
 
 }  // namespace

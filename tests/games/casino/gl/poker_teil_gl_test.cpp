@@ -16,6 +16,7 @@
 #include "table/hintergrund.h"
 #include "table/kartenmesh.h"
 #include "table/szenenbild.h"
+#include "table/tischhooks.h"
 
 using namespace rendertest;
 
@@ -35,8 +36,11 @@ void pokerTisch() {
     for (int typ = 0; typ < 3; ++typ) pokerchips::AddChipsToStack(pokerchips::kPot, typ, 6, -1);
     pokerchips::abgangEntfernen();
     glu::setuptablelayout(0);
+    // the table's motion steps the chips' flights
+    tischhooks::tab().chipSchritt = chipanim::tischSchritt;
     glu::chipDraw = chipdraw::DrawChips;
     szenenbild::chipStand = chipdraw::stand;
+    szenenbild::chipRest = chipdraw::rest;
 }
 
 class PokerGl : public testing::Test {
@@ -50,9 +54,59 @@ protected:
     void TearDown() override {
         glu::chipDraw = nullptr;
         szenenbild::chipStand = nullptr;
+        szenenbild::chipRest = nullptr;
         chipdraw::kastenVoll = true;
+        envParam.rund = 0;
     }
 };
+
+struct Motion {
+    const char* what;
+    std::function<void()> anstossen;
+    int frames;
+};
+struct Case {
+    int rund;  // the table's shape
+    uint8_t mode;
+    bool kastenVoll;
+    bool gleich;  // every frame and its stencil equal those drawn in full
+};
+
+// Each case's motions drawn in full and in part, from the poker table: none drawn in full where
+// drawn in part, most in part, the chips landed by the end, and the pictures and stencils of the
+// frames the same where the case says so (and some other where it does not).
+void imTeilWieGanz(const std::vector<Motion>& motions, const std::vector<Case>& cases) {
+    // once through first: the first frames in a fresh context differ from later ones in a pixel
+    bewegteFrames(0, motions[0].anstossen, 2, false, pokerTisch);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "table " << c.rund << " mode " << static_cast<int>(c.mode)
+                                        << " full box " << c.kastenVoll);
+        envParam.rund = c.rund;
+        chipdraw::kastenVoll = c.kastenVoll;
+        bool alleGleich = true;
+        for (const Motion& m : motions) {
+            SCOPED_TRACE(m.what);
+            const Bewegung voll = bewegteFrames(c.mode, m.anstossen, m.frames, false, pokerTisch);
+            const Bewegung teil = bewegteFrames(c.mode, m.anstossen, m.frames, true, pokerTisch);
+            EXPECT_EQ(voll.teile, 0);
+            EXPECT_GE(voll.ganz, m.frames / 2);
+            EXPECT_EQ(teil.ganz, 0);
+            EXPECT_GE(teil.teile, m.frames / 2);
+            EXPECT_EQ(chipanim::AnimationHandler.fluege(), 0);
+            EXPECT_FALSE(voll.bilder.front() == voll.bilder.back());
+            for (size_t f = 0; f < static_cast<size_t>(m.frames); ++f) {
+                const bool bild = teil.bilder[f] == voll.bilder[f];
+                const bool schablone = teil.schablonen[f] == voll.schablonen[f];
+                if (c.gleich) {
+                    EXPECT_TRUE(bild) << "frame " << f + 1;
+                    EXPECT_TRUE(schablone) << "stencil of frame " << f + 1;
+                }
+                alleGleich = alleGleich && bild && schablone;
+            }
+        }
+        EXPECT_EQ(alleGleich, c.gleich);
+    }
+}
 
 // A frame drawn in part leaves out, in each of its rectangles, the card sides and chip stacks
 // whose boxes miss it: the frames equal those drawn in full while cards fly over and beside the
@@ -60,13 +114,8 @@ protected:
 // volume or their mirror image, would leave a shadow or an image out where a rectangle cuts it:
 // with the shadows or the mirror some frame then differs.
 TEST_F(PokerGl, AFrameDrawnInPartLeavesOutOnlyWhatMissesItsRectangles) {
-    struct Motion {
-        const char* what;
-        std::function<void()> anstossen;
-        int frames;
-    };
     const auto oben = [](int stapel) { return glu::spieler[stapel - 1].anz; };
-    const Motion motions[] = {
+    const std::vector<Motion> motions = {
         {"a talon card flying to a seat's hand over its chips",
          [oben] { ASSERT_TRUE(glu::movecard(11, oben(11), 2, oben(2) + 1, 0, 2, 0, 0, 0, 0)); }, 16},
         {"a talon card flying to the other seat's hand",
@@ -79,40 +128,61 @@ TEST_F(PokerGl, AFrameDrawnInPartLeavesOutOnlyWhatMissesItsRectangles) {
         {"the hand's last card raised and swaying",
          [] { glu::liftcard(glu::spieler[0].at(10).bewegung, 1, 1, 10); }, 10},
     };
-    struct Case {
-        uint8_t mode;
-        bool kastenVoll;
-        bool gleich;  // every frame equals the one drawn in full
+    imTeilWieGanz(motions, {
+                               {0, 0, true, true},
+                               {0, 2, true, true},
+                               {0, 3, true, true},
+                               {0, 4, true, true},
+                               {0, 2, false, false},
+                               {0, 3, false, false},
+                           });
+}
+
+// Chips in flight are measured as pieces of their own, each stack's resting chips and each
+// seat's money label as one: a frame in which chips fly, land or leave, and a label's sum
+// changes, is drawn in part, and equals the frame drawn in full in every pixel and in the stencil
+// its shadows leave, on tables of two shapes and in each effect. A flying chip's box that held
+// only the chip as it flies, not its shadow volume or its mirror image, would leave a shadow or
+// an image out where a rectangle cuts it: with the shadows and the mirror some frame then differs.
+TEST_F(PokerGl, FramesInWhichChipsFlyAreDrawnInPartWithThePictureDrawnInFull) {
+    using namespace pokerchips;
+    const auto fliegen = [] {
+        chipanim::animationStep();
+        ASSERT_GT(chipanim::AnimationHandler.fluege(), 0);
     };
-    const Case cases[] = {
-        {0, true, true}, {2, true, true},   {3, true, true},
-        {4, true, true}, {2, false, false}, {3, false, false},
+    const std::vector<Motion> motions = {
+        {"a bet flying from the human's stack to the pot",
+         [fliegen] {
+             ASSERT_TRUE(chipanim::queueChipMove(1, kPot, chipValue(2), true, 0, 0));
+             fliegen();
+         },
+         14},
+        {"the pot's chips flying to a seat at once",
+         [fliegen] {
+             for (int typ = 0; typ < 3; ++typ)
+                 for (int k = 0; k < 6; ++k)
+                     ASSERT_TRUE(chipanim::queueChipMove(kPot, 2, chipValue(typ), true, 0, 0));
+             fliegen();
+         },
+         14},
+        // a move to the bank fades the chip out at its seat and in at the bank, blended
+        {"a seat's chip fading over to the bank",
+         [fliegen] {
+             ASSERT_TRUE(chipanim::queueChipMove(3, kBank, chipValue(1), true, 0, 0));
+             fliegen();
+         },
+         20},
     };
-    // once through first: the first frames in a fresh context differ from later ones in a pixel
-    bewegteFrames(0, motions[0].anstossen, 2, false, pokerTisch);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "mode " << static_cast<int>(c.mode) << " full box " << c.kastenVoll);
-        chipdraw::kastenVoll = c.kastenVoll;
-        bool alleGleich = true;
-        for (const Motion& m : motions) {
-            SCOPED_TRACE(m.what);
-            const Bewegung voll = bewegteFrames(c.mode, m.anstossen, m.frames, false, pokerTisch);
-            const Bewegung teil = bewegteFrames(c.mode, m.anstossen, m.frames, true, pokerTisch);
-            EXPECT_EQ(voll.teile, 0);
-            EXPECT_EQ(teil.ganz, 0);
-            EXPECT_GE(teil.teile, m.frames / 2);
-            for (int f = 0; f < m.frames; ++f) {
-                const bool gleich =
-                    teil.bilder[static_cast<size_t>(f)] == voll.bilder[static_cast<size_t>(f)];
-                if (c.gleich) {
-                    EXPECT_TRUE(gleich) << "frame " << f + 1;
-                }
-                alleGleich = alleGleich && gleich;
-            }
-        }
-        EXPECT_EQ(alleGleich, c.gleich);
-    }
+    imTeilWieGanz(motions, {
+                               {0, 0, true, true},
+                               {0, 2, true, true},
+                               {0, 3, true, true},
+                               {0, 4, true, true},
+                               {1, 0, true, true},
+                               {1, 4, true, true},
+                               {2, 4, true, true},
+                               {0, 4, false, false},
+                           });
 }
 
 // The chip stacks' shadow volumes, which the table top hides under it, end just under the top:
