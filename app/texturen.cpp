@@ -244,10 +244,11 @@ void umgebungLaden(Tglapp& a, int env, bool first) {
     glu::clearcolor(envParam.gray);
     ladeAnzeige("Umgebungstexturen laden..", 75);
     // Every required picture must decode before any is used: a damaged one keeps the old room.
+    // The room loaded already (the start after the first-start graphics test) is in use.
     const char* noetig[] = {"wandlm.jpg", "bodenlm.jpg", "wand.jpg", "boden.jpg", "tisch.jpg", "tischlm.jpg"};
     for (const char* n : noetig) {
         image::Image probe;
-        if (!image::readImage(ordner / n, probe) || probe.empty()) {
+        if (ordner != geladenerOrdner && (!image::readImage(ordner / n, probe) || probe.empty())) {
             a.wrp2(text::w("Loadenv: Bild fehlt oder ist beschädigt: ") + (ordner / n).string());
             return;
         }

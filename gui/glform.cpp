@@ -50,6 +50,19 @@ void lastViewport(int& w, int& h) {
     h = std::max(1, ch);
 }
 
+// The library's textures into the current context, from `dir`.
+void loadTextures(const std::filesystem::path& dir) {
+    gltex::LoadText(dir);
+    display().LoadedFrom = dir;
+}
+
+// Whether the current context holds the library's textures of `dir`.
+bool texturesFrom(const std::filesystem::path& dir) {
+    const std::filesystem::path& loaded = display().LoadedFrom;
+    std::error_code ec;
+    return window::hasContext() && !loaded.empty() && std::filesystem::equivalent(loaded, dir, ec);
+}
+
 // Every new context loses the buffers of the old one.
 void forgetContextObjects() {
     dof.tex = 0;
@@ -92,6 +105,8 @@ void install(pvl::TPVLApplication& app, sdlhost::SdlHost& host, const std::files
     host.attach(&app);
     Display& ds = display();
     ds.TexturePath = texturePath;
+    // A context left by an earlier form holds none of this form's textures.
+    ds.LoadedFrom.clear();
     ds.FullScreen.Create();
     app.listResolutions(modesOf(ds.FullScreen));
 
@@ -115,6 +130,7 @@ void install(pvl::TPVLApplication& app, sdlhost::SdlHost& host, const std::files
     app.Hooks.doneGL = [] {
         window::deleteContext();
         forgetContextObjects();
+        display().LoadedFrom.clear();
     };
     app.Hooks.videoMemory = [] { return window::videoMemoryMb(); };
     app.Hooks.testMode = [&app](int w, int h, int bits) {
@@ -135,7 +151,7 @@ void install(pvl::TPVLApplication& app, sdlhost::SdlHost& host, const std::files
         window::clientSize(cw, ch);
         if (SetupGL(app, cw, ch) == 0) return;
         const std::filesystem::path dir = fileio::local(app.Options.TexturePath.str());
-        gltex::LoadText(std::filesystem::exists(dir / "border.bmp") ? dir : display().TexturePath);
+        loadTextures(std::filesystem::exists(dir / "border.bmp") ? dir : display().TexturePath);
         app.ResizeViewport(cw, ch);
     };
     app.Hooks.changeDisplay = [&app] {
@@ -146,7 +162,7 @@ void install(pvl::TPVLApplication& app, sdlhost::SdlHost& host, const std::files
             // Leaving full screen makes a new context, which needs the textures again.
             const bool wasFull = d.FullScreen.Active != 0;
             norms(app);
-            if (wasFull) gltex::LoadText(d.TexturePath);
+            if (wasFull) loadTextures(d.TexturePath);
         }
         int cw = 0, ch = 0;
         window::clientSize(cw, ch);
@@ -155,13 +171,17 @@ void install(pvl::TPVLApplication& app, sdlhost::SdlHost& host, const std::files
 }
 
 int SetupGL(pvl::TPVLApplication& app, int width, int height) {
-    if (!window::createContext()) {
-        msgsink::show(text::w("Fehler: OpenGL nicht verfügbar (") + text::fromUtf8(window::lastError()) +
-                      ")");
-        return 0;
+    Display& ds = display();
+    if (!ds.KeepContext || !window::hasContext()) {
+        if (!window::createContext()) {
+            msgsink::show(text::w("Fehler: OpenGL nicht verfügbar (") + text::fromUtf8(window::lastError()) +
+                          ")");
+            return 0;
+        }
+        forgetContextObjects();
+        gltex::newContext();
+        ds.LoadedFrom.clear();
     }
-    forgetContextObjects();
-    gltex::newContext();
     glwin::setupState();
     glwin::viewport(0, 0, width, height, app.ViewAspect);
     glwin::setupView();
@@ -180,18 +200,23 @@ int InitWindow(pvl::TPVLApplication& app, int width, int height) {
         }
         window::show();
     }
+    std::filesystem::path dir = fileio::local(app.Options.TexturePath.str());
+    if (!std::filesystem::exists(dir / "border.bmp")) dir = ds.TexturePath;
+    // The start after the first-start graphics test finds the test's context with every texture
+    // of the library and the table in it; loading them again would only repeat the work.
+    ds.KeepContext = texturesFrom(dir) ? 1 : 0;
     int bits = 0;
     if (app.Options.FullScreen) {
-        if (!fulls(app, -1, true)) return 0;
-        bits = window::colorBits();
+        bits = fulls(app, -1, true) ? window::colorBits() : 0;
     } else {
         bits = SetupGL(app, width, height);
-        if (bits == 0) return 0;
-        norms(app);
+        if (bits != 0) norms(app);
     }
+    ds.KeepContext = 0;
+    if (bits == 0) return 0;
     if (!ds.NoDisplayChange) {
-        std::filesystem::path dir = fileio::local(app.Options.TexturePath.str());
-        gltex::LoadText(std::filesystem::exists(dir / "border.bmp") ? dir : ds.TexturePath);
+        // Full screen has loaded them already, from the folder of the library's own pictures.
+        if (!texturesFrom(dir)) loadTextures(dir);
         int cw = 0, ch = 0;
         window::clientSize(cw, ch);
         app.ResizeViewport(cw, ch);
@@ -282,7 +307,7 @@ bool fulls(pvl::TPVLApplication& app, int mode, bool revertOnFailure) {
         return false;
     }
     if (revertOnFailure && !ds.NoDisplayChange) {
-        gltex::LoadText(ds.TexturePath);
+        if (!ds.KeepContext) loadTextures(ds.TexturePath);
         window::showCursor(true);
         if (app.AppState != 3) app.AppState = 2;
         setbuttons(app);

@@ -24,13 +24,21 @@ struct Display {
     uint8_t FullScreenActive = 0;
     uint8_t NoDisplayChange = 0;
     std::filesystem::path TexturePath;
+    // The folder whose library textures the current context holds (empty: none yet).
+    std::filesystem::path LoadedFrom;
+    // Set while InitWindow sets up a window whose context already holds them: the mode may
+    // change, the context and every texture in it stay.
+    uint8_t KeepContext = 0;
 };
 Display& display();
 
-// New context at the client size: default GL state, viewport, view, buffer texture; returns
-// the colour bits or 0 when no context could be made.
+// New context at the client size (the one there is while KeepContext is set): default GL
+// state, viewport, view, buffer texture; returns the colour bits or 0 when no context could
+// be made.
 int SetupGL(pvl::TPVLApplication& app, int width, int height);
-// First window set-up (opens the window when there is none); returns the colour bits.
+// First window set-up (opens the window when there is none); returns the colour bits. A window
+// set up again, as the start does after the first-start graphics test, keeps its context and
+// the textures loaded into it.
 int InitWindow(pvl::TPVLApplication& app, int width, int height);
 // Window mode at the saved window size, held to the screen.
 void norms(pvl::TPVLApplication& app);

@@ -222,4 +222,43 @@ TEST(Texturen, ARoomOrDetailLeftIsUnloadedAndComesBackUnderItsNumbers) {
     ASSERT_TRUE(lief) << warum;
 }
 
+// A start loads the textures once: the first start's graphics test draws the table in the
+// context the start then keeps, full screen or window, and a later start has no test. Every
+// picture registered is in the context at the main menu, the library's among them.
+TEST(Texturen, AStartLoadsEachTextureOnce) {
+    struct Fall {
+        const char* name;
+        bool spaeterStart;
+    };
+    const Fall faelle[] = {{"first start, after the graphics test", false}, {"later start", true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        int ladungen = 0;
+        bool testLief = false;
+        std::string warum;
+        const bool lief = imHauptmenue(
+            [&](glapp::Tglapp&) {
+                EXPECT_EQ(ladungen, 1) << "texture loads in the start";
+                const Stand alle = imOrdner(fs::current_path());
+                EXPECT_GT(alle.registriert, 50);
+                EXPECT_EQ(alle.geladen, alle.registriert);
+                EXPECT_EQ(glIsTexture(static_cast<GLuint>(glstate::gl().LibTextures[0])), GL_TRUE);
+                EXPECT_EQ(glIsTexture(glu::tex.tisch), GL_TRUE);
+            },
+            warum, {}, {}, {"02"},
+            [&](glapp::Tglapp& app) {
+                if (f.spaeterStart) app.SetCaption(app.SettingsDialog, app.Lib.marker, "second");
+                const auto weiter = app.OnEvent;
+                app.OnEvent = [&, weiter](int code, int arg) {
+                    ladungen += code == pvl::peLoadTextures;
+                    testLief = testLief || code == pvl::peWindowInit;
+                    weiter(code, arg);
+                };
+            });
+        if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+        ASSERT_TRUE(lief) << warum;
+        EXPECT_EQ(testLief, !f.spaeterStart);
+    }
+}
+
 }  // namespace
