@@ -296,9 +296,9 @@ TEST_F(CasinoGl, AStacksUndersidesLeftOutLeaveThePicture) {
 }
 
 // The scene of a round with its chip stacks, laid from its kept picture, gives the frame drawn in
-// full, with and without the effects; a change to the chips draws it again: a chip put on a
-// stack, a chip moved in its stack, a seat's money panel fading in (its label is part of the
-// scene), a chip hook that is not the chips' own.
+// full, with and without the effects; a change to the chips draws it again, where it lies: a chip
+// put on a stack, a chip moved in its stack, a seat's money panel fading in (its label is part of
+// the scene); a chip hook that is not the chips' own draws it in full.
 TEST_F(CasinoGl, TheSceneWithItsChipsLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
     using hintergrund::Weg;
     harness::Lauf lauf(vierSitze());
@@ -340,12 +340,12 @@ TEST_F(CasinoGl, TheSceneWithItsChipsLaidFromItsKeptPictureGivesTheFrameDrawnInF
             SCOPED_TRACE(c.what);
             c.apply();
             frame(mode);
-            // drawn in full, as its chips changed, not only its cards, and kept but for a hook
-            // that cannot say its chips' state
+            // drawn only where the chips or the label changed, and kept; drawn in full, and not
+            // kept, with a hook that cannot say its chips' state
             const bool eigene = glu::chipDraw == chipdraw::DrawChips;
             EXPECT_EQ(szenenbild::zuletzt(), eigene ? Weg::Aufnehmen : Weg::Zeichnen);
             int r[4][4];
-            EXPECT_FALSE((szenenbild::teil(r, 4) > 0));
+            EXPECT_EQ((szenenbild::teil(r, 4) > 0), eigene);
             const std::vector<uint8_t> after = picture();
             // laid from the next frame on
             frame(mode);
