@@ -502,20 +502,8 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
     if (g == 9 && t.size() > 3) width *= 0.7f;
     const float plateH = static_cast<float>(num::round(67.5 * 0.6));
     const float alpha = plateColor[3] * 0.9f;
-    // all the plate and the text cover, with a margin: the plate from 0.015 left of the start to
-    // 0.005 beyond its width, from a fifth of its height below the start to the rest above
-    const float plate = plateH / 497;
-    const float rand = 0.01f;
-    const float x0 = -0.015f - rand,
-                x1 = std::max(width + 0.005f, gltext::printonlywidth(t, 1.05f * 0.6f, 1.05f * 0.6f)) + rand;
-    const float y0 = -0.2f * plate - rand, y1 = std::max(0.8f * plate, 0.1f * 1.05f * 0.6f) + rand;
-    const float z0 = -0.002f - rand, z1 = 0.0005f * static_cast<float>(t.size()) + rand;
     float px[8], py[8], pz[8];
-    for (int i = 0; i < 8; ++i) {
-        px[i] = i & 1 ? x1 : x0;
-        py[i] = i & 2 ? y1 : y0;
-        pz[i] = i & 4 ? z1 : z0;
-    }
+    labelhull(t, width, px, py, pz);
     if (messen) {
         struct {
             double m[16];

@@ -259,43 +259,73 @@ void overlaymatrix(int seat) {
     }
 }
 
-void drawseatlabel(const std::string& textIn, int seat, bool framed, float alpha) {
-    std::string t = textIn;
-    const bool poker = cg.spielId == 8;
+Schild seatlabelframe(const std::string& textIn, int seat, bool framed, bool note) {
+    Schild s{textIn, 0};
+    std::string& t = s.text;
     glTranslatef(0.08f, 0.15f, 0.07f);
-    glRotatef(framed || poker ? 60.0f : 45.0f, 1, 0, 0);
+    glRotatef(framed || cg.spielId == 8 ? 60.0f : 45.0f, 1, 0, 0);
     // a far seat's plate in a small window grows until its name reads like the dialogs' text
     float pixel = 0;
     const float lesbar = readablefactor(1.05f * 0.6f, pixel);
     if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);
-    if (seat >= 1 && seat <= 10)
+    if (note && seat >= 1 && seat <= 10)
         notetextheight(renderPass == 0 ? AreaKind::money : AreaKind::plate, seat, pixel);
+    if (!t.empty() && t[0] == '!') {
+        t.erase(0, 1);
+        glTranslatef(-0.018f * cw(t), 0, 0);
+    }
+    if (framed) {
+        s.breite = (0.12f + 0.07f * cw(t)) * 0.6f;
+    } else {
+        s.breite = 0.075f + 0.04f * (t.size() > 1 ? static_cast<float>(t.size() - 1) : 0.0f);
+        if (cg.spielId == 9 && t.size() > 3) s.breite *= 0.7f;
+    }
+    return s;
+}
+
+namespace {
+// a label's plate: its height, and where it hangs from in the label's frame
+const float kPlatteHoch = static_cast<float>(num::round(67.5 * 0.6));
+const float kPlatteX = -0.01f, kPlatteY = kPlatteHoch * 0.8f / 497, kPlatteZ = -0.002f;
+constexpr float kSchrift = 1.05f * 0.6f;
+}  // namespace
+
+void labelhull(const std::string& t, float breite, float px[8], float py[8], float pz[8]) {
+    // the plate reaches from a little left of its start to a little beyond its width, and from
+    // its top down by its height; the text stands on the line, its glyphs lifted one by one
+    const float rand = 0.01f, platte = kPlatteHoch / 497;
+    const float plattenRand = static_cast<float>(num::round(breite * 497)) / 497 + 0.015f;
+    const float x[2] = {
+        kPlatteX - 0.005f - rand,
+        std::max(kPlatteX + plattenRand, gltext::printonlywidth(t, kSchrift, kSchrift)) + rand};
+    const float y[2] = {kPlatteY - platte - rand, std::max(kPlatteY, 0.1f * kSchrift) + rand};
+    const float z[2] = {kPlatteZ - rand, 0.0005f * static_cast<float>(t.size()) + rand};
+    for (int i = 0; i < 8; ++i) {
+        px[i] = x[i & 1];
+        py[i] = y[(i >> 1) & 1];
+        pz[i] = z[i >> 2];
+    }
+}
+
+void drawseatlabel(const std::string& textIn, int seat, bool framed, float alpha) {
+    const Schild s = seatlabelframe(textIn, seat, framed, true);
+    const std::string& t = s.text;
+    const float width = s.breite;
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const float plateAlpha = plateColor[3] * (seat == 1 ? 0.9f : 0.85f) * alpha;
     glColor4f(plateColor[0], plateColor[1], plateColor[2], plateAlpha);
-    if (!t.empty() && t[0] == '!') {
-        t.erase(0, 1);
-        glTranslatef(-0.018f * cw(t), 0, 0);
-    }
-    float width;
-    if (framed) {
-        width = (0.12f + 0.07f * cw(t)) * 0.6f;
-    } else {
-        width = 0.075f + 0.04f * (t.size() > 1 ? static_cast<float>(t.size() - 1) : 0.0f);
-        if (cg.spielId == 9 && t.size() > 3) width *= 0.7f;
-    }
     if (seat == 77) {
         glRotatef(180, 0, 1, 0);
         glRotatef(-75, 1, 0, 0);
         glTranslatef(-0.125196f, 0, 0);
     }
     // the plate hangs down from its top edge; the text stands on the line below it
-    const float plateH = static_cast<float>(num::round(67.5 * 0.6));
+    const float plateH = kPlatteHoch;
     glPushMatrix();
-    glTranslatef(-0.01f, plateH * 0.8f / 497, -0.002f);
+    glTranslatef(kPlatteX, kPlatteY, kPlatteZ);
     const float plateW = static_cast<float>(num::round(width * 497));
     if (seat >= 1 && seat <= 10) noteseatarea(seatAreas[seat].plate, 0, 0, plateW / 497, -plateH / 497);
     // the chip games' money labels are drawn with the chips, in the normal pass
@@ -312,7 +342,7 @@ void drawseatlabel(const std::string& textIn, int seat, bool framed, float alpha
     glColor4f(1, 1, 1, alpha);
     gltext::TextPre();
     if (framed) glTranslatef(0.009f, 0.004f, 0);
-    gltext::printonly(t, 1.05f * 0.6f, 0, 1.05f * 0.6f);
+    gltext::printonly(t, kSchrift, 0, kSchrift);
     enablegl(GL_LIGHTING);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);

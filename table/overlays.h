@@ -102,6 +102,18 @@ void clearseatareas();
 void seatmatrix(int seat);
 void overlaymatrix(int seat);
 void drawseatlabel(const std::string& text, int seat, bool framed, float alpha);
+// The frame a seat's label is drawn in from the frame it is placed at (lifted and tilted to the
+// viewer, grown to read in a small window, a name moved left by half its width), applied to the
+// modelview matrix: the text as printed (a leading '!' taken off) and the plate's width. `note`
+// notes the text's height for the seat, as the drawing does.
+struct Schild {
+    std::string text;
+    float breite = 0;
+};
+Schild seatlabelframe(const std::string& text, int seat, bool framed, bool note);
+// Eight corners of a box around all a label draws in its frame: its plate of `breite`, hung from
+// a little above the line, and its text as gltext::printonly prints it there, with room to spare.
+void labelhull(const std::string& text, float breite, float px[8], float py[8], float pz[8]);
 // The name plate of a seat with its name from the settings record.
 void drawseatname(int seat);
 void drawseatbubble(int seat);

@@ -13,9 +13,7 @@
 #include "games/casino/chiplayout.h"
 #include "games/casino/geldtext.h"
 #include "games/casino/pokerchips.h"
-#include "gui/glstate.h"
 #include "gui/gltex.h"
-#include "gui/gltext.h"
 #include "platform/num.h"
 #include "table/flaechen.h"
 #include "table/kamera.h"
@@ -687,9 +685,7 @@ void placeSeatLabel(int sitz, bool gehoben, bool gegner) {
 }
 
 // A seat's label drawn (see glu::drawseatlabel), or while the scene is measured its piece:
-// keyed by its place, text and fade, its box around the plate and the text in the label's own
-// frame, with room to spare. The frame follows drawseatlabel's steps: lifted and tilted to the
-// viewer, grown to read in a small window, a name's text moved left.
+// keyed by its place, text and fade, its box around the plate and the text in the label's frame.
 void schild(int sitz, bool gegner, const std::string& text, float blende) {
     placeSeatLabel(sitz, false, gegner);
     if (!szenenbild::messen) {
@@ -707,32 +703,10 @@ void schild(int sitz, bool gegner, const std::string& text, float blende) {
     dazu(k, gegner);
     dazu(k, blende);
     k.insert(k.end(), text.begin(), text.end());
-    glTranslatef(0.08f, 0.15f, 0.07f);
-    glRotatef(cg.spielId == 8 ? 60.0f : 45.0f, 1, 0, 0);
-    float pixel = 0;
-    const float lesbar = glu::readablefactor(1.05f * 0.6f, pixel);
-    if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);
-    const bool name = !text.empty() && text[0] == '!';
-    const std::string t = name ? text.substr(1) : text;
-    const auto& g = glstate::gl();
-    if (name) glTranslatef(-0.018f * gltext::charwidth(t), 0, 0);
+    const glu::Schild s = glu::seatlabelframe(text, sitz, false, false);
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-    // the plate, at most this wide, hangs from a little above the line down to below it; the
-    // glyphs stand on the line, each after the pen's steps past the ones before
-    const float s = 1.05f * 0.6f;
-    float breite = 0.075f + 0.04f * static_cast<float>(t.size() > 1 ? t.size() - 1 : 0);
-    const float schrift = s * g.GlyphSpacing * gltext::charwidth(t) / 15 + 0.08f * s * g.TextWidthFactor;
-    breite = std::max(breite, 1.25f * schrift);
-    const float hoch = 40.0f / 497;
-    const float x[2] = {-0.05f, breite + 0.05f},
-                y[2] = {-0.2f * hoch - 0.02f, std::max(0.8f * hoch, 0.1f * s) + 0.02f},
-                z[2] = {-0.02f, 0.0005f * static_cast<float>(t.size()) + 0.02f};
     float px[8], py[8], pz[8];
-    for (int i = 0; i < 8; ++i) {
-        px[i] = x[i & 1];
-        py[i] = y[(i >> 1) & 1];
-        pz[i] = z[i >> 2];
-    }
+    glu::labelhull(s.text, s.breite, px, py, pz);
     szenenbild::stueck(k.data(), k.size(), mv, px, py, pz, 8);
 }
 
