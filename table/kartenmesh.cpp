@@ -494,13 +494,12 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
     // piles' too: tilted and small, theirs no longer read at 640 x 480
     {
         float pixel = 0;
-        const float lesbar = readablefactor(1.05f * 0.6f, pixel);
+        const float lesbar = readablefactor(kSchrift, pixel);
         if (lesbar > 1) l.scale(lesbar, lesbar, lesbar);
         if (!messen) notetextheight(AreaKind::tableCards, a.stack, pixel);
     }
     float width = 0.075f + 0.04f * static_cast<float>(t.size() > 1 ? t.size() - 1 : 0);
     if (g == 9 && t.size() > 3) width *= 0.7f;
-    const float plateH = static_cast<float>(num::round(67.5 * 0.6));
     const float alpha = plateColor[3] * 0.9f;
     float px[8], py[8], pz[8];
     labelhull(t, width, px, py, pz);
@@ -525,13 +524,13 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glColor4f(plateColor[0], plateColor[1], plateColor[2], alpha);
         glPushMatrix();
-        glTranslatef(-0.01f, plateH * 0.8f / 497, -0.002f);
-        glframe::paintcustomround(static_cast<float>(num::round(width * 497)), plateH, alpha);
+        glTranslatef(kPlatteX, kPlatteY, kPlatteZ);
+        glframe::paintcustomround(static_cast<float>(num::round(width * 497)), kPlatteHoch, alpha);
         glPopMatrix();
         enablegl(GL_TEXTURE_2D);
         glColor4f(1, 1, 1, 1);
         gltext::TextPre();
-        gltext::printonly(t, 1.05f * 0.6f, 0, 1.05f * 0.6f);
+        gltext::printonly(t, kSchrift, 0, kSchrift);
     }
     glPopAttrib();
     glPopMatrix();

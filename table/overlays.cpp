@@ -266,7 +266,7 @@ Schild seatlabelframe(const std::string& textIn, int seat, bool framed, bool not
     glRotatef(framed || cg.spielId == 8 ? 60.0f : 45.0f, 1, 0, 0);
     // a far seat's plate in a small window grows until its name reads like the dialogs' text
     float pixel = 0;
-    const float lesbar = readablefactor(1.05f * 0.6f, pixel);
+    const float lesbar = readablefactor(kSchrift, pixel);
     if (lesbar > 1) glScalef(lesbar, lesbar, lesbar);
     if (note && seat >= 1 && seat <= 10)
         notetextheight(renderPass == 0 ? AreaKind::money : AreaKind::plate, seat, pixel);
@@ -282,13 +282,6 @@ Schild seatlabelframe(const std::string& textIn, int seat, bool framed, bool not
     }
     return s;
 }
-
-namespace {
-// a label's plate: its height, and where it hangs from in the label's frame
-const float kPlatteHoch = static_cast<float>(num::round(67.5 * 0.6));
-const float kPlatteX = -0.01f, kPlatteY = kPlatteHoch * 0.8f / 497, kPlatteZ = -0.002f;
-constexpr float kSchrift = 1.05f * 0.6f;
-}  // namespace
 
 void labelhull(const std::string& t, float breite, float px[8], float py[8], float pz[8]) {
     // the plate reaches from a little left of its start to a little beyond its width, and from

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/panel.h"
+#include "platform/num.h"
 
 namespace glu {
 
@@ -111,6 +112,11 @@ struct Schild {
     float breite = 0;
 };
 Schild seatlabelframe(const std::string& text, int seat, bool framed, bool note);
+// A label's plate hangs from (kPlatteX, kPlatteY, kPlatteZ) in the label's frame, kPlatteHoch
+// (in 1/497) high; its text is printed at the glyph scale kSchrift.
+inline const float kPlatteHoch = static_cast<float>(num::round(67.5 * 0.6));
+inline const float kPlatteX = -0.01f, kPlatteY = kPlatteHoch * 0.8f / 497, kPlatteZ = -0.002f;
+constexpr float kSchrift = 1.05f * 0.6f;
 // Eight corners of a box around all a label draws in its frame: its plate of `breite`, hung from
 // a little above the line, and its text as gltext::printonly prints it there, with room to spare.
 void labelhull(const std::string& text, float breite, float px[8], float py[8], float pz[8]);
