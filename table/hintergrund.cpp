@@ -112,6 +112,20 @@ Weg waehlen(const double pr[16], bool moeglich) {
     return bild.zuletzt;
 }
 
+bool wieZuletzt(const double pr[16]) {
+    Schluessel k;
+    GLint vp[4];
+    bild.zuletzt = Weg::Zeichnen;
+    if (!schluessel(pr, k, vp)) {
+        bild.letzter.clear();
+        return false;
+    }
+    const bool gleich = k.b == bild.letzter;
+    // (assigned, not replaced: the key is kept from frame to frame)
+    bild.letzter = k.b;
+    return gleich;
+}
+
 Weg zuletzt() { return bild.zuletzt; }
 
 void aufnehmen() {

@@ -18,6 +18,9 @@ enum class Weg : uint8_t {
 // A picture is kept only once two frames in a row were drawn from the same state, so a moving
 // view or two views taking turns never pay for keeping one.
 Weg waehlen(const double pr[16], bool moeglich);
+// For a frame whose room and table cannot be kept (they are drawn): whether everything they are
+// drawn from is as it was in the last frame that asked.
+bool wieZuletzt(const double pr[16]);
 // The way the last frame took.
 Weg zuletzt();
 // Keeps what the viewport shows now: the room and the table just drawn.

@@ -502,13 +502,17 @@ void drawwithreflection(uint8_t mode, bool test) {
     // The room and the table as a kept picture, where the depth they leave can be had without
     // them: none in the mirror's frames (it is cleared before the mirror), else the table top's.
     using hintergrund::Weg;
-    const bool keep = !test && !warming && mode != 1 && (p.reflection || simpletable());
+    const bool bilder = !test && !warming && mode != 1;
+    const bool keep = bilder && (p.reflection || simpletable());
     const Weg weg = hintergrund::waehlen(pr, keep);
     // The whole scene as a kept picture while the view stands still and nothing on the table
-    // moves: the overlays from the depth test on are drawn over it.
-    // Frames that keep no room (the pick, the warm-up, a test frame) leave the scene's picture be.
-    const Weg szene = keep ? szenenbild::waehlen(weg == Weg::Legen, mode, [&] { measurecards(p); })
-                           : szenenbild::auslassen();
+    // moves: the overlays from the depth test on are drawn over it. A room that cannot be kept
+    // (a shaped table without the mirror) is drawn in every frame the scene is drawn, in part
+    // too; the scene's picture holds while all it is drawn from stands as in the last frame.
+    // Frames that keep no picture (the pick, the warm-up, a test frame) leave the scene's be.
+    const bool raumSteht = weg == Weg::Legen || (bilder && !keep && hintergrund::wieZuletzt(pr));
+    const Weg szene =
+        bilder ? szenenbild::waehlen(raumSteht, mode, [&] { measurecards(p); }) : szenenbild::auslassen();
     bool gelegt = szene == Weg::Legen && szenenbild::legen();
     // Where only cards changed, the kept scene is laid and the frame drawn over it where they
     // were and are, from those rectangles cleared as the frame began: every step works pixel by

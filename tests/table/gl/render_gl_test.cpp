@@ -455,7 +455,8 @@ std::vector<uint8_t> drawnInFull(uint8_t mode) {
 // each effect, from every camera, in each table shape, see-through or not. The room's picture is
 // kept in the second frame and laid from the third; the scene's, which needs the room laid,
 // is kept in the third and laid from the fourth on. A shaped table, whose room is laid only in
-// the mirror's frames, keeps no scene without a mirror either.
+// the mirror's frames, keeps its scene without a mirror too, once the room is drawn a second time
+// from the same state: in the second frame, laid from the third.
 TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
     using hintergrund::Weg;
     dealSkat();
@@ -464,7 +465,7 @@ TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
         int rund, transparenz, reflection;
         uint8_t mode;
         int kamera;
-        bool laid;
+        bool raumGelegt;
     };
     const Case cases[] = {
         {0, 0, 30, 0, 0, true},  {0, 0, 30, 2, 0, true},  {0, 0, 30, 3, 0, true}, {0, 0, 30, 4, 0, true},
@@ -472,6 +473,7 @@ TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
         {2, 40, 25, 0, 1, true}, {3, 0, 20, 2, 0, false}, {3, 0, 20, 4, 0, true},
     };
     const Weg kept[6] = {Weg::Zeichnen, Weg::Zeichnen, Weg::Aufnehmen, Weg::Legen, Weg::Legen, Weg::Legen};
+    const Weg ohneRaum[6] = {Weg::Zeichnen, Weg::Aufnehmen, Weg::Legen, Weg::Legen, Weg::Legen, Weg::Legen};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "shape " << c.rund << " see-through " << c.transparenz << " reflection "
@@ -489,7 +491,7 @@ TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
         for (int f = 0; f < 6; ++f) {
             SCOPED_TRACE(f + 1);
             frame(c.mode);
-            EXPECT_EQ(szenenbild::zuletzt(), c.laid ? kept[f] : Weg::Zeichnen);
+            EXPECT_EQ(szenenbild::zuletzt(), c.raumGelegt ? kept[f] : ohneRaum[f]);
             if (f >= 2) {
                 EXPECT_TRUE(picture() == drawn);
             }
@@ -698,6 +700,37 @@ TEST_F(TableGl, AFrameDrawnOnlyWhereCardsMovedGivesTheFrameDrawnInFull) {
     g.ViewWidth = W;
     g.ViewHeight = H;
     g.ViewAspect = 4.0 / 3.0;
+}
+
+// A shaped table's top cannot lay its depth, so without the mirror its room is drawn in every
+// frame; the scene over it is kept all the same: laid while nothing moves, drawn only where
+// cards move, each frame the one drawn in full.
+TEST_F(TableGl, OnARoomDrawnInEveryFrameTheSceneIsStillKeptAndDrawnInPart) {
+    const TEnvParam saved = envParam;
+    const auto geformt = [] {
+        dealSkat();
+        envParam.rund = 3;
+    };
+    const auto flug = [] { ASSERT_TRUE(glu::movecard(11, 2, 13, 1, 0, 2, 0, 0, 0, 0)); };
+    for (const uint8_t mode : {uint8_t{0}, uint8_t{2}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const Bewegung voll = bewegteFrames(mode, flug, 14, false, geformt);
+        const Bewegung teil = bewegteFrames(mode, flug, 14, true, geformt);
+        EXPECT_EQ(hintergrund::zuletzt(), hintergrund::Weg::Zeichnen);
+        EXPECT_EQ(teil.ganz, 0);
+        EXPECT_GE(teil.teile, 7);
+        EXPECT_FALSE(voll.bilder.front() == voll.bilder.back());
+        for (size_t f = 0; f < voll.bilder.size(); ++f) {
+            SCOPED_TRACE(f + 1);
+            EXPECT_TRUE(teil.bilder[f] == voll.bilder[f]);
+        }
+        // at rest again: laid, as drawn in full
+        for (int f = 0; f < 3; ++f) frame(mode);
+        EXPECT_EQ(szenenbild::zuletzt(), hintergrund::Weg::Legen);
+        const std::vector<uint8_t> gelegt = picture();
+        EXPECT_TRUE(drawnInFull(mode) == gelegt);
+    }
+    envParam = saved;
 }
 
 // The floor shows through a see-through table: a changed floor changes many more pixels under
