@@ -10,8 +10,9 @@
 // room and the table, then the kept picture of the whole scene, which the measured frames lay as
 // long as nothing changes.
 // --zwei 1 draws the light maps in their own pass, as on a context without a second texture unit.
-// --bild 0 draws the room and the table in every frame, as while the view moves.
-// --szene 0 draws the scene in every frame, as while something on the table moves.
+// --bild 0 draws the room and the table in every frame, as when the view or the window changes.
+// --szene 0 draws the scene in every frame, as in the first frame after the table's design, its
+// effects or the game changed.
 // --flug 1 keeps something on the table moving through the table's own motion: a card flies
 // from one stack to another and back, frame by frame, and a card of the human's hand stands
 // raised and sways. The kept scene is then drawn only where they were and are.
