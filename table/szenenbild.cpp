@@ -166,8 +166,6 @@ void setzen(const Zustand& z) {
     glu::screenAreas = z.flaechen;
 }
 
-using Kasten = std::array<int, 4>;  // x0, y0, x1, y1 (the ends excluded)
-
 // A piece as measured: a digest of its key and its box on the screen.
 struct Stueck {
     uint64_t schluessel = 0;
@@ -282,42 +280,69 @@ void geaendert(const std::vector<Stueck>& a, const std::vector<Stueck>& b, std::
         if (!inB[j]) dazu(b[vorn + j]);
 }
 
+constexpr int kRechtecke = 4;
+
 long flaeche(const Kasten& k) { return static_cast<long>(k[2] - k[0]) * (k[3] - k[1]); }
 
 Kasten vereint(const Kasten& a, const Kasten& b) {
     return {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[2], b[2]), std::max(a[3], b[3])};
 }
 
-// The boxes as a few rectangles: each frame step is drawn once per rectangle, so two apart (a
-// raised hand card and a card in flight) cost their own areas, not the one around both. Those
-// whose union costs little more than they do apart become one, and at most kRechtecke remain.
-constexpr int kRechtecke = 4;
+}  // namespace
+
+// The greedy merge takes the pair whose union adds the least area (the first such pair in the
+// list) until no pair is worth it. A deal or a pot's collection changes hundreds of pieces at
+// once: each box keeps the partner after it that it merges with best, so a merge recomputes
+// only the rows it touches instead of every pair.
 void zusammenfassen(std::vector<Kasten>& k) {
-    for (bool weiter = true; weiter && k.size() > 1;) {
-        weiter = false;
-        size_t bi = 0, bj = 1;
-        long best = 0;
-        for (size_t i = 0; i < k.size(); ++i)
-            for (size_t j = i + 1; j < k.size(); ++j) {
-                // the area the union adds (less than none where they overlap); a rectangle more
-                // costs a pass over the frame's steps, about what some ten thousand pixels of
-                // fill cost
-                const long mehr = flaeche(vereint(k[i], k[j])) - flaeche(k[i]) - flaeche(k[j]);
-                if ((i == 0 && j == 1) || mehr < best) {
-                    best = mehr;
-                    bi = i;
-                    bj = j;
+    const size_t n = k.size();
+    if (n < 2) return;
+    std::vector<uint8_t> da(n, 1);
+    std::vector<size_t> partner(n, n);
+    std::vector<long> kosten(n, 0);
+    // the area the union adds (less than none where they overlap); a rectangle more costs a pass
+    // over the frame's steps, about what some ten thousand pixels of fill cost
+    const auto mehr = [&](size_t i, size_t j) {
+        return flaeche(vereint(k[i], k[j])) - flaeche(k[i]) - flaeche(k[j]);
+    };
+    const auto zeile = [&](size_t i) {
+        partner[i] = n;
+        for (size_t j = i + 1; j < n; ++j) {
+            if (!da[j]) continue;
+            const long m = mehr(i, j);
+            if (partner[i] == n || m < kosten[i]) {
+                partner[i] = j;
+                kosten[i] = m;
+            }
+        }
+    };
+    for (size_t i = 0; i < n; ++i) zeile(i);
+    for (size_t uebrig = n; uebrig > 1; --uebrig) {
+        size_t bi = n;
+        for (size_t i = 0; i < n; ++i)
+            if (da[i] && partner[i] != n && (bi == n || kosten[i] < kosten[bi])) bi = i;
+        const size_t bj = partner[bi];
+        if (kosten[bi] > 10000 && uebrig <= static_cast<size_t>(kRechtecke)) break;
+        k[bi] = vereint(k[bi], k[bj]);
+        da[bj] = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (!da[i]) continue;
+            if (i == bi || partner[i] == bi || partner[i] == bj) {
+                zeile(i);
+            } else if (i < bi) {
+                const long m = mehr(i, bi);
+                if (m < kosten[i] || (m == kosten[i] && bi < partner[i])) {
+                    partner[i] = bi;
+                    kosten[i] = m;
                 }
             }
-        if (best <= 10000 || k.size() > static_cast<size_t>(kRechtecke)) {
-            k[bi] = vereint(k[bi], k[bj]);
-            k.erase(k.begin() + static_cast<std::ptrdiff_t>(bj));
-            weiter = true;
         }
     }
+    size_t w = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (da[i]) k[w++] = k[i];
+    k.resize(w);
 }
-
-}  // namespace
 
 Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen) {
     bild.antworten.clear();

@@ -7,6 +7,7 @@
 // stencil. It builds on the kept room and table (hintergrund): only while that one is laid,
 // that is while the view and everything the room is drawn from stand still.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,13 @@ bool daneben(const double mv[16], const float* px, const float* py, const float*
 // A frame that draws its scene only in part: its rectangles (x, y, width, height in the window),
 // at most n of them; 0 for a frame drawn in full.
 int teil(int r[][4], int n);
+// A box on the screen: x0, y0, x1, y1, the ends excluded.
+using Kasten = std::array<int, 4>;
+// The boxes of what changed as a few rectangles that cover them all: each frame step is drawn
+// once per rectangle, so two apart (a raised hand card and a card in flight) cost their own
+// areas, not the one around both. Those whose union costs little more than they do apart become
+// one, and at most four remain.
+void zusammenfassen(std::vector<Kasten>& k);
 // Lays the kept colour, depth and stencil for a frame drawn in part, and leaves the state be.
 bool unterlegen();
 // A frame that keeps no room (the pick, the warm-up, a test frame): its scene is drawn (the way
