@@ -1,7 +1,8 @@
 // The program's start-up from the form's creation to the first frame of the main menu, with
 // the card cache warm and cold (a real window under Xvfb; skipped without a display), a game's
 // first frames, the memory the program holds after minutes of play and while it waits at a
-// decision, and one frame of the shell's routine without drawing while 50 cards fly.
+// decision, what the frames of a game played at its own pace cost, and one frame of the shell's
+// routine without drawing while 50 cards fly.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -33,6 +34,7 @@
 #include "platform/sdl/window.h"
 #include "platform/ticks.h"
 #include "table/glu.h"
+#include "table/szenenbild.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +62,7 @@ public:
     void present() override {
         ++presents;
         SdlHost::present();
+        if (beiPresent) beiPresent();
     }
     pvlhost::Point cursor() override {
         if (!zeiger) return SdlHost::cursor();
@@ -67,6 +70,8 @@ public:
         return {w.left + zeiger->x, w.top + zeiger->y};
     }
     int presents = 0;
+    // called once a frame is on the screen (the renderer has drawn all of it)
+    std::function<void()> beiPresent;
 };
 
 // CPU time of the whole process in ms, the renderer's threads included.
@@ -75,6 +80,10 @@ double cpuMs() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
+
+// The CPU time at which the table's drawing of the current frame began (the target links with
+// --wrap for glu::drawwithreflection), 0 before the first.
+double tischAb = 0;
 
 // Resident memory of the process in MB, from /proc.
 double rssMb() {
@@ -433,6 +442,98 @@ BENCHMARK(BM_WaitingAtADecision)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 
+// The frames the program draws while a game is played at its own pace, with shadows and
+// reflection, at 1280 x 720: the computer plays every seat, the player's too, for
+// KS_SPIELSEKUNDEN seconds (60 unless set), with its usual pauses. A frame's cost is the CPU time
+// from the table's drawing to the frame on the screen, the renderer's threads included (the
+// game's own step before it is not drawing). Counters: the frames drawn and how many of them
+// drew the scene in full, drew it in part or laid it; the median, 99th percentile and largest
+// cost in ms; the frames over 16.7 ms, in all and among those drawn in part.
+void BM_FramesWhilePlaying(benchmark::State& state) {
+    if (!window::init()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const int spiel = static_cast<int>(state.range(0));
+    const char* env = std::getenv("KS_SPIELSEKUNDEN");
+    const uint32_t ms = (env ? static_cast<uint32_t>(std::atoi(env)) : 60u) * 1000u;
+    for (auto _ : state) {
+        einStart(0, nullptr, [&](glapp::Tglapp& app) {
+            app.FormResize(1280, 720);
+            app.Options.ShadowsOn = true;
+            app.Options.ReflectionOn = true;
+            const dialoge::Ids& d = dialoge::ids();
+            rnd::seed(1);
+            app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[spiel]);
+            app.CreateClickEvent(d.gameMenue, d.gmNeu);
+            app.CreateClickEvent(d.regeln[spiel], 2);
+            struct Frame {
+                double ms;
+                hintergrund::Weg weg;
+                bool teil;
+            };
+            std::vector<Frame> frames;
+            auto& host = static_cast<AktiverHost&>(app.Host);
+            tischAb = 0;
+            host.beiPresent = [&] {
+                if (tischAb == 0) return;
+                int r[4][4];
+                const hintergrund::Weg weg = szenenbild::zuletzt();
+                frames.push_back({cpuMs() - tischAb, weg,
+                                  weg == hintergrund::Weg::Aufnehmen && szenenbild::teil(r, 4) > 0});
+                tischAb = 0;
+            };
+            const uint32_t t0 = ticks::now();
+            while (ticks::since(t0) < ms) {
+                // developer switch: the computer plays seat 1 as well
+                app.Options.RenderFlags[10 - 2] = 1;
+                app.Mainloop(false);
+                if (app.InMsgBox)
+                    for (int b = 0; b < 3; ++b)
+                        if (app.isVisible(app.MsgDialog, app.MsgButtons[b])) {
+                            app.CreateClickEvent(app.MsgDialog, app.MsgButtons[b]);
+                            break;
+                        }
+            }
+            app.Options.RenderFlags[10 - 2] = 0;
+            host.beiPresent = nullptr;
+            std::vector<double> alle;
+            int ganz = 0, teil = 0, gelegt = 0, teilLang = 0;
+            for (const Frame& f : frames) {
+                alle.push_back(f.ms);
+                if (f.weg == hintergrund::Weg::Legen)
+                    ++gelegt;
+                else if (f.teil)
+                    ++teil, teilLang += f.ms > 16.7;
+                else
+                    ++ganz;
+            }
+            std::sort(alle.begin(), alle.end());
+            const auto anteil = [&](double q) {
+                return alle.empty() ? 0.0 : alle[static_cast<size_t>(q * (alle.size() - 1))];
+            };
+            state.counters["frames"] = static_cast<double>(alle.size());
+            state.counters["in_full"] = ganz;
+            state.counters["in_part"] = teil;
+            state.counters["laid"] = gelegt;
+            state.counters["cpu_ms_p50"] = anteil(0.5);
+            state.counters["cpu_ms_p99"] = anteil(0.99);
+            state.counters["cpu_ms_max"] = anteil(1.0);
+            state.counters["over_16_7"] = static_cast<double>(
+                std::count_if(alle.begin(), alle.end(), [](double v) { return v > 16.7; }));
+            state.counters["in_part_over_16_7"] = teilLang;
+        });
+    }
+    window::shutdown();
+}
+BENCHMARK(BM_FramesWhilePlaying)
+    ->Arg(spiele::kSkat)
+    ->Arg(spiele::kPoker)
+    ->Arg(spiele::kDoppelkopf)
+    ->Arg(spiele::kCanasta)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
 // One frame of the shell in a game, without a window: panels, moves, the step, motion, the
 // pick schedule and the hover, with every stack full and 50 cards in flight.
 void BM_FrameWithoutDrawing(benchmark::State& state) {
@@ -460,3 +561,10 @@ void BM_FrameWithoutDrawing(benchmark::State& state) {
 BENCHMARK(BM_FrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The table's drawing of a frame, timed from its start (see tischAb).
+extern "C" void __real__ZN3glu18drawwithreflectionEhb(uint8_t mode, bool test);
+extern "C" void __wrap__ZN3glu18drawwithreflectionEhb(uint8_t mode, bool test) {
+    tischAb = cpuMs();
+    __real__ZN3glu18drawwithreflectionEhb(mode, test);
+}

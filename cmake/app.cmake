@@ -41,6 +41,8 @@ gtest_discover_tests(app_program_tests WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_
 function(ks_app_bench)
     if(TARGET shell_bench)
         target_link_libraries(shell_bench PRIVATE ks_app)
+        # a frame's cost is timed from the start of the table's drawing
+        target_link_options(shell_bench PRIVATE -Wl,--wrap=_ZN3glu18drawwithreflectionEhb)
     endif()
 endfunction()
 cmake_language(DEFER CALL ks_app_bench)
