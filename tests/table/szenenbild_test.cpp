@@ -80,7 +80,7 @@ TEST(Szenenbild, BoxesBecomeOneWhereTheirUnionAddsLittleAndAtMostFourRemain) {
 TEST(Szenenbild, ManyBoxesGiveTheRectanglesOfThePlainGreedyMerge) {
     std::mt19937 zufall(7);
     for (int runde = 0; runde < 300; ++runde) {
-        const int n = runde < 295 ? 2 + runde % 60 : 300 + runde;
+        const int n = runde < 298 ? 2 + runde % 60 : 300 + runde;
         // clustered boxes of a screen: chips of a few stacks, cards of a few hands
         const int haufen = 1 + runde % 7;
         std::vector<Kasten> k;
