@@ -444,11 +444,11 @@ BENCHMARK(BM_WaitingAtADecision)
 
 // The frames the program draws while a game is played at its own pace, with shadows and
 // reflection, at 1280 x 720: the computer plays every seat, the player's too, for
-// KS_SPIELSEKUNDEN seconds (60 unless set), with its usual pauses. A frame's cost is the CPU time
-// from the table's drawing to the frame on the screen, the renderer's threads included (the
-// game's own step before it is not drawing). Counters: the frames drawn and how many of them
-// drew the scene in full, drew it in part or laid it; the median, 99th percentile and largest
-// cost in ms; the frames over 16.7 ms, in all and among those drawn in part.
+// KS_SPIELSEKUNDEN seconds (60 unless set), with its usual pauses; the pointer rests. A frame's cost is the
+// CPU time from the table's drawing to the frame on the screen, the renderer's threads included (the game's
+// own step before it is not drawing). Counters: the frames drawn and how many of them drew the scene in full,
+// drew it in part or laid it; the median, 99th percentile and largest cost in ms; the frames over 16.7 ms, in
+// all and among those drawn in part.
 void BM_FramesWhilePlaying(benchmark::State& state) {
     if (!window::init()) {
         state.SkipWithError("no display");
@@ -483,6 +483,9 @@ void BM_FramesWhilePlaying(benchmark::State& state) {
                                   weg == hintergrund::Weg::Aufnehmen && szenenbild::teil(r, 4) > 0});
                 tischAb = 0;
             };
+            // the pointer rests on the table's left edge, off every card and pile, as in
+            // BM_WaitingAtADecision: a card under it would rise and sway all along
+            zeiger = pvlhost::Point{40, 420};
             const uint32_t t0 = ticks::now();
             while (ticks::since(t0) < ms) {
                 // developer switch: the computer plays seat 1 as well
@@ -497,6 +500,7 @@ void BM_FramesWhilePlaying(benchmark::State& state) {
             }
             app.Options.RenderFlags[10 - 2] = 0;
             host.beiPresent = nullptr;
+            zeiger.reset();
             std::vector<double> alle;
             int ganz = 0, teil = 0, gelegt = 0, teilLang = 0;
             for (const Frame& f : frames) {
