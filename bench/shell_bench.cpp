@@ -85,6 +85,31 @@ double cpuMs() {
 // --wrap for glu::drawwithreflection), 0 before the first.
 double tischAb = 0;
 
+// The milliseconds the environment's variable `name` gives in seconds, `sonst` seconds unless set.
+uint32_t sekundenMs(const char* name, uint32_t sonst) {
+    const char* env = std::getenv(name);
+    return (env ? static_cast<uint32_t>(std::atoi(env)) : sonst) * 1000u;
+}
+
+// A message box that shows (a deal's result, a round's end) is closed with its first button.
+void meldungSchliessen(glapp::Tglapp& app, const std::function<void(int, int)>& klick) {
+    if (!app.InMsgBox) return;
+    for (int b = 0; b < 3; ++b)
+        if (app.isVisible(app.MsgDialog, app.MsgButtons[b])) {
+            klick(app.MsgDialog, app.MsgButtons[b]);
+            return;
+        }
+}
+
+// A game started as a player starts it: its button in the main menu, "Neues Spiel" in its menu,
+// then its rule page's start.
+void spielStarten(int spiel, const std::function<void(int, int)>& klick) {
+    const dialoge::Ids& d = dialoge::ids();
+    klick(d.kartenspiele, d.spielKnoepfe[spiel]);
+    klick(d.gameMenue, d.gmNeu);
+    klick(d.regeln[spiel], 2);
+}
+
 // Resident memory of the process in MB, from /proc.
 double rssMb() {
     std::ifstream f("/proc/self/status");
@@ -269,8 +294,7 @@ void BM_MemoryAfterPlay(benchmark::State& state, std::vector<int> spiele) {
         state.SkipWithError("no display");
         return;
     }
-    const char* env = std::getenv("KS_SPIELSEKUNDEN");
-    const uint32_t ms = (env ? static_cast<uint32_t>(std::atoi(env)) : 120u) * 1000u;
+    const uint32_t ms = sekundenMs("KS_SPIELSEKUNDEN", 120);
     for (auto _ : state) {
         einStart(0, nullptr, [&](glapp::Tglapp& app) {
             state.counters["rss_menu"] = rssMb();
@@ -291,12 +315,8 @@ void BM_MemoryAfterPlay(benchmark::State& state, std::vector<int> spiele) {
                     envParam.kiVerzoegerung = 0;
                     envParam.zweiteVerzoegerung = 0;
                     app.Mainloop(false);
-                    if (app.InMsgBox)
-                        for (int b = 0; b < 3; ++b)
-                            if (app.isVisible(app.MsgDialog, app.MsgButtons[b])) {
-                                app.CreateClickEvent(app.MsgDialog, app.MsgButtons[b]);
-                                break;
-                            }
+                    meldungSchliessen(
+                        app, [&](int dialog, int element) { app.CreateClickEvent(dialog, element); });
                 }
                 app.Options.RenderFlags[10 - 2] = 0;
                 app.Options.RenderFlags[11 - 2] = 0;
@@ -339,8 +359,7 @@ void BM_WaitingAtADecision(benchmark::State& state) {
         return;
     }
     const int spiel = static_cast<int>(state.range(0));
-    const char* env = std::getenv("KS_WARTESEKUNDEN");
-    const uint32_t ms = (env ? static_cast<uint32_t>(std::atoi(env)) : 60u) * 1000u;
+    const uint32_t ms = sekundenMs("KS_WARTESEKUNDEN", 60);
     for (auto _ : state) {
         einStart(0, nullptr, [&](glapp::Tglapp& app) {
             app.FormResize(1280, 720);
@@ -353,11 +372,7 @@ void BM_WaitingAtADecision(benchmark::State& state) {
             // the same deals in every run (KS_MISCHUNG picks others)
             const char* mischung = std::getenv("KS_MISCHUNG");
             rnd::seed(mischung ? static_cast<uint64_t>(std::atoll(mischung)) : 1);
-            // as a player goes: the game's button in the main menu, "Neues Spiel" in its menu,
-            // then its rule page's start
-            klick(d.kartenspiele, d.spielKnoepfe[spiel]);
-            klick(d.gameMenue, d.gmNeu);
-            klick(d.regeln[spiel], 2);
+            spielStarten(spiel, klick);
             const bool chips =
                 spiel == spiele::kPoker || spiel == spiele::kBlackJack || spiel == spiele::kSiebzehnUndVier;
             bool bereit = false;
@@ -371,12 +386,7 @@ void BM_WaitingAtADecision(benchmark::State& state) {
                 for (int k = 0; k < 40000 && !gefragt() && ticks::since(seit) < 120000; ++k) {
                     // a deal's result (a Skat passed in) is read and closed, and the next deal
                     // dealt
-                    if (app.InMsgBox)
-                        for (int b = 0; b < 3; ++b)
-                            if (app.isVisible(app.MsgDialog, app.MsgButtons[b])) {
-                                klick(app.MsgDialog, app.MsgButtons[b]);
-                                break;
-                            }
+                    meldungSchliessen(app, klick);
                     app.Mainloop(false);
                 }
                 if (!gefragt()) break;
@@ -444,29 +454,27 @@ BENCHMARK(BM_WaitingAtADecision)
 
 // The frames the program draws while a game is played at its own pace, with shadows and
 // reflection, at 1280 x 720: the computer plays every seat, the player's too, for
-// KS_SPIELSEKUNDEN seconds (60 unless set), with its usual pauses; the pointer rests. A frame's cost is the
-// CPU time from the table's drawing to the frame on the screen, the renderer's threads included (the game's
-// own step before it is not drawing). Counters: the frames drawn and how many of them drew the scene in full,
-// drew it in part or laid it; the median, 99th percentile and largest cost in ms; the frames over 16.7 ms, in
-// all and among those drawn in part.
+// KS_SPIELSEKUNDEN seconds (60 unless set), with its usual pauses; the pointer rests. A frame's
+// cost is the CPU time from the table's drawing to the frame on the screen, the renderer's
+// threads included (the game's own step before it is not drawing). Counters: the frames drawn
+// and how many of them drew the scene in full, drew it in part or laid it; the median, 99th
+// percentile and largest cost in ms; the frames over 16.7 ms, in all and among those drawn in
+// part.
 void BM_FramesWhilePlaying(benchmark::State& state) {
     if (!window::init()) {
         state.SkipWithError("no display");
         return;
     }
     const int spiel = static_cast<int>(state.range(0));
-    const char* env = std::getenv("KS_SPIELSEKUNDEN");
-    const uint32_t ms = (env ? static_cast<uint32_t>(std::atoi(env)) : 60u) * 1000u;
+    const uint32_t ms = sekundenMs("KS_SPIELSEKUNDEN", 60);
     for (auto _ : state) {
         einStart(0, nullptr, [&](glapp::Tglapp& app) {
             app.FormResize(1280, 720);
             app.Options.ShadowsOn = true;
             app.Options.ReflectionOn = true;
-            const dialoge::Ids& d = dialoge::ids();
             rnd::seed(1);
-            app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[spiel]);
-            app.CreateClickEvent(d.gameMenue, d.gmNeu);
-            app.CreateClickEvent(d.regeln[spiel], 2);
+            const auto klick = [&](int dialog, int element) { app.CreateClickEvent(dialog, element); };
+            spielStarten(spiel, klick);
             struct Frame {
                 double ms;
                 hintergrund::Weg weg;
@@ -491,12 +499,7 @@ void BM_FramesWhilePlaying(benchmark::State& state) {
                 // developer switch: the computer plays seat 1 as well
                 app.Options.RenderFlags[10 - 2] = 1;
                 app.Mainloop(false);
-                if (app.InMsgBox)
-                    for (int b = 0; b < 3; ++b)
-                        if (app.isVisible(app.MsgDialog, app.MsgButtons[b])) {
-                            app.CreateClickEvent(app.MsgDialog, app.MsgButtons[b]);
-                            break;
-                        }
+                meldungSchliessen(app, klick);
             }
             app.Options.RenderFlags[10 - 2] = 0;
             host.beiPresent = nullptr;
