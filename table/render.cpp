@@ -509,8 +509,13 @@ void drawwithreflection(uint8_t mode, bool test) {
     // moves: the overlays from the depth test on are drawn over it. A room that cannot be kept
     // (a shaped table without the mirror) is drawn in every frame the scene is drawn, in part
     // too; the scene's picture holds while all it is drawn from stands as in the last frame.
-    // Frames that keep no picture (the pick, the warm-up, a test frame) leave the scene's be.
-    const bool raumSteht = weg == Weg::Legen || (bilder && !keep && hintergrund::wieZuletzt(pr));
+    // The frame that keeps the room keeps the scene as well: the room stood since the frame
+    // before, and the picture of it the next frames lay is this frame's. Frames that keep no
+    // picture (the pick, the warm-up, a test frame) leave the scene's be.
+    const bool raumSteht =
+        weg == Weg::Legen || weg == Weg::Aufnehmen || (bilder && !keep && hintergrund::wieZuletzt(pr));
+    // (that frame draws the room whole, as its picture is read from the screen: so the scene too)
+    if (weg == Weg::Aufnehmen) szenenbild::vergessen();
     const Weg szene =
         bilder ? szenenbild::waehlen(raumSteht, mode, [&] { measurecards(p); }) : szenenbild::auslassen();
     bool gelegt = szene == Weg::Legen && szenenbild::legen();

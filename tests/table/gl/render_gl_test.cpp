@@ -472,7 +472,7 @@ TEST_F(TableGl, TheSceneLaidFromItsKeptPictureGivesTheFrameDrawnInFull) {
         {0, 0, 30, 4, 1, true},  {1, 0, 45, 4, 2, true},  {1, 0, 45, 2, 3, true}, {2, 40, 25, 4, 0, true},
         {2, 40, 25, 0, 1, true}, {3, 0, 20, 2, 0, false}, {3, 0, 20, 4, 0, true},
     };
-    const Weg kept[6] = {Weg::Zeichnen, Weg::Zeichnen, Weg::Aufnehmen, Weg::Legen, Weg::Legen, Weg::Legen};
+    const Weg kept[6] = {Weg::Zeichnen, Weg::Aufnehmen, Weg::Legen, Weg::Legen, Weg::Legen, Weg::Legen};
     const Weg ohneRaum[6] = {Weg::Zeichnen, Weg::Aufnehmen, Weg::Legen, Weg::Legen, Weg::Legen, Weg::Legen};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message()
