@@ -498,8 +498,7 @@ void cardlabel(const CardArgs& a, const TKartenSlot& slot, float cardW, float ca
         if (lesbar > 1) l.scale(lesbar, lesbar, lesbar);
         if (!messen) notetextheight(AreaKind::tableCards, a.stack, pixel);
     }
-    float width = 0.075f + 0.04f * static_cast<float>(t.size() > 1 ? t.size() - 1 : 0);
-    if (g == 9 && t.size() > 3) width *= 0.7f;
+    const float width = platebreite(t);
     const float alpha = plateColor[3] * 0.9f;
     float px[8], py[8], pz[8];
     labelhull(t, width, px, py, pz);

@@ -259,6 +259,11 @@ void overlaymatrix(int seat) {
     }
 }
 
+float platebreite(const std::string& t) {
+    const float breite = 0.075f + 0.04f * (t.size() > 1 ? static_cast<float>(t.size() - 1) : 0.0f);
+    return cg.spielId == 9 && t.size() > 3 ? breite * 0.7f : breite;
+}
+
 Schild seatlabelframe(const std::string& textIn, int seat, bool framed, bool note) {
     Schild s{textIn, 0};
     std::string& t = s.text;
@@ -277,8 +282,7 @@ Schild seatlabelframe(const std::string& textIn, int seat, bool framed, bool not
     if (framed) {
         s.breite = (0.12f + 0.07f * cw(t)) * 0.6f;
     } else {
-        s.breite = 0.075f + 0.04f * (t.size() > 1 ? static_cast<float>(t.size() - 1) : 0.0f);
-        if (cg.spielId == 9 && t.size() > 3) s.breite *= 0.7f;
+        s.breite = platebreite(t);
     }
     return s;
 }

@@ -112,6 +112,8 @@ struct Schild {
     float breite = 0;
 };
 Schild seatlabelframe(const std::string& text, int seat, bool framed, bool note);
+// The width of a plate without a frame around `text` (Black Jack's long texts sit closer).
+float platebreite(const std::string& text);
 // A label's plate hangs from (kPlatteX, kPlatteY, kPlatteZ) in the label's frame, kPlatteHoch
 // (in 1/497) high; its text is printed at the glyph scale kSchrift.
 inline const float kPlatteHoch = static_cast<float>(num::round(67.5 * 0.6));
