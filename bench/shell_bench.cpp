@@ -28,6 +28,7 @@
 #include "core/envparam.h"
 #include "core/spiele.h"
 #include "gui/glform.h"
+#include "gui/glpaint.h"
 #include "gui/pvlhost.h"
 #include "gui/sdlhost.h"
 #include "platform/rnd.h"
@@ -99,6 +100,14 @@ void meldungSchliessen(glapp::Tglapp& app, const std::function<void(int, int)>& 
             klick(app.MsgDialog, app.MsgButtons[b]);
             return;
         }
+}
+
+// The window at 1280 x 720, with the shape the dialogs' painter passes to the table's drawing as
+// it paints the next frame: a player starts a game from a menu painted at the window's size, so
+// the game's first frame finds it there already.
+void breitesFenster(glapp::Tglapp& app) {
+    app.FormResize(1280, 720);
+    glpaint::syncState(app);
 }
 
 // A game started as a player starts it: its button in the main menu, "Neues Spiel" in its menu,
@@ -362,7 +371,7 @@ void BM_WaitingAtADecision(benchmark::State& state) {
     const uint32_t ms = sekundenMs("KS_WARTESEKUNDEN", 60);
     for (auto _ : state) {
         einStart(0, nullptr, [&](glapp::Tglapp& app) {
-            app.FormResize(1280, 720);
+            breitesFenster(app);
             const dialoge::Ids& d = dialoge::ids();
             // pressed with the mouse, as a player does: a press ends the keyboard's focus
             const auto klick = [&](int dialog, int element) {
@@ -469,7 +478,7 @@ void BM_FramesWhilePlaying(benchmark::State& state) {
     const uint32_t ms = sekundenMs("KS_SPIELSEKUNDEN", 60);
     for (auto _ : state) {
         einStart(0, nullptr, [&](glapp::Tglapp& app) {
-            app.FormResize(1280, 720);
+            breitesFenster(app);
             app.Options.ShadowsOn = true;
             app.Options.ReflectionOn = true;
             rnd::seed(1);
