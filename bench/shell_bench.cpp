@@ -102,9 +102,9 @@ void meldungSchliessen(glapp::Tglapp& app, const std::function<void(int, int)>& 
         }
 }
 
-// The window at 1280 x 720, with the shape the dialogs' painter passes to the table's drawing as
-// it paints the next frame: a player starts a game from a menu painted at the window's size, so
-// the game's first frame finds it there already.
+// The window made 1280 x 720, and its new shape copied into the drawing state as the dialogs'
+// painter copies it in its next frame: a player starts a game from a menu already painted at the
+// window's size, so its first frame is drawn at that shape.
 void breitesFenster(glapp::Tglapp& app) {
     app.FormResize(1280, 720);
     glpaint::syncState(app);
