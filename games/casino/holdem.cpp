@@ -627,10 +627,13 @@ void newPokerGame(bool full) {
     PokerCardOrder();
     TSpieler& t = stapel(kTalon);
     t.anz = gtool::deck52Fuellen(t, 1);
-    for (int s : {1, 2, 3, 4, 5, 6, kBoard}) {
-        stapel(s).anz = 0;
-        zwilling(s).anz = 0;
-    }
+    // Every stack but the fresh deck starts empty: a trick game played before leaves its won
+    // tricks on stacks 7..10, which a poker save would otherwise carry along.
+    for (int s = 1; s <= ::kStapel; ++s)
+        if (s != kTalon) {
+            stapel(s).anz = 0;
+            zwilling(s).anz = 0;
+        }
     gtool::talonMischen();
     if (full) {
         for (int s = 1; s <= 16; ++s) pokerchips::initChipSeat(s, s != pokerchips::kBank);

@@ -585,7 +585,8 @@ constexpr Tabelle kTabelle = tabelle("TPoker", sizeof(TPoker), kFelder);
 
 // The 52 cards once (deck52Fuellen).
 int deck(const TCG&, const karte& k) { return deckKarte(k, 1, 13, 1); }
-// Two cards a hand, five on the board.
+// Two cards a hand, five on the board. A match clears every other stack as it starts, but older
+// saves may still hold an earlier game's tricks on the piles 7..10: they load as before.
 Stapelregel stapel(const TCG& g, int s) {
     if (s >= 1 && s <= g.ablauf.anzSpieler) return bis(2);
     if (s == kTalon) return bis(52);

@@ -318,6 +318,71 @@ TEST(HoldemFlow, ASaveInTheMiddleOfAHandGoesOnAlike) {
     std::filesystem::remove_all(ordner);
 }
 
+// What a trick game played before leaves on the table: its won tricks on the piles 7..10 and a
+// pile beyond the table's own, eight cards of the 32-card deck each, in both arrays of stacks.
+void stichstapelLiegenLassen() {
+    for (int s : {7, 8, 9, 10, 17})
+        for (TSpieler* st : {&glu::spieler[s - 1], &glu::spielerZwilling[s - 1]}) {
+            st->anz = 8;
+            for (int i = 1; i <= 8; ++i)
+                st->at(i).c = karte{static_cast<uint8_t>(i), static_cast<uint8_t>(1 + s % 4), 0};
+        }
+}
+
+// Every stack that holds a card at the start of a hand other than the shuffled deck.
+std::string nebenDemDeck() {
+    std::string t;
+    for (int s = 1; s <= kStapel; ++s) {
+        if (s == kTalon) continue;
+        if (glu::spieler[s - 1].anz != 0)
+            t += " " + std::to_string(s) + ":" + std::to_string(glu::spieler[s - 1].anz);
+        if (glu::spielerZwilling[s - 1].anz != 0)
+            t += " -" + std::to_string(s) + ":" + std::to_string(glu::spielerZwilling[s - 1].anz);
+    }
+    return t;
+}
+
+TEST(HoldemFlow, AMatchAndEachHandStartWithNoCardButTheDeck) {
+    SkriptTisch t(4);
+    skript = [](int) { return Zug{kFold, 0}; };
+    stichstapelLiegenLassen();
+    ASSERT_TRUE(t.lauf.starten(0));
+    EXPECT_EQ(nebenDemDeck(), "") << "a new match";
+    EXPECT_EQ(glu::spieler[kTalon - 1].anz, 52);
+    ASSERT_TRUE(t.handEnde());
+    stichstapelLiegenLassen();
+    ASSERT_TRUE(t.lauf.starten(1));
+    EXPECT_EQ(nebenDemDeck(), "") << "the next hand";
+    EXPECT_EQ(glu::spieler[kTalon - 1].anz, 52);
+}
+
+// A save written while an earlier game's tricks still lay on the piles 7..10 carries them: it
+// still loads, and the hand goes on.
+TEST(HoldemFlow, ASaveWithAnEarlierGamesTricksLoads) {
+    const auto ordner =
+        std::filesystem::temp_directory_path() / ("holdem_stiche_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(ordner);
+    static pvl::TPVLDialog panel{};
+    SkriptTisch t(3);
+    tischdienste::anbinden(spielstand::anbindung);
+    spielstand::anbindung.ipanel = [] { return &panel; };
+    skript = mitgehen;
+    ASSERT_TRUE(t.lauf.starten(0));
+    ASSERT_GE(t.lauf.bis([](const TCG& g) {
+        return g.phase.nr == 4 && g.antwort.offen == 2 && glu::zugliste.anz == 0 && chipsInRuhe();
+    }),
+              0);
+    stichstapelLiegenLassen();
+    ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner, "stiche", true));
+    glu::spieler[7 - 1].anz = 0;  // the load brings them back
+    ASSERT_TRUE(spielstand::spielLaden(cg, ordner, "stiche", spielstand::spielCode(cg)));
+    EXPECT_EQ(glu::spieler[7 - 1].anz, 8);
+    ASSERT_TRUE(central::nachLaden(cg));
+    EXPECT_TRUE(t.handEnde());
+    spielstand::anbindung = spielstand::Anbindung{};
+    std::filesystem::remove_all(ordner);
+}
+
 TEST(HoldemSoak, WholeMatchesConserveTheChipsAndPlayOnlyLegalAnswers) {
     for (int variante : {kNoLimit, kPotLimit, kSplitLimit})
         for (uint64_t seed = 1; seed <= 2; ++seed) {
