@@ -120,6 +120,9 @@ extern std::function<std::vector<std::string>(bool hoechst, int variante)> einsa
 void diagcreate(glapp::Tglapp& a);
 // A click on element `element` of program dialog `dialog`.
 void klick(glapp::Tglapp& a, int dialog, int element);
+// The sort of a sort icon clicked while a card of the human's hand was under way, once the hand
+// is at rest; dropped when the game has ended or another one is on the table. Once a frame.
+void sortierungNachholen();
 // Replaces the card words of a text by those of the chosen card picture (and poker terms).
 std::string filtertext(std::string_view text);
 // After a change of the card picture: texts that name cards again.

@@ -320,6 +320,8 @@ void Tglapp::main(bool modal) {
     t.eingefroren = Freeze != 0;
     t.fps = Fps;
     rahmen::ablauf(cg, t);
+    // after the game step: a deal's own last sort comes before the player's
+    dialoge::sortierungNachholen();
     if (cg.ablauf.schrittZaehler % 5 == 0 && cg.spielId != spiele::kPoker) gtool::sitzPanelZeigen();
 
     if (spielAktiv == 0) {

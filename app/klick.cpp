@@ -21,6 +21,7 @@
 #include "games/casino/chiplayout.h"
 #include "games/casino/holdem_ki.h"
 #include "platform/text.h"
+#include "table/glu.h"
 
 namespace dialoge {
 
@@ -73,6 +74,24 @@ int32_t pokerBetrag(int32_t betrag, int32_t schritt, int pfeil, int32_t limit, i
 namespace {
 
 bool chipSpiel() { return ::cg.spielId == spiele::kPoker || ::cg.spielId == spiele::kBlackJack; }
+
+// A sort icon's sort that waits for the hand to come to rest, and the game it was clicked in.
+struct {
+    int spiel = -1;
+    std::function<void()> sortieren;
+} offeneSortierung;
+
+// A sort lays the human's hand out anew slot by slot. A card that leaves the hand or flies into
+// it keeps its slot in its flight, so while one is under way the sort waits until it has
+// landed; the last icon clicked counts.
+void sortieren(std::function<void()> f) {
+    if (glu::stapelbewegt(1)) {
+        offeneSortierung = {::cg.spielId, std::move(f)};
+        return;
+    }
+    offeneSortierung = {};
+    f();
+}
 
 void optionen(int spiel, int element, bool flag) {
     if (haken.optionen) haken.optionen(spiel, element, flag);
@@ -283,6 +302,18 @@ void hilfeKlick(glapp::Tglapp& a, int element) {
 
 }  // namespace
 
+void sortierungNachholen() {
+    if (!offeneSortierung.sortieren) return;
+    if (glapp::spielAktiv == 0 || ::cg.spielId != offeneSortierung.spiel) {
+        offeneSortierung = {};
+        return;
+    }
+    if (glu::stapelbewegt(1)) return;
+    const std::function<void()> f = std::move(offeneSortierung.sortieren);
+    offeneSortierung = {};
+    f();
+}
+
 void klick(glapp::Tglapp& a, int dialog, int element) {
     Ids& d = ids();
     if (dialog <= 0) return;
@@ -369,13 +400,16 @@ void klick(glapp::Tglapp& a, int dialog, int element) {
         return;
     }
     if (dialog == d.sortRomme) {
-        if (haken.rommeSortieren && (element == d.sortRommeKnopf[0] || element == d.sortRommeKnopf[1]))
-            haken.rommeSortieren(element == d.sortRommeKnopf[0]);
+        if (haken.rommeSortieren && (element == d.sortRommeKnopf[0] || element == d.sortRommeKnopf[1])) {
+            const bool nachFarbe = element == d.sortRommeKnopf[0];
+            sortieren([nachFarbe] { haken.rommeSortieren(nachFarbe); });
+        }
         return;
     }
     if (dialog == d.sortSkat) {
         for (int i = 0; i < 6; ++i)
-            if (element == d.sortSkatKnopf[i] && haken.skatSortieren) haken.skatSortieren(i + 1);
+            if (element == d.sortSkatKnopf[i] && haken.skatSortieren)
+                sortieren([i] { haken.skatSortieren(i + 1); });
         return;
     }
     if (dialog == d.dlgCredits) {

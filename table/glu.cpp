@@ -380,6 +380,16 @@ int drainfinished(CardDone done) {
     return n;
 }
 
+bool stapelbewegt(int spi) {
+    const int a = spi < 0 ? -spi : spi;
+    const auto betrifft = [a](int von, int nach) { return von == a || von == -a || nach == a || nach == -a; };
+    for (int i = 1; i <= zugliste.anz; ++i)
+        if (betrifft(zugliste.at(i).fromStack, zugliste.at(i).toStack)) return true;
+    for (int i = 1; i <= fertigliste.anz; ++i)
+        if (betrifft(fertigliste.at(i).fromStack, fertigliste.at(i).toStack)) return true;
+    return false;
+}
+
 // ---------------------------------------------------------------- helpers
 
 void clearplacement(TKartenSlot& s) {

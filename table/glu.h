@@ -61,6 +61,10 @@ bool movecardrecord(int fromStack, int fromSlot, int toStack, int toSlot, uint8_
 // first. Returns how many were reported.
 using CardDone = void (*)(int fromStack, int toStack, int fromSlot, int toSlot, int kind);
 int drainfinished(CardDone done);
+// Whether a requested move takes a card from stack `spi` or brings one to it or to its twin, or
+// one that did has landed but is not reported yet. Laying such a stack out anew would part a
+// flying card from its slot.
+bool stapelbewegt(int spi);
 
 // ---- per-frame motion ----
 struct FrameTime {

@@ -170,6 +170,7 @@ void dealZuruecksetzen() {
     cg.skat.spiegelFlag = 0;
     for (int s = 1; s <= 3; ++s) cg.skat.spiel.ohneStich.at(s) = 1;
     g_abrechnungZeigen = false;
+    g_anzeigeTyp = 11;
 }
 
 void typSetzen(int typ) {
@@ -226,7 +227,8 @@ int paketZiel(int schritt) {
 }
 
 void nachDemGeben(TCG& g) {
-    menschSortieren(11);
+    // a sort icon clicked during the deal keeps its order; else the hand shows the Skat order
+    menschSortieren(g_anzeigeTyp);
     alleSpiegeln();
     handLeeren(skatKopie());
     handAnhaengen(skatKopie(), st(11).hand);
@@ -1242,6 +1244,7 @@ void spielLaden() {
         for (int s : {1, 2, 3, 15})
             while (anz(s) > 0) karteUmlegen(st(s).at(anz(s)).c, 11);
         cg.phase.schritt = 0;
+        g_anzeigeTyp = 11;
     }
     if (cg.phase.nr == kStiche || cg.phase.nr == kKontra)
         for (int i = 1; i <= stich().anz; ++i) {

@@ -135,4 +135,110 @@ TEST(SkatSortieren, LayingAwayKeepsTheHandsOrder) {
     });
 }
 
+// Whether a requested move takes a card from the human's hand or brings one to it.
+bool handKarteFliegt() {
+    for (int i = 1; i <= glu::zugliste.anz; ++i) {
+        const TZug& z = glu::zugliste.at(i);
+        if (z.fromStack == 1 || z.fromStack == -1 || z.toStack == 1 || z.toStack == -1) return true;
+    }
+    return false;
+}
+
+// What is wrong with the table once every card has landed: the 32 cards each exactly once on
+// the three hands, the Skat, the trick and the place beside the table, no card of the hand
+// still in flight, the hand `anz` cards in the order of `sortierung`; "" when nothing is.
+std::string tischFehler(int anz, int sortierung) {
+    std::string f;
+    int gesehen[9][5] = {};
+    for (int s : {1, 2, 3, 11, 12, 15}) {
+        const TSpieler& x = glu::spieler[s - 1];
+        for (int i = 1; i <= x.anz; ++i) {
+            const karte& k = x.at(i).c;
+            if (k.t < 1 || k.t > 8 || k.f < 1 || k.f > 4)
+                f += "stack " + std::to_string(s) + " slot " + std::to_string(i) + " holds no card; ";
+            else
+                ++gesehen[k.t][k.f];
+        }
+    }
+    for (int t = 1; t <= 8; ++t)
+        for (int c = 1; c <= 4; ++c)
+            if (gesehen[t][c] != 1)
+                f += std::to_string(t) + "/" + std::to_string(c) + " lies " + std::to_string(gesehen[t][c]) +
+                     " times; ";
+    const TSpieler& h = glu::spieler[0];
+    if (h.anz != anz) f += "the hand holds " + std::to_string(h.anz) + " cards; ";
+    for (int i = 1; i <= h.anz; ++i) {
+        const TBewegung& b = h.at(i).bewegung;
+        if (b.active && b.kind != 1) f += "slot " + std::to_string(i) + " still flies; ";
+        if (i < h.anz && platz(sortierung, h.at(i).c) >= platz(sortierung, h.at(i + 1).c))
+            f += "slot " + std::to_string(i) + " out of order; ";
+    }
+    return f.empty() ? f : f + "hand " + reihe(h);
+}
+
+// Frames until every card has landed and been reported.
+bool ruhig(glapp::Tglapp& app) {
+    return programm_gl::laufenBis(
+        app, [] { return glu::zugliste.anz == 0 && glu::fertigliste.anz == 0; }, 3000);
+}
+
+// A sort icon clicked while a card of the human's hand flies, or one that is to land in it: once
+// the table is at rest the hand holds every card once, in the order the icon chose (in the deal
+// too, whose packets lay the hand out in the Skat order as they come).
+TEST(SkatSortieren, AnIconClickedWhileAHandCardFliesSortsTheHandOnceItLands) {
+    tisch_klick::gestartet(spiele::kSkat, [](glapp::Tglapp& app) {
+        const dialoge::Ids& d = dialoge::ids();
+        const auto icon = [&](int sortierung) {
+            ASSERT_TRUE(app.dlg(d.sortSkat).Visible) << tisch_klick::zustand();
+            ASSERT_TRUE(handKarteFliegt()) << "no card of the hand in flight: " << tisch_klick::zustand();
+            app.CreateClickEvent(d.sortSkat, d.sortSkatKnopf[sortierung - 1]);
+        };
+        {
+            SCOPED_TRACE("during the deal");
+            // a packet for the human half way: its cards fly and the hand's cards slide apart
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app, [] { return ::cg.phase.nr == 1 && glu::spieler[0].anz >= 3 && handKarteFliegt(); },
+                3000))
+                << tisch_klick::zustand();
+            programm_gl::laufen(app, 2);
+            icon(6);
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app, [] { return ::cg.phase.nr != 1; }, 3000))
+                << tisch_klick::zustand();
+            ASSERT_TRUE(ruhig(app));
+            programm_gl::laufen(app, 3);
+            EXPECT_EQ(tischFehler(10, 6), "");
+        }
+        ASSERT_TRUE(bisZumDruecken(app)) << tisch_klick::zustand();
+        EXPECT_EQ(tischFehler(12, 6), "") << "the Skat taken";
+        struct Schritt {
+            const char* was;
+            int karte;  // the hand card laid on the Skat, 0: the Skat's top card taken back
+            int icon;   // clicked while that card flies
+            int anz;    // the hand's cards after it
+        };
+        const Schritt schritte[] = {
+            {"the leftmost card laid away", 1, 5, 11},
+            {"a card taken back", 0, 1, 12},
+            {"the third card laid away", 3, 3, 11},
+        };
+        for (const Schritt& x : schritte) {
+            SCOPED_TRACE(x.was);
+            if (x.karte) {
+                ASSERT_TRUE(tisch_klick::karteKlicken(app, x.karte)) << tisch_klick::zustand();
+            } else {
+                ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << tisch_klick::zustand();
+            }
+            icon(x.icon);
+            ASSERT_TRUE(tisch_klick::bisGefragt(app, [] {
+                return tisch_klick::menschGefragt() &&
+                       (::cg.entscheidung.art == 54 || ::cg.entscheidung.art == 53);
+            })) << tisch_klick::zustand();
+            ASSERT_TRUE(ruhig(app));
+            programm_gl::laufen(app, 3);
+            EXPECT_EQ(tischFehler(x.anz, x.icon), "");
+        }
+    });
+}
+
 }  // namespace
