@@ -20,23 +20,11 @@
 #include "core/panel.h"
 #include "core/spiele.h"
 #include "games/schafkopf_doppelkopf/doppelkopf.h"
-#include "platform/rnd.h"
 #include "table/glu.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int saat = 5;
-
-// Every deal of a run gets the seed `saat`.
-struct Zufall {
-    decltype(central::dienste.zufallNeu) alt = central::dienste.zufallNeu;
-    Zufall() {
-        central::dienste.zufallNeu = [] { rnd::seed(saat); };
-    }
-    ~Zufall() { central::dienste.zufallNeu = alt; }
-};
 
 // How many markers of the column show; `vorn` tells whether they are its first ones.
 int gezeigt(glapp::Tglapp& app, int spiel, int spalte, bool& vorn) {
@@ -131,7 +119,7 @@ void neuerDeal(glapp::Tglapp& app, int spiel) {
 bool bisBietfrage(glapp::Tglapp& app) {
     for (int deal = 0; deal < 8; ++deal) {
         if (deal > 0) {
-            saat = 60 + deal;
+            programm_gl::saat = 60 + deal;
             neuerDeal(app, spiele::kSchafkopf);
             if (testing::Test::HasFatalFailure()) return false;
         }
@@ -144,15 +132,15 @@ bool bisBietfrage(glapp::Tglapp& app) {
 }  // namespace
 
 TEST(AnsageMarken, DoppelkopfShowsOneNumberedMarkerPerLevelOfEachSide) {
-    Zufall zufall;
+    programm_gl::FesterZufall zufall(5);
     tisch_klick::gestartet(
         spiele::kDoppelkopf,
         [](glapp::Tglapp& app) {
             int gemacht = 0;
             for (int deal = 0; deal < 6 && gemacht < 2; ++deal) {
-                SCOPED_TRACE(testing::Message() << "seed " << saat);
+                SCOPED_TRACE(testing::Message() << "seed " << programm_gl::saat);
                 if (deal > 0) {
-                    saat = 20 + deal;
+                    programm_gl::saat = 20 + deal;
                     neuerDeal(app, spiele::kDoppelkopf);
                     if (testing::Test::HasFatalFailure()) return;
                 }
@@ -208,14 +196,14 @@ TEST(AnsageMarken, DoppelkopfShowsOneNumberedMarkerPerLevelOfEachSide) {
 }
 
 TEST(AnsageMarken, SchafkopfShowsTheKontraMarkerAfterTheHumanDoubles) {
-    Zufall zufall;
+    programm_gl::FesterZufall zufall(5);
     tisch_klick::gestartet(spiele::kSchafkopf,
                            [](glapp::Tglapp& app) {
                                bool gedoppelt = false;
                                for (int deal = 0; deal < 12 && !gedoppelt; ++deal) {
-                                   SCOPED_TRACE(testing::Message() << "seed " << saat);
+                                   SCOPED_TRACE(testing::Message() << "seed " << programm_gl::saat);
                                    if (deal > 0) {
-                                       saat = 40 + deal;
+                                       programm_gl::saat = 40 + deal;
                                        neuerDeal(app, spiele::kSchafkopf);
                                        if (testing::Test::HasFatalFailure()) return;
                                    }
@@ -248,8 +236,7 @@ TEST(AnsageMarken, SchafkopfShowsTheKontraMarkerAfterTheHumanDoubles) {
 }
 
 TEST(AnsageMarken, SchafkopfShowsTheBiddingIconOfTheHumanWhoWantsToPlay) {
-    Zufall zufall;
-    saat = 5;
+    programm_gl::FesterZufall zufall(5);
     tisch_klick::gestartet(spiele::kSchafkopf, [](glapp::Tglapp& app) {
         ASSERT_TRUE(bisBietfrage(app)) << tisch_klick::zustand();
         ASSERT_TRUE(tisch_klick::knopfKlicken(app, 93)) << "no button \"Spielen\"";

@@ -15,7 +15,6 @@
 #include "core/spiele.h"
 #include "games/rummy_shedding/schwimmen.h"
 #include "gui/glpaint.h"
-#include "platform/rnd.h"
 
 namespace {
 
@@ -43,11 +42,7 @@ bool gemalt(glapp::Tglapp& app, int d) {
 
 TEST(HinweisKnopf, TheDecisionButtonsStayAndAnswerWhileTheHintIsOpen) {
     // The same deal every run.
-    struct GleicherZufall {
-        decltype(central::dienste.zufallNeu) alt = central::dienste.zufallNeu;
-        ~GleicherZufall() { central::dienste.zufallNeu = alt; }
-    } zufall;
-    central::dienste.zufallNeu = [] { rnd::seed(7); };
+    programm_gl::FesterZufall zufall(7);
     std::string warum;
     bool gespielt = false;
     const bool lief = programm_gl::imHauptmenue(

@@ -13,7 +13,6 @@
 #include "core/cg.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
-#include "platform/rnd.h"
 #include "platform/text.h"
 #include "table/glu.h"
 #include "table/kamera.h"
@@ -147,11 +146,7 @@ void spiel(int id) {
     std::string warum;
     const bool lief = programm_gl::imHauptmenue(
         [&](glapp::Tglapp& app) {
-            struct Zufall {
-                decltype(central::dienste.zufallNeu) alt = central::dienste.zufallNeu;
-                ~Zufall() { central::dienste.zufallNeu = alt; }
-            } zufall;
-            central::dienste.zufallNeu = [] { rnd::seed(11); };
+            programm_gl::FesterZufall zufall(11);
             const dialoge::Ids& d = dialoge::ids();
             app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[id]);
             app.CreateClickEvent(d.gameMenue, d.gmNeu);

@@ -14,7 +14,6 @@
 #include "core/central.h"
 #include "core/cg.h"
 #include "core/spiele.h"
-#include "platform/rnd.h"
 #include "table/glu.h"
 #include "table/renderstapel.h"
 
@@ -93,11 +92,7 @@ TEST(PokerNachStichspiel, TheWonTricksOfSchnapsenAreGoneWhenPokerStarts) {
     std::string warum;
     const bool lief = programm_gl::imHauptmenue(
         [&](glapp::Tglapp& app) {
-            struct Zufall {
-                decltype(central::dienste.zufallNeu) alt = central::dienste.zufallNeu;
-                ~Zufall() { central::dienste.zufallNeu = alt; }
-            } zufall;
-            central::dienste.zufallNeu = [] { rnd::seed(7); };
+            programm_gl::FesterZufall zufall(7);
             starten(app, spiele::kSchnapsen);
             if (testing::Test::HasFatalFailure()) return;
             spielenBisZumStich(app);

@@ -20,9 +20,11 @@
 #include "app/glapp.h"
 #include "app/programmordner.h"
 #include "app/ton.h"
+#include "core/central.h"
 #include "core/cg.h"
 #include "gui/bildtakt.h"
 #include "gui/glform.h"
+#include "platform/rnd.h"
 #include "platform/image.h"
 #include "platform/sdl/window.h"
 #include "sound/mixer.h"
@@ -31,6 +33,25 @@ namespace programm_gl {
 
 // Where a test puts the pointer, in window pixels; unset: where the display's pointer is.
 inline std::optional<pvlhost::Point> zeiger;
+
+// The seed a new game's chance starts from while a FesterZufall lives; a test may change it
+// between games.
+inline uint64_t saat = 0;
+// While it lives, each new game reseeds chance from `saat` instead of the clock, so a test
+// plays the same deals in every run; then the program's own reseeding is back.
+class FesterZufall {
+public:
+    explicit FesterZufall(uint64_t s) : alt_(central::dienste.zufallNeu) {
+        saat = s;
+        central::dienste.zufallNeu = [] { rnd::seed(saat); };
+    }
+    ~FesterZufall() { central::dienste.zufallNeu = alt_; }
+    FesterZufall(const FesterZufall&) = delete;
+    FesterZufall& operator=(const FesterZufall&) = delete;
+
+private:
+    void (*alt_)();
+};
 
 // Xvfb gives no window the focus; an inactive program would draw one frame in fifty. The sound
 // plays on the frames' clock: a spoken bid that the game waits for ends after the frames its

@@ -57,18 +57,13 @@ TEST(SchnapsenTisch, TrickCardsSideBySideAndTheComputersPairOpenUntilItsCardIsPl
     const bool lief = programm_gl::imHauptmenue(
         [&](glapp::Tglapp& app) {
             const dialoge::Ids& d = dialoge::ids();
-            struct Zufall {
-                decltype(central::dienste.zufallNeu) alt = central::dienste.zufallNeu;
-                ~Zufall() { central::dienste.zufallNeu = alt; }
-            } zufall;
-            static int saat = 3;
-            central::dienste.zufallNeu = [] { rnd::seed(saat); };
+            programm_gl::FesterZufall zufall(3);
             // deals until the computer has announced a pair
-            for (int deal = 0; deal < 12 && paare == 0; ++deal, ++saat) {
-                SCOPED_TRACE(testing::Message() << "seed " << saat);
+            for (int deal = 0; deal < 12 && paare == 0; ++deal, ++programm_gl::saat) {
+                SCOPED_TRACE(testing::Message() << "seed " << programm_gl::saat);
                 // The game shuffles as it starts, before its own seed takes hold: the deal comes
                 // from this one.
-                rnd::seed(saat);
+                rnd::seed(programm_gl::saat);
                 app.CreateClickEvent(d.regeln[spiele::kSchnapsen], 2);
                 ASSERT_EQ(glapp::spielAktiv, 1);
                 app.InvsbDialog(d.kartenspiele);

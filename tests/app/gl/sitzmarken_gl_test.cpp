@@ -13,13 +13,9 @@
 #include "core/cg.h"
 #include "core/panel.h"
 #include "core/spiele.h"
-#include "platform/rnd.h"
 #include "table/glu.h"
 
 namespace {
-
-// The seed of every deal: the same cards every run.
-int saat = 7;
 
 TEST(Sitzmarken, EverySeatsMarkerShowsInTheRummyAndSheddingGames) {
     std::string warum;
@@ -29,11 +25,7 @@ TEST(Sitzmarken, EverySeatsMarkerShowsInTheRummyAndSheddingGames) {
             const dialoge::Ids& d = dialoge::ids();
             // one deal every run: a round that ended before the human's first turn (a Schwimmen
             // hand of 31) would wait for its result box instead
-            struct Zufall {
-                decltype(central::dienste.zufallNeu) alt = central::dienste.zufallNeu;
-                ~Zufall() { central::dienste.zufallNeu = alt; }
-            } zufall;
-            central::dienste.zufallNeu = [] { rnd::seed(saat); };
+            programm_gl::FesterZufall zufall(7);
             for (int id : {spiele::kMauMau, spiele::kSchwimmen, spiele::kRomme, spiele::kCanasta}) {
                 SCOPED_TRACE(id);
                 app.CreateClickEvent(d.regeln[id], 2);
@@ -59,14 +51,14 @@ TEST(Sitzmarken, EverySeatsMarkerShowsInTheRummyAndSheddingGames) {
                     app.msgboxDrop();
                     if (app.validDialog(d.spielliste)) app.InvsbDialog(d.spielliste);
                     glapp::spielAktiv = 0;
-                    saat = 8 + runde;
+                    programm_gl::saat = 8 + runde;
                     app.CreateClickEvent(d.regeln[id], 2);
                     ASSERT_EQ(glapp::spielAktiv, 1);
                     app.InvsbDialog(d.kartenspiele);
                     app.InvsbDialog(d.gameMenue);
                 }
                 ASSERT_NE(+::cg.phase.nr, 5) << "every round ended before the human's first turn";
-                saat = 7;
+                programm_gl::saat = 7;
                 ++gespielt;
                 programm_gl::laufenBis(
                     app, [] { return glu::zugliste.anz == 0 && ::cg.bewegungWarten.aktiv == 0; }, 500);

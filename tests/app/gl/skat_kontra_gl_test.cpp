@@ -11,7 +11,6 @@
 #include "core/central.h"
 #include "core/cg.h"
 #include "core/spiele.h"
-#include "platform/rnd.h"
 #include "table/glu.h"
 
 namespace {
@@ -29,11 +28,7 @@ TEST(SkatKontra, TheHumansKontraStandsAtTheHumansSeat) {
     std::string warum;
     const bool lief = programm_gl::imHauptmenue(
         [&](glapp::Tglapp& app) {
-            struct Zufall {
-                decltype(central::dienste.zufallNeu) alt = central::dienste.zufallNeu;
-                ~Zufall() { central::dienste.zufallNeu = alt; }
-            } zufall;
-            central::dienste.zufallNeu = [] { rnd::seed(5); };
+            programm_gl::FesterZufall zufall(5);
             const dialoge::Ids& d = dialoge::ids();
             ankreuzen(app, d.regeln[spiele::kSkat], "Kontra/Re");
             ankreuzen(app, d.kontra, "Mit Kontra, Re, Sup, Hirsch");
