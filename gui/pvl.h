@@ -526,6 +526,7 @@ private:
     int firstLast(int d, bool last) const;
     void libraryClick(int d, int e);
     void listBarFollow(int d, int list);
+    int chooserArrow(int d, int c, bool forward);
     // Text field (d, e) with text t, cursor and scroll position: the first shown character
     // follows the cursor and the shown count is what fits; all three are stored.
     void editView(int d, int e, std::string_view t, int cursor, int scroll);

@@ -147,9 +147,13 @@ bool TPVLApplication::Coords(int x, int y, int mode, bool allowDrag, bool samePo
                             CreateMouseDragEvent(d, t);
                             hit = true;
                         } else if (te.Kind == ekChooser) {
-                            int v = te.TopIndex + (delta > 0 ? 1 : -1);
-                            if (te.LineCount >= 1)
-                                te.TopIndex = i16(num::clamp(v, 1, static_cast<int>(te.LineCount)));
+                            // A notch is a click on the chooser's arrow of its direction: the shown
+                            // text, the bar and the program's reaction to the new line all follow.
+                            const int arrow = chooserArrow(d, t, delta > 0);
+                            if (arrow != 0)
+                                CreateClickEvent(d, arrow);
+                            else
+                                chooseLine(d, t, te.TopIndex + (delta > 0 ? 1 : -1));
                         } else if (te.Kind == ekPlainList) {
                             te.PointerPos = i16(delta / 24 + te.TextView);
                             CreateMouseDragEvent(d, t);
@@ -320,6 +324,19 @@ void TPVLApplication::CreateMouseDragEvent(int d, int e) {
         }
     }
     if (DragCall) DragCall(d, e);
+}
+
+// The arrow child of chooser `c` that steps it forward (or back); 0 when it has none.
+int TPVLApplication::chooserArrow(int d, int c, bool forward) {
+    if (!validElement(d, c)) return 0;
+    const TPVLElement& p = dlg(d).el(c);
+    for (int i = 1; i <= p.ChildCount && i <= MaxChildren; ++i) {
+        const int a = p.child(i);
+        if (validElement(d, a) && dlg(d).el(a).Kind == ekArrow && dlg(d).el(a).ParentElement == c &&
+            (dlg(d).el(a).Checked != 0) == forward)
+            return a;
+    }
+    return 0;
 }
 
 // A list's bar follows the list's first shown line.

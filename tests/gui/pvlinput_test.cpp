@@ -213,6 +213,53 @@ TEST_F(Input, ChooserArrowsClampAndItsTextWraps) {
     }
 }
 
+TEST_F(Input, WheelOverAChooserStepsItAsItsArrowsDo) {
+    // Both chooser forms: the plain one under the pointer at its text strip, the one-line form
+    // at its left arrow. A twin beside each is stepped by clicks on its arrows; a notch up is a
+    // step forward, whichever part of the chooser the pointer is on.
+    struct Form {
+        const char* caption;
+        int height, pointX, pointY;
+    };
+    const Form forms[] = {{"", 128, 100 + 10 + 60, 100 + 10 + 10},
+                          {"HorList2", 25, 100 + 10 + 6 + 12, 100 + 10 + 12}};
+    struct Step {
+        int delta, top;
+        const char* caption;
+    };
+    const Step steps[] = {{120, 2, "Mittel"},  {120, 3, "An"},   {240, 3, "An"},
+                          {-120, 2, "Mittel"}, {-120, 1, "Aus"}, {-120, 1, "Aus"}};
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.caption);
+        int d = top();
+        auto chooser = [&](int y) {
+            int c = app->CreateCustomObject(ekChooser, 10, y, f.caption, 200, f.height, 0.0f, 1.0f);
+            for (const char* s : {"Aus", "Mittel", "An"}) app->AddString(c, s, 0);
+            app->chooseLine(d, c, 1);
+            if (el(d, c).ChildCount >= 4) el(d, el(d, c).child(3)).AnimValue = 20;  // the painter's thumb
+            return c;
+        };
+        const int c = chooser(10), twin = chooser(200);
+        const int back = el(d, c).child(1), forward = el(d, c).child(2);
+        hover(f.pointX, f.pointY);
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.delta);
+            events.clear();
+            app->FormMouseWheel(s.delta);
+            app->CreateClickEvent(d, el(d, twin).child(s.delta > 0 ? 2 : 1));
+            EXPECT_EQ(el(d, c).TopIndex, s.top);
+            EXPECT_EQ(el(d, c).Caption.str(), s.caption);
+            EXPECT_EQ(el(d, twin).TopIndex, s.top);
+            if (el(d, c).ChildCount >= 4) {
+                EXPECT_EQ(el(d, el(d, c).child(3)).TopIndex, el(d, el(d, twin).child(3)).TopIndex);
+            }
+            // The program hears the notch as the click on that arrow.
+            EXPECT_EQ(count(d, forward), s.delta > 0 ? 1 : 0);
+            EXPECT_EQ(count(d, back), s.delta > 0 ? 0 : 1);
+        }
+    }
+}
+
 TEST_F(Input, ChooserGuardsTheirDivisions) {
     int d = top();
     int c = app->CreateObject(ekChooser, 10, 10, "");

@@ -34,6 +34,18 @@ bool maustaste(bool unten) {
     return mitDisplay([&](Display* dpy) { return XTestFakeButtonEvent(dpy, 1, unten ? 1 : 0, 0) != 0; });
 }
 
+bool rad(int rasten) {
+    // The X server gives each notch as a press and release of button 4 (away) or 5 (towards).
+    return mitDisplay([&](Display* dpy) {
+        const unsigned knopf = rasten > 0 ? 4 : 5;
+        bool ok = true;
+        for (int i = 0; i < (rasten > 0 ? rasten : -rasten); ++i)
+            ok = ok && XTestFakeButtonEvent(dpy, knopf, 1, 0) != 0 &&
+                 XTestFakeButtonEvent(dpy, knopf, 0, 0) != 0;
+        return ok;
+    });
+}
+
 bool taste(const char* name, bool unten) {
     return mitDisplay([&](Display* dpy) {
         const KeySym sym = XStringToKeysym(name);

@@ -9,6 +9,9 @@ namespace xeingabe {
 bool zeigen(int x, int y);
 // Presses (unten) or releases the left mouse button where the pointer is.
 bool maustaste(bool unten);
+// Turns the mouse wheel by `rasten` notches where the pointer is: away from the player for a
+// positive count, towards him for a negative one.
+bool rad(int rasten);
 // Presses or releases the key of an X key name ("Control_L", "a", "BackSpace"); false when the
 // keyboard has no such key.
 bool taste(const char* name, bool unten);

@@ -1,0 +1,121 @@
+// The mouse wheel over a chooser in the real program under Xvfb, with the player's mouse sent
+// through the X server: the Mau Mau rule page is opened by clicks from the main menu, and the
+// wheel turned over the "Farbe wählen" card's chooser. Each notch must show the chooser's new
+// line and keep the page as a click on the chooser's arrow keeps it: the wish-on-wish box names
+// the card, and a card that already has a role is passed over in the direction of the turn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "app/dialoge.h"
+#include "app/gl/programm_gl.h"
+#include "app/gl/xeingabe.h"
+#include "core/spiele.h"
+#include "gui/bildschirm.h"
+#include "platform/sdl/window.h"
+#include "platform/text.h"
+
+namespace {
+
+// Far more frames than any step takes, even under a software renderer.
+constexpr int kFrames = 3000;
+
+// The middle of element `e` of dialog `d` in window pixels. Caption buttons are drawn and hit
+// swayed to the left by their height on the screen.
+pvlhost::Point mitte(glapp::Tglapp& app, int d, int e) {
+    const pvl::TPVLDialog& g = app.dlg(d);
+    const pvl::TPVLElement& el = g.el(e);
+    double x = g.X + el.X + el.Width / 2.0;
+    if (el.Kind == pvl::ekImage && el.SubKind == pvl::skCaptionButton)
+        x += 10 - std::lround(36 * std::sin((el.Y + g.Y) / 600.0 * 3.14159265358979));
+    const double y = g.Y + el.Y + el.Height / 2.0;
+    return {static_cast<int>(std::lround(x / 807 * app.ViewWidth)),
+            static_cast<int>(std::lround(y / 607 * app.ViewHeight))};
+}
+
+// The pointer onto element `e` of dialog `d` until a frame has seen it there; the dialog has
+// faded in by then, so nothing under it takes the pointer's input.
+bool zeigeAuf(glapp::Tglapp& app, int d, int e) {
+    int l = 0, t = 0, w = 0, h = 0;
+    window::getBounds(l, t, w, h);
+    const pvlhost::Point p = mitte(app, d, e);
+    const auto da = [&] {
+        return app.CurrentDialog == d && app.dlg(d).Fade.State == 0 && app.dlg(d).el(e).MouseState == 1;
+    };
+    return xeingabe::zeigen(l + p.x, t + p.y) && programm_gl::laufenBis(app, da, kFrames);
+}
+
+bool klicken(glapp::Tglapp& app, int d, int e) {
+    return zeigeAuf(app, d, e) && xeingabe::maustaste(true) && xeingabe::maustaste(false);
+}
+
+TEST(Mausrad, EachNotchOverAChooserShowsItsLineAndKeepsThePageAsAnArrowDoes) {
+    bildschirm::Xvfb x(640, 480);
+    if (!x.bereit()) GTEST_SKIP() << x.warum;
+    std::string warum;
+    const bool lief = programm_gl::imHauptmenue(
+        [&](glapp::Tglapp& app) {
+            const dialoge::Ids& d = dialoge::ids();
+            const int seite = d.regeln[spiele::kMauMau];
+            ASSERT_TRUE(klicken(app, d.kartenspiele, d.spielKnoepfe[spiele::kMauMau]));
+            ASSERT_TRUE(klicken(app, d.gameMenue, d.gmNeu));
+            ASSERT_TRUE(klicken(app, seite, d.regelnKnoepfe[spiele::kMauMau]))
+                << "no rule page with its \"Regeln\" tab";
+
+            // The standard rules: 7 draws two, 8 skips, 9 turns, the As plays again, the Bube
+            // chooses the suit (lines 1..8 are 7, 8, 9, Bube, Dame, König, 10, As; 9 "Keine").
+            const int wahl = d.maumauSonder[4], box = d.regelOptionen[spiele::kMauMau][13];
+            const pvl::TPVLElement& w = app.dlg(seite).el(wahl);
+            ASSERT_EQ(w.TopIndex, 4);
+            ASSERT_EQ(app.GetCaption(seite, wahl, false), "Bube");
+            ASSERT_EQ(w.ChildCount, 3);
+            ASSERT_TRUE(zeigeAuf(app, seite, w.child(3))) << "the pointer never rested on the chooser's text";
+
+            struct Rast {
+                int rasten, zeile;
+                const char* text;
+                const char* kasten;
+                bool kastenFrei;
+            };
+            const Rast rasten[] = {
+                {1, 5, "Dame", "Dame darf auf Dame gelegt werden", true},
+                {-1, 4, "Bube", "Bube darf auf Bube gelegt werden", true},
+                // 9, 8 and 7 have their roles: turned down, the choice goes past them to "Keine".
+                {-1, 9, "Keine", "Bube darf auf Bube gelegt werden", false},
+                {1, 9, "Keine", "Bube darf auf Bube gelegt werden", false},
+            };
+            for (const Rast& r : rasten) {
+                SCOPED_TRACE(testing::Message() << r.rasten << " -> " << r.text);
+                // The wheel's events come with the next frame's messages; the chooser is read
+                // once the notch has reached it (a click on an arrow, or a new line), or after
+                // far more frames than a notch takes.
+                const int vorher = w.TopIndex;
+                app.ClickedElement = 0;
+                const auto genommen = [&] {
+                    const bool pfeil = app.ClickedDialog == seite &&
+                                       (app.ClickedElement == w.child(1) || app.ClickedElement == w.child(2));
+                    return pfeil || w.TopIndex != vorher;
+                };
+                ASSERT_TRUE(xeingabe::rad(r.rasten));
+                programm_gl::laufenBis(app, genommen, 200);
+                EXPECT_EQ(w.TopIndex, r.zeile);
+                EXPECT_EQ(app.GetCaption(seite, wahl, false), text::w(r.text));
+                EXPECT_EQ(app.GetCaption(seite, box, false), text::w(r.kasten));
+                EXPECT_EQ(app.isEnabled(seite, box), r.kastenFrei);
+            }
+        },
+        warum,
+        [](const std::filesystem::path& dir) {
+            // As installed: the rule pages start from their default option files.
+            namespace fs = std::filesystem;
+            for (const auto& e : fs::directory_iterator(fs::path(KS_SOURCE_DIR) / "data" / "settings"))
+                if (e.path().stem().string().ends_with("_def"))
+                    fs::copy_file(e.path(), dir / "data" / "settings" / e.path().filename());
+        });
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+}
+
+}  // namespace
