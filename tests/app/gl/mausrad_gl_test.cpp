@@ -22,25 +22,12 @@ namespace {
 // Far more frames than any step takes, even under a software renderer.
 constexpr int kFrames = 3000;
 
-// The middle of element `e` of dialog `d` in window pixels. Caption buttons are drawn and hit
-// swayed to the left by their height on the screen.
-pvlhost::Point mitte(glapp::Tglapp& app, int d, int e) {
-    const pvl::TPVLDialog& g = app.dlg(d);
-    const pvl::TPVLElement& el = g.el(e);
-    double x = g.X + el.X + el.Width / 2.0;
-    if (el.Kind == pvl::ekImage && el.SubKind == pvl::skCaptionButton)
-        x += 10 - std::lround(36 * std::sin((el.Y + g.Y) / 600.0 * 3.14159265358979));
-    const double y = g.Y + el.Y + el.Height / 2.0;
-    return {static_cast<int>(std::lround(x / 807 * app.ViewWidth)),
-            static_cast<int>(std::lround(y / 607 * app.ViewHeight))};
-}
-
 // The pointer onto element `e` of dialog `d` until a frame has seen it there; the dialog has
 // faded in by then, so nothing under it takes the pointer's input.
 bool zeigeAuf(glapp::Tglapp& app, int d, int e) {
     int l = 0, t = 0, w = 0, h = 0;
     window::getBounds(l, t, w, h);
-    const pvlhost::Point p = mitte(app, d, e);
+    const pvlhost::Point p = programm_gl::mitte(app, d, e);
     const auto da = [&] {
         return app.CurrentDialog == d && app.dlg(d).Fade.State == 0 && app.dlg(d).el(e).MouseState == 1;
     };

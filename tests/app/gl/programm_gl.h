@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,19 @@ namespace programm_gl {
 
 // Where a test puts the pointer, in window pixels; unset: where the display's pointer is.
 inline std::optional<pvlhost::Point> zeiger;
+
+// The middle of element `e` of dialog `d` in window pixels, where a click through the display
+// hits it. Caption buttons are drawn and hit swayed to the left by their height on the screen.
+inline pvlhost::Point mitte(glapp::Tglapp& app, int d, int e) {
+    const pvl::TPVLDialog& g = app.dlg(d);
+    const pvl::TPVLElement& el = g.el(e);
+    double x = g.X + el.X + el.Width / 2.0;
+    if (el.Kind == pvl::ekImage && el.SubKind == pvl::skCaptionButton)
+        x += 10 - std::lround(36 * std::sin((el.Y + g.Y) / 600.0 * 3.14159265358979));
+    const double y = g.Y + el.Y + el.Height / 2.0;
+    return {static_cast<int>(std::lround(x / 807 * app.ViewWidth)),
+            static_cast<int>(std::lround(y / 607 * app.ViewHeight))};
+}
 
 // The seed a new game's chance starts from while a FesterZufall lives; a test may change it
 // between games.

@@ -27,24 +27,11 @@ namespace {
 // Far more frames than any step takes, even under a software renderer.
 constexpr int kFrames = 3000;
 
-// The middle of element `e` of dialog `d` in window pixels. Caption buttons are drawn and hit
-// swayed to the left by their height on the screen.
-pvlhost::Point mitte(glapp::Tglapp& app, int d, int e) {
-    const pvl::TPVLDialog& g = app.dlg(d);
-    const pvl::TPVLElement& el = g.el(e);
-    double x = g.X + el.X + el.Width / 2.0;
-    if (el.Kind == pvl::ekImage && el.SubKind == pvl::skCaptionButton)
-        x += 10 - std::lround(36 * std::sin((el.Y + g.Y) / 600.0 * 3.14159265358979));
-    const double y = g.Y + el.Y + el.Height / 2.0;
-    return {static_cast<int>(std::lround(x / 807 * app.ViewWidth)),
-            static_cast<int>(std::lround(y / 607 * app.ViewHeight))};
-}
-
 // The pointer onto element `e` of dialog `d` until a frame has seen it there.
 bool zeigeAuf(glapp::Tglapp& app, int d, int e) {
     int l = 0, t = 0, w = 0, h = 0;
     window::getBounds(l, t, w, h);
-    const pvlhost::Point p = mitte(app, d, e);
+    const pvlhost::Point p = programm_gl::mitte(app, d, e);
     return xeingabe::zeigen(l + p.x, t + p.y) &&
            programm_gl::laufenBis(
                app, [&] { return app.dlg(d).el(e).MouseState == 1; }, kFrames);
@@ -152,7 +139,7 @@ TEST(SpeichernTippen, CtrlABackspaceAndANewNameSaveUnderTheNameShown) {
                     meldung = app.GetCaption(app.MsgDialog, app.MsgText, false);
                     int l = 0, t = 0, w = 0, h = 0;
                     window::getBounds(l, t, w, h);
-                    const pvlhost::Point p = mitte(app, app.MsgDialog, ok);
+                    const pvlhost::Point p = programm_gl::mitte(app, app.MsgDialog, ok);
                     xeingabe::zeigen(l + p.x, t + p.y);
                     schritt = 1;
                 } else if (app.dlg(app.MsgDialog).el(ok).MouseState == 1) {
