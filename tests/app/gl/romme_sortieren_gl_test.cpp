@@ -36,14 +36,6 @@ int nachWert(int t, int f) {
     return rang[t] * 4 + (4 - f);
 }
 
-bool handKarteFliegt() {
-    for (int i = 1; i <= glu::zugliste.anz; ++i) {
-        const TZug& z = glu::zugliste.at(i);
-        if (z.fromStack == 1 || z.fromStack == -1 || z.toStack == 1 || z.toStack == -1) return true;
-    }
-    return false;
-}
-
 // What is wrong once every card has landed: a card gained or lost since `vorher`, a card of the
 // hand still in flight, the hand out of value order; "" when nothing is.
 std::string tischFehler(const Karten& vorher) {
@@ -64,11 +56,6 @@ std::string tischFehler(const Karten& vorher) {
     return f.empty() ? f : f + "hand " + reihe;
 }
 
-bool ruhig(glapp::Tglapp& app) {
-    return programm_gl::laufenBis(
-        app, [] { return glu::zugliste.anz == 0 && glu::fertigliste.anz == 0; }, 3000);
-}
-
 // "Hand nach Wert sortieren" clicked while the deal's cards fly into the hand and while a card
 // drawn from the talon flies in: once the table is at rest the hand holds its cards once each,
 // sorted by value.
@@ -79,18 +66,19 @@ TEST(RommeSortieren, AnIconClickedWhileACardFliesIntoTheHandSortsItOnceItLands) 
         ASSERT_GE(glu::spieler[10].anz, 55) << "the deck is not on the talon";
         const auto wertIcon = [&] {
             ASSERT_TRUE(app.dlg(d.sortRomme).Visible) << tisch_klick::zustand();
-            ASSERT_TRUE(handKarteFliegt()) << "no card of the hand in flight: " << tisch_klick::zustand();
+            ASSERT_TRUE(tisch_klick::handKarteFliegt())
+                << "no card of the hand in flight: " << tisch_klick::zustand();
             app.CreateClickEvent(d.sortRomme, d.sortRommeKnopf[1]);
         };
         {
             SCOPED_TRACE("during the deal");
             ASSERT_TRUE(programm_gl::laufenBis(
-                app, [] { return handKarteFliegt(); }, 3000))
+                app, [] { return tisch_klick::handKarteFliegt(); }, 3000))
                 << tisch_klick::zustand();
             programm_gl::laufen(app, 2);
             wertIcon();
             ASSERT_TRUE(tisch_klick::bisGefragt(app, tisch_klick::menschGefragt)) << tisch_klick::zustand();
-            ASSERT_TRUE(ruhig(app));
+            ASSERT_TRUE(tisch_klick::gelandet(app));
             EXPECT_EQ(tischFehler(vorher), "");
         }
         {
@@ -102,7 +90,7 @@ TEST(RommeSortieren, AnIconClickedWhileACardFliesIntoTheHandSortsItOnceItLands) 
             ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << tisch_klick::zustand();
             wertIcon();
             ASSERT_TRUE(tisch_klick::bisGefragt(app, tisch_klick::menschGefragt)) << tisch_klick::zustand();
-            ASSERT_TRUE(ruhig(app));
+            ASSERT_TRUE(tisch_klick::gelandet(app));
             EXPECT_EQ(glu::spieler[0].anz, anz + 1);
             EXPECT_EQ(tischFehler(vorher), "");
         }

@@ -135,15 +135,6 @@ TEST(SkatSortieren, LayingAwayKeepsTheHandsOrder) {
     });
 }
 
-// Whether a requested move takes a card from the human's hand or brings one to it.
-bool handKarteFliegt() {
-    for (int i = 1; i <= glu::zugliste.anz; ++i) {
-        const TZug& z = glu::zugliste.at(i);
-        if (z.fromStack == 1 || z.fromStack == -1 || z.toStack == 1 || z.toStack == -1) return true;
-    }
-    return false;
-}
-
 // What is wrong with the table once every card has landed: the 32 cards each exactly once on
 // the three hands, the Skat, the trick and the place beside the table, no card of the hand
 // still in flight, the hand `anz` cards in the order of `sortierung`; "" when nothing is.
@@ -176,12 +167,6 @@ std::string tischFehler(int anz, int sortierung) {
     return f.empty() ? f : f + "hand " + reihe(h);
 }
 
-// Frames until every card has landed and been reported.
-bool ruhig(glapp::Tglapp& app) {
-    return programm_gl::laufenBis(
-        app, [] { return glu::zugliste.anz == 0 && glu::fertigliste.anz == 0; }, 3000);
-}
-
 // A sort icon clicked while a card of the human's hand flies, or one that is to land in it: once
 // the table is at rest the hand holds every card once, in the order the icon chose (in the deal
 // too, whose packets lay the hand out in the Skat order as they come).
@@ -190,14 +175,18 @@ TEST(SkatSortieren, AnIconClickedWhileAHandCardFliesSortsTheHandOnceItLands) {
         const dialoge::Ids& d = dialoge::ids();
         const auto icon = [&](int sortierung) {
             ASSERT_TRUE(app.dlg(d.sortSkat).Visible) << tisch_klick::zustand();
-            ASSERT_TRUE(handKarteFliegt()) << "no card of the hand in flight: " << tisch_klick::zustand();
+            ASSERT_TRUE(tisch_klick::handKarteFliegt())
+                << "no card of the hand in flight: " << tisch_klick::zustand();
             app.CreateClickEvent(d.sortSkat, d.sortSkatKnopf[sortierung - 1]);
         };
         {
             SCOPED_TRACE("during the deal");
             // a packet for the human half way: its cards fly and the hand's cards slide apart
             ASSERT_TRUE(programm_gl::laufenBis(
-                app, [] { return ::cg.phase.nr == 1 && glu::spieler[0].anz >= 3 && handKarteFliegt(); },
+                app,
+                [] {
+                    return ::cg.phase.nr == 1 && glu::spieler[0].anz >= 3 && tisch_klick::handKarteFliegt();
+                },
                 3000))
                 << tisch_klick::zustand();
             programm_gl::laufen(app, 2);
@@ -205,7 +194,7 @@ TEST(SkatSortieren, AnIconClickedWhileAHandCardFliesSortsTheHandOnceItLands) {
             ASSERT_TRUE(programm_gl::laufenBis(
                 app, [] { return ::cg.phase.nr != 1; }, 3000))
                 << tisch_klick::zustand();
-            ASSERT_TRUE(ruhig(app));
+            ASSERT_TRUE(tisch_klick::gelandet(app));
             programm_gl::laufen(app, 3);
             EXPECT_EQ(tischFehler(10, 6), "");
         }
@@ -234,7 +223,7 @@ TEST(SkatSortieren, AnIconClickedWhileAHandCardFliesSortsTheHandOnceItLands) {
                 return tisch_klick::menschGefragt() &&
                        (::cg.entscheidung.art == 54 || ::cg.entscheidung.art == 53);
             })) << tisch_klick::zustand();
-            ASSERT_TRUE(ruhig(app));
+            ASSERT_TRUE(tisch_klick::gelandet(app));
             programm_gl::laufen(app, 3);
             EXPECT_EQ(tischFehler(x.anz, x.icon), "");
         }

@@ -162,6 +162,21 @@ inline bool menschGefragt() {
            glapp::aStatus == glapp::asEingabe;
 }
 
+// Whether a requested move takes a card from the human's hand or brings one to it.
+inline bool handKarteFliegt() {
+    for (int i = 1; i <= glu::zugliste.anz; ++i) {
+        const TZug& z = glu::zugliste.at(i);
+        if (z.fromStack == 1 || z.fromStack == -1 || z.toStack == 1 || z.toStack == -1) return true;
+    }
+    return false;
+}
+
+// Frames until every card has landed and been reported to the game.
+inline bool gelandet(glapp::Tglapp& app) {
+    return programm_gl::laufenBis(
+        app, [] { return glu::zugliste.anz == 0 && glu::fertigliste.anz == 0; }, 3000);
+}
+
 // Frames until `gefragt` holds, each wait up to `bilder` frames. A round may end before the human
 // is asked (a Schwimmen seat's 31 or its knock, a Skat deal passed in): its result box and score
 // sheet then lead on to the next round, as the player's "Weiter" does.
