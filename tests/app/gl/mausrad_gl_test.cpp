@@ -19,25 +19,6 @@
 
 namespace {
 
-// Far more frames than any step takes, even under a software renderer.
-constexpr int kFrames = 3000;
-
-// The pointer onto element `e` of dialog `d` until a frame has seen it there; the dialog has
-// faded in by then, so nothing under it takes the pointer's input.
-bool zeigeAuf(glapp::Tglapp& app, int d, int e) {
-    int l = 0, t = 0, w = 0, h = 0;
-    window::getBounds(l, t, w, h);
-    const pvlhost::Point p = programm_gl::mitte(app, d, e);
-    const auto da = [&] {
-        return app.CurrentDialog == d && app.dlg(d).Fade.State == 0 && app.dlg(d).el(e).MouseState == 1;
-    };
-    return xeingabe::zeigen(l + p.x, t + p.y) && programm_gl::laufenBis(app, da, kFrames);
-}
-
-bool klicken(glapp::Tglapp& app, int d, int e) {
-    return zeigeAuf(app, d, e) && xeingabe::maustaste(true) && xeingabe::maustaste(false);
-}
-
 TEST(Mausrad, EachNotchOverAChooserShowsItsLineAndKeepsThePageAsAnArrowDoes) {
     bildschirm::Xvfb x(640, 480);
     if (!x.bereit()) GTEST_SKIP() << x.warum;
@@ -46,9 +27,9 @@ TEST(Mausrad, EachNotchOverAChooserShowsItsLineAndKeepsThePageAsAnArrowDoes) {
         [&](glapp::Tglapp& app) {
             const dialoge::Ids& d = dialoge::ids();
             const int seite = d.regeln[spiele::kMauMau];
-            ASSERT_TRUE(klicken(app, d.kartenspiele, d.spielKnoepfe[spiele::kMauMau]));
-            ASSERT_TRUE(klicken(app, d.gameMenue, d.gmNeu));
-            ASSERT_TRUE(klicken(app, seite, d.regelnKnoepfe[spiele::kMauMau]))
+            ASSERT_TRUE(xeingabe::klicken(app, d.kartenspiele, d.spielKnoepfe[spiele::kMauMau], true));
+            ASSERT_TRUE(xeingabe::klicken(app, d.gameMenue, d.gmNeu, true));
+            ASSERT_TRUE(xeingabe::klicken(app, seite, d.regelnKnoepfe[spiele::kMauMau], true))
                 << "no rule page with its \"Regeln\" tab";
 
             // The standard rules: 7 draws two, 8 skips, 9 turns, the As plays again, the Bube
@@ -58,7 +39,8 @@ TEST(Mausrad, EachNotchOverAChooserShowsItsLineAndKeepsThePageAsAnArrowDoes) {
             ASSERT_EQ(w.TopIndex, 4);
             ASSERT_EQ(app.GetCaption(seite, wahl, false), "Bube");
             ASSERT_EQ(w.ChildCount, 3);
-            ASSERT_TRUE(zeigeAuf(app, seite, w.child(3))) << "the pointer never rested on the chooser's text";
+            ASSERT_TRUE(xeingabe::zeigeAuf(app, seite, w.child(3), true))
+                << "the pointer never rested on the chooser's text";
 
             struct Rast {
                 int rasten, zeile;

@@ -27,21 +27,6 @@ namespace {
 // Far more frames than any step takes, even under a software renderer.
 constexpr int kFrames = 3000;
 
-// The pointer onto element `e` of dialog `d` until a frame has seen it there.
-bool zeigeAuf(glapp::Tglapp& app, int d, int e) {
-    int l = 0, t = 0, w = 0, h = 0;
-    window::getBounds(l, t, w, h);
-    const pvlhost::Point p = programm_gl::mitte(app, d, e);
-    return xeingabe::zeigen(l + p.x, t + p.y) &&
-           programm_gl::laufenBis(
-               app, [&] { return app.dlg(d).el(e).MouseState == 1; }, kFrames);
-}
-
-// A click on element `e` of dialog `d`, pressed and released where a frame saw the pointer.
-bool klicken(glapp::Tglapp& app, int d, int e) {
-    return zeigeAuf(app, d, e) && xeingabe::maustaste(true) && xeingabe::maustaste(false);
-}
-
 // A key pressed and released, with `halten` held down around it; true once a frame has taken it
 // (the library notes every key code it is given).
 bool tippen(glapp::Tglapp& app, const char* name, int code, const char* halten = nullptr) {
@@ -88,11 +73,11 @@ TEST(SpeichernTippen, CtrlABackspaceAndANewNameSaveUnderTheNameShown) {
                 << "the deal never reached the human's question";
 
             // In a game the window's close icon opens the game menu; "Speichern" is on it.
-            ASSERT_TRUE(klicken(app, app.TopPanel, schliessKreuz(app)));
+            ASSERT_TRUE(xeingabe::klicken(app, app.TopPanel, schliessKreuz(app)));
             ASSERT_TRUE(programm_gl::laufenBis(
                 app, [&] { return app.CurrentDialog == d.spielmenue; }, kFrames))
                 << "the close icon opened no game menu";
-            ASSERT_TRUE(klicken(app, d.spielmenue, d.smSpeichern));
+            ASSERT_TRUE(xeingabe::klicken(app, d.spielmenue, d.smSpeichern));
             // Until the game menu has faded out under it, so the picture shows the dialog alone.
             ASSERT_TRUE(programm_gl::laufenBis(
                 app,
@@ -105,7 +90,7 @@ TEST(SpeichernTippen, CtrlABackspaceAndANewNameSaveUnderTheNameShown) {
             const int s = d.speichern, feld = d.speichernName;
             ASSERT_EQ(app.GetCaption(s, feld, false), "Spiel");
 
-            ASSERT_TRUE(klicken(app, s, feld));
+            ASSERT_TRUE(xeingabe::klicken(app, s, feld));
             ASSERT_TRUE(programm_gl::laufenBis(
                 app, [&] { return app.dlg(s).el(feld).Active != 0; }, kFrames))
                 << "the click did not reach the name field";
@@ -148,7 +133,7 @@ TEST(SpeichernTippen, CtrlABackspaceAndANewNameSaveUnderTheNameShown) {
                     schritt = 2;
                 }
             };
-            const bool bestaetigt = klicken(app, s, d.speichernOk) &&
+            const bool bestaetigt = xeingabe::klicken(app, s, d.speichernOk) &&
                                     programm_gl::laufenBis(
                                         app, [&] { return schritt == 2 && !app.InMsgBox; }, kFrames);
             app.Hooks.paintDialogs = malen;
