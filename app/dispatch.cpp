@@ -95,19 +95,9 @@ bool endetAuf(const std::string& s, const char* code) {
     return s.size() >= c.size() && s.compare(s.size() - c.size(), c.size(), c) == 0;
 }
 
-void taste(Tglapp& a, int key) {
-    cg.ablauf.leerlauf = 0;
-    const dialoge::Ids& d = dialoge::ids();
-    if (key == vk::Escape) {
-        // The score sheet's one button is its only way on: back to the game menu, on to the next
-        // round, or out of the finished match.
-        if (a.CurrentDialog != 0 && a.CurrentDialog == d.spielliste && a.dlg(d.spielliste).Visible)
-            a.CreateClickEvent(d.spielliste, d.slWeiter);
-        else if (spielAktiv == 1)
-            a.FormMouseWheelDown(d.iconLayer, d.iconMenue, 56);
-        else if (a.CurrentDialog != 0 && a.CurrentDialog == d.kartenspiele)
-            a.closeme();
-    }
+// The key codes typed on the table: "FPS" shows the frame rate, "KWEDL" and "MUROZ" the
+// developer mode.
+void tastenCodes(Tglapp& a, int key) {
     if (tastenPuffer.size() > 32) tastenPuffer.erase(0, 1);
     tastenPuffer.push_back(static_cast<char>(key & 0xFF));
     if (endetAuf(tastenPuffer, "FPS")) {
@@ -131,10 +121,31 @@ void taste(Tglapp& a, int key) {
         envParam.animationsStufe = envParam.anzeigeStufe = 6;
         ton::guiTon(2);
     }
+}
+
+void taste(Tglapp& a, int key) {
+    cg.ablauf.leerlauf = 0;
+    const dialoge::Ids& d = dialoge::ids();
+    if (key == vk::Escape) {
+        // The score sheet's one button is its only way on: back to the game menu, on to the next
+        // round, or out of the finished match.
+        if (a.CurrentDialog != 0 && a.CurrentDialog == d.spielliste && a.dlg(d.spielliste).Visible)
+            a.CreateClickEvent(d.spielliste, d.slWeiter);
+        else if (spielAktiv == 1)
+            a.FormMouseWheelDown(d.iconLayer, d.iconMenue, 56);
+        else if (a.CurrentDialog != 0 && a.CurrentDialog == d.kartenspiele)
+            a.closeme();
+    }
+    // A key typed into a field is its text: no code counts it and no developer key acts on it.
+    const bool imFeld = a.typingField() != 0;
+    if (imFeld)
+        tastenPuffer.clear();
+    else
+        tastenCodes(a, key);
     if (key == vk::F1 && a.validElement(d.iconLayer, d.iconHilfe) &&
         a.dlg(d.iconLayer).el(d.iconHilfe).Visible)
         dialoge::showinnerhelp(a);
-    if (!a.DevMode) return;
+    if (!a.DevMode || imFeld) return;
     if (key >= vk::Numpad0 && key <= vk::Numpad9 && entwicklerVersatz(key - vk::Numpad0)) return;
     if (key == vk::OemPlus && cg.spielId <= 12) {
         // Developer restart of the running game.

@@ -275,6 +275,9 @@ public:
     void KeyUp(int key);
     void MessageKeyDown(int key, bool shift);
     void FormKeyDown(int key, bool shift, bool ctrl = false);
+    // The text field of `DialogList.KeyDialog` that typed keys go to, 0 when they go to the
+    // table: the field pressed last in that dialog, while the dialog is shown.
+    int typingField() const;
     void CreateMouseOverEvent(int d, int e);
     void CreateMouseOutEvent(int d, int e);
     void CreateMouseDownEvent(int d, int e);
@@ -436,7 +439,7 @@ public:
     float RotAngle[3] = {};  // RotAngle[i - 1] for the angles 1..3
     int32_t RotSpeed[3] = {};
     int32_t DebugRotation = 0;
-    std::string TypedKeys;  // the last three key characters
+    std::string TypedKeys;  // the last three keys typed outside a text field
     // The text field that keys went into last and the other end of its selection; the cursor
     // (`SelIndex`) is the end that moves. The record has no room for it, and only one field
     // takes keys at a time.
@@ -493,6 +496,9 @@ private:
     std::vector<MsgLevel*> msgStack_;
     // What the open box of msgboxThen runs when answered; empty while none is open.
     std::function<void()> msgThen_;
+    // The developer keys of the form's key handler: Shift with a digit or letter flips a drawing
+    // switch, Space freezes the picture; only in developer mode.
+    void developerKey(int key, bool shift);
     void msgLayout(std::string_view txt, std::string_view title, int kind, std::string_view buttonLabel,
                    int xmode);
     void msgShow(bool overlay);

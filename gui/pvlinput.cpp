@@ -625,10 +625,39 @@ void TPVLApplication::MessageKeyDown(int key, bool) {
     kbcActivateNext(back ? kbcUp : kbcTab);
 }
 
+int TPVLApplication::typingField() const {
+    const int kd = DialogList.KeyDialog;
+    if (!validDialog(kd)) return 0;
+    const TPVLDialog& g = DialogList.Dialogs[kd];
+    return g.Visible && validElement(kd, g.Pressed) && g.el(g.Pressed).Kind == ekEdit ? g.Pressed : 0;
+}
+
 void TPVLApplication::FormKeyDown(int key, bool shift, bool ctrl) {
-    TypedKeys.push_back(static_cast<char>(key & 0xFF));
-    if (TypedKeys.size() > 3) TypedKeys.erase(0, TypedKeys.size() - 3);  // only the last three matter
-    if (text::upper(TypedKeys) == "FPS") Options.ShowFps = Options.ShowFps ? 0 : 1;
+    const int field = typingField();
+    if (field != 0) {
+        // What goes into a field is text: "fps" in a name is no key code, nor is a capital a
+        // developer switch; a code is typed in one run outside the fields.
+        TypedKeys.clear();
+    } else {
+        TypedKeys.push_back(static_cast<char>(key & 0xFF));
+        if (TypedKeys.size() > 3) TypedKeys.erase(0, TypedKeys.size() - 3);  // only the last three matter
+        if (text::upper(TypedKeys) == "FPS") Options.ShowFps = Options.ShowFps ? 0 : 1;
+        developerKey(key, shift);
+    }
+    if (validElement(TopPanel, FpsLabel)) SetVisible(TopPanel, FpsLabel, Options.ShowFps != 0);
+    if (field == 0) return;
+    int ch = key & 0xFF;
+    // The number pad's codes are those of lower-case letters: map them before lower-casing.
+    if (ch >= vk::Numpad0 && ch <= vk::Numpad9)
+        ch = '0' + ch - vk::Numpad0;
+    else if (ch >= 106 && ch <= 111)
+        ch = -1;  // its operators type nothing
+    else if (!shift && ch >= 'A' && ch <= 'Z')
+        ch += 32;
+    CreateKeyDownEvent(DialogList.KeyDialog, field, ch, shift, ctrl);
+}
+
+void TPVLApplication::developerKey(int key, bool shift) {
     auto flag = [&](int f) -> uint8_t& { return f == 1 ? Options.ShowFps : Options.RenderFlags[f - 2]; };
     auto toggle = [&](int f) { flag(f) = flag(f) ? 0 : 1; };
     if (DevMode && shift) {
@@ -669,19 +698,6 @@ void TPVLApplication::FormKeyDown(int key, bool shift, bool ctrl) {
         }
     }
     if (DevMode && key == vk::Space) Freeze = Freeze ? 0 : 1;
-    if (validElement(TopPanel, FpsLabel)) SetVisible(TopPanel, FpsLabel, Options.ShowFps != 0);
-    const int kd = DialogList.KeyDialog;
-    if (validDialog(kd) && validElement(kd, dlg(kd).Pressed)) {
-        int ch = key & 0xFF;
-        // The number pad's codes are those of lower-case letters: map them before lower-casing.
-        if (ch >= vk::Numpad0 && ch <= vk::Numpad9)
-            ch = '0' + ch - vk::Numpad0;
-        else if (ch >= 106 && ch <= 111)
-            ch = -1;  // its operators type nothing
-        else if (!shift && ch >= 'A' && ch <= 'Z')
-            ch += 32;
-        CreateKeyDownEvent(kd, dlg(kd).Pressed, ch, shift, ctrl);
-    }
 }
 
 namespace {

@@ -409,6 +409,55 @@ TEST_F(Form, AccessCodes) {
     EXPECT_NE(app->Options.RenderFlags[10 - 2], 0) << "the computer does not play the human's seat";
 }
 
+TEST_F(Form, CodesAndDeveloperKeysTypedIntoAFieldAreText) {
+    const dialoge::Ids& d = dialoge::ids();
+    auto schreiben = [&](const std::string& s) {
+        for (char c : s) app->KeyDown(static_cast<unsigned char>(c), false);
+    };
+    struct Fall {
+        const char* name;
+        int dialog, feld;
+    };
+    const Fall faelle[] = {{"Speichern", d.speichern, d.speichernName},
+                           {"Skat's rule page", d.regeln[spiele::kSkat], d.nameFeld[spiele::kSkat]},
+                           {"Hilfe", d.hilfe, d.hilfeSuche}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        app->CallDialog(f.dialog);
+        app->SetCaption(f.dialog, f.feld, "");
+        app->CreateMouseDownEvent(f.dialog, f.feld);
+        schreiben("KWEDLFPS");
+        EXPECT_EQ(app->DevMode, 0);
+        EXPECT_FALSE(glapp::fpsAnzeige);
+        EXPECT_EQ(app->GetCaption(f.dialog, f.feld, false), "kwedlfps");
+        app->HideDialog(f.dialog);
+    }
+    // In developer mode the number pad types digits and moves no seat; the plus key (which the
+    // name field does not take) restarts nothing.
+    app->CallDialog(d.speichern);
+    app->SetCaption(d.speichern, d.speichernName, "");
+    app->CreateMouseDownEvent(d.speichern, d.speichernName);
+    app->DevMode = 1;
+    cg.spielId = spiele::kSkat;
+    glu::anzSitze = 3;
+    const int32_t tempo = envParam.kartenSpeed;
+    app->KeyDown(vk::Numpad9, false);
+    app->KeyDown(vk::OemPlus, false);
+    schreiben("MUROZ");
+    EXPECT_EQ(glapp::schale.varz, 50);
+    EXPECT_EQ(glapp::spielAktiv, 0);
+    EXPECT_EQ(envParam.kartenSpeed, tempo);
+    EXPECT_EQ(app->GetCaption(d.speichern, d.speichernName, false), "9muroz");
+    // Outside the field the same keys are codes again.
+    app->HideDialog(d.speichern);
+    app->DevMode = 0;
+    schreiben("FPSKWEDL");
+    EXPECT_TRUE(glapp::fpsAnzeige);
+    EXPECT_EQ(app->DevMode, 1);
+    glapp::fpsAnzeige = false;
+    glapp::schale = tischhooks::Schale{};
+}
+
 TEST_F(Form, DeveloperNumberPadMovesTheSeatsLayout) {
     cg.spielId = spiele::kSkat;
     glu::anzSitze = 3;

@@ -528,6 +528,52 @@ TEST_F(Typing, TypedKeysKeepsTheLastThreeAndFpsToggles) {
     EXPECT_EQ(app->Options.ShowFps, 0);
 }
 
+TEST_F(Typing, KeysTypedIntoAFieldAreItsTextAndNoKeyCode) {
+    // In developer mode, where Shift with a digit or letter flips a drawing switch and Space
+    // freezes the picture: in a field all of them are only text.
+    int d = top();
+    int f = app->CreateCustomObject(ekEdit, 10, 10, "", 200, 0, 0.0f, 1.0f);
+    int b = app->CreateObject(ekButton, 10, 100, "!B");
+    app->DevMode = 1;
+    app->CreateMouseDownEvent(d, f);
+    for (int k : {int{'X'}, int{'F'}, int{'P'}, int{'S'}, vk::Space}) app->KeyDown(k, false);
+    for (int k : {'1', '3', '9', 'Q', 'W', 'S', 'D'}) app->KeyDown(k, true);
+    EXPECT_EQ(app->GetCaption(d, f, false), "xfps !#)QWSD");
+    EXPECT_EQ(app->Options.ShowFps, 0);
+    EXPECT_FALSE(el(app->TopPanel, app->FpsLabel).Visible);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(app->Options.RenderFlags[i], 0) << "flag " << i + 2;
+    EXPECT_EQ(app->DebugRotation, 0);
+    EXPECT_EQ(app->Freeze, 0);
+
+    // A code begun in the field does not end outside it; typed outside in one run, it counts.
+    app->KeyDown('F', false);
+    app->KeyDown('P', false);
+    app->CreateMouseDownEvent(d, b);
+    app->KeyDown('S', false);
+    EXPECT_EQ(app->Options.ShowFps, 0);
+    for (int k : {'F', 'P', 'S'}) app->KeyDown(k, false);
+    EXPECT_EQ(app->Options.ShowFps, 1);
+    app->KeyDown(vk::Space, false);
+    EXPECT_EQ(app->Freeze, 1);
+    app->KeyDown('3', true);
+    EXPECT_EQ(app->Options.RenderFlags[3 - 2], 1);
+    EXPECT_EQ(app->Options.RenderFlags[2 - 2], 1);
+    EXPECT_EQ(app->GetCaption(d, f, false), "xfps !#)QWSDfp");
+}
+
+TEST_F(Typing, AFieldOfAHiddenDialogTakesNoKeys) {
+    int d = top();
+    int f = app->CreateCustomObject(ekEdit, 10, 10, "", 200, 0, 0.0f, 1.0f);
+    app->CreateMouseDownEvent(d, f);
+    app->KeyDown('A', false);
+    ASSERT_EQ(app->typingField(), f);
+    app->InvsbDialog(d);
+    EXPECT_EQ(app->typingField(), 0);
+    for (int k : {'F', 'P', 'S'}) app->KeyDown(k, false);
+    EXPECT_EQ(app->GetCaption(d, f, false), "a");
+    EXPECT_EQ(app->Options.ShowFps, 1);
+}
+
 TEST_F(Input, RotationWrapsBothWaysAndNeedsARate) {
     struct Case {
         float fps, start;
