@@ -410,7 +410,9 @@ void highscoreReset(TCG& g, bool nurAktuell) {
     pvl::TPVLApplication* app = central::dienste.app;
     const int id = g.spielId;
     const std::string name = id < 13 ? central::spielNamen.anzeige[id] : text::fromInt(id);
-    if (nurAktuell && app && app->msgbox(resetFrage(name), "Achtung", 4, "", 0, false) != 6) return;
+    const int frage = pvl::mbYesNo | pvl::mbDefaultNo;
+    if (nurAktuell && app && app->msgbox(resetFrage(name), "Achtung", frage, "", 0, false) != pvl::idYes)
+        return;
     const int stufe =
         nurAktuell && id == kPoker ? pokerStufe(g.poker.potLimit != 0, g.poker.splitLimit != 0) : 0;
     zuruecksetzen(g.highscore, nurAktuell ? id : -1, stufe);

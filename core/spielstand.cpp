@@ -63,7 +63,9 @@ pvl::TPVLDialog* ipanel() {
 }
 int frage(const std::string& text, const std::string& caption) {
     if (anbindung.frage) return anbindung.frage(text, caption);
-    if (central::dienste.app) return central::dienste.app->msgbox(text, caption, 4, "", 0, false);
+    // The only question of a save is whether to overwrite one: "Nein" is the answer Enter gives.
+    if (central::dienste.app)
+        return central::dienste.app->msgbox(text, caption, pvl::mbYesNo | pvl::mbDefaultNo, "", 0, false);
     return 6;  // nobody to ask: a save the player asked for goes ahead
 }
 void info(const std::string& text, const std::string& caption) {

@@ -358,6 +358,8 @@ void TPVLApplication::msgShow(bool overlay) {
 
 int TPVLApplication::msgbox(std::string_view txt, std::string_view title, int kind,
                             std::string_view buttonLabel, int xmode, bool overlay) {
+    const bool defaultNo = (kind & mbDefaultNo) != 0;
+    kind &= ~mbDefaultNo;
     if (!validDialog(MsgDialog) || !validElement(MsgDialog, MsgButtons[1]) ||
         !validElement(MsgDialog, MsgText)) {
         // Before start-up there is no box to show: the text is only recorded.
@@ -388,6 +390,10 @@ int TPVLApplication::msgbox(std::string_view txt, std::string_view title, int ki
 
     msgLayout(txt, title, kind, buttonLabel, xmode);
     msgShow(overlay);
+    if (defaultNo && kind == mbYesNo && KbdFocusOn && KbdFocusDialog == MsgDialog) {
+        KbdFocusElement = MsgButtons[1];
+        dlg(MsgDialog).Focused = i16(MsgButtons[1]);
+    }
 
     MsgLevel level;
     level.answer = MsgAnswer;

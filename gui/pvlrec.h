@@ -76,6 +76,9 @@ namespace vk = ::vk;
 
 // Message box answers.
 constexpr int idOk = 1, idYes = 6, idNo = 7;
+// The yes/no kind of a message box; with mbDefaultNo added it opens with "Nein" focused, for a
+// question whose yes destroys what is stored or played: an Enter meant to close a box keeps it.
+constexpr int mbYesNo = 4, mbDefaultNo = 0x100;
 
 #pragma pack(push, 1)
 

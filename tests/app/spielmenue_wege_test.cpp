@@ -3,6 +3,8 @@
 // box, the save dialog's name field, and a game ended with its question still open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/gtool.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
+#include "platform/fileio.h"
 #include "platform/text.h"
 #include "platform/vk.h"
 #include "programm_fixture.h"
@@ -159,6 +162,66 @@ TEST_F(Wege, LoeschenKeepsTheShownListAndClearsItOnlyOnYes) {
         EXPECT_EQ(app->GetCaption(d().highscore, d().hsTitel, false), "!Standard")
             << "the dialog went back to another list";
         EXPECT_EQ(cg.highscore.at(spiele::kBlackJack, 2, 1).punkte, f.punkte);
+    }
+}
+
+TEST_F(Wege, AQuestionWhoseYesDestroysOpensOnNoAndEnterKeepsAll) {
+    // Mau Mau's first high-score list holds one result, and a save "alt" exists.
+    const auto erster = [] { return cg.highscore.at(spiele::kMauMau, 1, 1).punkte; };
+    cg.highscore.at(spiele::kMauMau, 1, 1).punkte = 4711;
+    std::filesystem::path alt;
+    const auto altBleibt = [&] {
+        std::string inhalt;
+        return fileio::readAll(alt, inhalt) && inhalt == "alter Stand";
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> fragen;  // the player's clicks up to the question
+        std::function<bool()> bleibt;  // what the question would destroy is still there
+    };
+    const Fall faelle[] = {
+        {"Highscore, Löschen",
+         [&] {
+             klick(d().kartenspiele, d().spielKnoepfe[spiele::kMauMau]);
+             klick(d().gameMenue, d().gmHighscore);
+             klick(d().highscore, d().hsLoeschen);
+         },
+         [&] { return erster() == 4711; }},
+        {"Speichern over a save",
+         [&] {
+             klick(d().highscore, 2);
+             klick(d().gameMenue, d().gmNeu);
+             klick(d().regeln[spiele::kMauMau], 2);
+             alt = spielstand::spielDatei(dir / "save", "alt", spielstand::spielCode(cg));
+             std::filesystem::create_directories(alt.parent_path());
+             ASSERT_TRUE(fileio::writeAll(alt, std::string("alter Stand")));
+             klick(d().iconLayer, d().iconMenue);
+             klick(d().spielmenue, d().smSpeichern);
+             app->SetCaption(d().speichern, d().speichernName, "alt");
+             klick(d().speichern, d().speichernOk);
+         },
+         altBleibt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string frage;
+        int fokus = 0;
+        host.post([&] {
+            frage = app->GetCaption(app->MsgDialog, app->MsgText, false);
+            if (app->KbdFocusOn && app->KbdFocusDialog == app->MsgDialog) fokus = app->KbdFocusElement;
+            app->KeyDown(vk::Return);
+            app->KeyUp(vk::Return);
+        });
+        // A yes would say what it did in a box of its own.
+        host.post([&] {
+            if (app->InMsgBox && app->isVisible(app->MsgDialog, app->MsgButtons[2]))
+                klick(app->MsgDialog, app->MsgButtons[2]);
+        });
+        f.fragen();
+        EXPECT_NE(frage.find("?"), std::string::npos) << frage;
+        EXPECT_EQ(fokus, app->MsgButtons[1]) << "the question did not open on \"Nein\"";
+        EXPECT_FALSE(app->InMsgBox);
+        EXPECT_TRUE(f.bleibt());
     }
 }
 
