@@ -284,19 +284,10 @@ int regelSpiel(int dialog) {
 
 void pokerVariante(glapp::Tglapp& a, int variante) {
     const Ids& d = ids();
-    central::SpielNamen& n = central::spielNamen;
     ::cg.poker.splitLimit = variante == 1 ? 1 : 0;
     ::cg.poker.potLimit = variante == 2 ? 1 : 0;
-    const char* zeile[3] = {"No Limit Poker", "nlp", "nlpoker"};
-    if (variante == 1) {
-        zeile[0] = "Split Limit Poker", zeile[1] = "slp", zeile[2] = "slpoker";
-    } else if (variante == 2) {
-        zeile[0] = "Pot Limit Poker", zeile[1] = "plp", zeile[2] = "plpoker";
-    }
-    n.anzeige[8] = zeile[0];
-    n.code[8] = zeile[1];
-    n.ordner[8] = zeile[2];
-    if (a.validElement(d.regeln[8], 1)) a.SetCaption(d.regeln[8], 1, n.anzeige[8]);
+    central::pokerNamenEintragen(::cg);
+    if (a.validElement(d.regeln[8], 1)) a.SetCaption(d.regeln[8], 1, central::spielNamen.anzeige[8]);
 }
 
 void spielWaehlen(glapp::Tglapp& a, int spiel, int element) {

@@ -155,6 +155,27 @@ void pokerNamenEintragen(const TCG& cg) {
     spielNamen.ordner[spiele::kPoker] = f.ordner;
 }
 
+namespace {
+
+// Entry 7 or 9 by the record's variant flag when `spiel` is Schnapsen or Black Jack:
+// Sechsundsechzig's or Schnapsen's, 17 und 4's or Black Jack's; hints, rules and saves follow it.
+void variantenNamenEintragen(const TCG& cg, int spiel) {
+    if (spiel == spiele::kSchnapsen) {
+        if (cg.schnapsen.sechsundsechzig)
+            namenKopieren(spiele::kSchnapsen, spiele::kSechsundsechzig);
+        else
+            namenZurueck(spiele::kSchnapsen);
+    }
+    if (spiel == spiele::kBlackJack) {
+        if (cg.blackjack.siebzehnUndVier)
+            namenKopieren(spiele::kBlackJack, spiele::kSiebzehnUndVier);
+        else
+            namenZurueck(spiele::kBlackJack);
+    }
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // The action entry
 
@@ -307,16 +328,9 @@ bool neuesSpiel(TCG& cg, int id, int weiter) {
     // A result box still up belongs to the game this one replaces.
     if (dienste.app) dienste.app->msgboxDrop();
     // The variant flag follows the game chosen, so Schnapsen after Sechsundsechzig is Schnapsen.
-    auto varianteSetzen = [&](int spiel, int variante, uint8_t& flag) {
-        if (basis != spiel) return;
-        flag = id == variante ? 1 : 0;
-        if (flag)
-            namenKopieren(spiel, variante);
-        else
-            namenZurueck(spiel);
-    };
-    varianteSetzen(spiele::kSchnapsen, spiele::kSechsundsechzig, cg.schnapsen.sechsundsechzig);
-    varianteSetzen(spiele::kBlackJack, spiele::kSiebzehnUndVier, cg.blackjack.siebzehnUndVier);
+    if (basis == spiele::kSchnapsen) cg.schnapsen.sechsundsechzig = id == spiele::kSechsundsechzig ? 1 : 0;
+    if (basis == spiele::kBlackJack) cg.blackjack.siebzehnUndVier = id == spiele::kSiebzehnUndVier ? 1 : 0;
+    variantenNamenEintragen(cg, basis);
     if (weiter == 0) statunit::leeren();
 
     int n = dienste.spielerAnzahl ? dienste.spielerAnzahl() : cg.ablauf.anzSpieler;
@@ -421,6 +435,10 @@ void neuesSpielAllgemein(TCG& cg) {
 }
 
 void tischWiederherstellen(TCG& cg) {
+    // The names come first: the hints are read from the folder they give, and the game played
+    // before the load may have left its variant's or its poker form's there.
+    variantenNamenEintragen(cg, cg.spielId);
+    if (cg.spielId == spiele::kPoker) pokerNamenEintragen(cg);
     if (dienste.hinweiseLaden) dienste.hinweiseLaden(true);
     if (dienste.setuptablelayout) dienste.setuptablelayout(0);
     const int n = spielerAnzahl(cg);
@@ -430,9 +448,6 @@ void tischWiederherstellen(TCG& cg) {
     if (dienste.setksize) dienste.setksize();
     // A game loaded from the menu runs at its own pace, not at the one of the game before it.
     if (dienste.tempoSetzen) dienste.tempoSetzen();
-    if (cg.spielId == spiele::kSchnapsen && cg.schnapsen.sechsundsechzig) namenKopieren(7, 10);
-    if (cg.spielId == spiele::kBlackJack && cg.blackjack.siebzehnUndVier) namenKopieren(9, 11);
-    if (cg.spielId == spiele::kPoker) pokerNamenEintragen(cg);
 }
 
 bool nachLaden(TCG& cg) {

@@ -15,6 +15,7 @@
 #include "core/gtool.h"
 #include "core/seams.h"
 #include "core/spiele.h"
+#include "core/spielstand.h"
 #include "gui/pvl.h"
 #include "platform/msgsink.h"
 #include "platform/rnd.h"
@@ -530,6 +531,81 @@ TEST_F(Central, RestoreNamesTheVariantAndPokerForm) {
         central::tischWiederherstellen(cg);
         EXPECT_EQ(central::spielNamen.anzeige[c.eintrag], c.anzeige);
         EXPECT_EQ(central::spielNamen.code[c.eintrag], c.code);
+    }
+}
+
+// A loaded game reads its hints, rules and caption from its own entries and saves under its own
+// code, whatever the game before it left in the entries that variants share: Sechsundsechzig's
+// over Schnapsen's, 17 und 4's over Black Jack's, another poker form's.
+TEST_F(Central, LoadedGameTakesItsOwnNamesBeforeItsHintsWhateverRanBefore) {
+    static std::string hinweise;  // the folder the hints were read from
+    central::dienste.hinweiseLaden = [](bool) { hinweise = central::spielNamen.ordner[cg.spielId]; };
+    spiele::Eintrag e = fakeSpiel(false);
+    // every game's restore begins with the core's
+    e.spielLaden = [] { central::tischWiederherstellen(cg); };
+    for (int id = 0; id < spiele::kAnzahl; ++id)
+        if (spiele::basisId(id) == id) {
+            ASSERT_TRUE(spiele::anmelden(id, e));
+        }
+
+    // A game as the menu starts it: its id, and for Poker its form (0 no, 1 pot, 2 split limit).
+    struct Spiel {
+        int id, form;
+    };
+    struct Case {
+        Spiel vorher, geladen;
+        const char* ordner;
+        std::string anzeige;
+        const char* code;
+    };
+    const Case cases[] = {
+        {{10, 0}, {7, 0}, "schnapsen", "Schnapsen", "snp"},
+        {{7, 0}, {10, 0}, "66", "Sechsundsechzig", "66_"},
+        {{11, 0}, {9, 0}, "blackjack", "Black Jack", "bjk"},
+        {{9, 0}, {11, 0}, "17und4", "17 und 4", "174"},
+        {{10, 0}, {11, 0}, "17und4", "17 und 4", "174"},
+        {{8, 0}, {8, 1}, "plpoker", "Pot Limit Poker", "plp"},
+        {{8, 1}, {8, 2}, "slpoker", "Split Limit Poker", "slp"},
+        {{8, 2}, {8, 0}, "nlpoker", "No Limit Poker", "nlp"},
+        {{6, 0}, {5, 0}, "doppelkopf", "Doppelkopf", "dok"},
+        {{5, 0}, {6, 0}, "schafkopf", "Schafkopf", "shk"},
+        {{0, 0}, {2, 0}, "schwimmen", "Schwimmen", "swi"},
+        {{2, 0}, {0, 0}, "maumau", "Mau Mau", "mau"},
+        {{3, 0}, {4, 0}, "canasta", "Canasta", "can"},
+        {{4, 0}, {3, 0}, "romme", text::w("Rommé"), "rom"},
+        {{1, 0}, {12, 0}, "jass", "Jass", "jas"},
+        {{12, 0}, {1, 0}, "skat", "Skat", "ska"},
+    };
+    auto form = [](int f) {
+        cg.poker.potLimit = f == 1 ? 1 : 0;
+        cg.poker.splitLimit = f == 2 ? 1 : 0;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.vorher.id << "/" << c.vorher.form << " then " << c.code);
+        central::spielNamenZuruecksetzen();
+        std::memset(static_cast<void*>(&cg), 0, sizeof(TCG));
+        // the game before, as the menu chose it and started it
+        form(c.vorher.form);
+        if (c.vorher.id == spiele::kPoker) central::pokerNamenEintragen(cg);
+        ASSERT_TRUE(central::neuesSpiel(cg, c.vorher.id, 0));
+
+        // the record of the save, read over it
+        std::memset(static_cast<void*>(&cg), 0, sizeof(TCG));
+        const int basis = spiele::basisId(c.geladen.id);
+        cg.spielId = static_cast<uint8_t>(basis);
+        cg.spielIdMenue = static_cast<uint8_t>(c.geladen.id);
+        cg.schnapsen.sechsundsechzig = c.geladen.id == spiele::kSechsundsechzig ? 1 : 0;
+        cg.blackjack.siebzehnUndVier = c.geladen.id == spiele::kSiebzehnUndVier ? 1 : 0;
+        form(c.geladen.form);
+        cg.ablauf.anzSpieler = 2;
+        hinweise.clear();
+        ASSERT_TRUE(central::nachLaden(cg));
+
+        EXPECT_EQ(hinweise, c.ordner) << "hints";
+        // the help dialog's rules and the game menu's caption go by the id the game was started as
+        EXPECT_EQ(central::spielNamen.ordner[c.geladen.id], c.ordner) << "rules";
+        EXPECT_EQ(central::spielNamen.anzeige[c.geladen.id], c.anzeige);
+        EXPECT_EQ(spielstand::spielCode(cg), c.code);
     }
 }
 

@@ -198,6 +198,35 @@ inline void imSpiel(int spiel, const std::function<void(glapp::Tglapp&)>& schrit
     EXPECT_TRUE(gespielt);
 }
 
+// The first button the message box shows, clicked; false when it shows none.
+inline bool boxKnopfKlicken(glapp::Tglapp& app) {
+    for (int i = 0; i < 3; ++i)
+        if (app.isVisible(app.MsgDialog, app.MsgButtons[i])) {
+            app.CreateClickEvent(app.MsgDialog, app.MsgButtons[i]);
+            return true;
+        }
+    return false;
+}
+
+// While it lives, a message box (a save's confirmation, the high-score congratulation) is
+// answered as the player would, in the frame that paints it.
+class BoxenBeantworten {
+public:
+    explicit BoxenBeantworten(glapp::Tglapp& a) : app_(a), malen_(a.Hooks.paintDialogs) {
+        app_.Hooks.paintDialogs = [this] {
+            malen_();
+            if (app_.InMsgBox) boxKnopfKlicken(app_);
+        };
+    }
+    ~BoxenBeantworten() { app_.Hooks.paintDialogs = malen_; }
+    BoxenBeantworten(const BoxenBeantworten&) = delete;
+    BoxenBeantworten& operator=(const BoxenBeantworten&) = delete;
+
+private:
+    glapp::Tglapp& app_;
+    std::function<void()> malen_;
+};
+
 // Picks the save `name` in the load dialog the player has opened and loads it with "OK"; false
 // when the list does not hold it.
 inline bool spielstandLaden(glapp::Tglapp& app, const std::string& name) {

@@ -51,29 +51,11 @@ std::vector<std::string> uebrig(glapp::Tglapp& app, bool menue) {
     return r;
 }
 
-// A box the step opens (the high-score congratulation) is answered as the player would, in the
-// frame after it shows.
-struct BoxenBeantworten {
-    glapp::Tglapp& app;
-    std::function<void()> malen;
-    explicit BoxenBeantworten(glapp::Tglapp& a) : app(a), malen(a.Hooks.paintDialogs) {
-        app.Hooks.paintDialogs = [this] {
-            malen();
-            if (!app.InMsgBox) return;
-            for (int i = 0; i < 3; ++i)
-                if (app.isVisible(app.MsgDialog, app.MsgButtons[i])) {
-                    app.CreateClickEvent(app.MsgDialog, app.MsgButtons[i]);
-                    return;
-                }
-        };
-    }
-    ~BoxenBeantworten() { app.Hooks.paintDialogs = malen; }
-};
-
 TEST(SpielVerlassen, NothingOfTheGameLeftStaysOverTheMenuOrTheGameLoaded) {
     programm_gl::imSpiel(spiele::kSkat, [](glapp::Tglapp& app) {
         const dialoge::Ids& d = dialoge::ids();
-        const BoxenBeantworten boxen(app);
+        // a box the step opens (the high-score congratulation) is answered in the frame after it shows
+        const programm_gl::BoxenBeantworten boxen(app);
         // The game as it was just after the deal: the save the last case loads.
         ASSERT_TRUE(spielstand::spielSpeichern(::cg, app.AppDir / "save", "vorher", true));
         struct Weg {

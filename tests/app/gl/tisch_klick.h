@@ -116,11 +116,7 @@ inline bool dealEnde(glapp::Tglapp& app) {
 // The player's "Weiter" on the result box, else on the score sheet.
 inline void dealWeiter(glapp::Tglapp& app) {
     if (sichtbar(app, app.MsgDialog)) {
-        for (int i = 0; i < 3; ++i)
-            if (app.isVisible(app.MsgDialog, app.MsgButtons[i])) {
-                app.CreateClickEvent(app.MsgDialog, app.MsgButtons[i]);
-                return;
-            }
+        programm_gl::boxKnopfKlicken(app);
         return;
     }
     app.CreateClickEvent(dialoge::ids().spielliste, dialoge::ids().slWeiter);
