@@ -663,6 +663,10 @@ void newPokerGame(bool full) {
         PokerRemoveBrokeSeats(false);
         PokerTrace("pokraus" + std::to_string(PokerCountSeatsInGame()));
     }
+    // The last hand's pot was paid out: the panel would show it while the markers and the start
+    // chips move, until the blinds are posted.
+    pk().pot = 0;
+    if (panelTexte) panelTexte(PokerPotText(), PokerBetText());
 }
 
 }  // namespace holdem

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "core/panel.h"
 #include "core/spiele.h"
 #include "games/casino/chipanim.h"
+#include "games/casino/geldtext.h"
 #include "games/casino/holdem.h"
 #include "games/casino/pokerchips.h"
 #include "platform/vk.h"
@@ -344,6 +346,74 @@ TEST(NeuesSpiel, AChipGameStartsCleanWhereverTheLastWasLeft) {
                 verlassen(app);
                 if (testing::Test::HasFatalFailure()) return;
                 vorher = std::string(name(c.spiel)) + " left " + name(c.verlassen);
+            }
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+}
+
+// Frames from the start of a poker hand until a seat is first asked: the panel shows no pot but
+// the hand's own, nothing before the blinds are posted and the two blinds once they are. With
+// KS_SHOTS set to a folder the table is written there as chips first fly with the pot still empty.
+void potBisZurFrage(glapp::Tglapp& app, const std::string& bild) {
+    const dialoge::Ids& d = dialoge::ids();
+    std::set<std::string> fremd;
+    bool aufgenommen = false;
+    const bool gefragt = bisFrame(app, [&] {
+        if (!aufgenommen && chipsUnterwegs() && holdem::pk().pot == 0) {
+            aufgenommen = true;
+            programm_gl::bilder(app, "KS_SHOTS", bild);
+        }
+        const int32_t bb = holdem::pk().bigBlind;
+        const std::string t = app.GetCaption(d.pokerpanel, d.pokerPot, false);
+        if (t != "Pot: " + geldtext::formatMoney(0) && t != "Pot: " + geldtext::formatMoney(bb + bb / 2))
+            fremd.insert(t);
+        return ::cg.antwort.offen == 2;
+    });
+    ASSERT_TRUE(gefragt) << "no seat was ever asked: " << tisch_klick::zustand();
+    EXPECT_EQ(programm_gl::liste({fremd.begin(), fremd.end()}), "") << "shown before the first question";
+}
+
+TEST(NeuesSpiel, APokerHandShowsItsOwnPotFromItsStart) {
+    struct PotFall {
+        Spiel spiel;
+        bool naechsteHand;  // "Weiter" on the score sheet before the player leaves
+        Moment verlassen;
+    };
+    // Each game is started after the one before was left, with the pot of its last hand
+    // still in the poker record.
+    const PotFall faelle[] = {
+        {Spiel::NoLimit, true, Moment::Box},
+        {Spiel::PotLimit, false, Moment::Frage},
+        {Spiel::SplitLimit, true, Moment::Frage},
+        {Spiel::NoLimit, false, Moment::Frage},
+    };
+    std::string warum;
+    const bool lief = programm_gl::imHauptmenue(
+        [&](glapp::Tglapp& app) {
+            programm_gl::FesterZufall zufall(11);
+            for (const PotFall& c : faelle) {
+                SCOPED_TRACE(testing::Message() << name(c.spiel) << ", case " << &c - faelle);
+                starten(app, c.spiel);
+                if (testing::Test::HasFatalFailure()) return;
+                const std::string bild = "poker_pot_" + std::to_string(&c - faelle);
+                potBisZurFrage(app, bild);
+                if (testing::Test::HasFatalFailure()) return;
+                if (c.naechsteHand) {
+                    SCOPED_TRACE("the next hand");
+                    spielenBis(app, Moment::Ergebnis);
+                    if (testing::Test::HasFatalFailure()) return;
+                    ASSERT_NE(holdem::pk().pot, 0) << "the hand left no pot to show";
+                    taste(app, vk::Escape);
+                    ASSERT_EQ(glapp::spielAktiv, 1) << "the match was over after one hand";
+                    potBisZurFrage(app, bild + "_naechste_hand");
+                    if (testing::Test::HasFatalFailure()) return;
+                }
+                spielenBis(app, c.verlassen);
+                if (testing::Test::HasFatalFailure()) return;
+                verlassen(app);
+                if (testing::Test::HasFatalFailure()) return;
             }
         },
         warum);
