@@ -90,6 +90,24 @@ static_assert(offsetof(TStapelListe, anz) == 664);
 static_assert(offsetof(TStapelListe, id) == 668);
 static_assert(offsetof(TStapelListe, computer) == 672);
 
+// Where the cards of the trick on the table (stack 12, slots 1..4) lie, taken with every save: a
+// throw's spread and turn are drawn by chance, and a load would throw them anew. It lies in the
+// reserved bytes before the flow values, so saves of older programs hold zeros here (nothing
+// kept) and older programs pass it by.
+struct TWurf {
+    karte k;  // the card thrown there; a slot now holding another card is laid anew
+    float x, y, z;
+    float a1, a2, a3;
+    uint8_t face;
+    uint8_t frei[3];
+};
+static_assert(sizeof(TWurf) == 32);
+struct TWuerfe {
+    int32_t anz;  // cards kept, 0..4
+    TWurf w[4];
+};
+static_assert(sizeof(TWuerfe) == 132);
+
 // Common flow values at +0x4568. The card scale lies among them; it is also `cg.kartenSkala`.
 struct TAblauf {
     uint8_t tischModus;  // copy of the table mode byte, taken when saving, given back on load
@@ -1113,7 +1131,8 @@ struct TCG {
     uint8_t spielId;  // game id of the running game: 0..9 or 12 (10 and 11 run as 7 and 9)
     uint8_t frei1[3];
     TStapelListe stapelListen[21];  // per card holder 1..20; entry 0 unused
-    uint8_t reserviert1[0x4568 - 0x377C];
+    uint8_t reserviert1[0x4568 - 0x377C - sizeof(TWuerfe)];
+    TWuerfe wuerfe;  // +0x44E4
     union {
         TAblauf ablauf;
         struct {
@@ -1215,6 +1234,7 @@ static_assert(sizeof(TCG) == 287856);
 static_assert(offsetof(TCG, spielId) == 4);
 static_assert(offsetof(TCG, stapelListen) == 8);
 static_assert(offsetof(TCG, reserviert1) == 0x377C);
+static_assert(offsetof(TCG, wuerfe) == 0x44E4);
 static_assert(offsetof(TCG, ablauf) == 0x4568);
 static_assert(offsetof(TCG, kartenSkala) == 0x457C);
 static_assert(offsetof(TCG, spielliste) == 0x4584);

@@ -5,6 +5,8 @@
 
 #include "table/tspieler.h"
 
+struct TCG;
+
 namespace glu {
 
 // ---- stacks (ids 1..20 in spieler, their twins -1..-20 in spielerZwilling) ----
@@ -106,6 +108,12 @@ void fanposition(const TSpieler& s, int slot, TKartenSlot& out, float count);
 void LayoutCardPositions(int seat, int first, int count, int mode, uint8_t kind, int other);
 void openhandposition(int seat, Pos6& out);
 void throwposition(int seat, int turns, TKartenSlot& out);
+// Keeps in `g` where the cards of the trick on the table lie, for a save.
+void keepthrows(TCG& g);
+// After a load: lays the card in slot `slot` of the trick where the loaded record kept it; false
+// when the record keeps no place for the card lying there (a save of an older program), which
+// the game then throws anew.
+bool keptthrow(int slot);
 
 // ---- per-game table rules ----
 bool islegalcard(const TKartenSlot& s);

@@ -314,6 +314,38 @@ void throwposition(int seat, int turns, TKartenSlot& out) {
     if (g == 7 && hk().schnapsenWurf) hk().schnapsenWurf(seat, out);
 }
 
+void keepthrows(TCG& g) {
+    const TSpieler& stich = st(12);
+    TWuerfe& w = g.wuerfe;
+    w = TWuerfe{};
+    w.anz = num::clamp<int32_t>(stich.anz, 0, 4);
+    for (int i = 1; i <= w.anz; ++i) {
+        const TKartenSlot& k = stich.at(i);
+        w.w[i - 1] = TWurf{k.c, k.x, k.y, k.z, k.a1, k.a2, k.a3, k.face, {}};
+    }
+}
+
+bool keptthrow(int slot) {
+    const TWuerfe& w = cg.wuerfe;
+    TSpieler& stich = st(12);
+    if (slot < 1 || slot > stich.anz || w.anz < slot || w.anz > 4) return false;
+    const TWurf& k = w.w[slot - 1];
+    TKartenSlot& ziel = stich.at(slot);
+    if (k.k.t != ziel.c.t || k.k.f != ziel.c.f) return false;
+    // a damaged file may hold anything here: a place off the table is thrown anew
+    for (float v : {k.x, k.y, k.z, k.a1, k.a2, k.a3})
+        if (!std::isfinite(v) || std::fabs(v) > 100000.0f) return false;
+    ziel.x = k.x;
+    ziel.y = k.y;
+    ziel.z = k.z;
+    ziel.a1 = k.a1;
+    ziel.a2 = k.a2;
+    ziel.a3 = k.a3;
+    ziel.face = k.face;
+    ziel.draw1 = ziel.draw2 = 0;
+    return true;
+}
+
 void setuptablelayout(uint8_t full) {
     const int g = cg.spielId;
     if (g == 9) full = 0;

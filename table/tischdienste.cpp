@@ -21,6 +21,7 @@ void packenIn(TCG& g) {
         spielstand::stapelKompakt(g.stapelListen[h], s.anz, h, [&s](int i) { return s.at(i).c; });
         glu::stapelZuHand(s);
     }
+    glu::keepthrows(g);
 }
 
 void entpackenAus(const TCG& g, TSpieler* reihe) {

@@ -335,6 +335,7 @@ void tischLaden(const karte* stich, int stichAnz) {
     central::tischWiederherstellen(cg);
     cg.ablauf.anzSpieler = 4;
     for (int i = 1; i <= stichAnz && i <= anz(kStich); ++i) {
+        if (glu::keptthrow(i)) continue;
         const int seat = std::clamp<int>(stich[i - 1].nr, 1, 4);
         glu::throwposition(seat, 1, st(kStich).at(i));
         st(kStich).at(i).z = -97.0f + static_cast<float>(i) * 0.5f;

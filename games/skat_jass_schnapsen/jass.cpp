@@ -852,6 +852,7 @@ void spielLaden() {
     ordnungSchreiben(ordnung(false, 0), false);
     if (cg.jass.trumpf != kKeinTrumpf) slalomReihenfolge(false);
     for (int i = 1; i <= cg.jass.stich.anz && i <= anz(12); ++i) {
+        if (glu::keptthrow(i)) continue;
         const int seat = std::clamp<int>(cg.jass.stich.at(i).nr, 1, 4);
         glu::throwposition(seat, 1, st(12).at(i));
         st(12).at(i).z = static_cast<float>(i) * 0.5f - 97.0f;

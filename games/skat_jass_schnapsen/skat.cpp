@@ -1279,6 +1279,7 @@ void spielLaden() {
     }
     // the trick's cards back where the seats threw them
     for (int i = 1; i <= stich().anz && i <= anz(12); ++i) {
+        if (glu::keptthrow(i)) continue;
         const int seat = std::clamp<int>(stich().at(i).nr, 1, 3);
         glu::throwposition(seat, 1, st(12).at(i));
         st(12).at(i).z = static_cast<float>(i) * 0.5f - 97.5f;

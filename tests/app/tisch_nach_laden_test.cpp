@@ -55,10 +55,15 @@ void bilderNummern() {
         p[i] = static_cast<int32_t>(5000 + i);
 }
 constexpr uint32_t kRueckseite = 9001, kLeer = 9002;
-// "The same place" for a card: well under half a card's width and turn. A thrown card lies up to
-// 26 units either way of its spot (Jass's widened trick), drawn anew by a load, so two throws
-// of one card can be 52 apart.
+// "The same place" for a card: well under half a card's width and turn.
 constexpr float kLage = 60;
+// A trick's cards on the table lie exactly where they were thrown: the spread and turn that
+// chance gave each throw go with the save.
+bool stichKarte(int stapel) {
+    const int g = ::cg.spielId;
+    return stapel == 12 && (g == spiele::kSkat || g == spiele::kDoppelkopf || g == spiele::kSchafkopf ||
+                            g == spiele::kSchnapsen || g == spiele::kJass);
+}
 
 std::string kartenText(const karte& k) { return std::to_string(k.t) + "/" + std::to_string(k.f); }
 
@@ -110,8 +115,9 @@ Bild aufnehmen(glapp::Tglapp& a) {
             const bool gezeigt = f != s.end();
             Zeile kz{kartenText(k.c) + " " + (gezeigt ? f->second : "-") + (k.face == 2 ? " quer" : ""),
                      {},
-                     kLage};
+                     stichKarte(st) ? 0.01f : kLage};
             if (gezeigt) kz.zahlen = {k.x, k.y, k.z, k.a1, k.a2};
+            if (gezeigt && stichKarte(st)) kz.zahlen.push_back(k.a3);
             b["karte " + n + "." + std::to_string(i)] = kz;
         }
     }

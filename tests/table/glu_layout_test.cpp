@@ -210,3 +210,74 @@ TEST_F(Layout, SeatsOfThreeToSixPlayers) {
         EXPECT_NEAR(st(c.seat).pos.v[4], c.a2, 0.01f);
     }
 }
+
+// A trick's cards go back to the places a save kept; a save that kept none (an older program's,
+// zeros there) or a place for another card, or one no table holds, leaves the card to be thrown
+// anew.
+TEST_F(Layout, LoadedTrickCardsLieWhereTheSaveKeptThem) {
+    cg.spielId = 5;
+    st(12).anz = 3;
+    st(12).at(1).c = karte{8, 2, 1};
+    st(12).at(2).c = karte{6, 2, 2};
+    st(12).at(3).c = karte{1, 4, 3};
+    const TKartenSlot alt = st(12).at(2);
+    TWuerfe gespeichert{};
+    gespeichert.anz = 3;
+    gespeichert.w[1] = TWurf{karte{6, 2, 2}, 153.0f, -51.5f, -96.0f, 0, 0, 1335.25f, 1, {}};
+    struct Case {
+        const char* was;
+        void (*aendern)(TWuerfe&);
+        bool gelegt;
+    };
+    const Case cases[] = {
+        {"kept", [](TWuerfe&) {}, true},
+        {"an older save", [](TWuerfe& w) { w = TWuerfe{}; }, false},
+        {"fewer cards kept", [](TWuerfe& w) { w.anz = 1; }, false},
+        {"a count no trick has", [](TWuerfe& w) { w.anz = 5; }, false},
+        {"another card", [](TWuerfe& w) { w.w[1].k.f = 3; }, false},
+        {"no number", [](TWuerfe& w) { w.w[1].x = std::nanf(""); }, false},
+        {"off every table", [](TWuerfe& w) { w.w[1].a3 = 1e30f; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.was);
+        st(12).at(2) = alt;
+        cg.wuerfe = gespeichert;
+        c.aendern(cg.wuerfe);
+        EXPECT_EQ(glu::keptthrow(2), c.gelegt);
+        const TKartenSlot& k = st(12).at(2);
+        if (c.gelegt) {
+            EXPECT_EQ(k.x, 153.0f);
+            EXPECT_EQ(k.y, -51.5f);
+            EXPECT_EQ(k.z, -96.0f);
+            EXPECT_EQ(k.a3, 1335.25f);
+            EXPECT_EQ(+k.face, 1);
+        } else {
+            EXPECT_EQ(std::memcmp(&k, &alt, sizeof k), 0) << "the card was moved";
+        }
+    }
+    EXPECT_FALSE(glu::keptthrow(4)) << "a slot above the trick";
+}
+
+// A save keeps the places of the trick's cards as they lie, and no more than a trick's four.
+TEST_F(Layout, ASaveKeepsThePlacesOfTheTricksCards) {
+    cg.spielId = 6;
+    st(12).anz = 2;
+    st(12).at(1).c = karte{3, 1, 4};
+    st(12).at(1).x = -21.25f;
+    st(12).at(1).a3 = 296.5f;
+    st(12).at(2).c = karte{5, 4, 1};
+    st(12).at(2).y = -190.5f;
+    st(12).at(2).z = -96.0f;
+    TCG& g = cg;
+    glu::keepthrows(g);
+    EXPECT_EQ(g.wuerfe.anz, 2);
+    EXPECT_EQ(+g.wuerfe.w[0].k.t, 3);
+    EXPECT_EQ(g.wuerfe.w[0].x, -21.25f);
+    EXPECT_EQ(g.wuerfe.w[0].a3, 296.5f);
+    EXPECT_EQ(+g.wuerfe.w[1].k.f, 4);
+    EXPECT_EQ(g.wuerfe.w[1].y, -190.5f);
+    EXPECT_EQ(g.wuerfe.w[1].z, -96.0f);
+    st(12).anz = 12;  // a meld game's middle
+    glu::keepthrows(g);
+    EXPECT_EQ(g.wuerfe.anz, 4);
+}
