@@ -40,10 +40,7 @@ void spielenBisZumStich(glapp::Tglapp& app) {
             app, [&] { return kartenFrage() || gewonnen(); }, kFrames))
             << "neither a card asked for nor a trick won: " << tisch_klick::zustand();
         if (gewonnen()) return;
-        const TSpieler& hand = glu::spieler[0];
-        int slot = 0;
-        for (int i = 1; i <= hand.anz && slot == 0; ++i)
-            if (glu::islegalcard(hand.at(i))) slot = i;
+        const int slot = tisch_klick::ersteErlaubteKarte();
         ASSERT_GT(slot, 0) << "no card may be played";
         ASSERT_TRUE(tisch_klick::karteKlicken(app, slot)) << "card " << slot << " could not be clicked";
         ASSERT_TRUE(programm_gl::laufenBis(

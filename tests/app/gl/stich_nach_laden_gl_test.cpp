@@ -51,10 +51,7 @@ void bisZumStich(glapp::Tglapp& app) {
         if (::cg.entscheidung.kartenSpiel == 0) {
             ASSERT_TRUE(knopfKlicken(app)) << "a question without a button";
         } else {
-            const TSpieler& hand = glu::spieler[0];
-            int slot = 0;
-            for (int i = 1; i <= hand.anz && slot == 0; ++i)
-                if (glu::islegalcard(hand.at(i))) slot = i;
+            const int slot = tisch_klick::ersteErlaubteKarte();
             ASSERT_GT(slot, 0) << "no card may be played";
             ASSERT_TRUE(tisch_klick::karteKlicken(app, slot)) << "card " << slot << " could not be clicked";
         }

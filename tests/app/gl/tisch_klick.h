@@ -82,6 +82,14 @@ inline bool karteKlicken(glapp::Tglapp& app, int slot) {
     return klicken(app, x, y, [slot] { return glapp::zeigerKarte == slot; });
 }
 
+// The first card of the human's hand that may be played, 0 when none may.
+inline int ersteErlaubteKarte() {
+    const TSpieler& hand = glu::spieler[0];
+    for (int i = 1; i <= hand.anz; ++i)
+        if (glu::islegalcard(hand.at(i))) return i;
+    return 0;
+}
+
 inline bool stapelKlicken(glapp::Tglapp& app, int stack) {
     int x = 0, y = 0;
     if (!suchen(
