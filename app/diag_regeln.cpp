@@ -161,9 +161,10 @@ void maketabcon(Bauer& b, int spiel) {
             b.wahl(270, 238, 140, 22, {"2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler", "6 Spieler"});
     }
     if (g == 1) {
-        // The Skat unit fills in the characters' names when it is connected.
-        b.label(140, 219, "Computer");
-        ids_.skatCharakter = b.wahl(270, 223, 140, 20, {});
+        // The Skat unit fills in the characters' names when it is connected. Between the
+        // difficulty's arrows and the "Spieldauer" strip, clear of both.
+        b.label(140, 222, "Computer");
+        ids_.skatCharakter = b.wahl(270, 226, 140, 20, {});
     }
     b.rahmen(75, 121, 490, 150, "Spieler");
     if (hatDauer) b.rahmen(75, 290 + dy, 490, 150, "Spieldauer");

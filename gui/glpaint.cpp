@@ -193,6 +193,37 @@ void hbar(Ctx& c) {
     overlay(c, c.x + 2 + el.TopIndex, c.y, el.AnimValue, el.Height - 2, 1);
 }
 
+// A chooser's shown line stands in the middle between its two arrows; a line wider than the room
+// there is drawn smaller rather than run under an arrow (a money text of the blinds, "5 Punkte"
+// in a narrow chooser, any chooser on a wide screen).
+void chooserLine(Ctx& c, const TPVLElement& p, const std::string& line) {
+    float x = c.x + c.el->Width / 2.0f - 11, y = c.y - 2, scale = c.scale;
+    float left = 0, right = 0;
+    for (int i = 1; i <= p.ChildCount && i <= MaxChildren; ++i) {
+        const int a = p.child(i);
+        if (!c.app.validElement(c.d, a) || c.g->el(a).Kind != ekArrow) continue;
+        const TPVLElement& pfeil = c.g->el(a);
+        // the arrows' quads stand 2 units right of their elements
+        if (pfeil.Checked)
+            right = static_cast<float>(c.g->X + pfeil.X + 2);
+        else
+            left = static_cast<float>(c.g->X + pfeil.X + 2 + pfeil.Width);
+    }
+    if (left > 0 && right > left) {
+        x = (left + right) / 2;
+        constexpr float kAbstand = 3;  // clear of each arrow
+        const float room = right - left - 2 * kAbstand, breite = gltext::lineWidth(line, scale);
+        if (breite > room && breite > 0) {
+            const float kleiner = scale * room / breite;
+            // the smaller line keeps the middle height of the full-size one
+            y += 17.8f * (scale - kleiner);
+            scale = kleiner;
+        }
+    }
+    std::string rest;
+    gltext::bprintit(line, c.state, scale, x, y, c.depth, 2, 1, c.alpha, 0, 0, "", rest);
+}
+
 void special(Ctx& c) {
     TPVLElement& el = *c.el;
     const auto& g = glstate::gl();
@@ -271,12 +302,7 @@ void special(Ctx& c) {
         quad(c, t, c.x, c.y, el.Width, el.Height, c.state, 0);
         overlay(c, c.x, c.y, el.Width, el.Height, 0);
     }
-    if (underChooser) {
-        const std::string line = c.app.GetLine(c.d, el.ParentElement, p->TopIndex);
-        std::string rest;
-        gltext::bprintit(line, c.state, c.scale, c.x + el.Width / 2.0f - 11, c.y - 2, c.depth, 2, 1, c.alpha,
-                         0, 0, "", rest);
-    }
+    if (underChooser) chooserLine(c, *p, c.app.GetLine(c.d, el.ParentElement, p->TopIndex));
 }
 
 void edit(Ctx& c) {

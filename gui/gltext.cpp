@@ -234,6 +234,10 @@ int unterstrich(std::string_view under, float scale, float& dx) {
 
 bool cutShort = false;
 
+float lineWidth(std::string_view text, float scale) {
+    return (0.076f * charwidth(text) + 0.04f) * scale / 4.1f * 639;
+}
+
 float fittedWidth(std::string_view text, float scale) { return charwidth(text) * 11.5f * scale - 8; }
 
 std::string fitCut(std::string& text, float scale, float room) {
@@ -285,7 +289,7 @@ void bprintit(std::string text, int state, float scale, float x, float y, float 
     glTranslated(-0.635, 0.445, z);
     if (g.turn) g.turn();
     glTranslated((x - 5 * s1) / 639.0, -(y + 10 * s1) / 639.0, 0);
-    const float w = (0.076f * charwidth(text) + 0.04f) * gs;
+    const float w = lineWidth(text, scale) / 639;
     if (align == 1) glTranslatef(-w / 2, 0, 0);
     if (align == 2) glTranslatef(-w, 0, 0);
 

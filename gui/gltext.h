@@ -32,6 +32,9 @@ void bprintit(std::string text, int state, float scale, float x, float y, float 
               int align, float alpha, int maxRight, int showRest, std::string mask, std::string& rest);
 // Whether the last line printed with a right limit had to be cut short at it.
 extern bool cutShort;
+// The width bprintit gives a line at `scale` when it centres or right-aligns it, in the units of
+// its x.
+float lineWidth(std::string_view text, float scale);
 // The width of a line at `scale` up to where the right limit of bprintit lets it end.
 float fittedWidth(std::string_view text, float scale);
 // Cuts `text` where bprintit's right limit `room` units away ends it (between words unless a

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "gui/bildtakt.h"
 #include "gui/glfenster.h"
@@ -499,6 +501,82 @@ TEST_F(Painter, WideWindowDrawsWhereThePointerMaps) {
     EXPECT_GT(lit(bx + 10, by + 8, bx + b.Width - 10, by + 14), 100);
     EXPECT_GT(lit(0, 200, 4, 400), 20);
     EXPECT_GT(lit(803, 200, 807, 400), 20);
+    window::setBounds(x, y, w0, h0);
+    app->FormResize(w0, h0);
+    frames(5);
+    EXPECT_TRUE(app->Is4x3());
+}
+
+// A chooser's line stands in the middle between its arrows, whatever its length and the window's
+// shape: the ink the line adds to the picture keeps clear of both arrows, in the narrow money,
+// points and card choosers of the rule pages too, and a line wider than the room is drawn smaller.
+TEST_F(Painter, AChoosersLineStaysBetweenItsArrows) {
+    struct Case {
+        int width;
+        const char* line;
+    };
+    const Case cases[] = {{105, "5 Punkte"},
+                          {170, "20 \u20ac (B), 10 \u20ac (S)"},
+                          {170, "100 \u20ac (B), 50 \u20ac (S)"},
+                          {78, "K\u00f6nig"},
+                          {78, "Keine Grenze"},  // wider than the room: drawn smaller
+                          {187, "4,6 usw. Karten ziehen"}};
+    int x = 0, y = 0, w0 = 0, h0 = 0;
+    window::getBounds(x, y, w0, h0);
+    pointTo(5, 5);
+    for (const auto& [fw, fh] : {std::pair{W, H}, std::pair{1280, 720}}) {
+        window::setBounds(x, y, fw, fh);
+        app->FormResize(fw, fh);
+        int cw = 0, ch = 0;
+        window::clientSize(cw, ch);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << fw << "x" << fh << " " << c.line);
+            app->SetCreateIn(dlgId);
+            const int wahl =
+                app->CreateCustomObject(pvl::ekChooser, 40, 200, "HorList2", c.width, 20, 0.0f, 1.0f);
+            app->AddString(wahl, text::w(c.line), 0);
+            app->SetTopIndex(dlgId, wahl, 1);
+            app->FormResize(fw, fh);  // the new chooser laid out for the window like the rest
+            settle(dlgId);
+            const pvl::TPVLDialog& g = app->dlg(dlgId);
+            const pvl::TPVLElement& w = g.el(wahl);
+            ASSERT_EQ(w.ChildCount, 3);
+            auto shot = [&] {
+                image::Image bild;
+                afterPaint = [&] { bild = glfenster::grab(cw, ch); };
+                app->Mainloop(false);
+                afterPaint = nullptr;
+                return bild;
+            };
+            const image::Image mit = shot();
+            app->SetVisibleAbsolute(dlgId, w.child(3), false);
+            const image::Image ohne = shot();
+            // The arrows' quads stand 2 units right of their elements; window pixels as the
+            // pointer maps them.
+            const pvl::TPVLElement &links = g.el(w.child(1)), &rechts = g.el(w.child(2));
+            const double innen0 = (g.X + links.X + 2 + links.Width) * cw / 807.0;
+            const double innen1 = (g.X + rechts.X + 2) * cw / 807.0;
+            const int y0 = static_cast<int>((g.Y + w.Y - 10) * ch / 607.0);
+            const int y1 = static_cast<int>((g.Y + w.Y + 35) * ch / 607.0);
+            int tinte = 0, daneben = 0, lo = 99999, hi = 0;
+            for (int py = y0; py < y1; ++py)
+                for (int px = 0; px < cw; ++px) {
+                    const uint8_t *a = mit.at(px, ch - 1 - py), *b = ohne.at(px, ch - 1 - py);
+                    if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 60) continue;
+                    ++tinte;
+                    daneben += px < innen0 + 2 || px > innen1 - 2;
+                    if (px < lo) lo = px;
+                    if (px > hi) hi = px;
+                }
+            EXPECT_GT(tinte, 30) << "no line drawn";
+            EXPECT_EQ(daneben, 0) << "ink at or under the arrows: " << lo << ".." << hi << " between "
+                                  << innen0 << " and " << innen1;
+            // the glyphs' ink is a little narrower than the width text is centred by
+            EXPECT_NEAR((lo + hi) / 2.0, (innen0 + innen1) / 2, 4.0 * cw / 807 + 1) << "not in the middle";
+            for (int i = 0; i <= w.ChildCount; ++i)
+                app->SetVisibleAbsolute(dlgId, i == 0 ? wahl : w.child(i), false);
+        }
+    }
     window::setBounds(x, y, w0, h0);
     app->FormResize(w0, h0);
     frames(5);
