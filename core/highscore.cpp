@@ -68,7 +68,7 @@ std::string bytesVon(const THighscore& hs) {
 
 void melden(const std::string& text) {
     // The error log keeps it after the box is gone, as for any other error of the program.
-    fileio::append(fileio::local("errors.txt"), "\r\n" + text);
+    fileio::appendMessage(fileio::local("errors.txt"), text);
     msgsink::show(text);
 }
 

@@ -343,7 +343,7 @@ void TPVLApplication::reportRefused() {
     dcoRefused_.clear();
     const std::string head = "Fehler beim Lesen der Einstellungen:";
     // The error log keeps the whole list after the box is gone.
-    fileio::append(AppDir / "errors.txt", "\r\n" + head + all);
+    fileio::appendMessage(AppDir / "errors.txt", head + all);
     msgsink::show(head + shown);
 }
 

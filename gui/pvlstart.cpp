@@ -321,13 +321,8 @@ void TPVLApplication::appendfile(const std::filesystem::path& file, std::string_
 }
 
 void TPVLApplication::pException(std::string_view message) {
-    const std::filesystem::path file = AppDir / "errors.txt";
-    std::string log;
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !fileio::readAll(file, log)) log.clear();
-    log += "\r\n";
-    log += message;
-    fileio::writeAll(file, log);
+    // Appended, not read and written back: a log that cannot be read is not lost.
+    fileio::appendMessage(AppDir / "errors.txt", std::string(message));
     if (!Quiet) msgsink::error(std::string(message));
     closeme();
 }

@@ -96,6 +96,21 @@ bool append(const fs::path& p, const std::string& s) {
     return ok;
 }
 
+bool appendMessage(const fs::path& p, const std::string& message) {
+    std::string zeilen = "\r\n";
+    for (size_t i = 0; i < message.size(); ++i) {
+        const char c = message[i];
+        if (c != '\r' && c != '\n') {
+            zeilen += c;
+            continue;
+        }
+        zeilen += "\r\n";
+        const char partner = c == '\r' ? '\n' : '\r';
+        if (i + 1 < message.size() && message[i + 1] == partner) ++i;
+    }
+    return append(p, zeilen);
+}
+
 namespace {
 fs::path journalFor(const fs::path& first) {
     auto j = first;

@@ -27,6 +27,10 @@ bool writeIfChanged(const std::filesystem::path& p, const std::string& s);
 // Appends to a log file, creating it (and missing folders) when needed. A log line is no state
 // to keep whole, so it goes straight to the end of the file.
 bool append(const std::filesystem::path& p, const std::string& s);
+// Appends a message of the program to a log file, on lines of its own: a line break before it,
+// and each of its own breaks (the program's CR, a LF or both) written as CR LF, so that neither
+// two messages nor two lines of one run together in the file.
+bool appendMessage(const std::filesystem::path& p, const std::string& message);
 // Several files that belong together: every one is written to its temporary file first, then a
 // journal naming the renames (beside the first file, "<first>.journal"), then the renames, then
 // the journal goes. A writer stopped anywhere leaves either the old set, or the new temporaries

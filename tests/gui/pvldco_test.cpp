@@ -316,6 +316,14 @@ TEST_F(Dco, EveryRefusedFileOfAStartIsToldInOneNotice) {
     EXPECT_EQ(notice.find("di_10.dco"), std::string::npos);  // whole: no word of it
     const std::string log = read(dir / "errors.txt");
     EXPECT_NE(log.find("data/settings/di_11.dco.damaged-1"), std::string::npos);
+    // Each file on a line of its own, as any text reader shows lines: no bare carriage return.
+    for (const char* zeile :
+         {"\r\nFehler beim Lesen der Einstellungen:\r\ndata/pavlune/pvlopt.dco ist",
+          " aufbewahrt.\r\ndata/settings/di_8.dco ist", " aufbewahrt.\r\ndata/settings/di_9.dco ist",
+          " aufbewahrt.\r\ndata/settings/di_11.dco ist"})
+        EXPECT_NE(log.find(zeile), std::string::npos) << zeile << "\n" << log;
+    for (size_t i = log.find('\r'); i != std::string::npos; i = log.find('\r', i + 1))
+        EXPECT_TRUE(i + 1 < log.size() && log[i + 1] == '\n') << "a bare CR at " << i << " of\n" << log;
     // The library's settings stay in its folder, though the file that told so went aside.
     next.app->savelibrary();
     EXPECT_EQ(read(lib / "pvlopt.dco").rfind("*|", 0), 0u);
