@@ -37,6 +37,9 @@ bool gueltigeSpielId(int id) { return (id >= 0 && id <= 9) || id == 12; }
 std::string fehler(const std::string& was) { return "Fehler beim Laden des Spielstands: " + was; }
 
 void melden(const std::string& text) { msgsink::show(text); }
+// A load that failed is told under a title of its own: the box would otherwise keep the last
+// box's title ("Speichern" when a save came before).
+void ladeFehler(const std::string& text) { msgsink::show(text, "Laden"); }
 
 std::string groesseFalsch(const std::string& was, int64_t ist, size_t soll) {
     return fehler("die " + was + " hat " + text::fromInt(ist) + " statt " +
@@ -298,7 +301,7 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
 bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& name,
                 const std::string& code) {
     if (!nameGueltig(name) || code.size() != 3 || !nameGueltig(code)) {
-        melden(fehler(text::w("ungültiger Name \"") + name + "." + code + "\"."));
+        ladeFehler(fehler(text::w("ungültiger Name \"") + name + "." + code + "\"."));
         return false;
     }
     // A save that was stopped between its renames is finished first; one that cannot be
@@ -330,10 +333,10 @@ bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& 
     if (!grund.empty()) {
         // The player is told which save it was and that nothing of it was taken or changed.
         const std::filesystem::path datei = spielDatei(ordner, name, code);
-        melden(grund + "\r" +
-               text::fromUtf8((datei.parent_path().filename() / datei.filename()).generic_string()) +
-               text::w(" bleibt unverändert und wurde nicht geladen. Wähle einen "
-                       "anderen Spielstand oder beginne ein neues Spiel."));
+        ladeFehler(grund + "\r" +
+                   text::fromUtf8((datei.parent_path().filename() / datei.filename()).generic_string()) +
+                   text::w(" bleibt unverändert und wurde nicht geladen. Wähle einen "
+                           "anderen Spielstand oder beginne ein neues Spiel."));
         return false;
     }
 

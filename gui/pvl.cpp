@@ -86,11 +86,11 @@ void TPVLApplication::Startup() {
     RateTick = SmoothTick = ticks::now();
     msgButtons();
     Relayout(true);
-    msgsink::setHandler([this](msgsink::Kind k, const std::string& t) {
+    msgsink::setHandler([this](msgsink::Kind k, const std::string& t, const std::string& titel) {
         if (k == msgsink::Kind::Error)
-            showme(t, "");
+            showme(t, titel);
         else
-            msgbox(t, "", 0, "", 0, false);
+            msgbox(t, titel, 0, "", 0, false);
     });
     // What the program reported while it loaded had no box to go to yet: one notice shows it
     // now, without holding the first frame.

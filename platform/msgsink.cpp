@@ -9,14 +9,15 @@ namespace {
 std::vector<std::string> g_recorded;
 Handler g_handler;
 
-void deliver(Kind k, const std::string& t) {
+void deliver(Kind k, const std::string& t, const std::string& title = {}) {
     // Bounded so a loop of failing checks cannot eat the memory.
     if (g_recorded.size() < 10000) g_recorded.push_back(t);
-    if (g_handler) g_handler(k, t);
+    if (g_handler) g_handler(k, t, title);
 }
 }  // namespace
 
 void show(const std::string& text) { deliver(Kind::Message, text); }
+void show(const std::string& text, const std::string& title) { deliver(Kind::Message, text, title); }
 void error(const std::string& text) { deliver(Kind::Error, text); }
 
 void setHandler(Handler h) { g_handler = std::move(h); }

@@ -12,10 +12,12 @@ enum class Kind { Message, Error };
 
 // Shows a consistency message (Windows-1252 text) and returns when it has been seen.
 void show(const std::string& text);
+// The same under a title of its own; show() leaves the box the title it has.
+void show(const std::string& text, const std::string& title);
 // Shows a range error of the table engine ("Fehler in ...").
 void error(const std::string& text);
 
-using Handler = std::function<void(Kind, const std::string&)>;
+using Handler = std::function<void(Kind, const std::string& text, const std::string& title)>;
 // Installs the GUI's presenter; an empty handler restores recording only.
 void setHandler(Handler h);
 

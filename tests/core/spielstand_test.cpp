@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "files_tempdir.h"
 #include "platform/fileio.h"
@@ -231,6 +233,29 @@ TEST_F(SavedGames, DamagedPairsAreRefusedAndNothingChanges) {
     }
     fs::remove_all("save");
     EXPECT_FALSE(spielstand::spielLaden(*good, "save", "Gut", "ska"));  // no game file at all
+}
+
+// A load that fails is told under "Laden", whatever box came before it (a save's "Speichern"):
+// a missing save, an invalid name and a damaged pair.
+TEST_F(SavedGames, AFailedLoadIsToldUnderATitleOfItsOwn) {
+    msgsink::Capture cap;
+    std::vector<std::string> titel;
+    msgsink::setHandler([&](msgsink::Kind, const std::string&, const std::string& t) { titel.push_back(t); });
+    auto rec = noisyRecord(5, 0);
+    ASSERT_TRUE(spielstand::spielSpeichern(*rec, "save", "Gut", true));
+    ASSERT_TRUE(fileio::writeAll("save/Kaputt.mau", std::string("x")));
+    ASSERT_TRUE(fileio::writeAll("save/Kaputt._mau", std::string("x")));
+    struct Case {
+        const char* name;
+        const char* code;
+    };
+    const Case cases[] = {{"Fehlt", "mau"}, {"../weg", "mau"}, {"Kaputt", "mau"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        titel.clear();
+        EXPECT_FALSE(spielstand::spielLaden(*rec, "save", c.name, c.code));
+        EXPECT_EQ(titel, std::vector<std::string>{"Laden"});
+    }
 }
 
 TEST_F(SavedGames, OnlySafeNamesReachAPath) {
