@@ -108,10 +108,9 @@ void label(Ctx& c) {
     const int right = c.g->X + c.g->Width - 15;
     // Lines on plates keep their cut (the plate says so); any other line too wide for the dialog
     // goes on in the next line rather than lose its end.
-    const std::vector<std::string> lines =
-        el.Ti == 123 || el.Ti == 124
-            ? wrapLines(noBang(cap), std::max(1, el.Width))
-            : fitLines(noBang(cap), std::max(1, el.Width), c.scale, static_cast<float>(right - (c.x + 15)));
+    const std::vector<std::string> lines = el.Ti == 123 || el.Ti == 124
+                                               ? wrapLines(noBang(cap), std::max(1, el.Width))
+                                               : labelLines(c.app, c.d, c.e, cap);
     for (size_t n = 0; n < lines.size(); ++n) {
         // smaller text stands on closer lines (larger text keeps the usual line step)
         const float ly = c.y + 8 + 20.0f * std::min(1.0f, c.scale) * static_cast<float>(n);
@@ -734,6 +733,25 @@ std::vector<std::string> fitLines(const std::string& text, int width, float scal
     return out;
 }
 
+float textFactor(const TPVLApplication& app) {
+    // On a wide screen the 4:3 picture is stretched over the window: the glyphs are narrowed to match.
+    const bool wide = app.Is16x9() || app.Is16x10() || app.IsFree();
+    return wide ? static_cast<float>(0.98 * (app.TextWidthFactor / 0.75) / app.ViewAspect) : app.TextWidthFactor;
+}
+
+std::vector<std::string> labelLines(const TPVLApplication& app, int d, int e, const std::string& caption) {
+    const TPVLDialog& g = app.DialogList.Dialogs[d];
+    const TPVLElement& el = g.el(e);
+    const float room = static_cast<float>(g.Width - 15 - (el.X + 15));
+    auto& gs = glstate::gl();
+    const float saved = gs.TextWidthFactor;
+    gs.TextWidthFactor = textFactor(app);
+    std::vector<std::string> lines =
+        fitLines(noBang(caption), std::max(1, el.Width), el.Scale > 0 ? el.Scale : 1.0f, room);
+    gs.TextWidthFactor = saved;
+    return lines;
+}
+
 std::vector<int> paintOrder(const TPVLApplication& app) {
     std::vector<int> order;
     const int n = app.DialogList.Count;
@@ -800,6 +818,7 @@ void DialogPaint(TPVLApplication& app) {
     const bool wide = app.Is16x9() || app.Is16x10() || app.IsFree();
     GLint vp[4] = {};
     const float savedFactor = app.TextWidthFactor;
+    g.TextWidthFactor = textFactor(app);
     if (wide) {
         // The 4:3 picture stretched over the whole wide viewport: the pointer maps the full width
         // to the virtual screen, the relayout narrows the dialogs and the text factor the glyphs
@@ -809,7 +828,6 @@ void DialogPaint(TPVLApplication& app) {
         glLoadIdentity();
         gluPerspective(0.75 * 47, 4.0 / 3.0, 1, 50);
         glMatrixMode(GL_MODELVIEW);
-        g.TextWidthFactor = static_cast<float>(0.98 * (app.TextWidthFactor / 0.75) / app.ViewAspect);
     }
     glDepthFunc(GL_ALWAYS);
     blink().step(ticks::now());
@@ -826,8 +844,8 @@ void DialogPaint(TPVLApplication& app) {
         glLoadIdentity();
         gluPerspective(0.75 * 47, app.ViewAspect, 1, 50);
         glMatrixMode(GL_MODELVIEW);
-        g.TextWidthFactor = savedFactor;
     }
+    g.TextWidthFactor = savedFactor;
 }
 
 void wireFrame(TPVLApplication& app) {

@@ -48,6 +48,13 @@ std::vector<std::string> wrapLines(const std::string& text, int width);
 // too wide one broken where the text painter would cut it and the rest carried into the next.
 std::vector<std::string> fitLines(const std::string& text, int width, float scale, float room);
 
+// The factor of the glyphs' widths the painter draws dialog text with at the window's shape.
+float textFactor(const pvl::TPVLApplication& app);
+// The lines label e of dialog d draws of `caption` (a leading "!" left out): fitLines with the
+// label's width and scale, each line taking the room to the dialog's right edge.
+std::vector<std::string> labelLines(const pvl::TPVLApplication& app, int d, int e,
+                                    const std::string& caption);
+
 // A label's message line stands on a plate from 12 units right of the label's x; its width in
 // the dialog screen's units for one line of text.
 float linePlateWidth(const pvl::TPVLApplication& app, const std::string& line);

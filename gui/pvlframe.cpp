@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "gui/glpaint.h"
 #include "gui/glstate.h"
 #include "gui/pvl.h"
 #include "platform/msgsink.h"
@@ -319,15 +320,10 @@ void TPVLApplication::msgLayout(std::string_view txt, std::string_view title, in
         MsgValues[1] = idNo;
         SetVisibleAbsolute(MsgDialog, ok, false);
     }
-    int n = 0, col = 0;
-    const int wrap = g.el(MsgText).Width - 5;
-    for (char ch : txt) {
-        ++col;
-        if (col > wrap || ch == '\r') {
-            ++n;
-            col = 0;
-        }
-    }
+    // The box is as high as the painter's lines of the text: wrapped across the box's width,
+    // where the font's widths say a line ends (a count of characters would misjudge it).
+    const int n = std::max<int>(
+        0, static_cast<int>(glpaint::labelLines(*this, MsgDialog, MsgText, std::string(txt)).size()) - 1);
     int buttonsY;
     if (kind == 1) {
         g.Height = i16(n * 22 + 135);
@@ -683,7 +679,9 @@ void TPVLApplication::buildLibraryDialogs() {
     ErrorText = CreateCustomObject(ekLabel, 20, 45, "Unbekannter Fehler", 47, 2, 0.0f, 1.0f);
     ErrorOk = CreateCustomObject(ekButton, 240, 140, "!OK", 120, 32, 0.0f, 1.0f);
     MsgDialog = CreateCustomDialog(100, 200, 600, 190, true, exe, 0, 10, "", 1.5f);
-    MsgText = CreateObject(ekLabel, 20, 60, "Messagetext");
+    // More characters to a line than the box holds of average ones, on a wide screen too: the
+    // font's widths end the lines at the box's right edge.
+    MsgText = CreateCustomObject(ekLabel, 20, 60, "Messagetext", 125, -1, 0.0f, 1.0f);
 
     FirstPanel = CreateCustomDialog(0, 0, 0, 0, false, "#firstpanel", 0, 0, "", 1.0f);
     HelpPanel = CreateCustomDialog(4, 6, 680, 160, false, "", 1, 0, "", 1.0f);

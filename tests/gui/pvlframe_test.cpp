@@ -31,7 +31,9 @@ TEST_F(MsgBox, HeightsByLinesAndKind) {
     const Case cases[] = {
         {"Ein Satz.", 0, 165, 230, 115},
         {"eins\rzwei\rdrei", 0, 209, 208, 159},
-        {std::string(120, 'x'), 0, 209, 208, 159},  // 53 characters to a line
+        // Without the font's widths to end a line at the box's edge, a line takes 125 characters.
+        {std::string(125, 'x'), 0, 165, 230, 115},
+        {std::string(126, 'x'), 0, 187, 219, 137},
         {"Ein Satz.", 1, 135, 450, 97},
         {"eins\rzwei", 1, 157, 439, 119},
     };
