@@ -2,6 +2,8 @@
 // seat order, round points, the match end and the option page's consistency.
 #include "games/rummy_shedding/maumau.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 
 namespace maumau {
@@ -106,28 +108,38 @@ void standardOptionen(TMaumau& m) {
     m.aussetzenSammeln = 0;
 }
 
-int rollenPosition(const TMaumau& m, int rolle, int p, bool abwaerts) {
-    auto belegt = [&](int wert) {
-        if (wert >= 9) return false;
-        for (int r = kZiehen; r <= kNochmal; ++r)
-            if (r != rolle && m.sonderWert[r] == wert) return true;
-        return false;
-    };
-    // Position 9 ("none") is never taken, so the search always ends.
-    for (int schritte = 0; schritte < 10 && belegt(p); ++schritte) {
-        p += abwaerts ? -1 : 1;
-        if (p > 9) p = 1;
-        if (p < 1) p = 9;
-    }
+namespace {
+
+// The line a chooser of the page must show after it was stepped to p in the direction of the
+// change: p when `frei` allows it, else the next allowed line that way. A chooser's arrow stops
+// at its first and last line, so with none left that way the choice goes back toward the line the
+// change came from instead of wrapping round.
+template <class F>
+int naechsteFreie(int p, int letzte, bool abwaerts, F frei) {
+    p = std::clamp(p, 1, letzte);
+    const int schritt = abwaerts ? -1 : 1;
+    for (int q = p; q >= 1 && q <= letzte; q += schritt)
+        if (frei(q)) return q;
+    for (int q = p - schritt; q >= 1 && q <= letzte; q -= schritt)
+        if (frei(q)) return q;
     return p;
 }
 
+}  // namespace
+
+int rollenPosition(const TMaumau& m, int rolle, int p, bool abwaerts) {
+    // Position 9 ("none") is never taken, so a free line is always found.
+    return naechsteFreie(p, 9, abwaerts, [&](int wert) {
+        if (wert >= 9) return true;
+        for (int r = kZiehen; r <= kNochmal; ++r)
+            if (r != rolle && m.sonderWert[r] == wert) return false;
+        return true;
+    });
+}
+
 int geberPosition(int wahl, int spieler, bool abwaerts) {
-    for (int schritte = 0; schritte < 8 && wahl != 1 && (wahl < 1 || wahl - 1 > spieler); ++schritte) {
-        wahl += abwaerts ? -1 : 1;
-        if (wahl > 7 || wahl < 1) wahl = 1;
-    }
-    return wahl;
+    // "Zufall" always names a dealer.
+    return naechsteFreie(wahl, 7, abwaerts, [&](int w) { return w == 1 || w - 1 <= spieler; });
 }
 
 }  // namespace maumau

@@ -51,9 +51,10 @@ TEST(Mausrad, EachNotchOverAChooserShowsItsLineAndKeepsThePageAsAnArrowDoes) {
             const Rast rasten[] = {
                 {1, 5, "Dame", "Dame darf auf Dame gelegt werden", true},
                 {-1, 4, "Bube", "Bube darf auf Bube gelegt werden", true},
-                // 9, 8 and 7 have their roles: turned down, the choice goes past them to "Keine".
-                {-1, 9, "Keine", "Bube darf auf Bube gelegt werden", false},
-                {1, 9, "Keine", "Bube darf auf Bube gelegt werden", false},
+                // 9, 8 and 7 have their roles: turned down, the choice stays at the Bube, as an
+                // arrow stops at a chooser's first line.
+                {-1, 4, "Bube", "Bube darf auf Bube gelegt werden", true},
+                {1, 5, "Dame", "Dame darf auf Dame gelegt werden", true},
             };
             for (const Rast& r : rasten) {
                 SCOPED_TRACE(testing::Message() << r.rasten << " -> " << r.text);

@@ -127,7 +127,10 @@ TEST(MauMauRegeln, OptionPageKeepsCardRolesUnique) {
     const Case cases[] = {
         {35, 6, false, 6},  // König is free
         {35, 4, false, 5},  // Bube is the wish card: on to Dame, which this list holds itself
-        {35, 4, true, 9},   // down past Neun, Acht and Sieben, wrapping to "none"
+        // Below Bube every card has a role: the list stops at Dame, which it came from, as every
+        // chooser stops at its first line, and does not wrap round to "none".
+        {35, 4, true, 5},
+        {33, 3, true, 4},   // the wish list stepped down from Bube: Neun, Acht, Sieben taken
         {31, 9, false, 9},  // "none" may repeat
         {34, 4, false, 6},  // the reverse list moved onto Bube: past Dame to König
     };
@@ -160,7 +163,10 @@ TEST(MauMauRegeln, HighScoreEntryTakesTheFirstPlaceItReaches) {
 
 TEST(MauMauRegeln, DealerChoiceStaysWithinTheSeats) {
     EXPECT_EQ(maumau::geberPosition(5, 4, false), 5);  // seat 4 of 4
-    EXPECT_EQ(maumau::geberPosition(6, 4, false), 1);  // seat 5 of 4: on to "Zufall"
+    // Seat 5 of 4: past the seats in play the chooser stops at the last one, as it stops at
+    // "Zufall" going down; it does not wrap round.
+    EXPECT_EQ(maumau::geberPosition(6, 4, false), 5);
+    EXPECT_EQ(maumau::geberPosition(7, 2, false), 3);
     EXPECT_EQ(maumau::geberPosition(7, 3, true), 4);   // down to seat 3
     EXPECT_EQ(maumau::geberPosition(1, 2, true), 1);
 }
