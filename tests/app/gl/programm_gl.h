@@ -48,6 +48,13 @@ inline pvlhost::Point mitte(glapp::Tglapp& app, int d, int e) {
             static_cast<int>(std::lround(y / 607 * app.ViewHeight))};
 }
 
+// The window's close icon on the library's top panel; in a game it opens the game's menu.
+inline int schliessKreuz(glapp::Tglapp& app) {
+    for (int e = 1; e <= app.dlg(app.TopPanel).ElementCount; ++e)
+        if (app.dlg(app.TopPanel).el(e).SubKind == pvl::skCloseIcon) return e;
+    return 0;
+}
+
 // The seed a new game's chance starts from while a FesterZufall lives; a test may change it
 // between games.
 inline uint64_t saat = 0;

@@ -47,12 +47,6 @@ bool tippen(glapp::Tglapp& app, int d, int e, const char* name, const char* halt
                                        app, [&] { return stand() != vorher; }, kFrames);
 }
 
-int schliessKreuz(glapp::Tglapp& app) {
-    for (int e = 1; e <= app.dlg(app.TopPanel).ElementCount; ++e)
-        if (app.dlg(app.TopPanel).el(e).SubKind == pvl::skCloseIcon) return e;
-    return 0;
-}
-
 // The names of the game's saves in the program folder, the automatic ones left out.
 std::set<std::string> gespeichert(const fs::path& ordner) {
     std::set<std::string> namen;
@@ -77,7 +71,7 @@ std::string namensfeldOeffnen(glapp::Tglapp& app) {
             app, [] { return ::cg.entscheidung.inBenutzung != 0; }, kFrames))
         return "the deal never reached the human's question";
     // In a game the window's close icon opens the game menu; "Speichern" is on it.
-    if (!xeingabe::klicken(app, app.TopPanel, schliessKreuz(app)) ||
+    if (!xeingabe::klicken(app, app.TopPanel, programm_gl::schliessKreuz(app)) ||
         !programm_gl::laufenBis(
             app, [&] { return app.CurrentDialog == d.spielmenue; }, kFrames))
         return "the close icon opened no game menu";
