@@ -84,9 +84,15 @@ Stapelregel unbenutzt(const TCG& g, int s, bool alleGeleert) {
     return alleGeleert || eigen ? Stapelregel{} : fremd();
 }
 
+namespace {
+// The save shows a card on its way into or out of hand s: the game waits for a move of that
+// hand, a card dealt to it or the rest of it closing up behind a card laid.
+bool handImFlug(const TCG& g, int s) { return g.bewegungWarten.aktiv != 0 && g.bewegungWarten.halter == s; }
+}  // namespace
+
 Stapelregel meldStapel(const TCG& g, int s, const Tisch& t) {
     const int alle = deckGroesse(g, t);
-    if (s >= 1 && s <= g.ablauf.anzSpieler) return bis(alle, true);
+    if (s >= 1 && s <= g.ablauf.anzSpieler) return bis(alle, handImFlug(g, s));
     if (s >= 11 && s <= 13) return bis(alle);
     if (s == 14) return kopie();
     return unbenutzt(g, s, true);
@@ -300,12 +306,13 @@ void felder(Befund& b, const TCG& g, const uint8_t* basis, const Tabelle& t, con
     }
 }
 
-std::string pruefen(const TCG& g, const Block& block) {
+std::string pruefen(const TCG& g, const Block& block, const ChipSaveRecord* chips) {
     Befund b;
     gemeinsam(b, g, block.rahmen);
     felder(b, g, reinterpret_cast<const uint8_t*>(&g) + block.offset, *block.tabelle);
     if (block.rahmen.tisch) stapel(b, g, *block.rahmen.tisch);
     if (b.ok() && block.beziehungen) block.beziehungen(b, g);
+    if (b.ok() && chips && block.chips) block.chips(b, g, *chips);
     return b.text();
 }
 

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "core/cg.h"
+#include "core/chipsave.h"
 
 namespace blockpruefung {
 
@@ -241,7 +242,8 @@ Stapelregel unbenutzt(const TCG& g, int s, bool alleGeleert);
 
 // The stacks of a meld game: a hand takes the discard pile or the Jokers it frees from melds, so
 // only the deck bounds it, as it bounds the talon (11), the melds (12) and the discard pile (13);
-// cards laid from a hand leave empty places until the rest closes up. The game clears every stack.
+// cards laid from a hand leave empty places until the rest closes up, which only a save made
+// while a card flies from or to that hand can show. The game clears every stack.
 Stapelregel meldStapel(const TCG& g, int s, const Tisch& t);
 
 // Every stack: its count within what the game lets it hold, its cards 1..count cards of the
@@ -271,6 +273,9 @@ struct Block {
     const Tabelle* tabelle;  // its fields
     // Relations between fields, checked once every field lies in its range; may be empty.
     void (*beziehungen)(Befund& b, const TCG& g) = nullptr;
+    // The chip record that follows the record in a save, against the block: a casino game's
+    // stacks, markers and stakes. Empty for a game without chips.
+    void (*chips)(Befund& b, const TCG& g, const ChipSaveRecord& r) = nullptr;
 };
 
 // The checks every game shares: seat count, phase and step, the flow dwords, the seat on turn and
@@ -279,9 +284,9 @@ void gemeinsam(Befund& b, const TCG& g, const Rahmen& r);
 // The fields of `t` in the bytes at `basis` (a record inside g).
 void felder(Befund& b, const TCG& g, const uint8_t* basis, const Tabelle& t, const std::string& pfad = "");
 // The common part, every field of the game's block, the table's stacks (their deck is read from
-// the block's options, so they come after its fields) and the block's relations: the first fault
-// or empty.
-std::string pruefen(const TCG& g, const Block& block);
+// the block's options, so they come after its fields), the block's relations and, given a chip
+// record, the game's chips: the first fault or empty.
+std::string pruefen(const TCG& g, const Block& block, const ChipSaveRecord* chips = nullptr);
 
 // The layout of a table: its fields in order cover the record's bytes exactly, each field's rule
 // fits its type, and so do the tables of its records. The first fault or empty.

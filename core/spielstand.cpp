@@ -32,6 +32,13 @@ T feld(const std::string& spiel, size_t cgOffset) {
     return v;
 }
 
+// The chip record that follows the image in a game file of the right size.
+ChipSaveRecord chipTeil(const std::string& spiel) {
+    ChipSaveRecord r;
+    std::memcpy(static_cast<void*>(&r), spiel.data() + kBildGroesse, sizeof r);
+    return r;
+}
+
 bool gueltigeSpielId(int id) { return (id >= 0 && id <= 9) || id == 12; }
 
 std::string fehler(const std::string& was) { return "Fehler beim Laden des Spielstands: " + was; }
@@ -170,7 +177,8 @@ bool codePasst(const TCG& rec, const std::string& code) {
     return false;
 }
 
-std::string geladenesSpielPruefen(const TCG& rec, const std::string& name, const std::string& code) {
+std::string geladenesSpielPruefen(const TCG& rec, const std::string& name, const std::string& code,
+                                  const ChipSaveRecord* chips) {
     const int id = rec.spielId;
     const int anzeige = id == spiele::kSchnapsen && rec.schnapsen.sechsundsechzig   ? spiele::kSechsundsechzig
                         : id == spiele::kBlackJack && rec.blackjack.siebzehnUndVier ? spiele::kSiebzehnUndVier
@@ -181,7 +189,7 @@ std::string geladenesSpielPruefen(const TCG& rec, const std::string& name, const
                       ").");
     const spiele::Eintrag* e = spiele::eintrag(id);
     if (!e || !e->block) return "";
-    const std::string detail = blockpruefung::pruefen(rec, *e->block);
+    const std::string detail = blockpruefung::pruefen(rec, *e->block, chips);
     if (detail.empty()) return "";
     return fehler("der Spielstand von " + spiel + text::w(" ist beschädigt (") + detail + ").");
 }
@@ -326,7 +334,8 @@ bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& 
         auto kopie = std::make_unique<TCG>();
         std::memcpy(static_cast<void*>(kopie.get()), &g, sizeof(TCG));
         std::memcpy(bild(*kopie), spiel.data(), kBildGroesse);
-        grund = geladenesSpielPruefen(*kopie, name, code);
+        const ChipSaveRecord chips = chipTeil(spiel);
+        grund = geladenesSpielPruefen(*kopie, name, code, &chips);
     }
     pvl::TPVLDialog* panel = ipanel();
     if (grund.empty() && !panel) grund = fehler("der Spieltisch-Dialog fehlt.");
@@ -344,9 +353,7 @@ bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& 
     // round the player left goes with it.
     if (central::dienste.app) central::dienste.app->msgboxDrop();
     std::memcpy(bild(g), spiel.data(), kBildGroesse);
-    ChipSaveRecord chips;
-    std::memcpy(static_cast<void*>(&chips), spiel.data() + kBildGroesse, sizeof chips);
-    if (anbindung.chipsLaden) anbindung.chipsLaden(chips);
+    if (anbindung.chipsLaden) anbindung.chipsLaden(chipTeil(spiel));
     entpacken(g);
     // The panel of a record written without the program's table (a test run, a tool) has none of
     // its elements: the live panel then starts as at a new game, and the game's restore shows

@@ -90,8 +90,10 @@ std::string dialogPruefen(const std::string& dialog);
 // names its game too).
 bool codePasst(const TCG& rec, const std::string& code);
 // The checks of a record put together from a loaded file: its game is the game of the file's
-// code, and the game (when it has a check) can go on from its part. The message or empty.
-std::string geladenesSpielPruefen(const TCG& rec, const std::string& name, const std::string& code);
+// code, and the game (when it has a check) can go on from its part and, given the file's chip
+// record, from its chips. The message or empty.
+std::string geladenesSpielPruefen(const TCG& rec, const std::string& name, const std::string& code,
+                                  const ChipSaveRecord* chips = nullptr);
 // Lays a loaded dialog record over the live one, keeping what belongs to this run: the string
 // slots of every element and the painter bytes.
 void dialogUebernehmen(pvl::TPVLDialog& live, const std::string& dialog);

@@ -1017,6 +1017,30 @@ Stapelregel stapel(const TCG& g, int s) {
     return unbenutzt(g, s, false);
 }
 
+// The chips against the seats: a seat's bet lies in the area before it while it plays the round
+// (a settled seat's has gone), and once the start money is out the money at the table is every
+// seat's start money, which the rounds only pass between the seats.
+void chips(Befund& b, const TCG& g, const ChipSaveRecord& r) {
+    pokerchips::pruefen(b, g, r, 1);
+    const int n = g.ablauf.anzSpieler;
+    int64_t summe = 0;
+    for (int s = 1; s <= n && b.ok(); ++s) {
+        const TBlackjackSitz& z = g.blackjack.sitz.at(s);
+        const int64_t feld = pokerchips::geld(r.at(8 + s)), soll = z.zustand == 1 ? z.einsatz : 0;
+        if (feld != soll)
+            b.fehler("Spieler " + text::fromInt(s) + ": Einsatz " + text::fromInt(soll) +
+                     ", Chips im Einsatzfeld " + text::fromInt(feld));
+        summe += pokerchips::geld(r.at(s)) + feld;
+    }
+    // The start money goes out one seat a step, all at once at the fast pace; a new series
+    // starts at phase 0 from whatever the last one left.
+    const int32_t c = g.phase.schritt;
+    const int64_t bedient = g.phase.nr == 2 ? std::clamp(c, 0, n) : g.phase.nr == 0 ? -1 : n;
+    if (b.ok() && bedient >= 0 && summe != bedient * g.blackjack.regeln.startGeld)
+        b.fehler("Geld am Tisch " + text::fromInt(summe) + " statt " +
+                 text::fromInt(bedient * g.blackjack.regeln.startGeld));
+}
+
 }  // namespace felder
 
 const blockpruefung::Block block = {{.spielerMin = 1,
@@ -1027,7 +1051,9 @@ const blockpruefung::Block block = {{.spielerMin = 1,
                                      .anzSchritte = std::size(felder::kSchritte),
                                      .tisch = &felder::kTischregel},
                                     offsetof(TCG, blackjack),
-                                    &felder::kTabelle};
+                                    &felder::kTabelle,
+                                    nullptr,
+                                    felder::chips};
 
 void BlackJackRestoreView() {
     // Cards still flying belong to the game the load replaced.

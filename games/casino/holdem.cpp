@@ -50,7 +50,7 @@ void pruefen() {
     for (int s = 1; s <= anzahl(); ++s) {
         if (!PokerSeatInGame(s)) continue;
         const int32_t d = pk().einsatz - sitz(s).gesetzt;
-        if (d < 0 || d > 10000)
+        if (d < 0 || d > kEinsatzAbstandMax)
             melden("ACHTUNG! Inkonsistenz Spieler" + std::to_string(s) +
                    ": poteinsatz-setsum = " + std::to_string(d));
     }

@@ -15,6 +15,8 @@ namespace holdem {
 
 constexpr int kTalon = 11;
 constexpr int kBoard = 12;
+// A seat in the game has set at most this much less than the bet: more is a fault of the hand.
+constexpr int32_t kEinsatzAbstandMax = 10000;
 
 inline TPoker& pk() { return cg.poker; }
 TPokerSitz& sitz(int s);

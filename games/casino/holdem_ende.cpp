@@ -596,6 +596,34 @@ Stapelregel stapel(const TCG& g, int s) {
 }
 constexpr Tisch kTischregel = {deck, stapel};
 
+// The chips against the hand: no seat's set lies further below the bet than the game lets it
+// (the bet of a new hand is the big blind), the pot holds what the seats set until it is paid
+// out, and once the start money is out the money at the table is every seat's start money.
+void chips(Befund& b, const TCG& g, const ChipSaveRecord& r) {
+    pokerchips::pruefen(b, g, r, 3);
+    const TPoker& p = g.poker;
+    const int n = g.ablauf.anzSpieler;
+    const int64_t alles = int64_t{n} * p.startGeld;
+    b.zahl(p.bigBlind, 1, alles, "Big Blind");
+    int64_t summe = pokerchips::geld(r.at(pokerchips::kPot));
+    for (int s = 1; s <= n && b.ok(); ++s) {
+        const TPokerSitz& z = p.sitz.at(s);
+        summe += pokerchips::geld(r.at(s)) + pokerchips::geld(r.at(8 + s));
+        if (z.zustand == 0) continue;
+        const int64_t d = int64_t{p.einsatz} - z.gesetzt;
+        if (d < 0 || d > kEinsatzAbstandMax)
+            b.fehler("Spieler " + text::fromInt(s) + ": gesetzt " + text::fromInt(z.gesetzt) +
+                     " bei Einsatz " + text::fromInt(p.einsatz));
+    }
+    const int32_t st = g.phase.schritt;
+    const bool potLebt = (g.phase.nr == 1 && st >= 0) || (g.phase.nr == 4 && st <= 13);
+    const int64_t pot = pokerchips::geld(r.at(pokerchips::kPot));
+    if (b.ok() && potLebt && pot != p.pot)
+        b.fehler("Pot " + text::fromInt(p.pot) + ", Chips im Pot " + text::fromInt(pot));
+    if (b.ok() && g.phase.nr != 0 && g.phase.nr != 2 && summe != alles)
+        b.fehler("Geld am Tisch " + text::fromInt(summe) + " statt " + text::fromInt(alles));
+}
+
 }  // namespace felder
 
 const blockpruefung::Block block = {{.spielerMin = 2,
@@ -608,7 +636,9 @@ const blockpruefung::Block block = {{.spielerMin = 2,
                                      .fluss = {{0, 1}, {}, {}},
                                      .tisch = &felder::kTischregel},
                                     offsetof(TCG, poker),
-                                    &felder::kTabelle};
+                                    &felder::kTabelle,
+                                    nullptr,
+                                    felder::chips};
 
 void PokerRestoreView() {
     // Cards still flying belong to the game the load replaced.

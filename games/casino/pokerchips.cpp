@@ -1,7 +1,9 @@
 #include "games/casino/pokerchips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/cg.h"
 #include "core/envparam.h"
@@ -302,6 +304,36 @@ void SaveChipCounts(ChipSaveRecord& rec) {
                 r.anzahl[t] += 1;
             }
         }
+}
+
+int64_t geld(const ChipSaveSitz& r) {
+    int64_t summe = 0;
+    for (int t = 0; t <= 4; ++t) summe += int64_t{r.anzahl[t]} * kWert[t];
+    return summe;
+}
+
+void pruefen(blockpruefung::Befund& b, const TCG& g, const ChipSaveRecord& r, int marken) {
+    const int n = std::clamp<int>(g.ablauf.anzSpieler, 1, 6);
+    int markenAnz = 0;
+    for (int s = 1; s <= kSitze && b.ok(); ++s) {
+        const ChipSaveSitz& z = r.at(s);
+        const std::string platz = "Chips Platz " + text::fromInt(s);
+        for (int t = 0; t < kTypen; ++t) {
+            const std::string art = t == kMarke     ? std::string("Marken")
+                                    : t == kKeinTyp ? "Typ " + text::fromInt(t)
+                                                    : "Wert " + text::fromInt(kWert[t]);
+            const std::string was = platz + " " + art;
+            // A stack restored beyond its slots would drop its chips; the end mark never lies.
+            b.zahl(z.anzahl[t], 0, t == kKeinTyp ? 0 : kStapelMax, was + ": Anzahl");
+        }
+        markenAnz += z.anzahl[kMarke];
+        if (z.anzahl[kMarke] >= 1) b.zahl(z.marke1, 0, 2, platz + ": Marke");
+        if (z.anzahl[kMarke] >= 2) b.zahl(z.marke2, 0, 2, platz + ": Marke");
+        const bool fremd = (s > n && s <= 6) || (s >= 9 && s - 8 > n);
+        if (fremd) b.zahl(geld(z), 0, 0, platz + ": Geld");
+    }
+    if (b.ok() && markenAnz != marken)
+        b.fehler("Marken " + text::fromInt(markenAnz) + " statt " + text::fromInt(marken));
 }
 
 int ChipStackColumn(int s, int type, int index) {

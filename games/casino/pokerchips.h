@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/blockpruefung.h"
 #include "core/chipsave.h"
 #include "core/spiele.h"
 
@@ -83,6 +84,12 @@ void AddChipsToStack(int s, int type, int n, int index);
 void initChipSeat(int s, bool keep);
 void RestoreChipCounts(const ChipSaveRecord& rec);
 void SaveChipCounts(ChipSaveRecord& rec);
+// The money of a chip seat in a chip record: its chips of types 0..4.
+int64_t geld(const ChipSaveSitz& r);
+// The chip record of a save as both games leave it: every stack holds what a stack can, nothing
+// lies on the end mark's stack, the game's `marken` markers lie on the table once each with a
+// marker's code, and no chip lies at a seat beyond the players or in the area before one.
+void pruefen(blockpruefung::Befund& b, const TCG& g, const ChipSaveRecord& r, int marken);
 // The record a loaded game brought, kept for the game's restore.
 extern ChipSaveRecord geladen;
 

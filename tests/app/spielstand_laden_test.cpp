@@ -92,6 +92,9 @@ TEST_F(Laden, ADamagedSavePickedInTheLoadDialogIsRefusedWithItsFaultAndTheGameSt
          "(Schieben in Folge 40)"},
         {spiele::kRomme, -1, offsetof(TCG, geber), 6, "Rommé ist beschädigt (Geber 6)"},
         {spiele::kJass, -1, offsetof(TCG, jass) + offsetof(TJass, weisGleichAnzahl), 3, "(gleiche Weis 3)"},
+        // the chip record after the image: the bank's stack of 1-chips beyond a stack's 169 slots
+        {spiele::kBlackJack, -1, offsetof(TCG, highscore) + sizeof(ChipSaveSitz) * 6, 170,
+         "Black Jack ist beschädigt (Chips Platz 7 Wert 1: Anzahl 170)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erwartet);

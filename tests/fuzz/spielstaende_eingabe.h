@@ -32,8 +32,9 @@ constexpr int kSpiele = static_cast<int>(std::size(alle_spiele::kSpiele));
 constexpr int kVarianten = 10;
 
 // Where a game's save can hurt it: the common part and the player part, the game's own block and,
-// for the meld games, the container's copy. Patch offsets fall into these, one after the other,
-// so a few patches reach the fields a game reads instead of the blocks of the other games.
+// for the meld games, the container's copy, for the casino games the chip record. Patch offsets fall into
+// these, one after the other, so a few patches reach the fields a game reads instead of the blocks of the
+// other games.
 struct Bereich {
     size_t von, bis;  // offsets in the central record, bis excluded
 };
@@ -80,6 +81,9 @@ inline std::vector<Bereich> bereiche(int id) {
             break;
     }
     if (id == spiele::kRomme || id == spiele::kCanasta) block(offsetof(TCG, k12Kopie), sizeof(TCG::k12Kopie));
+    // The chip record follows the image in the file, where the high-score block lies in the record.
+    if (spiele::basisId(id) == spiele::kPoker || spiele::basisId(id) == spiele::kBlackJack)
+        block(offsetof(TCG, highscore), sizeof(ChipSaveRecord));
     return b;
 }
 

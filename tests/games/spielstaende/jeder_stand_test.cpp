@@ -28,7 +28,9 @@ std::string pruefen(const std::string& bild) {
     std::memcpy(static_cast<void*>(rec.get()), &cg, sizeof(TCG));
     std::memcpy(reinterpret_cast<uint8_t*>(rec.get()) + spielstand::kBildAnfang, bild.data(),
                 spielstand::kBildGroesse);
-    return spielstand::geladenesSpielPruefen(*rec, "stand", spielstand::spielCode(cg));
+    ChipSaveRecord chips;
+    std::memcpy(static_cast<void*>(&chips), bild.data() + spielstand::kBildGroesse, sizeof chips);
+    return spielstand::geladenesSpielPruefen(*rec, "stand", spielstand::spielCode(cg), &chips);
 }
 
 TEST_P(JederStand, EveryFrameOfManySeededGamesSavesWhatALoadTakes) {

@@ -134,6 +134,16 @@ TEST(SpielstaendeKorpus, TheDamagedSavesFoundAreRefusedWithTheirFaultNamed) {
     };
     const size_t listen = offsetof(TCG, stapelListen);
     auto anzahl = [&](int s) { return listen + sizeof(TStapelListe) * s + offsetof(TStapelListe, anz); };
+    // The chip record follows the image where the high-score block lies in the record: chip seat
+    // s's count of type t (0..4 the values 1, 5, 10, 25, 100; 6 the markers) and its first marker.
+    const size_t chipSatz = offsetof(TCG, highscore);
+    auto chips = [&](int s, int t) {
+        return chipSatz + sizeof(ChipSaveSitz) * (s - 1) + sizeof(int16_t) * t;
+    };
+    auto marke = [&](int s) {
+        return chipSatz + sizeof(ChipSaveSitz) * (s - 1) + offsetof(ChipSaveSitz, marke1);
+    };
+    const size_t pokerSitz = poker + offsetof(TPoker, sitz);
     const Fall faelle[] = {
         // A deal that goes on at a negative step took its seat from before the seat list.
         {"swi_schritt_negativ", spiele::kSchwimmen,
@@ -167,19 +177,69 @@ TEST(SpielstaendeKorpus, TheDamagedSavesFoundAreRefusedWithTheirFaultNamed) {
          setzen(spiele::kJass, listen + sizeof(TStapelListe) * 11, uint8_t{6}) +
              setzen(spiele::kJass, listen + sizeof(TStapelListe) * 11 + 1, uint8_t{0}),
          "Jass ist beschädigt (Stapel 11: Karte 6/0)", 1},
+        // The chips against the game. 17 und 4 in the middle of a round: seat 4 has set its one
+        // chip, which the damage takes from the area before it (chip seat 12); at the settlement
+        // the game asked that empty area for it.
+        {"174_einsatz_ohne_chips", spiele::kSiebzehnUndVier,
+         setzen(spiele::kSiebzehnUndVier, chips(12, 0), int16_t{0}),
+         "17 und 4 ist beschädigt (Spieler 4: Einsatz 1, Chips im Einsatzfeld 0)", 0},
+        // Black Jack while the dealer (seat 3) plays: the four seats' 400 start money lie at the
+        // seats and in two areas; seat 1 holds 13 chips of 1, the dealer's marker lies before it.
+        {"bjk_stapel_voll", spiele::kBlackJack, setzen(spiele::kBlackJack, chips(1, 0), int16_t{170}),
+         "Black Jack ist beschädigt (Chips Platz 1 Wert 1: Anzahl 170)", 0},
+        {"bjk_stapel_negativ", spiele::kBlackJack, setzen(spiele::kBlackJack, chips(1, 1), int16_t{-1}),
+         "(Chips Platz 1 Wert 5: Anzahl -1)", 0},
+        {"bjk_marke_code", spiele::kBlackJack, setzen(spiele::kBlackJack, marke(11), int8_t{7}),
+         "(Chips Platz 11: Marke 7)", 0},
+        {"bjk_zwei_marken", spiele::kBlackJack, setzen(spiele::kBlackJack, chips(7, 6), int16_t{1}),
+         "(Marken 2 statt 1)", 0},
+        {"bjk_fremder_platz", spiele::kBlackJack, setzen(spiele::kBlackJack, chips(13, 0), int16_t{1}),
+         "(Chips Platz 13: Geld 1)", 0},
+        {"bjk_geld", spiele::kBlackJack, setzen(spiele::kBlackJack, chips(1, 0), int16_t{14}),
+         "(Geld am Tisch 401 statt 400)", 0},
+        // Poker at the first frame of a deal (4 seats of 200, blinds 1 and 2 to come): a big blind
+        // beyond the 800 at the table is the bet every seat would be asked to meet.
+        {"pok_big_blind", spiele::kPoker,
+         setzen(spiele::kPoker, poker + offsetof(TPoker, bigBlind), int32_t{40962}),
+         "Texas Hold`em Poker ist beschädigt (Big Blind 40962)", 3},
+        // The first betting round: seat 1 has set the small blind 1, seat 2 the big blind 2, the pot
+        // holds their 3.
+        {"pok_gesetzt", spiele::kPoker,
+         setzen(spiele::kPoker, pokerSitz + offsetof(TPokerSitz, gesetzt), int32_t{3}),
+         "(Spieler 1: gesetzt 3 bei Einsatz 2)", 4},
+        {"pok_pot", spiele::kPoker, setzen(spiele::kPoker, poker + offsetof(TPoker, pot), int32_t{4}),
+         "(Pot 4, Chips im Pot 3)", 4},
+        {"pok_geld", spiele::kPoker, setzen(spiele::kPoker, chips(3, 0), int16_t{16}),
+         "(Geld am Tisch 801 statt 800)", 4},
+        // A computer's hand with an empty place where no card flies (Rommé at the human's question):
+        // its meld search met a card of no value.
+        {"rom_leere_stelle", spiele::kRomme,
+         setzen(spiele::kRomme, listen + sizeof(TStapelListe) * 2, uint8_t{0}) +
+             setzen(spiele::kRomme, listen + sizeof(TStapelListe) * 2 + 1, uint8_t{0}),
+         "Rommé ist beschädigt (Stapel 2: Karte 0/0)", 0},
     };
     KorpusOrdner o;
     // The saves the stack faults were found in: the human holds two cards, the talon the deck.
-    auto gespeichert = [&](int spiel, int stand, int s) {
+    // The int32 at `offset` of the central record in one of our writer's saves of a game.
+    auto feld = [&](int spiel, int stand, size_t offset) {
         int32_t n;
         std::memcpy(&n,
-                    se::stand(index(spiel), stand, o.pfad).spiel.data() + anzahl(s) - spielstand::kBildAnfang,
+                    se::stand(index(spiel), stand, o.pfad).spiel.data() + offset - spielstand::kBildAnfang,
                     sizeof n);
         return n;
     };
-    EXPECT_EQ(gespeichert(spiele::kBlackJack, 5, 1), 2);
-    EXPECT_EQ(gespeichert(spiele::kSiebzehnUndVier, 0, 1), 2);
-    EXPECT_EQ(gespeichert(spiele::kJass, 1, 11), 36);
+    EXPECT_EQ(feld(spiele::kBlackJack, 5, anzahl(1)), 2);
+    EXPECT_EQ(feld(spiele::kSiebzehnUndVier, 0, anzahl(1)), 2);
+    EXPECT_EQ(feld(spiele::kJass, 1, anzahl(11)), 36);
+    // The saves the chip and hand faults were made in, as the comments above describe them.
+    const size_t bjSitz = offsetof(TCG, blackjack) + offsetof(TBlackjack, sitz);
+    EXPECT_EQ(feld(spiele::kSiebzehnUndVier, 0,
+                   bjSitz + 3 * sizeof(TBlackjackSitz) + offsetof(TBlackjackSitz, einsatz)),
+              1);
+    EXPECT_EQ(feld(spiele::kBlackJack, 0, offsetof(TCG, blackjack) + offsetof(TBlackjack, dealer)), 3);
+    EXPECT_EQ(feld(spiele::kPoker, 3, phase) & 0xff, 1);
+    EXPECT_EQ(feld(spiele::kPoker, 4, poker + offsetof(TPoker, einsatz)), 2);
+    EXPECT_EQ(feld(spiele::kRomme, 0, offsetof(TCG, bewegungWarten)) & 0xff, 0);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
         const std::string eingabe =

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/central.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
+#include "games/casino/chipanim.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_spiele.h"
 #include "gui/pvl.h"
@@ -69,12 +71,16 @@ int kartenAufDemTisch() {
     return n;
 }
 
-// Plays on; a round that has been over for a while is followed by the next (or a new match).
-void weiterSpielen(harness::Lauf& lauf, int frames) {
+// Plays on, until `ziel` holds when one is given; a round that has been over for a while is
+// followed by the next (or a new match), and so is a poker hand, which ends in phase 5 where the
+// player starts the next.
+void weiterSpielen(harness::Lauf& lauf, int frames, const std::function<bool(const TCG&)>& ziel = {}) {
     int stehend = 0;
-    for (int i = 0; i < frames && !lauf.fehlgeschlagen(); ++i) {
+    for (int i = 0; i < frames && !lauf.fehlgeschlagen() && !(ziel && ziel(cg)); ++i) {
         lauf.frame();
-        stehend = alle_spiele::rundeVorbei(cg) && ruhig(cg) ? stehend + 1 : 0;
+        const bool vorbei =
+            alle_spiele::rundeVorbei(cg) || (cg.spielId == spiele::kPoker && cg.phase.nr == 5);
+        stehend = vorbei && ruhig(cg) ? stehend + 1 : 0;
         if (stehend > 50) {
             const spiele::Eintrag* e = spiele::eintrag(cg.spielId);
             const bool ende = e && e->partieEnde && e->partieEnde();
@@ -156,7 +162,12 @@ TEST(Spielstaende, WhatEveryGameWritesInAnyStateIsTaken) {
             const std::string datei = lesen(spielstand::spielDatei(ordner.pfad, "stand", code));
             warum = spielstand::spielPruefen(datei) +
                     spielstand::dialogPruefen(lesen(spielstand::dialogDatei(ordner.pfad, "stand", code)));
-            if (warum.empty()) warum = spielstand::geladenesSpielPruefen(*ausDatei(datei), "stand", code);
+            if (warum.empty()) {
+                ChipSaveRecord chips;
+                std::memcpy(static_cast<void*>(&chips), datei.data() + spielstand::kBildGroesse,
+                            sizeof chips);
+                warum = spielstand::geladenesSpielPruefen(*ausDatei(datei), "stand", code, &chips);
+            }
             return warum.empty();
         };
         ASSERT_TRUE(lauf.starten());
@@ -301,6 +312,59 @@ TEST(Spielstaende, LoadOverFlyingCardsKeepsEveryCard) {
         EXPECT_EQ(kartenAufDemTisch(), gespeichert);
         ASSERT_GE(lauf.bis(ruhig), 0);
         EXPECT_EQ(kartenAufDemTisch(), gespeichert);
+    }
+}
+
+// Saves made while chips fly (the casino games) or while a card is on its way out of or into a
+// Rommé hand, which then shows an empty place: each loads over the running game, and the game
+// plays on from it without a message of its consistency checks.
+TEST(Spielstaende, SavesMadeWhileChipsOrCardsFlyLoadAndPlayOn) {
+    auto chipsFliegen = [](const TCG&) {
+        const chipanim::tAnimationHandler& h = chipanim::AnimationHandler;
+        for (int i = 0; i < h.fluege(); ++i)
+            if (h.flug(i).kind == 1 || h.flug(i).kind == 5 || h.flug(i).kind == 6) return true;
+        return false;
+    };
+    auto handMitLuecke = [](const TCG& g) {
+        if (glu::zugliste.anz == 0) return false;
+        for (int s = 1; s <= g.ablauf.anzSpieler; ++s)
+            for (int i = 1; i <= glu::spieler[s - 1].anz; ++i)
+                if (glu::spieler[s - 1].at(i).c.t == 0 && glu::spieler[s - 1].at(i).c.f == 0) return true;
+        return false;
+    };
+    struct Fall {
+        int spiel;
+        std::function<bool(const TCG&)> imFlug;
+    };
+    const Fall faelle[] = {{spiele::kPoker, chipsFliegen},
+                           {spiele::kBlackJack, chipsFliegen},
+                           {spiele::kSiebzehnUndVier, chipsFliegen},
+                           {spiele::kRomme, handMitLuecke}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "game " << f.spiel);
+        const alle_spiele::Spiel s = spielVon(f.spiel);
+        harness::Lauf lauf(einstellung(s, 12));
+        vorbereiten(s);
+        Ordner ordner;
+        ASSERT_TRUE(lauf.starten());
+        int geladen = 0;
+        for (int versuch = 0; versuch < 8 && geladen < 4 && !lauf.fehlgeschlagen(); ++versuch) {
+            // Apart from the last load, so that each save is of another moment of play.
+            weiterSpielen(lauf, 60);
+            weiterSpielen(lauf, 3000, f.imFlug);
+            if (!f.imFlug(cg)) continue;
+            const std::string code = spielstand::spielCode(cg);
+            msgsink::clear();
+            ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "flug", true));
+            ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "flug", code)) << meldungen();
+            ASSERT_TRUE(central::nachLaden(cg));
+            weiterSpielen(lauf, 300);
+            EXPECT_EQ(meldungen(), "");
+            msgsink::clear();
+            ++geladen;
+        }
+        EXPECT_FALSE(lauf.fehlgeschlagen());
+        EXPECT_EQ(geladen, 4);
     }
 }
 
