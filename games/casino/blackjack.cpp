@@ -1056,8 +1056,10 @@ const blockpruefung::Block block = {{.spielerMin = 1,
                                     felder::chips};
 
 void BlackJackRestoreView() {
-    // Cards still flying belong to the game the load replaced.
+    // Cards still flying belong to the game the load replaced, and so do chips queued or in the
+    // air: landing, they would take the slots of the loaded stacks.
     glu::bewegungenVerwerfen();
+    chipanim::AnimationHandler.Clear();
     central::tischWiederherstellen(cg);
     pokerchips::RestoreChipCounts(pokerchips::geladen);
     for (int s = 1; s <= kStapel; ++s) {

@@ -86,7 +86,8 @@ inline bool rundeVorbei(const TCG& g) {
         case spiele::kSchnapsen:
             return schnapsen::dealVorbei(g);
         case spiele::kPoker:
-            return holdem::partieVorbei();
+            // A hand ends booked, its chips at rest; the player starts the next from there.
+            return g.phase.nr == 5;
         case spiele::kBlackJack:
             return blackjack::rundeVorbei(g);
         case spiele::kJass:

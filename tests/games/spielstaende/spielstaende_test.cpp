@@ -16,6 +16,7 @@
 #include "core/spiele.h"
 #include "core/spielstand.h"
 #include "games/casino/chipanim.h"
+#include "games/casino/pokerchips.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_spiele.h"
 #include "gui/pvl.h"
@@ -72,15 +73,12 @@ int kartenAufDemTisch() {
 }
 
 // Plays on, until `ziel` holds when one is given; a round that has been over for a while is
-// followed by the next (or a new match), and so is a poker hand, which ends in phase 5 where the
-// player starts the next.
+// followed by the next (or a new match).
 void weiterSpielen(harness::Lauf& lauf, int frames, const std::function<bool(const TCG&)>& ziel = {}) {
     int stehend = 0;
     for (int i = 0; i < frames && !lauf.fehlgeschlagen() && !(ziel && ziel(cg)); ++i) {
         lauf.frame();
-        const bool vorbei =
-            alle_spiele::rundeVorbei(cg) || (cg.spielId == spiele::kPoker && cg.phase.nr == 5);
-        stehend = vorbei && ruhig(cg) ? stehend + 1 : 0;
+        stehend = alle_spiele::rundeVorbei(cg) && ruhig(cg) ? stehend + 1 : 0;
         if (stehend > 50) {
             const spiele::Eintrag* e = spiele::eintrag(cg.spielId);
             const bool ende = e && e->partieEnde && e->partieEnde();
@@ -312,6 +310,54 @@ TEST(Spielstaende, LoadOverFlyingCardsKeepsEveryCard) {
         EXPECT_EQ(kartenAufDemTisch(), gespeichert);
         ASSERT_GE(lauf.bis(ruhig), 0);
         EXPECT_EQ(kartenAufDemTisch(), gespeichert);
+    }
+}
+
+// A casino save loaded while the running game's chips are queued or in the air: those belong to
+// the game left, so the loaded seats hold exactly the saved chips, nothing flies, and the loaded
+// game goes on from them.
+TEST(Spielstaende, LoadOverFlyingChipsKeepsTheSavedChipsAndPlaysOn) {
+    auto chipsUnterwegs = [](const TCG&) {
+        return chipanim::AnimationHandler.fluege() > 0 || chipanim::AnimationHandler.anfragen() > 0;
+    };
+    for (int id : {spiele::kBlackJack, spiele::kSiebzehnUndVier, spiele::kPoker}) {
+        SCOPED_TRACE(testing::Message() << "game " << id);
+        const alle_spiele::Spiel s = spielVon(id);
+        Ordner ordner;
+        std::string code;
+        {
+            harness::Lauf lauf(einstellung(s, 4));
+            code = mitteGespeichert(lauf, s, ordner);
+            ASSERT_FALSE(code.empty());
+        }
+        const std::string datei = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
+        ChipSaveRecord chips;
+        std::memcpy(static_cast<void*>(&chips), datei.data() + spielstand::kBildGroesse, sizeof chips);
+        harness::Lauf lauf(einstellung(s, 6));
+        vorbereiten(s);
+        ASSERT_TRUE(lauf.starten());
+        weiterSpielen(lauf, 3000, chipsUnterwegs);
+        ASSERT_TRUE(chipsUnterwegs(cg));
+        msgsink::clear();
+        ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungen();
+        ASSERT_TRUE(central::nachLaden(cg));
+        EXPECT_EQ(chipanim::AnimationHandler.fluege(), 0);
+        EXPECT_EQ(chipanim::AnimationHandler.anfragen(), 0);
+        for (int sitz = 1; sitz <= 16; ++sitz) {
+            const ChipSaveSitz& r = chips.at(sitz);
+            const int32_t geld =
+                r.anzahl[0] + 5 * r.anzahl[1] + 10 * r.anzahl[2] + 25 * r.anzahl[3] + 100 * r.anzahl[4];
+            EXPECT_EQ(pokerchips::seatChipTotal(sitz), geld) << "chip seat " << sitz;
+        }
+        const int phase = cg.phase.nr, schritt = cg.phase.schritt, amZug = cg.aktSpieler;
+        auto weiter = [&](const TCG& g) {
+            return g.phase.nr != phase || g.phase.schritt != schritt || g.aktSpieler != amZug;
+        };
+        weiterSpielen(lauf, 1000, weiter);
+        EXPECT_TRUE(weiter(cg)) << "the loaded game stands still";
+        weiterSpielen(lauf, 300);
+        EXPECT_EQ(meldungen(), "");
+        msgsink::clear();
     }
 }
 
