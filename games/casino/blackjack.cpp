@@ -135,7 +135,8 @@ void BlackJackShowTable() {
 }
 
 // The turn marker beside the seat on turn while the seats play; the seats before and after it
-// lose theirs, and outside the play the seat on turn shows none.
+// lose theirs, and outside the play the seat on turn shows none. From the showdown on nobody is
+// to move: a marker left there would stand alone through the settlement and the score sheet.
 void markenSetzen() {
     auto zeigen = [](int s, bool v) {
         if (s < 1 || s > 6) return;
@@ -145,11 +146,13 @@ void markenSetzen() {
             panel::icon(s, 0);
     };
     const int akt = cg.aktSpieler;
-    if (cg.phase.nr == 4) {
+    if (cg.phase.nr == 4 && zaehler() < kShowdown) {
         zeigen(akt, true);
         zeigen(naechster(akt, false), false);
         const int n = anzahl();
         zeigen(akt > 1 ? akt - 1 : n, false);
+    } else if (cg.phase.nr == 4) {
+        panel::amZug(0);
     } else {
         zeigen(akt, false);
     }
