@@ -91,6 +91,80 @@ void notemarker(int seat, float w, float h) {
         notearea(AreaKind::marker, seat, std::fmin(0.0f, w / 639), -h / 639, std::fmax(0.0f, w / 639), 0);
 }
 
+// How far each seat's marker stands off its place in its own plane, as the label pass of the last
+// frame found it: the mirror image, drawn before it, follows the marker.
+struct Versatz {
+    float x = 0, y = 0;
+};
+Versatz markerVersatz[11];
+
+// The cards whose faces the player reads: the hand, the table's cards and, in the casino games,
+// every seat's open cards.
+bool lesbar(const ScreenArea& a) {
+    if (a.kind == AreaKind::hand || a.kind == AreaKind::tableCards) return true;
+    return a.kind == AreaKind::seatCards && (cg.spielId == 8 || cg.spielId == 9);
+}
+
+// The shortest move of the marker quad (x0, y0)-(x1, y1) of the current plane, straight left,
+// right, up or down on the view, that takes it off every card the player reads and keeps it in the
+// view; none when it covers none, or when no such move exists.
+Versatz markerausweichen(float x0, float y0, float x1, float y1) {
+    GLdouble mv[16], pr[16];
+    GLint vp[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    glGetDoublev(GL_PROJECTION_MATRIX, pr);
+    glGetIntegerv(GL_VIEWPORT, vp);
+    const ViewRect m = projectplane(mv, pr, x0, y0, x1, y1);
+    if (m.empty() || vp[2] <= 0 || vp[3] <= 0) return {};
+    // a few pixels of cloth between the marker and the cards
+    const float rx = 3.0f / static_cast<float>(vp[2]), ry = 3.0f / static_cast<float>(vp[3]);
+    const bool drin = m.left >= 0 && m.right <= 1 && m.top >= 0 && m.bottom <= 1;
+    const auto frei = [&](float dx, float dy) {
+        if (drin && (m.left + dx < 0 || m.right + dx > 1 || m.top + dy < 0 || m.bottom + dy > 1))
+            return false;
+        for (int i = 0; i < screenAreas.n; ++i) {
+            const ScreenArea& a = screenAreas.a[i];
+            if (!lesbar(a)) continue;
+            if (m.left + dx < a.r.right + rx && a.r.left - rx < m.right + dx &&
+                m.top + dy < a.r.bottom + ry && a.r.top - ry < m.bottom + dy)
+                return false;
+        }
+        return true;
+    };
+    if (frei(0, 0)) return {};
+    float bestX = 0, bestY = 0, bestWeg = -1;
+    const auto versuche = [&](float dx, float dy) {
+        const float weg =
+            std::fabs(dx) * static_cast<float>(vp[2]) + std::fabs(dy) * static_cast<float>(vp[3]);
+        if ((bestWeg < 0 || weg < bestWeg) && frei(dx, dy)) {
+            bestX = dx;
+            bestY = dy;
+            bestWeg = weg;
+        }
+    };
+    // the moves that end with the marker beside one card's edge (a little further: the plane's
+    // perspective shortens a move on the view)
+    for (int i = 0; i < screenAreas.n; ++i) {
+        const ScreenArea& a = screenAreas.a[i];
+        if (!lesbar(a)) continue;
+        const float k = 1.05f;
+        versuche((a.r.left - rx - m.right) * k, 0);
+        versuche((a.r.right + rx - m.left) * k, 0);
+        versuche(0, (a.r.top - ry - m.bottom) * k);
+        versuche(0, (a.r.bottom + ry - m.top) * k);
+    }
+    if (bestWeg < 0) return {};
+    // back into the marker's plane through the view's steps of its two axes
+    const ViewRect ex = projectplane(mv, pr, x0 + 0.01f, y0, x1 + 0.01f, y1);
+    const ViewRect ey = projectplane(mv, pr, x0, y0 + 0.01f, x1, y1 + 0.01f);
+    if (ex.empty() || ey.empty()) return {};
+    const float ax = (ex.left - m.left) / 0.01f, ay = (ex.top - m.top) / 0.01f;
+    const float bx = (ey.left - m.left) / 0.01f, by = (ey.top - m.top) / 0.01f;
+    const float det = ax * by - bx * ay;
+    if (std::fabs(det) < 1e-6f) return {};
+    return {(bestX * by - bestY * bx) / det, (ax * bestY - ay * bestX) / det};
+}
+
 }  // namespace
 
 BubbleMotion pokerbubblemotion(const PokerSeatView& p, bool reveal, int phaseStep, float tableAngle,
@@ -583,6 +657,19 @@ void drawseatmarkers(int seat, float xOffset) {
         glTranslatef(0, 0.15f, 0);
         glDisable(GL_DEPTH_TEST);
     }
+    // A marker that would lie over a card whose face the player reads steps aside, just off it.
+    if (renderPass == 5) {
+        markerVersatz[seat] = Versatz{};
+        if (!open || sliding) {
+            markerVersatz[seat] = markerausweichen(0, -size / 639, size / 639, 0);
+        } else {
+            glPushMatrix();
+            glTranslatef(0.156495f, 0, -0.12f);
+            markerVersatz[seat] = markerausweichen(-size / 639, -size / 639, 0, 0);
+            glPopMatrix();
+        }
+    }
+    glTranslatef(markerVersatz[seat].x, markerVersatz[seat].y, 0);
     if (!open || sliding) {
         notemarker(seat, size, size);
         glframe::painttransquad2(o.icon, size, size, fade, 0, 0);
