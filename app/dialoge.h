@@ -164,6 +164,9 @@ std::vector<std::string> hinweisZeilen(const std::string& text, const HinweisPla
 // Places a shown hint panel clear of what the table drew in this frame and of the panels'
 // buttons.
 void placeinnerhelp(glapp::Tglapp& a);
+// Moves the decision bar of the casino games the shortest way off every card the table drew in this
+// frame.
+void placedecisionbar(glapp::Tglapp& a);
 // The developer's test save.
 void dotestsave(glapp::Tglapp& a);
 // Refills the five special-card lists of the Mau Mau rule page with the card words.

@@ -364,7 +364,9 @@ void Tglapp::main(bool modal) {
         const bool aus = langsameFrames > 2;
         const bool schatten = Options.ShadowsOn && !aus, spiegel = Options.ReflectionOn && !aus;
         glu::drawwithreflection(glu::framemode(schatten, spiegel), false);
-        // the hint panel keeps clear of the plates and bubbles just drawn
+        // the decision bar keeps off the hand just drawn, the hint panel clear of the plates and
+        // bubbles and of the bar
+        dialoge::placedecisionbar(*this);
         dialoge::placeinnerhelp(*this);
     } else if (cg.spielId == spiele::kPoker || cg.spielId == spiele::kBlackJack) {
         // The chips' upkeep still runs when the table is not drawn.

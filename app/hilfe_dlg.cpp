@@ -284,6 +284,83 @@ HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>&
     return best;
 }
 
+void placedecisionbar(glapp::Tglapp& a) {
+    const int d = central::ids.ingame;
+    const int g = ::cg.spielId;
+    // where the question laid the bar, and where it stands now
+    static bool gelegt = false;
+    static int heimX = 0, heimY = 0, platzX = 0, platzY = 0;
+    if (!a.validDialog(d) || !a.dlg(d).Visible || (g != spiele::kPoker && g != spiele::kBlackJack)) {
+        gelegt = false;
+        return;
+    }
+    pvl::TPVLDialog& dl = a.dlg(d);
+    // a new question or a new window shape lays the bar afresh
+    if (!gelegt || dl.X != platzX || dl.Y != platzY) {
+        gelegt = false;
+        heimX = dl.X;
+        heimY = dl.Y;
+    }
+    // the bar's box about its corner: its body (poker's panel) and its buttons
+    Flaeche k{1e9f, 1e9f, -1e9f, -1e9f};
+    const auto dazu = [&k](float l, float t, float r, float b) {
+        k = {std::min(k.left, l), std::min(k.top, t), std::max(k.right, r), std::max(k.bottom, b)};
+    };
+    if (dl.Width > 0 && dl.Height > 0) dazu(0, 0, dl.Width, glpaint::bodyHeight(dl));
+    for (int e = 1; e <= dl.ElementCount && e <= pvl::MaxElements; ++e) {
+        const pvl::TPVLElement& el = dl.el(e);
+        if (!el.Visible || el.Caption == "_" || el.Kind == pvl::ekLabel || el.Kind == pvl::ekText) continue;
+        dazu(el.X, el.Y, el.X + el.Width, el.Y + el.Height);
+    }
+    if (k.right <= k.left) return;
+    // every card on the table, in the casino games all of them open
+    std::vector<Flaeche> karten;
+    for (int i = 0; i < glu::screenAreas.n; ++i) {
+        const glu::ScreenArea& sa = glu::screenAreas.a[i];
+        if (sa.kind != glu::AreaKind::hand && sa.kind != glu::AreaKind::tableCards &&
+            sa.kind != glu::AreaKind::seatCards)
+            continue;
+        const glu::ViewRect& r = sa.r;
+        const auto x = [](float v) { return (v * 800 - 4) / 0.988f; };
+        const auto y = [](float v) { return (v * 600 - 3) / 0.988f; };
+        karten.push_back({x(r.left), y(r.top), x(r.right), y(r.bottom)});
+    }
+    const auto frei = [&](int x, int y) {
+        if (x + k.left < 0 || x + k.right > 800 || y + k.top < 0 || y + k.bottom > 600) return false;
+        for (const Flaeche& c : karten)
+            if (x + k.left < c.right + kAbstand && c.left - kAbstand < x + k.right &&
+                y + k.top < c.bottom + kAbstand && c.top - kAbstand < y + k.bottom)
+                return false;
+        return true;
+    };
+    // The questions lay the bar along the screen's bottom, where the human's cards reach below
+    // its edge: it moves the shortest way, beside or above every card, so their faces read whole.
+    // Once clear it stays, so a card the pointer raises does not make it bob under the pointer.
+    if (!gelegt || !frei(platzX, platzY)) {
+        std::vector<int> xs{heimX}, ys{heimY};
+        for (const Flaeche& c : karten) {
+            xs.push_back(static_cast<int>(std::ceil(c.right + kAbstand - k.left)));
+            xs.push_back(static_cast<int>(std::floor(c.left - kAbstand - k.right)));
+            ys.push_back(static_cast<int>(std::floor(c.top - kAbstand - k.bottom)));
+        }
+        platzX = heimX;
+        platzY = heimY;
+        int bestWeg = -1;
+        for (int y : ys)
+            for (int x : xs) {
+                const int weg = std::abs(x - heimX) + std::abs(y - heimY);
+                if ((bestWeg < 0 || weg < bestWeg) && frei(x, y)) {
+                    platzX = x;
+                    platzY = y;
+                    bestWeg = weg;
+                }
+            }
+        gelegt = true;
+    }
+    dl.X = static_cast<int16_t>(platzX);
+    dl.Y = static_cast<int16_t>(platzY);
+}
+
 void placeinnerhelp(glapp::Tglapp& a) {
     const Ids& d = ids();
     if (!a.validDialog(d.helppanel) || !a.dlg(d.helppanel).Visible) return;

@@ -1,0 +1,195 @@
+// What the table and the panels lay over the cards, in the real program under Xvfb at 640 x 480
+// and 1280 x 720, read from the rectangles the table notes as it draws: in Black Jack, 17 und 4
+// and poker, at the human's question, no seat's turn marker and no decision button lies over a
+// card; once a Black Jack round is decided no turn marker stands on the table. With KS_SHOTS set to
+// a folder the frames are written there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/dialoge.h"
+#include "app/gl/programm_gl.h"
+#include "app/gl/sichtflaechen.h"
+#include "app/gl/tisch_klick.h"
+#include "core/central.h"
+#include "core/cg.h"
+#include "core/panel.h"
+#include "core/spiele.h"
+#include "table/flaechen.h"
+#include "table/overlays.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using programm_gl::art;
+using programm_gl::schneiden;
+using programm_gl::zeigen;
+
+struct Fenster {
+    int w, h;
+};
+constexpr Fenster kFenster[] = {{640, 480}, {1280, 720}};
+
+void schuss(glapp::Tglapp& app, const std::string& name) {
+    if (const char* ordner = std::getenv("KS_SHOTS"))
+        image::writeBmp(fs::path(ordner) / (name + ".bmp"), programm_gl::aufnahme(app, false));
+}
+
+// Frames drawn while the game stands still, as while a box waits.
+void stillstehen(glapp::Tglapp& app, int bilder) {
+    for (int n = 0; n < bilder; ++n) app.Mainloop(true);
+}
+
+glu::ViewRect markeVon(int s) {
+    for (int i = 0; i < glu::screenAreas.n; ++i)
+        if (glu::screenAreas.a[i].kind == glu::AreaKind::marker && glu::screenAreas.a[i].key == s)
+            return glu::screenAreas.a[i].r;
+    return {};
+}
+
+// Every card the table drew that `r` covers; in the casino games every seat's cards lie open.
+std::vector<std::string> karten(const glu::ViewRect& r) {
+    std::vector<std::string> f;
+    for (int i = 0; i < glu::screenAreas.n; ++i) {
+        const glu::ScreenArea& a = glu::screenAreas.a[i];
+        const bool karte = a.kind == glu::AreaKind::hand || a.kind == glu::AreaKind::tableCards ||
+                           a.kind == glu::AreaKind::seatCards;
+        if (karte && schneiden(r, a.r))
+            f.push_back(std::string(art(a.kind)) + " " + std::to_string(a.key) + " at " + zeigen(a.r));
+    }
+    return f;
+}
+
+bool markeGezeigt() {
+    for (int s = 1; s < panel::kSitze; ++s)
+        if (panel::sitz[s].iconVisible && panel::sitz[s].icon == panel::bilder.dran) return true;
+    return false;
+}
+
+// The casino game started from its rule page, its first bet placed, until the human is asked
+// `frage` with every card at rest.
+bool bisKartenFrage(glapp::Tglapp& app, int frage) {
+    if (::cg.spielId == spiele::kBlackJack) {
+        if (!tisch_klick::bisFrage(app, 106)) return false;
+        if (!tisch_klick::knopfKlicken(app, 0)) return false;
+    }
+    return tisch_klick::bisFrage(app, frage);
+}
+
+struct Casino {
+    int spiel;
+    int frage;  // the human's question with its cards dealt
+};
+
+class CasinoTisch : public testing::TestWithParam<Casino> {};
+
+// Every seat's turn marker, the one on turn and each other one shown in its place, and every
+// button of the human's question, clear of every card on the table.
+TEST_P(CasinoTisch, NoMarkerAndNoButtonLiesOverACard) {
+    const Casino c = GetParam();
+    tisch_klick::gestartet(c.spiel, [c](glapp::Tglapp& app) {
+        const dialoge::Ids& d = dialoge::ids();
+        app.InvsbDialog(d.kartenspiele);
+        app.InvsbDialog(d.gameMenue);
+        programm_gl::FesterZufall zufall(5);
+        ASSERT_TRUE(bisKartenFrage(app, c.frage)) << tisch_klick::zustand();
+        app.Freeze = 1;
+        for (const Fenster& f : kFenster) {
+            SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
+            app.FormResize(f.w, f.h);
+            stillstehen(app, 15);
+            schuss(app, "marken_casino" + std::to_string(c.spiel) + "_" + std::to_string(f.w));
+            const pvl::TPVLDialog& ig = app.dlg(d.ingame);
+            ASSERT_TRUE(ig.Visible) << "the question shows no buttons";
+            int knoepfe = 0;
+            for (int e = 1; e <= ig.ElementCount && e <= pvl::MaxElements; ++e) {
+                const pvl::TPVLElement& el = ig.el(e);
+                if (el.Kind != pvl::ekButton || !el.Visible || el.Caption == "_") continue;
+                ++knoepfe;
+                const glu::ViewRect b = programm_gl::sicht(ig.X + el.X, ig.Y + el.Y, ig.X + el.X + el.Width,
+                                                           ig.Y + el.Y + el.Height);
+                EXPECT_EQ(programm_gl::liste(karten(b)), "")
+                    << "button \"" << el.Caption.str() << "\" " << zeigen(b) << " covers cards";
+            }
+            EXPECT_GT(knoepfe, 0);
+            for (int s = 1; s <= ::cg.ablauf.anzSpieler; ++s) {
+                SCOPED_TRACE(testing::Message() << "seat " << s);
+                panel::amZug(s);
+                stillstehen(app, 4);
+                const glu::ViewRect m = markeVon(s);
+                if (m.empty()) continue;  // a seat out of the game or one whose marker the game never shows
+                EXPECT_EQ(programm_gl::liste(karten(m)), "") << "the marker " << zeigen(m) << " covers cards";
+            }
+        }
+        app.Freeze = 0;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Kasinospiele, CasinoTisch,
+                         testing::Values(Casino{spiele::kBlackJack, 107},
+                                         Casino{spiele::kSiebzehnUndVier, 107}, Casino{spiele::kPoker, 98}),
+                         [](const testing::TestParamInfo<Casino>& i) {
+                             return "Spiel" + std::to_string(i.param.spiel);
+                         });
+
+class BlackJackRundenende : public testing::TestWithParam<int> {};
+
+// The human stands; from the showdown on, through the settlement and the score sheet to the next
+// round's bet, nobody is to move: no seat shows the turn marker and the table draws none.
+TEST_P(BlackJackRundenende, NoTurnMarkerOnceTheRoundIsDecided) {
+    const int spiel = GetParam();
+    tisch_klick::gestartet(spiel, [spiel](glapp::Tglapp& app) {
+        const dialoge::Ids& d = dialoge::ids();
+        app.InvsbDialog(d.kartenspiele);
+        app.InvsbDialog(d.gameMenue);
+        app.FormResize(640, 480);
+        programm_gl::FesterZufall zufall(5);
+        ASSERT_TRUE(bisKartenFrage(app, 107)) << tisch_klick::zustand();
+        ASSERT_TRUE(tisch_klick::knopfKlicken(app, 37)) << "no \"Keine Karte\"";
+        int entschieden = 0;
+        std::vector<std::string> gesehen;
+        const auto pruefen = [&](const char* wann) {
+            ++entschieden;
+            if (markeGezeigt() && gesehen.size() < 4)
+                gesehen.push_back(std::string(wann) + " (" + tisch_klick::zustand() + ")");
+        };
+        // the dealer's play and the showdown, to the score sheet
+        ASSERT_TRUE(programm_gl::laufenBis(
+            app,
+            [&] {
+                if (::cg.phase.nr == 4 && ::cg.phase.schritt >= 10) pruefen("showdown");
+                return tisch_klick::sichtbar(app, d.spielliste);
+            },
+            6000))
+            << tisch_klick::zustand();
+        // and the table drawn under the score sheet shows none
+        programm_gl::aufnahme(app, false);
+        pruefen("score sheet");
+        for (int s = 1; s <= 10; ++s)
+            EXPECT_TRUE(markeVon(s).empty()) << "seat " << s << "'s marker is drawn";
+        schuss(app, "marken_rundenende" + std::to_string(spiel));
+        tisch_klick::dealWeiter(app);
+        ASSERT_TRUE(programm_gl::laufenBis(
+            app,
+            [&] {
+                pruefen("next round");
+                return tisch_klick::menschGefragt();
+            },
+            6000))
+            << tisch_klick::zustand();
+        EXPECT_GT(entschieden, 10);
+        EXPECT_EQ(programm_gl::liste(gesehen), "");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(BlackJackUnd17und4, BlackJackRundenende,
+                         testing::Values(spiele::kBlackJack, spiele::kSiebzehnUndVier),
+                         [](const testing::TestParamInfo<int>& i) {
+                             return "Spiel" + std::to_string(i.param);
+                         });
+
+}  // namespace
