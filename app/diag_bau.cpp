@@ -354,7 +354,7 @@ void diagcreate(glapp::Tglapp& a) {
     a.SetNewDialog(d.helppanel, 10, "menu2.jpg", 1.8f, 0);
     a.SetCreateIn(d.helppanel);
     d.hilfePanelText = b.obj(1, 10, 0, 73, 100, 0.02f, 1.0f, "text");
-    d.hilfePanelZu = b.icon(534, 8, 0, 0, 1, "");
+    d.hilfePanelZu = b.icon(kHinweisBreite - kHinweisZuGroesse, kHinweisZuY, 0, 0, 1, "");
     central::ids.helpPanel = d.helppanel;
     central::ids.helpText = d.hilfePanelText;
 

@@ -149,7 +149,11 @@ struct HinweisPlatz {
     int x = kHinweisLinks, y = kHinweisOben, breite = kHinweisBreite, hoehe = 0;
     int zeichen = 73;
     float skala = 1.0f;
+    // the close icon's left edge in the panel; the lines beside it end before it
+    int zu = kHinweisBreite - 22;
 };
+// The close icon of the hint panel: 22 units square, 8 below the panel's top edge.
+constexpr int kHinweisZuY = 8, kHinweisZuGroesse = 22;
 // The place for the hint `text` that covers none of `hin`, nearest to the panel's home at the
 // top; where the full panel finds none, a narrower one (the text wraps into more lines), then
 // one with smaller text; where none of those does, the one that covers least, counted first

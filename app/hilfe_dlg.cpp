@@ -207,8 +207,10 @@ Kosten kosten(const Flaeche& p, const std::vector<Hindernis>& hin) {
 
 std::vector<std::string> hinweisZeilen(const std::string& text, const HinweisPlatz& p) {
     // the text element stands 8 units in, its lines 15 further, and they may reach 15 from the
-    // right edge
-    return glpaint::fitLines(text, p.zeichen, p.skala, static_cast<float>(p.breite - 38));
+    // right edge; those beside the close icon end 4 before it
+    const int kurz = glpaint::linesBeside(0, p.skala, kHinweisZuY, kHinweisZuY + kHinweisZuGroesse);
+    return glpaint::fitLines(text, p.zeichen, p.skala, static_cast<float>(p.breite - 38), kurz,
+                             static_cast<float>(p.zu - 4 - 23));
 }
 
 HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>& hin, double f,
@@ -223,6 +225,7 @@ HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>&
         p.breite = static_cast<int>(std::lround(gr.breite * f));
         p.skala = gr.skala;
         p.zeichen = static_cast<int>(std::lround(73.0 * gr.breite / 556 / gr.skala));
+        p.zu = p.breite - static_cast<int>(std::lround(22 * f));
         // the full panel is as high as its text at 70 characters a line asks; a narrower one or
         // smaller text counts its lines at its own width; and every line it draws has its room
         const int zeilen =
@@ -443,8 +446,7 @@ void placeinnerhelp(glapp::Tglapp& a) {
     pvl::TPVLElement& t = g2.el(d.hilfePanelText);
     t.Width = letzt.zeichen;
     t.Scale = letzt.skala;
-    if (a.validElement(d.helppanel, d.hilfePanelZu))
-        g2.el(d.hilfePanelZu).X = letzt.breite - static_cast<int>(std::lround(22 * f));
+    if (a.validElement(d.helppanel, d.hilfePanelZu)) g2.el(d.hilfePanelZu).X = static_cast<int16_t>(letzt.zu);
 }
 
 namespace {

@@ -94,6 +94,27 @@ void button(Ctx& c) {
     }
 }
 
+// How many of a label's first lines share their row with an icon right of where they begin (a
+// close icon at the dialog's right end), and where the first such icon begins in the dialog.
+struct Beside {
+    int lines = 0;
+    int right = 0;
+};
+Beside besideIcon(const TPVLDialog& g, int e) {
+    const TPVLElement& el = g.el(e);
+    const float scale = el.Scale > 0 ? el.Scale : 1.0f;
+    Beside b{0, g.Width};
+    for (int i = 1; i <= g.ElementCount && i <= MaxElements; ++i) {
+        const TPVLElement& ic = g.el(i);
+        if (ic.Kind != ekImage || !ic.Visible || i == e || ic.X <= el.X + 15) continue;
+        const int n = linesBeside(static_cast<float>(el.Y), scale, ic.Y, ic.Y + ic.Height);
+        if (n == 0) continue;
+        b.lines = std::max(b.lines, n);
+        b.right = std::min(b.right, ic.X - 4);
+    }
+    return b;
+}
+
 void label(Ctx& c) {
     TPVLElement& el = *c.el;
     std::string cap = c.app.GetCaption(c.d, c.e, false);
@@ -107,10 +128,11 @@ void label(Ctx& c) {
     // A leading "!" marks a button label (a game's message line carries it too): never drawn.
     const int right = c.g->X + c.g->Width - 15;
     // Lines on plates keep their cut (the plate says so); any other line too wide for the dialog
-    // goes on in the next line rather than lose its end.
-    const std::vector<std::string> lines = el.Ti == 123 || el.Ti == 124
-                                               ? wrapLines(noBang(cap), std::max(1, el.Width))
-                                               : labelLines(c.app, c.d, c.e, cap);
+    // goes on in the next line rather than lose its end, and those beside an icon end before it.
+    const bool aufPlatte = el.Ti == 123 || el.Ti == 124;
+    const Beside neben = aufPlatte ? Beside{} : besideIcon(*c.g, c.e);
+    const std::vector<std::string> lines =
+        aufPlatte ? wrapLines(noBang(cap), std::max(1, el.Width)) : labelLines(c.app, c.d, c.e, cap);
     for (size_t n = 0; n < lines.size(); ++n) {
         // smaller text stands on closer lines (larger text keeps the usual line step)
         const float ly = c.y + 8 + 20.0f * std::min(1.0f, c.scale) * static_cast<float>(n);
@@ -123,7 +145,8 @@ void label(Ctx& c) {
             const float w = el.Ti == 124 ? rnd(cw(lines[n] + "  ") * 6) : rnd(cw(lines[n] + "  ") * 9.8365);
             glframe::paintcustomround(w, el.Ti == 124 ? 42.0f : 27.0f, el.Enabled ? c.alpha : c.alpha / 2);
         }
-        text(c, lines[n], c.x + 15, ly, c.state, 0, right);
+        text(c, lines[n], c.x + 15, ly, c.state, 0,
+             static_cast<int>(n) < neben.lines ? std::min(right, c.g->X + neben.right) : right);
         if (platte && el.Ti == 123 && linePlates.n < LinePlates::kMax)
             linePlates.p[linePlates.n++] = LinePlate{c.d,
                                                      c.e,
@@ -709,13 +732,25 @@ std::vector<std::string> wrapLines(const std::string& s, int width) {
     return out;
 }
 
-std::vector<std::string> fitLines(const std::string& text, int width, float scale, float room) {
+int linesBeside(float y, float scale, float top, float bottom) {
+    int n = 0;
+    // a line stands from its step down to the height of its glyphs
+    while (y + 8 + 20.0f * std::min(1.0f, scale) * static_cast<float>(n) < bottom &&
+           y + 8 + 20.0f * std::min(1.0f, scale) * static_cast<float>(n) + 16 * scale > top && n < 100)
+        ++n;
+    return n;
+}
+
+std::vector<std::string> fitLines(const std::string& text, int width, float scale, float roomAll, int kurz,
+                                  float kurzRoom) {
     // the painter fits nothing into 20 units or less
-    if (room <= 20) return wrapLines(text, width);
+    if (roomAll <= 20) return wrapLines(text, width);
     std::vector<std::string> out;
     // paragraph by paragraph: what a too wide line loses flows on into the next
     for (std::string rest : wrapLines(text, std::numeric_limits<int>::max())) {
         do {
+            const float room =
+                static_cast<int>(out.size()) < kurz && kurzRoom > 20 ? std::min(roomAll, kurzRoom) : roomAll;
             const std::string line = wrapLines(rest, width).front();
             std::string passt = line;
             if (!gltext::fitCut(passt, scale, room).empty() && passt.empty()) {
@@ -746,8 +781,10 @@ std::vector<std::string> labelLines(const TPVLApplication& app, int d, int e, co
     auto& gs = glstate::gl();
     const float saved = gs.TextWidthFactor;
     gs.TextWidthFactor = textFactor(app);
-    std::vector<std::string> lines =
-        fitLines(noBang(caption), std::max(1, el.Width), el.Scale > 0 ? el.Scale : 1.0f, room);
+    const float scale = el.Scale > 0 ? el.Scale : 1.0f;
+    const Beside neben = besideIcon(g, e);
+    std::vector<std::string> lines = fitLines(noBang(caption), std::max(1, el.Width), scale, room, neben.lines,
+                                              static_cast<float>(neben.right - (el.X + 15)));
     gs.TextWidthFactor = saved;
     return lines;
 }

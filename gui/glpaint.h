@@ -46,12 +46,18 @@ Blink& blink();
 std::vector<std::string> wrapLines(const std::string& text, int width);
 // The lines a label draws at `scale` when each may take `room` units: the wrapped lines, each
 // too wide one broken where the text painter would cut it and the rest carried into the next.
-std::vector<std::string> fitLines(const std::string& text, int width, float scale, float room);
+// The first `kurz` lines take `kurzRoom` at most (an icon stands at their end).
+std::vector<std::string> fitLines(const std::string& text, int width, float scale, float room, int kurz = 0,
+                                  float kurzRoom = 0);
+// How many of a label's first lines, drawn `scale` large from `y` of their dialog, share their row
+// with something from `top` to `bottom` of it.
+int linesBeside(float y, float scale, float top, float bottom);
 
 // The factor of the glyphs' widths the painter draws dialog text with at the window's shape.
 float textFactor(const pvl::TPVLApplication& app);
 // The lines label e of dialog d draws of `caption` (a leading "!" left out): fitLines with the
-// label's width and scale, each line taking the room to the dialog's right edge.
+// label's width and scale, each line taking the room to the dialog's right edge, those beside an
+// icon at its right end the room to the icon.
 std::vector<std::string> labelLines(const pvl::TPVLApplication& app, int d, int e,
                                     const std::string& caption);
 

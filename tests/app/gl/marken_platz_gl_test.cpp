@@ -1,8 +1,8 @@
 // What the table and the panels lay over the cards, in the real program under Xvfb at 640 x 480
 // and 1280 x 720, read from the rectangles the table notes as it draws: in Black Jack, 17 und 4
 // and poker, at the human's question, no seat's turn marker and no decision button lies over a
-// card; once a Black Jack round is decided no turn marker stands on the table. With KS_SHOTS set to
-// a folder the frames are written there.
+// card; once a Black Jack round is decided no turn marker stands on the table; no line of the hint
+// panel runs under its close icon. With KS_SHOTS set to a folder the frames are written there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include "core/cg.h"
 #include "core/panel.h"
 #include "core/spiele.h"
+#include "gui/glpaint.h"
 #include "table/flaechen.h"
 #include "table/overlays.h"
 
@@ -191,5 +192,61 @@ INSTANTIATE_TEST_SUITE_P(BlackJackUnd17und4, BlackJackRundenende,
                          [](const testing::TestParamInfo<int>& i) {
                              return "Spiel" + std::to_string(i.param);
                          });
+
+// The pixels of the window rectangle `r` (fractions of the view) in which two pictures differ.
+int unterschiedeIn(const image::Image& a, const image::Image& b, const glu::ViewRect& r) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(a.width);
+            // the pictures' rows run bottom-up
+            const float fy = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(a.height);
+            if (fx < r.left || fx > r.right || fy < r.top || fy > r.bottom) continue;
+            const uint8_t *p = a.at(x, y), *q = b.at(x, y);
+            n += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 48;
+        }
+    return n;
+}
+
+// Doppelkopf's first hint and texts whose first line reaches the panel's right end, at 640 x 480 and
+// 16:9: the text drawn greyed instead of white changes no pixel at the close icon or just before it.
+TEST(HinweisZu, NoLineRunsUnderTheCloseIcon) {
+    programm_gl::imSpiel(spiele::kDoppelkopf, [](glapp::Tglapp& app) {
+        const dialoge::Ids& d = dialoge::ids();
+        dialoge::showinnerhelp(app);
+        const std::string hinweis = app.GetCaption(d.helppanel, d.hilfePanelText, false);
+        ASSERT_GT(hinweis.size(), 60u) << "no hint at the first question";
+        // wide letters fill a line before its count of characters does; words of every length end
+        // it at every place
+        std::vector<std::string> texte{hinweis};
+        for (const char* wort : {"MW ", "Mumm ", "WOMM ", "Wimmel ", "MMMMMMW "}) {
+            std::string t;
+            while (t.size() < 150) t += wort;
+            texte.push_back(t);
+        }
+        for (const Fenster& f : kFenster) {
+            app.FormResize(f.w, f.h);
+            for (const std::string& t : texte) {
+                SCOPED_TRACE(testing::Message() << f.w << "x" << f.h << " \"" << t.substr(0, 20) << "\"");
+                app.SetCaption(d.helppanel, d.hilfePanelText, t);
+                stillstehen(app, 6);
+                const pvl::TPVLDialog& g = app.dlg(d.helppanel);
+                ASSERT_TRUE(g.Visible);
+                const pvl::TPVLElement& zu = g.el(d.hilfePanelZu);
+                // the icon hides what runs under it: the strip just before it shows the line going on
+                const glu::ViewRect icon = programm_gl::sicht(g.X + zu.X - 2, g.Y + zu.Y,
+                                                              g.X + zu.X + zu.Width, g.Y + zu.Y + zu.Height);
+                const image::Image weiss = programm_gl::aufnahme(app, false);
+                app.dlg(d.helppanel).el(d.hilfePanelText).Enabled = 0;
+                const image::Image grau = programm_gl::aufnahme(app, false);
+                app.dlg(d.helppanel).el(d.hilfePanelText).Enabled = 1;
+                ASSERT_GT(programm_gl::unterschiede(weiss, grau), 100) << "the text was not drawn greyed";
+                EXPECT_EQ(unterschiedeIn(weiss, grau, icon), 0)
+                    << "text under the close icon " << zeigen(icon);
+                if (t == hinweis) schuss(app, "marken_hinweis_" + std::to_string(f.w));
+            }
+        }
+    });
+}
 
 }  // namespace
