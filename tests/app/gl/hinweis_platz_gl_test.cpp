@@ -93,6 +93,7 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
                 hp.breite = g.Width;
                 hp.skala = g.el(d.hilfePanelText).Scale;
                 hp.zeichen = g.el(d.hilfePanelText).Width;
+                hp.zu = g.el(d.hilfePanelZu).X;
                 const int zeilen = static_cast<int>(dialoge::hinweisZeilen(text, hp).size());
                 EXPECT_LE(8 + 20 * std::min(1.0f, hp.skala) * static_cast<float>(zeilen - 1) + 16 * hp.skala,
                           static_cast<float>(g.Height))
@@ -215,11 +216,18 @@ TEST(HinweisTexte, EveryHintIsShownWholeAtEverySize) {
                             std::string alle;
                             for (const std::string& z : zeilen) alle += z + " ";
                             EXPECT_EQ(woerter(alle), woerter(text)) << p.breite << " wide";
-                            // the painter cuts none of them at the panel's right edge
-                            for (const std::string& z : zeilen) {
+                            // the painter cuts none of them at the panel's right edge, nor those
+                            // beside the close icon before it
+                            const int kurz =
+                                glpaint::linesBeside(0, p.skala, dialoge::kHinweisZuY,
+                                                     dialoge::kHinweisZuY + dialoge::kHinweisZuGroesse);
+                            for (size_t n = 0; n < zeilen.size(); ++n) {
+                                const std::string& z = zeilen[n];
+                                const int ende =
+                                    static_cast<int>(n) < kurz ? p.x + p.zu - 4 : p.x + p.breite - 15;
                                 std::string rest;
                                 gltext::bprintit(z, 0, p.skala, static_cast<float>(p.x + 23), 100, 0, 6, 0, 1,
-                                                 p.x + p.breite - 15, 0, "", rest);
+                                                 ende, 0, "", rest);
                                 EXPECT_FALSE(gltext::cutShort) << p.breite << " wide, text " << p.skala
                                                                << ": \"" << text::toUtf8(z) << "\"";
                             }
