@@ -5,9 +5,11 @@
 // panel runs under its close icon. With KS_SHOTS set to a folder the frames are written there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialoge.h"
@@ -20,6 +22,8 @@
 #include "core/spiele.h"
 #include "gui/glpaint.h"
 #include "table/flaechen.h"
+#include "table/glu.h"
+#include "table/k12.h"
 #include "table/overlays.h"
 
 namespace fs = std::filesystem;
@@ -248,5 +252,125 @@ TEST(HinweisZu, NoLineRunsUnderTheCloseIcon) {
         }
     });
 }
+
+// Puts the card `t` of suit `f` into the human's slot `slot` by swapping it with one from the
+// talon or another seat, so the deck stays whole; the slots in `fest` are left alone.
+bool einsetzen(int slot, karte k, const std::vector<std::pair<int, int>>& fest) {
+    for (int s : {11, 2, 3, 4, 1}) {
+        TSpieler& q = glu::spieler[s - 1];
+        for (int i = 1; i <= q.anz; ++i) {
+            if (q.at(i).c.t != k.t || q.at(i).c.f != k.f || (s == 1 && i == slot)) continue;
+            bool gesperrt = false;
+            for (const auto& [fs, fi] : fest) gesperrt = gesperrt || (fs == s && fi == i);
+            if (gesperrt) continue;
+            std::swap(q.at(i).c, glu::spieler[0].at(slot).c);
+            glu::stapelZuHand(q);
+            glu::stapelZuHand(glu::spieler[0]);
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Meld {
+    int spiel;
+    int ziehen, auslegen;                   // the draw question and the lay-out question
+    std::vector<std::vector<karte>> melds;  // the human's melds, laid in this order
+};
+
+class MeldMarke : public testing::TestWithParam<Meld> {};
+
+// The human draws, lays a meld of the cards given it by clicking them and the lay-out button; then
+// at 640 x 480 and 16:9 every seat's turn marker, shown in its place, lies clear of every meld,
+// the talon, the discard pile and the hand.
+TEST_P(MeldMarke, NoMarkerLiesOverAMeld) {
+    const Meld m = GetParam();
+    tisch_klick::gestartet(m.spiel, [m](glapp::Tglapp& app) {
+        const dialoge::Ids& d = dialoge::ids();
+        app.InvsbDialog(d.kartenspiele);
+        app.InvsbDialog(d.gameMenue);
+        ASSERT_TRUE(tisch_klick::bisFrage(app, m.ziehen)) << tisch_klick::zustand();
+        // the cards into the hand's first slots, those beyond the dealt hand once it has drawn
+        std::vector<karte> alle;
+        for (const std::vector<karte>& meld : m.melds) alle.insert(alle.end(), meld.begin(), meld.end());
+        std::vector<std::pair<int, int>> fest;
+        const auto einsetzenBis = [&](int anz) {
+            while (static_cast<int>(fest.size()) < std::min<int>(anz, static_cast<int>(alle.size()))) {
+                const int slot = static_cast<int>(fest.size()) + 1;
+                ASSERT_TRUE(einsetzen(slot, alle[fest.size()], fest));
+                fest.emplace_back(1, slot);
+            }
+        };
+        einsetzenBis(glu::spieler[0].anz);
+        ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << "the talon could not be clicked";
+        ASSERT_TRUE(tisch_klick::bisFrage(app, m.auslegen)) << tisch_klick::zustand();
+        einsetzenBis(glu::spieler[0].anz);
+        ASSERT_EQ(fest.size(), alle.size()) << "the hand is too small for the melds";
+        for (const std::vector<karte>& meld : m.melds) {
+            const int vorher = k12.d.anz1;
+            for (const karte k : meld) {
+                int slot = 0;
+                for (int i = 1; i <= glu::spieler[0].anz && !slot; ++i) {
+                    const TKartenSlot& h = glu::spieler[0].at(i);
+                    if (h.c.t == k.t && h.c.f == k.f && !glapp::gehoben(h.bewegung)) slot = i;
+                }
+                ASSERT_NE(slot, 0) << "card " << +k.t << "/" << +k.f << " is not in the hand";
+                ASSERT_TRUE(tisch_klick::karteKlicken(app, slot));
+            }
+            ASSERT_TRUE(tisch_klick::knopfKlicken(app, m.auslegen));
+            ASSERT_TRUE(tisch_klick::bisFrage(app, m.auslegen)) << tisch_klick::zustand();
+            ASSERT_EQ(k12.d.anz1, vorher + 1) << "the meld was not laid";
+        }
+        app.Freeze = 1;
+        for (const Fenster& f : kFenster) {
+            SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
+            app.FormResize(f.w, f.h);
+            for (int s = 1; s <= ::cg.ablauf.anzSpieler; ++s) {
+                SCOPED_TRACE(testing::Message() << "seat " << s);
+                panel::amZug(s);
+                stillstehen(app, 8);
+                const glu::ViewRect r = markeVon(s);
+                ASSERT_FALSE(r.empty()) << "the marker was not drawn";
+                // (a computer seat's marker stands over its own upright backs)
+                std::vector<std::string> gedeckt;
+                for (int i = 0; i < glu::screenAreas.n; ++i) {
+                    const glu::ScreenArea& a = glu::screenAreas.a[i];
+                    const bool offen = a.kind == glu::AreaKind::hand || a.kind == glu::AreaKind::tableCards;
+                    if (offen && schneiden(r, a.r))
+                        gedeckt.push_back(std::string(art(a.kind)) + " " + std::to_string(a.key) + " at " +
+                                          zeigen(a.r));
+                }
+                EXPECT_EQ(programm_gl::liste(gedeckt), "") << "the marker " << zeigen(r) << " covers cards";
+                if (s == 1) schuss(app, "marken_meld" + std::to_string(m.spiel) + "_" + std::to_string(f.w));
+            }
+        }
+        app.Freeze = 0;
+    });
+}
+
+// Rommé: the run Herz 10 to As (51 points, above the first lay-out's 40), then the run Pik 6 to
+// König, which lies right of it; Canasta: three Asse (60 points), then three Könige and Damen.
+constexpr uint8_t kKreuz = 1, kPik = 2, kHerz = 3;
+INSTANTIATE_TEST_SUITE_P(
+    Meldspiele, MeldMarke,
+    testing::Values(Meld{spiele::kRomme,
+                         78,
+                         79,
+                         {{{7, kHerz, 0}, {4, kHerz, 0}, {5, kHerz, 0}, {6, kHerz, 0}, {8, kHerz, 0}},
+                          {{13, kPik, 0},
+                           {1, kPik, 0},
+                           {2, kPik, 0},
+                           {3, kPik, 0},
+                           {7, kPik, 0},
+                           {4, kPik, 0},
+                           {5, kPik, 0},
+                           {6, kPik, 0}}}},
+                    Meld{spiele::kCanasta,
+                         81,
+                         82,
+                         {{{8, kKreuz, 0}, {8, kPik, 0}, {8, kHerz, 0}},
+                          {{6, kKreuz, 0}, {6, kPik, 0}, {6, kHerz, 0}},
+                          {{5, kKreuz, 0}, {5, kPik, 0}, {5, kHerz, 0}}}}),
+    [](const testing::TestParamInfo<Meld>& i) { return "Spiel" + std::to_string(i.param.spiel); });
 
 }  // namespace
