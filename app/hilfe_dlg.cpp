@@ -16,6 +16,7 @@
 #include "platform/num.h"
 #include "platform/text.h"
 #include "table/flaechen.h"
+#include "table/glu.h"
 #include "table/overlays.h"
 
 namespace dialoge {
@@ -366,7 +367,12 @@ void placedecisionbar(glapp::Tglapp& a) {
 
 void placeinnerhelp(glapp::Tglapp& a) {
     const Ids& d = ids();
-    if (!a.validDialog(d.helppanel) || !a.dlg(d.helppanel).Visible) return;
+    // the panel stood placed in the frame before
+    static bool stand = false;
+    if (!a.validDialog(d.helppanel) || !a.dlg(d.helppanel).Visible) {
+        stand = false;
+        return;
+    }
     // The table's areas are fractions of the view; the library paints the 800 x 600 screen at
     // 0.988 of the view, 4 and 3 units in from its left and top edges.
     std::vector<Hindernis> hin;
@@ -435,10 +441,17 @@ void placeinnerhelp(glapp::Tglapp& a) {
             jetzt.push_back(static_cast<int>(std::lround(v)));
     jetzt.push_back(static_cast<int>(std::hash<std::string>{}(text)));
     jetzt.push_back(static_cast<int>(std::lround(f * 1000)));
-    if (jetzt != merk || g2.Width != letzt.breite) {
+    // While cards fly the table notes only those at rest: a hand whose cards slide into their new
+    // places seems smaller for a moment, and the panel would drop over it. A hint already up stays
+    // where it stood until the cards have landed.
+    static std::string letzterText;
+    const bool fliegt = stand && glu::zugliste.anz > 0 && text == letzterText && g2.Width == letzt.breite;
+    if ((jetzt != merk || g2.Width != letzt.breite) && !fliegt) {
         merk = std::move(jetzt);
         letzt = hinweisPlatz(text, hin, f, letzt);
+        letzterText = text;
     }
+    stand = true;
     g2.X = static_cast<int16_t>(letzt.x);
     g2.Y = static_cast<int16_t>(letzt.y);
     g2.Width = static_cast<int16_t>(letzt.breite);

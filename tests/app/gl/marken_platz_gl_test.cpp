@@ -373,4 +373,58 @@ INSTANTIATE_TEST_SUITE_P(
                           {{5, kKreuz, 0}, {5, kPik, 0}, {5, kHerz, 0}}}}),
     [](const testing::TestParamInfo<Meld>& i) { return "Spiel" + std::to_string(i.param.spiel); });
 
+// Rommé at 640 x 480 and 16:9: the human opens the hint with its "?" icon at the draw question and
+// clicks the talon; while the card flies into the hand the panel stands where it stood, clear of
+// the hand as it lay before the draw.
+class HinweisImFlug : public testing::TestWithParam<Fenster> {};
+
+TEST_P(HinweisImFlug, ThePanelStaysWhileACardFlies) {
+    const Fenster f = GetParam();
+    tisch_klick::gestartet(spiele::kRomme, [f](glapp::Tglapp& app) {
+        const dialoge::Ids& d = dialoge::ids();
+        app.InvsbDialog(d.kartenspiele);
+        app.InvsbDialog(d.gameMenue);
+        app.FormResize(f.w, f.h);
+        ASSERT_TRUE(tisch_klick::bisFrage(app, 78)) << tisch_klick::zustand();
+        stillstehen(app, 4);
+        ASSERT_TRUE(app.isVisible(d.iconLayer, d.iconHilfe)) << "no \"?\" icon";
+        app.CreateClickEvent(d.iconLayer, d.iconHilfe);
+        stillstehen(app, 6);
+        const pvl::TPVLDialog& g = app.dlg(d.helppanel);
+        ASSERT_TRUE(g.Visible);
+        const glu::ViewRect vorher = programm_gl::flaeche(app, d.helppanel);
+        glu::ViewRect hand;
+        for (int i = 0; i < glu::screenAreas.n; ++i)
+            if (glu::screenAreas.a[i].kind == glu::AreaKind::hand) hand = glu::screenAreas.a[i].r;
+        ASSERT_FALSE(hand.empty());
+        ASSERT_FALSE(schneiden(vorher, hand)) << "the panel " << zeigen(vorher) << " covers the hand at rest";
+        const std::string text = app.GetCaption(d.helppanel, d.hilfePanelText, false);
+        ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << "the talon could not be clicked";
+        int flug = 0;
+        std::vector<std::string> gesprungen;
+        ASSERT_TRUE(programm_gl::laufenBis(
+            app,
+            [&] {
+                if (glu::zugliste.anz == 0) return flug > 0;
+                ++flug;
+                const glu::ViewRect p = programm_gl::flaeche(app, d.helppanel);
+                const bool gleich = p.left == vorher.left && p.top == vorher.top && p.right == vorher.right &&
+                                    p.bottom == vorher.bottom;
+                if (g.Visible && app.GetCaption(d.helppanel, d.hilfePanelText, false) == text && !gleich &&
+                    gesprungen.size() < 4)
+                    gesprungen.push_back(zeigen(p) + (schneiden(p, hand) ? " over the hand" : ""));
+                return false;
+            },
+            3000))
+            << tisch_klick::zustand();
+        EXPECT_GT(flug, 2) << "the card did not fly";
+        EXPECT_EQ(programm_gl::liste(gesprungen), "") << "the panel left " << zeigen(vorher);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, HinweisImFlug, testing::ValuesIn(kFenster),
+                         [](const testing::TestParamInfo<Fenster>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
+
 }  // namespace
