@@ -128,6 +128,8 @@ TEST_P(CasinoTisch, NoMarkerAndNoButtonLiesOverACard) {
                 const glu::ViewRect m = markeVon(s);
                 if (m.empty()) continue;  // a seat out of the game or one whose marker the game never shows
                 EXPECT_EQ(programm_gl::liste(karten(m)), "") << "the marker " << zeigen(m) << " covers cards";
+                if (s == 2)
+                    schuss(app, "marken_casino" + std::to_string(c.spiel) + "_sitz2_" + std::to_string(f.w));
             }
         }
         app.Freeze = 0;
@@ -176,7 +178,8 @@ TEST_P(BlackJackRundenende, NoTurnMarkerOnceTheRoundIsDecided) {
         pruefen("score sheet");
         for (int s = 1; s <= 10; ++s)
             EXPECT_TRUE(markeVon(s).empty()) << "seat " << s << "'s marker is drawn";
-        schuss(app, "marken_rundenende" + std::to_string(spiel));
+        programm_gl::bilder(app, "KS_SHOTS", "marken_rundenende" + std::to_string(spiel));
+        app.FormResize(640, 480);
         tisch_klick::dealWeiter(app);
         ASSERT_TRUE(programm_gl::laufenBis(
             app,
@@ -186,6 +189,7 @@ TEST_P(BlackJackRundenende, NoTurnMarkerOnceTheRoundIsDecided) {
             },
             6000))
             << tisch_klick::zustand();
+        programm_gl::bilder(app, "KS_SHOTS", "marken_naechsterunde" + std::to_string(spiel));
         EXPECT_GT(entschieden, 10);
         EXPECT_EQ(programm_gl::liste(gesehen), "");
     });
@@ -247,7 +251,9 @@ TEST(HinweisZu, NoLineRunsUnderTheCloseIcon) {
                 ASSERT_GT(programm_gl::unterschiede(weiss, grau), 100) << "the text was not drawn greyed";
                 EXPECT_EQ(unterschiedeIn(weiss, grau, icon), 0)
                     << "text under the close icon " << zeigen(icon);
-                if (t == hinweis) schuss(app, "marken_hinweis_" + std::to_string(f.w));
+                if (t == hinweis || t == texte[1])
+                    schuss(app, std::string("marken_hinweis") + (t == hinweis ? "_" : "_mw_") +
+                                    std::to_string(f.w));
             }
         }
     });
@@ -406,7 +412,7 @@ TEST_P(HinweisImFlug, ThePanelStaysWhileACardFlies) {
             app,
             [&] {
                 if (glu::zugliste.anz == 0) return flug > 0;
-                ++flug;
+                if (++flug == 3) schuss(app, "marken_flug_" + std::to_string(f.w));
                 const glu::ViewRect p = programm_gl::flaeche(app, d.helppanel);
                 const bool gleich = p.left == vorher.left && p.top == vorher.top && p.right == vorher.right &&
                                     p.bottom == vorher.bottom;
