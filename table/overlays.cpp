@@ -91,12 +91,10 @@ void notemarker(int seat, float w, float h) {
         notearea(AreaKind::marker, seat, std::fmin(0.0f, w / 639), -h / 639, std::fmax(0.0f, w / 639), 0);
 }
 
-// How far each seat's marker stands off its place in its own plane, as the label pass of the last
-// frame found it: the mirror image, drawn before it, follows the marker.
+// How far a marker stands off its place, in its own plane.
 struct Versatz {
     float x = 0, y = 0;
 };
-Versatz markerVersatz[11];
 
 // The cards whose faces the player reads: the hand, the table's cards and, in the casino games,
 // every seat's open cards.
@@ -657,19 +655,20 @@ void drawseatmarkers(int seat, float xOffset) {
         glTranslatef(0, 0.15f, 0);
         glDisable(GL_DEPTH_TEST);
     }
-    // A marker that would lie over a card whose face the player reads steps aside, just off it.
+    // A marker that would lie over a card whose face the player reads steps aside, just off it
+    // (the cards are noted in the normal pass, before the labels).
+    Versatz v;
     if (renderPass == 5) {
-        markerVersatz[seat] = Versatz{};
         if (!open || sliding) {
-            markerVersatz[seat] = markerausweichen(0, -size / 639, size / 639, 0);
+            v = markerausweichen(0, -size / 639, size / 639, 0);
         } else {
             glPushMatrix();
             glTranslatef(0.156495f, 0, -0.12f);
-            markerVersatz[seat] = markerausweichen(-size / 639, -size / 639, 0, 0);
+            v = markerausweichen(-size / 639, -size / 639, 0, 0);
             glPopMatrix();
         }
     }
-    glTranslatef(markerVersatz[seat].x, markerVersatz[seat].y, 0);
+    glTranslatef(v.x, v.y, 0);
     if (!open || sliding) {
         notemarker(seat, size, size);
         glframe::painttransquad2(o.icon, size, size, fade, 0, 0);
