@@ -52,47 +52,6 @@ void festhalten(const image::Image& bild, const std::string& name) {
         image::writeBmp(fs::path(ordner) / (name + ".bmp"), bild);
 }
 
-// A modal box answered as the player answers it, from the frames its wait draws: once it has
-// faded in, its title, text and picture are noted, the pointer goes onto its OK and the button
-// goes down and up there.
-struct ModaleBox {
-    glapp::Tglapp& app;
-    std::function<void()> malen;
-    int schritt = 0, frames = 0;
-    std::string titel, text;
-    image::Image bild;
-    explicit ModaleBox(glapp::Tglapp& a) : app(a), malen(a.Hooks.paintDialogs) {
-        app.Hooks.paintDialogs = [this] {
-            malen();
-            if (!app.InMsgBox || schritt == 2) return;
-            const int ok = app.MsgButtons[2];
-            if (++frames == kFrames) {
-                ADD_FAILURE() << "the click on the message box's OK was lost";
-                app.CreateClickEvent(app.MsgDialog, ok);
-                schritt = 2;
-            } else if (schritt == 0 && app.dlg(app.MsgDialog).Fade.State == 0) {
-                titel = app.GetCaption(app.MsgDialog, 1, false);
-                text = app.GetCaption(app.MsgDialog, app.MsgText, false);
-                bild = programm_gl::bild();
-                int l = 0, t = 0, w = 0, h = 0;
-                window::getBounds(l, t, w, h);
-                const pvlhost::Point p = programm_gl::mitte(app, app.MsgDialog, ok);
-                xeingabe::zeigen(l + p.x, t + p.y);
-                schritt = 1;
-            } else if (schritt == 1 && app.dlg(app.MsgDialog).el(ok).MouseState == 1) {
-                xeingabe::maustaste(true);
-                xeingabe::maustaste(false);
-                schritt = 2;
-            }
-        };
-    }
-    ~ModaleBox() { app.Hooks.paintDialogs = malen; }
-    bool beantwortet() {
-        return programm_gl::laufenBis(
-            app, [&] { return schritt == 2 && !app.InMsgBox; }, kFrames);
-    }
-};
-
 void lauf(const std::function<void(glapp::Tglapp&)>& imMenue,
           const std::function<void(const fs::path&)>& vorbereiten,
           const std::function<void(const fs::path&)>& danach = {}) {
@@ -171,7 +130,7 @@ TEST(Meldungen, AFailedLoadAfterASaveIsToldUnderItsOwnTitle) {
             ASSERT_TRUE(xeingabe::klicken(app, app.TopPanel, programm_gl::schliessKreuz(app)));
             ASSERT_TRUE(xeingabe::klicken(app, d.spielmenue, d.smSpeichern, true));
             {
-                ModaleBox box(app);
+                xeingabe::ModaleBox box(app, kFrames);
                 ASSERT_TRUE(xeingabe::klicken(app, d.speichern, d.speichernOk, true));
                 ASSERT_TRUE(box.beantwortet()) << "the save never confirmed itself";
                 EXPECT_EQ(box.titel, "Speichern");
@@ -205,7 +164,7 @@ TEST(Meldungen, AFailedLoadAfterASaveIsToldUnderItsOwnTitle) {
                 ASSERT_TRUE(programm_gl::laufenBis(
                     app, [&] { return liste.SelIndex == zeile; }, kFrames));
             }
-            ModaleBox box(app);
+            xeingabe::ModaleBox box(app, kFrames);
             ASSERT_TRUE(xeingabe::klicken(app, d.laden, d.ladenOk));
             ASSERT_TRUE(box.beantwortet()) << "the refused load told nothing";
             EXPECT_EQ(box.titel, "Laden");

@@ -53,11 +53,8 @@ void spielenBisZumStich(glapp::Tglapp& app) {
 // The game menu's "Spiel beenden", then "Zurück" to the main menu.
 void verlassen(glapp::Tglapp& app) {
     const dialoge::Ids& d = dialoge::ids();
-    app.CreateClickEvent(d.iconLayer, d.iconMenue);
-    ASSERT_TRUE(tisch_klick::sichtbar(app, d.spielmenue)) << "the game menu did not open";
-    app.CreateClickEvent(d.spielmenue, d.smBeenden);
-    ASSERT_EQ(glapp::spielAktiv, 0);
-    ASSERT_TRUE(tisch_klick::sichtbar(app, d.gameMenue));
+    tisch_klick::spielBeenden(app);
+    if (::testing::Test::HasFatalFailure()) return;
     app.CreateClickEvent(d.gameMenue, d.gmZurueck);
     ASSERT_TRUE(tisch_klick::sichtbar(app, d.kartenspiele));
 }

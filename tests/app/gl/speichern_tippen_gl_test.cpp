@@ -130,33 +130,9 @@ TEST(SpeichernTippen, CtrlABackspaceAndANewNameSaveUnderTheNameShown) {
 
         // The save confirms itself in a message box; its OK is clicked as the player clicks it,
         // from the frames that its wait draws.
-        const auto malen = app.Hooks.paintDialogs;
-        int schritt = 0, frames = 0;
-        app.Hooks.paintDialogs = [&] {
-            malen();
-            if (!app.InMsgBox || schritt == 2) return;
-            const int ok = app.MsgButtons[2];
-            if (++frames == kFrames) {
-                ADD_FAILURE() << "the click on the message box's OK was lost";
-                app.CreateClickEvent(app.MsgDialog, ok);
-                schritt = 2;
-            } else if (schritt == 0) {
-                meldung = app.GetCaption(app.MsgDialog, app.MsgText, false);
-                int l = 0, t = 0, w = 0, h = 0;
-                window::getBounds(l, t, w, h);
-                const pvlhost::Point p = programm_gl::mitte(app, app.MsgDialog, ok);
-                xeingabe::zeigen(l + p.x, t + p.y);
-                schritt = 1;
-            } else if (app.dlg(app.MsgDialog).el(ok).MouseState == 1) {
-                xeingabe::maustaste(true);
-                xeingabe::maustaste(false);
-                schritt = 2;
-            }
-        };
-        const bool bestaetigt = xeingabe::klicken(app, s, d.speichernOk) &&
-                                programm_gl::laufenBis(
-                                    app, [&] { return schritt == 2 && !app.InMsgBox; }, kFrames);
-        app.Hooks.paintDialogs = malen;
+        xeingabe::ModaleBox box(app, kFrames);
+        const bool bestaetigt = xeingabe::klicken(app, s, d.speichernOk) && box.beantwortet();
+        meldung = box.text;
         ASSERT_TRUE(bestaetigt) << "the save never confirmed itself";
         namen = gespeichert(app.AppDir / "save");
     });

@@ -90,11 +90,8 @@ void speichern(glapp::Tglapp& app, const std::string& name) {
 // "Spiel beenden" on the game menu, then "Spiel laden" on the game's menu and the save.
 void beendenUndLaden(glapp::Tglapp& app, const std::string& name) {
     const dialoge::Ids& d = dialoge::ids();
-    app.CreateClickEvent(d.iconLayer, d.iconMenue);
-    ASSERT_TRUE(tisch_klick::sichtbar(app, d.spielmenue)) << "the game menu did not open";
-    app.CreateClickEvent(d.spielmenue, d.smBeenden);
-    ASSERT_EQ(glapp::spielAktiv, 0);
-    ASSERT_TRUE(tisch_klick::sichtbar(app, d.gameMenue));
+    tisch_klick::spielBeenden(app);
+    if (::testing::Test::HasFatalFailure()) return;
     app.CreateClickEvent(d.gameMenue, d.gmLaden);
     ASSERT_TRUE(tisch_klick::sichtbar(app, d.laden)) << "no load dialog";
     ASSERT_TRUE(programm_gl::spielstandLaden(app, name)) << "the save is not listed";

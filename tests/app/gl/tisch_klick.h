@@ -116,6 +116,16 @@ inline bool knopfKlicken(glapp::Tglapp& app, int code) {
 
 inline bool sichtbar(glapp::Tglapp& app, int d) { return app.validDialog(d) && app.dlg(d).Visible; }
 
+// The game menu's "Spiel beenden": the game ends and its own menu is up.
+inline void spielBeenden(glapp::Tglapp& app) {
+    const dialoge::Ids& d = dialoge::ids();
+    app.CreateClickEvent(d.iconLayer, d.iconMenue);
+    ASSERT_TRUE(sichtbar(app, d.spielmenue)) << "the game menu did not open";
+    app.CreateClickEvent(d.spielmenue, d.smBeenden);
+    ASSERT_EQ(glapp::spielAktiv, 0);
+    ASSERT_TRUE(sichtbar(app, d.gameMenue));
+}
+
 // The end of a deal: its result box, then the score sheet.
 inline bool dealEnde(glapp::Tglapp& app) {
     return sichtbar(app, app.MsgDialog) || sichtbar(app, dialoge::ids().spielliste);

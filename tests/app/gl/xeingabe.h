@@ -2,8 +2,14 @@
 // extension: the program reads it from its window like any other, through SDL and the platform's
 // key translation, modifier keys and all.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
 #include "app/gl/programm_gl.h"
 #include "app/glapp.h"
+#include "platform/image.h"
 #include "platform/sdl/window.h"
 
 namespace xeingabe {
@@ -40,5 +46,50 @@ inline bool zeigeAuf(glapp::Tglapp& app, int d, int e, bool eingeblendet = false
 inline bool klicken(glapp::Tglapp& app, int d, int e, bool eingeblendet = false) {
     return zeigeAuf(app, d, e, eingeblendet) && maustaste(true) && maustaste(false);
 }
+
+// A modal box (a save's confirmation, a refused load) answered as the player answers it, from
+// the frames its wait draws: once it has faded in, its title, text and picture are noted, the
+// pointer goes onto its OK and the button goes down and up there. A click lost for `grenze`
+// frames fails the test.
+struct ModaleBox {
+    glapp::Tglapp& app;
+    int grenze;
+    std::function<void()> malen;
+    int schritt = 0, frames = 0;
+    std::string titel, text;
+    image::Image bild;
+    ModaleBox(glapp::Tglapp& a, int bilder) : app(a), grenze(bilder), malen(a.Hooks.paintDialogs) {
+        app.Hooks.paintDialogs = [this] {
+            malen();
+            if (!app.InMsgBox || schritt == 2) return;
+            const int ok = app.MsgButtons[2];
+            if (++frames == grenze) {
+                ADD_FAILURE() << "the click on the message box's OK was lost";
+                app.CreateClickEvent(app.MsgDialog, ok);
+                schritt = 2;
+            } else if (schritt == 0 && app.dlg(app.MsgDialog).Fade.State == 0) {
+                titel = app.GetCaption(app.MsgDialog, 1, false);
+                text = app.GetCaption(app.MsgDialog, app.MsgText, false);
+                bild = programm_gl::bild();
+                int l = 0, t = 0, w = 0, h = 0;
+                window::getBounds(l, t, w, h);
+                const pvlhost::Point p = programm_gl::mitte(app, app.MsgDialog, ok);
+                zeigen(l + p.x, t + p.y);
+                schritt = 1;
+            } else if (schritt == 1 && app.dlg(app.MsgDialog).el(ok).MouseState == 1) {
+                maustaste(true);
+                maustaste(false);
+                schritt = 2;
+            }
+        };
+    }
+    ~ModaleBox() { app.Hooks.paintDialogs = malen; }
+    ModaleBox(const ModaleBox&) = delete;
+    ModaleBox& operator=(const ModaleBox&) = delete;
+    // Until the box has been answered and is gone.
+    bool beantwortet() {
+        return programm_gl::laufenBis(app, [&] { return schritt == 2 && !app.InMsgBox; }, grenze);
+    }
+};
 
 }  // namespace xeingabe
