@@ -115,6 +115,22 @@ Beside besideIcon(const TPVLDialog& g, int e) {
     return b;
 }
 
+// The lines of label e of dialog d (labelLines), those beside an icon as `neben` says.
+std::vector<std::string> fitLabel(const TPVLApplication& app, int d, int e, const std::string& caption,
+                                  const Beside& neben) {
+    const TPVLDialog& g = app.DialogList.Dialogs[d];
+    const TPVLElement& el = g.el(e);
+    const float room = static_cast<float>(g.Width - 15 - (el.X + 15));
+    auto& gs = glstate::gl();
+    const float saved = gs.TextWidthFactor;
+    gs.TextWidthFactor = textFactor(app);
+    const float scale = el.Scale > 0 ? el.Scale : 1.0f;
+    std::vector<std::string> lines = fitLines(noBang(caption), std::max(1, el.Width), scale, room, neben.lines,
+                                              static_cast<float>(neben.right - (el.X + 15)));
+    gs.TextWidthFactor = saved;
+    return lines;
+}
+
 void label(Ctx& c) {
     TPVLElement& el = *c.el;
     std::string cap = c.app.GetCaption(c.d, c.e, false);
@@ -132,7 +148,7 @@ void label(Ctx& c) {
     const bool aufPlatte = el.Ti == 123 || el.Ti == 124;
     const Beside neben = aufPlatte ? Beside{} : besideIcon(*c.g, c.e);
     const std::vector<std::string> lines =
-        aufPlatte ? wrapLines(noBang(cap), std::max(1, el.Width)) : labelLines(c.app, c.d, c.e, cap);
+        aufPlatte ? wrapLines(noBang(cap), std::max(1, el.Width)) : fitLabel(c.app, c.d, c.e, cap, neben);
     for (size_t n = 0; n < lines.size(); ++n) {
         // smaller text stands on closer lines (larger text keeps the usual line step)
         const float ly = c.y + 8 + 20.0f * std::min(1.0f, c.scale) * static_cast<float>(n);
@@ -775,18 +791,7 @@ float textFactor(const TPVLApplication& app) {
 }
 
 std::vector<std::string> labelLines(const TPVLApplication& app, int d, int e, const std::string& caption) {
-    const TPVLDialog& g = app.DialogList.Dialogs[d];
-    const TPVLElement& el = g.el(e);
-    const float room = static_cast<float>(g.Width - 15 - (el.X + 15));
-    auto& gs = glstate::gl();
-    const float saved = gs.TextWidthFactor;
-    gs.TextWidthFactor = textFactor(app);
-    const float scale = el.Scale > 0 ? el.Scale : 1.0f;
-    const Beside neben = besideIcon(g, e);
-    std::vector<std::string> lines = fitLines(noBang(caption), std::max(1, el.Width), scale, room, neben.lines,
-                                              static_cast<float>(neben.right - (el.X + 15)));
-    gs.TextWidthFactor = saved;
-    return lines;
+    return fitLabel(app, d, e, caption, besideIcon(app.DialogList.Dialogs[d], e));
 }
 
 std::vector<int> paintOrder(const TPVLApplication& app) {

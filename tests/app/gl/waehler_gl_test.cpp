@@ -76,6 +76,7 @@ int waehler(glapp::Tglapp& app, int d, const std::string& teil) {
 // where the page hides the moving scene) lie between the inner edges of its arrows, clear of
 // both; the frame is kept in $KS_SHOTS as `name`.
 void zwischenDenPfeilen(glapp::Tglapp& app, int d, int w, const std::string& name) {
+    SCOPED_TRACE(app.GetLine(d, w, app.dlg(d).el(w).TopIndex));
     const pvl::TPVLDialog& g = app.dlg(d);
     const pvl::TPVLElement& el = g.el(w);
     ASSERT_EQ(el.ChildCount, 3);
@@ -115,6 +116,11 @@ void beiBeidenGroessen(glapp::Tglapp& app, const std::function<void(const std::s
     programm_gl::laufen(app, 20);
 }
 
+// Chooser w of page d between its arrows at 4:3 and at 16:9.
+void waehlerBeiBeidenGroessen(glapp::Tglapp& app, int d, int w, const std::string& name) {
+    beiBeidenGroessen(app, [&](const std::string& g) { zwischenDenPfeilen(app, d, w, name + g); });
+}
+
 TEST(Waehler, TheRulePagesLinesStandBetweenTheirArrows) {
     lauf([](glapp::Tglapp& app) {
         const dialoge::Ids& d = dialoge::ids();
@@ -126,19 +132,13 @@ TEST(Waehler, TheRulePagesLinesStandBetweenTheirArrows) {
         seiteOeffnen(app, d.spielKnoepfe[spiele::kPoker] + 1, spiele::kPoker, 2);
         const int blinds = waehler(app, poker, " (B), ");
         ASSERT_NE(blinds, 0);
-        beiBeidenGroessen(app, [&](const std::string& g) {
-            SCOPED_TRACE(app.GetLine(poker, blinds, app.dlg(poker).el(blinds).TopIndex));
-            zwischenDenPfeilen(app, poker, blinds, "waehler_blinds" + g);
-        });
+        waehlerBeiBeidenGroessen(app, poker, blinds, "waehler_blinds");
         const pvl::TPVLElement& b = app.dlg(poker).el(blinds);
         ASSERT_TRUE(xeingabe::klicken(app, poker, b.child(2)));
         ASSERT_TRUE(xeingabe::klicken(app, poker, b.child(2)));
         ASSERT_TRUE(programm_gl::laufenBis(
             app, [&] { return b.TopIndex == 3; }, kFrames));
-        beiBeidenGroessen(app, [&](const std::string& g) {
-            SCOPED_TRACE(app.GetLine(poker, blinds, app.dlg(poker).el(blinds).TopIndex));
-            zwischenDenPfeilen(app, poker, blinds, "waehler_blinds3" + g);
-        });
+        waehlerBeiBeidenGroessen(app, poker, blinds, "waehler_blinds3");
         zurueck(app, spiele::kPoker);
 
         // Schafkopf: "Solo, Wenz und Geier Spielwert" in its narrow chooser.
@@ -146,10 +146,7 @@ TEST(Waehler, TheRulePagesLinesStandBetweenTheirArrows) {
         seiteOeffnen(app, d.spielKnoepfe[spiele::kSchafkopf], spiele::kSchafkopf, 2);
         const int wert = waehler(app, schafkopf, "2 Punkte");
         ASSERT_NE(wert, 0);
-        beiBeidenGroessen(app, [&](const std::string& g) {
-            SCOPED_TRACE(app.GetLine(schafkopf, wert, app.dlg(schafkopf).el(wert).TopIndex));
-            zwischenDenPfeilen(app, schafkopf, wert, "waehler_spielwert" + g);
-        });
+        waehlerBeiBeidenGroessen(app, schafkopf, wert, "waehler_spielwert");
         zurueck(app, spiele::kSchafkopf);
 
         // Skat: the difficulty and the computer's character, one above the other, arrows apart.
