@@ -298,6 +298,8 @@ public:
     void buttonup();
     bool canFocusDialog(int d) const;
     bool canFocusElement(int d, int e) const;
+    // The message box (or the library's error box) that keeps the focus while it is up, 0 for none.
+    int focusBox() const;
 
     // ---- message boxes
     int msgbox(std::string_view text, std::string_view title, int kind, std::string_view buttonLabel,
@@ -529,6 +531,8 @@ private:
     void stringError(int d, int e);
     void idError(const char* where, int d, int e);
     int neighbour(int d, int e, bool forward) const;
+    // Puts the focus where Enter may click; false when there is no such place.
+    bool enterTarget();
     int firstLast(int d, bool last) const;
     void libraryClick(int d, int e);
     void listBarFollow(int d, int list);

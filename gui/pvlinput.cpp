@@ -174,7 +174,10 @@ void TPVLApplication::CreateMouseOverEvent(int d, int e) {
     event(peElementOver, d * 100 + e);
     if (!validElement(d, e)) return;
     TPVLElement& el = dlg(d).el(e);
-    if (KbdNavigation && oneOf(el.Kind, kFocusKinds) && el.SubKind != skNoFocus && dlg(d).LastClicked == 0) {
+    // The focus follows the pointer only where the keys may take it: the pointer on its way over
+    // the window's icons, or over a panel beside a waiting box, must not carry Enter there.
+    if (KbdNavigation && oneOf(el.Kind, kFocusKinds) && el.SubKind != skNoFocus && dlg(d).LastClicked == 0 &&
+        canFocusDialog(d)) {
         KbdFocusElement = e;
         KbdFocusDialog = d;
     }
@@ -479,14 +482,20 @@ void TPVLApplication::buttonup() {
 
 // ---------------------------------------------------------------- keyboard focus
 
-bool TPVLApplication::canFocusDialog(int d) const {
-    if (!validDialog(d)) return false;
-    // A message box in front keeps the focus to itself: Tab must never reach the always-shown
-    // panel's close icon, where Enter would end the program behind the question.
+int TPVLApplication::focusBox() const {
     for (int box : {MsgDialog, ErrorDialog})
         if (box != 0 && validDialog(box) && DialogList.Dialogs[box].Visible &&
             (box == CurrentDialog || (box == MsgDialog && InMsgBox)))
-            return d == box;
+            return box;
+    return 0;
+}
+
+bool TPVLApplication::canFocusDialog(int d) const {
+    // The window's icons answer the mouse only: Enter on a focused close icon ended the program
+    // from a menu without a question.
+    if (!validDialog(d) || d == TopPanel) return false;
+    // A message box in front keeps the focus to itself, so that its Enter answers it.
+    if (const int box = focusBox()) return d == box;
     const TPVLDialog& g = DialogList.Dialogs[d];
     return g.Visible && (d == CurrentDialog || !g.Exclusive);
 }
@@ -607,7 +616,7 @@ void TPVLApplication::MessageKeyDown(int key, bool) {
         } else if (key == vk::Up || key == vk::Left) {
             kbcActivateNext(kbcUp);
         } else if (key == vk::Return) {
-            if (validElement(KbdFocusDialog, KbdFocusElement) && !EnterHeld) {
+            if (enterTarget() && !EnterHeld) {
                 int d = KbdFocusDialog, e = KbdFocusElement;
                 CreateMouseDownEvent(d, e);
                 CreateClickEvent(d, e);
@@ -623,6 +632,24 @@ void TPVLApplication::MessageKeyDown(int key, bool) {
     KbdFocusElement = firstLast(CurrentDialog, back);
     if (canFocusElement(CurrentDialog, KbdFocusElement)) return;
     kbcActivateNext(back ? kbcUp : kbcTab);
+}
+
+bool TPVLApplication::enterTarget() {
+    auto shown = [&](int d, int e) {
+        return canFocusDialog(d) && validElement(d, e) && dlg(d).el(e).Visible && dlg(d).el(e).Enabled;
+    };
+    if (shown(KbdFocusDialog, KbdFocusElement)) return true;
+    // The focus was carried off a waiting box (the program handed it to a panel): Enter still
+    // answers the box, with the button it showed focused or else its first one.
+    const int box = focusBox();
+    if (box == 0) return false;
+    int e = dlg(box).Focused;
+    for (int i = 1; !shown(box, e) && i <= dlg(box).ElementCount; ++i)
+        if (canFocusElement(box, i)) e = i;
+    if (!shown(box, e)) return false;
+    KbdFocusDialog = box;
+    KbdFocusElement = e;
+    return true;
 }
 
 int TPVLApplication::typingField() const {

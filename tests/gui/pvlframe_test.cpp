@@ -165,6 +165,49 @@ TEST_F(MsgBox, EnterAnswersWithTheFirstVisibleButton) {
     }
 }
 
+// While a box waits, the focus can be carried off it: by the pointer resting on a panel's button
+// or on the window's icons, which stay shown around the box, or by the program handing the
+// focus to a panel. Enter still answers the box and nothing else.
+TEST_F(MsgBox, EnterAnswersOnlyTheBoxWhereverTheFocusWasCarried) {
+    const int panel = app->CreateCustomDialog(0, 500, 800, 100, false, "#panel", 1, 0, "", 1.0f);
+    const int karte = app->CreateCustomObject(ekButton, 20, 20, "!Karte", 140, 36, 0.0f, 1.0f);
+    app->VsbDialog(panel, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> carry;
+    };
+    const Case cases[] = {
+        {"pointer on a panel's button", [&] { host.moveCursor(90, 538); }},
+        {"pointer on the close icon", [&] { host.moveCursor(796, 14); }},
+        {"pointer on the minimise icon", [&] { host.moveCursor(796, 36); }},
+        {"focus handed to the panel",
+         [&] {
+             app->KbdFocusDialog = panel;
+             app->KbdFocusElement = karte;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        host.moveCursor(400, 100);
+        frames();
+        host.post(c.carry);
+        host.post([this] {
+            app->KeyDown(vk::Return);
+            app->KeyUp(vk::Return);
+        });
+        host.post([this] {
+            if (!app->InMsgBox) return;
+            ADD_FAILURE() << "Enter left the box waiting";
+            app->CreateClickEvent(app->MsgDialog, app->MsgButtons[Ok]);
+        });
+        EXPECT_EQ(app->msgbox(text::w("Die Liste wurde gelöscht."), "Information", 0, "", 0, false), idOk);
+        EXPECT_EQ(count(panel, karte), 0);
+        EXPECT_EQ(count(peCloseButton, -33), 0);
+        frames(2);  // the steps left over
+    }
+}
+
 TEST_F(MsgBox, StatisticsRefreshClicksElementThreeOfTheShownBox) {
     // The program's statistics refresh with its display on: element 3 of the box is its OK.
     int calls = 0;

@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <vector>
 
 #include "guifixture.h"
 #include "platform/text.h"
@@ -328,6 +329,98 @@ TEST_F(Input, FocusSearchEndsWhenNothingCanTakeIt) {
     EXPECT_EQ(app->KbdFocusOn, 0);
     app->kbcJumpTo(d, 1);
     EXPECT_EQ(app->KbdFocusOn, 0);
+}
+
+// A menu as the program builds one, called over the always-shown top panel: "Zurück" is made
+// first and so takes the focus when the menu opens, but stands below the entries.
+class MenuFocus : public Input {
+protected:
+    void SetUp() override {
+        Input::SetUp();
+        menu = dialogAt(280, 80, 260, 440);
+        zurueck = app->CreateSpecialObject(ekImage, 80, 360, 140, 40, skCaptionButton, "!Zurück");
+        for (int i = 0; i < 3; ++i)
+            eintraege.push_back(
+                app->CreateSpecialObject(ekImage, 80, 100 + 40 * i, 140, 40, skCaptionButton, "!E"));
+        app->CallDialog(menu);
+        kreuz = icon(skCloseIcon);
+        minimieren = icon(skMinimize);
+        ASSERT_TRUE(app->dlg(app->TopPanel).Visible);
+        ASSERT_NE(kreuz, 0);
+        ASSERT_NE(minimieren, 0);
+    }
+    int icon(int subKind) {
+        for (int e = 1; e <= app->dlg(app->TopPanel).ElementCount; ++e)
+            if (app->dlg(app->TopPanel).el(e).SubKind == subKind) return e;
+        return 0;
+    }
+    // The focus as an element of the menu, or minus the dialog that holds it.
+    int fokus() const { return app->KbdFocusDialog == menu ? app->KbdFocusElement : -app->KbdFocusDialog; }
+    int menu = 0, zurueck = 0, kreuz = 0, minimieren = 0;
+    std::vector<int> eintraege;
+};
+
+TEST_F(MenuFocus, KeysCycleThroughTheEntriesAndNeverReachTheWindowIcons) {
+    ASSERT_EQ(app->KbdFocusOn, 1);
+    ASSERT_EQ(fokus(), zurueck);
+    const int e1 = eintraege[0], e2 = eintraege[1], e3 = eintraege[2];
+    struct Case {
+        int key;
+        bool shift;
+        std::vector<int> seen;  // from "Zurück", as the menu opens
+    };
+    const Case cases[] = {
+        {vk::Tab, false, {e1, e2, e3, zurueck, e1, e2, e3, zurueck}},
+        {vk::Down, false, {e1, e2, e3, zurueck, e1, e2, e3, zurueck}},
+        {vk::Right, false, {e1, e2, e3, zurueck, e1, e2, e3, zurueck}},
+        {vk::Up, false, {e3, e2, e1, zurueck, e3, e2, e1, zurueck}},
+        {vk::Left, false, {e3, e2, e1, zurueck, e3, e2, e1, zurueck}},
+        // Shift+Tab: whichever way it goes, the menu's entries and nothing else
+        {vk::Tab, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << (c.shift ? " with Shift" : ""));
+        app->HideDialog(menu);
+        app->CallDialog(menu);
+        ASSERT_EQ(fokus(), zurueck);
+        std::vector<int> seen;
+        for (int i = 0; i < 8; ++i) {
+            app->KeyDown(c.key, c.shift, false);
+            app->KeyUp(c.key);
+            seen.push_back(fokus());
+        }
+        if (!c.seen.empty()) {
+            EXPECT_EQ(seen, c.seen);
+        } else {
+            EXPECT_EQ(std::set<int>(seen.begin(), seen.end()), (std::set<int>{e1, e2, e3, zurueck}));
+        }
+    }
+    // With no focus yet (a mouse press drops it), the first Tab also starts at the first entry.
+    hover(5, 5);
+    press();
+    release();
+    ASSERT_EQ(app->KbdFocusOn, 0);
+    app->KeyDown(vk::Tab);
+    EXPECT_EQ(fokus(), e1);
+    EXPECT_EQ(count(peCloseButton, -33), 0);
+}
+
+TEST_F(MenuFocus, ThePointerOnTheWindowIconsLeavesTheFocusAndEnterClicksTheMenu) {
+    app->KeyDown(vk::Tab);
+    app->KeyUp(vk::Tab);
+    ASSERT_EQ(fokus(), eintraege[0]);
+    // The pointer passes over the icons on its way; the focus stays on the entry it marks.
+    hover(796, 14);
+    hover(796, 36);
+    EXPECT_EQ(fokus(), eintraege[0]);
+    app->KeyDown(vk::Return);
+    app->KeyUp(vk::Return);
+    EXPECT_EQ(clicks(menu, eintraege[0]), 1);
+    EXPECT_EQ(clicks(app->TopPanel, kreuz), 0);
+    EXPECT_EQ(count(peCloseButton, -33), 0);
+    // The icons still answer the mouse.
+    clickAt(796, 14);
+    EXPECT_EQ(count(peCloseButton, -33), 1);
 }
 
 class Typing : public Input {};
