@@ -76,14 +76,7 @@ TEST(Mausrad, EachNotchOverAChooserShowsItsLineAndKeepsThePageAsAnArrowDoes) {
                 EXPECT_EQ(app.isEnabled(seite, box), r.kastenFrei);
             }
         },
-        warum,
-        [](const std::filesystem::path& dir) {
-            // As installed: the rule pages start from their default option files.
-            namespace fs = std::filesystem;
-            for (const auto& e : fs::directory_iterator(fs::path(KS_SOURCE_DIR) / "data" / "settings"))
-                if (e.path().stem().string().ends_with("_def"))
-                    fs::copy_file(e.path(), dir / "data" / "settings" / e.path().filename());
-        });
+        warum, programm_gl::wieInstalliert);
     if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
     ASSERT_TRUE(lief) << warum;
 }

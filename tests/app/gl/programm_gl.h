@@ -25,8 +25,8 @@
 #include "core/cg.h"
 #include "gui/bildtakt.h"
 #include "gui/glform.h"
-#include "platform/rnd.h"
 #include "platform/image.h"
+#include "platform/rnd.h"
 #include "platform/sdl/window.h"
 #include "sound/mixer.h"
 
@@ -103,6 +103,14 @@ private:
     }
     std::vector<int16_t> puffer_;
 };
+
+// The program folder `dir` as installed: the rule pages start from their default option files.
+inline void wieInstalliert(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    for (const auto& e : fs::directory_iterator(fs::path(KS_SOURCE_DIR) / "data" / "settings"))
+        if (e.path().stem().string().ends_with("_def"))
+            fs::copy_file(e.path(), dir / "data" / "settings" / e.path().filename());
+}
 
 // Runs `imMenue` once in the main menu's first frame; false with the reason when there is no
 // display or no data, or when the menu never came. `vorbereiten` may change the program folder

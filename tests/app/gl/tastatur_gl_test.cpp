@@ -6,7 +6,7 @@
 // page that Enter opened from it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/dialoge.h"
@@ -18,8 +18,6 @@
 #include "gui/bildschirm.h"
 #include "platform/sdl/window.h"
 #include "platform/text.h"
-
-namespace fs = std::filesystem;
 
 // Named: the program tests are built in batches, and the helpers' names are common ones.
 namespace tastatur_gl {
@@ -42,14 +40,13 @@ bool offen(glapp::Tglapp& app, int d) {
         app, [&] { return app.CurrentDialog == d && app.dlg(d).Fade.State == 0; }, kFrames);
 }
 
-// `schritte` in the real program's main menu on a screen that holds a 1280 x 720 window; skipped
-// where there is no display or no data.
-void imProgramm(const std::function<void(glapp::Tglapp&)>& schritte,
-                const std::function<void(const fs::path&)>& danach = {}) {
+// `schritte` in the real program's main menu, installed with its default options, on a screen that
+// holds a 1280 x 720 window; skipped where there is no display or no data.
+void imProgramm(const std::function<void(glapp::Tglapp&)>& schritte) {
     bildschirm::Xvfb x(1280, 800);
     if (!x.bereit()) GTEST_SKIP() << x.warum;
     std::string warum;
-    const bool lief = programm_gl::imHauptmenue(schritte, warum, {}, danach);
+    const bool lief = programm_gl::imHauptmenue(schritte, warum, programm_gl::wieInstalliert);
     if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
     ASSERT_TRUE(lief) << warum;
 }

@@ -30,12 +30,7 @@ void lauf(const std::function<void(glapp::Tglapp&)>& imMenue) {
     bildschirm::Xvfb x(1280, 720);
     if (!x.bereit()) GTEST_SKIP() << x.warum;
     std::string warum;
-    const bool lief = programm_gl::imHauptmenue(imMenue, warum, [](const fs::path& dir) {
-        // As installed: the rule pages start from their default option files.
-        for (const auto& e : fs::directory_iterator(fs::path(KS_SOURCE_DIR) / "data" / "settings"))
-            if (e.path().stem().string().ends_with("_def"))
-                fs::copy_file(e.path(), dir / "data" / "settings" / e.path().filename());
-    });
+    const bool lief = programm_gl::imHauptmenue(imMenue, warum, programm_gl::wieInstalliert);
     if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
     ASSERT_TRUE(lief) << warum;
 }
