@@ -25,13 +25,6 @@ namespace {
 // Far more frames than any step takes, even under a software renderer.
 constexpr int kFrames = 3000;
 
-bool gezeigt(glapp::Tglapp& app, const std::string& name) {
-    const dialoge::Ids& d = dialoge::ids();
-    for (int z = 1; z <= app.dlg(d.highscore).el(d.hsListe).LineCount; ++z)
-        if (app.GetLine(d.highscore, d.hsListe, z) == name) return true;
-    return false;
-}
-
 TEST(HighscoreLoeschen, EnterOnTheQuestionKeepsTheList) {
     bildschirm::Xvfb x(640, 480);
     if (!x.bereit()) GTEST_SKIP() << x.warum;
@@ -53,7 +46,7 @@ TEST(HighscoreLoeschen, EnterOnTheQuestionKeepsTheList) {
                 app, [&] { return app.CurrentDialog == d.highscore && app.dlg(d.highscore).Fade.State == 0; },
                 kFrames))
                 << "\"Highscore\" opened no list";
-            ASSERT_TRUE(gezeigt(app, "Tastentest"));
+            ASSERT_TRUE(programm_gl::highscoreZeigt(app, "Tastentest"));
             ASSERT_TRUE(xeingabe::fokus());
 
             // The question waits in frames of its own: it is looked at and answered from them,
@@ -89,7 +82,7 @@ TEST(HighscoreLoeschen, EnterOnTheQuestionKeepsTheList) {
             ASSERT_TRUE(beantwortet) << "\"Löschen\" asked nothing";
             programm_gl::laufen(app, 2);
             EXPECT_EQ(app.CurrentDialog, d.highscore);
-            EXPECT_TRUE(gezeigt(app, "Tastentest")) << "the list shown was emptied";
+            EXPECT_TRUE(programm_gl::highscoreZeigt(app, "Tastentest")) << "the list shown was emptied";
             EXPECT_EQ(::cg.highscore.at(spiele::kBlackJack, 1, 1).punkte, 4711);
         },
         warum, {},

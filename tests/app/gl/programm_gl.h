@@ -288,6 +288,14 @@ inline image::Image aufnahme(glapp::Tglapp& app, bool leer) {
     return shot;
 }
 
+// Whether the high-score dialog's list shows a line `name`.
+inline bool highscoreZeigt(glapp::Tglapp& app, const std::string& name) {
+    const dialoge::Ids& d = dialoge::ids();
+    for (int z = 1; z <= app.dlg(d.highscore).el(d.hsListe).LineCount; ++z)
+        if (app.GetLine(d.highscore, d.hsListe, z) == name) return true;
+    return false;
+}
+
 // What a test found amiss, as one line ("" when nothing).
 inline std::string liste(const std::vector<std::string>& v) {
     std::string t;

@@ -108,13 +108,6 @@ TEST(Tastatur, TabThenEnterInAGamesMenuOpensItsFirstEntry) {
     });
 }
 
-bool gezeigt(glapp::Tglapp& app, const std::string& name) {
-    const dialoge::Ids& d = dialoge::ids();
-    for (int z = 1; z <= app.dlg(d.highscore).el(d.hsListe).LineCount; ++z)
-        if (app.GetLine(d.highscore, d.hsListe, z) == name) return true;
-    return false;
-}
-
 // Canasta's list deleted with the keys: "Löschen" asks, Left and Enter answer "Ja", and the
 // notice that the list was deleted waits for its OK. The pointer meanwhile passes over the window's
 // icons, as a player's does on its way to the corner; Enter still answers the notice alone, and
@@ -129,7 +122,7 @@ TEST(Tastatur, EnterOnTheDeletionNoticeAnswersItAndTheProgramRunsOn) {
         ASSERT_TRUE(offen(app, d.gameMenue));
         ASSERT_TRUE(xeingabe::klicken(app, d.gameMenue, d.gmHighscore, true));
         ASSERT_TRUE(offen(app, d.highscore)) << "\"Highscore\" opened no list";
-        ASSERT_TRUE(gezeigt(app, "Tastentest"));
+        ASSERT_TRUE(programm_gl::highscoreZeigt(app, "Tastentest"));
         ASSERT_TRUE(xeingabe::fokus());
 
         // Both boxes wait in frames of their own: the steps run from them.
@@ -176,7 +169,8 @@ TEST(Tastatur, EnterOnTheDeletionNoticeAnswersItAndTheProgramRunsOn) {
         programm_gl::laufen(app, 2);
         EXPECT_NE(app.AppState, 3);
         EXPECT_EQ(app.CurrentDialog, d.highscore);
-        EXPECT_FALSE(gezeigt(app, "Tastentest")) << "the list shown kept the deleted entry";
+        EXPECT_FALSE(programm_gl::highscoreZeigt(app, "Tastentest"))
+            << "the list shown kept the deleted entry";
         EXPECT_EQ(::cg.highscore.at(spiele::kCanasta, 1, 1).punkte, 0);
     });
     EXPECT_EQ(frage, text::w("Soll die Canasta Highscoreliste wirklich gelöscht werden?"));
