@@ -62,6 +62,8 @@ void anlegenIn(const hand& pile, const karte& c, hand& h, karte* frei) {
         }
     }
     if (firstIdx) {
+        // as the table lays it: an Ass that opens a run is the low Ass
+        if (!satz && firstIdx == 1 && firstRang == 14) firstRang = 1;
         firstRang -= firstIdx - 1;
         lastRang = firstRang + h.anz - 1;
     }
@@ -76,7 +78,9 @@ void anlegenIn(const hand& pile, const karte& c, hand& h, karte* frei) {
         anhaengen(h, c);
         return;
     }
-    const int rg = tischRang(c.t);
+    int rg = tischRang(c.t);
+    if (rg == 14 && firstRang == 2) rg = 1;
+    if (rg == 13 && firstRang == 1) rg = 0;
     if (firstIdx && rg >= firstRang && rg <= lastRang) {
         const int idx = rg - firstRang + 1;
         if (istJoker(h.at(idx))) {
