@@ -3,6 +3,7 @@
 // pictured there.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/dialoge.h"
@@ -36,19 +37,18 @@ std::string mindestZeile(glapp::Tglapp& app) {
 // Default rules (first meld from 40 points, no "Um die Ecke legen"): Dame, König and Ass of Karo
 // count 31 and may not be laid; with the Joker they are Bube (Joker), Dame, König, Ass: 41.
 TEST(RommeLauf, AJokerRaisedWithDameKoenigAssIsLaidBelowThemAndCountsAsTheBube) {
-    std::string warum;
-    bool gespielt = false;
-    const bool lief = programm_gl::imHauptmenue(
-        [&](glapp::Tglapp& app) {
+    // The deal is shuffled from the chance the start finds, before the game reseeds it for its
+    // play: both come from seed 65, found once by starting the game from seeds 1, 2, ... until
+    // the human was dealt Dame, König and Ass of Karo and a Joker.
+    std::optional<programm_gl::FesterZufall> zufall;
+    const auto saat = [&] {
+        zufall.emplace(65);
+        rnd::seed(65);
+    };
+    tisch_klick::gestartet(
+        spiele::kRomme,
+        [](glapp::Tglapp& app) {
             const dialoge::Ids& d = dialoge::ids();
-            // The deal is shuffled from the chance the start finds, before the game reseeds it for
-            // its play: both come from seed 65, found once by starting the game from seeds 1, 2, ...
-            // until the human was dealt Dame, König and Ass of Karo and a Joker.
-            programm_gl::FesterZufall zufall(65);
-            rnd::seed(65);
-            app.CreateClickEvent(d.regeln[spiele::kRomme], 2);
-            ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
-            gespielt = true;
             app.InvsbDialog(d.kartenspiele);
             app.InvsbDialog(d.gameMenue);
             ASSERT_TRUE(tisch_klick::bisFrage(app, kZiehen)) << tisch_klick::zustand();
@@ -84,12 +84,8 @@ TEST(RommeLauf, AJokerRaisedWithDameKoenigAssIsLaidBelowThemAndCountsAsTheBube) 
             // once the seat has a meld the counter is gone
             EXPECT_FALSE(app.isVisible(d.ingame, central::ids.textZeile));
             programm_gl::bilder(app, "KS_BILDER_ROMME", "romme_joker_dame_koenig_ass");
-            programm_gl::zeiger.reset();
         },
-        warum);
-    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
-    ASSERT_TRUE(lief) << warum;
-    EXPECT_TRUE(gespielt);
+        {}, saat);
 }
 
 }  // namespace
