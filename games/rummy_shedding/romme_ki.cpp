@@ -363,7 +363,9 @@ void kandidaten(const hand& h, const HandIndex& index, int i, const Suche& s, ha
         bool jokerFrei = joker != 0;
         int t = a.t;
         while (r.anz < 13) {
-            if (!s.r.ecke && t == romme::kAss) break;
+            // a run that has reached the Ass ends there; one that starts from it goes on (the low
+            // Ass up to the 2, the high one down to the König)
+            if (!s.r.ecke && t == romme::kAss && r.anz > 1) break;
             const int v = richtung == 0 ? romme::nachfolger(t) : romme::vorgaenger(t);
             const int k = index.finde(h, v, a.f);
             if (k) {

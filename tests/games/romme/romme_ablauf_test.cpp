@@ -279,6 +279,47 @@ TEST_F(RommeTisch, SearchLaysOffOntoASetARunAndAJokersPlace) {
     EXPECT_EQ(pile[3], 0);
 }
 
+// A computer seat's search finds the runs that start from the Ass: with a Joker below Dame, König
+// and Ass it has a first meld of 41 points (Joker as the Bube: 10 + 10 + 10 + 11) where D K A
+// alone counts 31; with the low Ass, A 2 and the Joker as the 3 (1 + 2 + 3).
+TEST_F(RommeTisch, SearchFindsTheRunsThatStartFromTheAss) {
+    struct Case {
+        const char* name;
+        hand h;
+        int mindest;
+        hand erwartet;
+        int wert;
+    };
+    const Case cases[] = {
+        {"J D K A", meld({pi(S7), ka(K), he(Z3), joker, ka(A), kr(S9), ka(D)}), 40,
+         meld({joker, ka(D), ka(K), ka(A)}), 41},
+        {"A 2 J", meld({he(A), kr(S8), joker, he(Z2), pi(B)}), 0, meld({he(A), he(Z2), joker}), 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cg.romme.mindestpunkte = c.mindest;
+        static rommeki::Zugbuffer b;
+        rommeki::Suche s;
+        s.seat = 2;
+        s.sitzHatMeldung = false;
+        s.r = romme::regeln();
+        s.tisch = rommeki::tischLesen();
+        rommeki::zugSuche(b, c.h, s);
+        bool gefunden = false;
+        for (int k = 1; k <= b.anzahl && !gefunden; ++k) {
+            const rommeki::Meldung& m = b.e[k].m[0];
+            if (m.art != 0 || m.karten.anz != c.erwartet.anz) continue;
+            bool gleicheKarten = true;
+            for (int i = 1; i <= m.karten.anz; ++i)
+                gleicheKarten = gleicheKarten && gleich(m.karten.at(i), c.erwartet.at(i));
+            if (!gleicheKarten) continue;
+            gefunden = true;
+            EXPECT_EQ(m.wert, c.wert);
+        }
+        EXPECT_TRUE(gefunden) << "no entry lays it first";
+    }
+}
+
 // Player kind 12 takes the move that adds the most meld points, the others the move that plays
 // the most cards; a move whose first meld would take the whole hand is never chosen, and of equal
 // moves the earlier one stays.
