@@ -73,6 +73,15 @@ protected:
         }
         return p;
     }
+    // A search for the seat over the table as it lies, under the record's rules.
+    static rommeki::Suche suche(int seat, bool hatMeldung) {
+        rommeki::Suche s;
+        s.seat = seat;
+        s.sitzHatMeldung = hatMeldung;
+        s.r = romme::regeln();
+        s.tisch = rommeki::tischLesen();
+        return s;
+    }
     // The decision dialog as the step leaves it open for the seat on turn.
     static void offen(int seat, int schritt, bool knoepfe) {
         cg.aktSpieler = seat;
@@ -255,11 +264,7 @@ TEST_F(RommeTisch, SearchLaysOffOntoASetARunAndAJokersPlace) {
     const karte karten[] = {ka(D), he(Z5), kr(S9), pi(A)};
     const hand h = meld({karten[0], karten[1], karten[2], karten[3]});
     static rommeki::Zugbuffer b;
-    rommeki::Suche s;
-    s.seat = 2;
-    s.sitzHatMeldung = true;
-    s.r = romme::regeln();
-    s.tisch = rommeki::tischLesen();
+    rommeki::Suche s = suche(2, true);
     rommeki::zugSuche(b, h, s);
     // each card's first lay-off: the table's pile and whether a Joker came back
     int pile[4] = {}, zurueck[4] = {};
@@ -299,11 +304,7 @@ TEST_F(RommeTisch, SearchFindsTheRunsThatStartFromTheAss) {
         SCOPED_TRACE(c.name);
         cg.romme.mindestpunkte = c.mindest;
         static rommeki::Zugbuffer b;
-        rommeki::Suche s;
-        s.seat = 2;
-        s.sitzHatMeldung = false;
-        s.r = romme::regeln();
-        s.tisch = rommeki::tischLesen();
+        rommeki::Suche s = suche(2, false);
         rommeki::zugSuche(b, c.h, s);
         bool gefunden = false;
         for (int k = 1; k <= b.anzahl && !gefunden; ++k) {
@@ -481,13 +482,9 @@ TEST_F(RommeTisch, AJokerGoesOntoAnotherSeatsMeldOnlyWithPenaltyPointsUnderPress
         SCOPED_TRACE(testing::Message() << c.positiv << " " << c.druck);
         cg.romme.positiv = c.positiv;
         static rommeki::Zugbuffer b;
-        rommeki::Suche s;
-        s.seat = 2;
+        rommeki::Suche s = suche(2, true);
         s.fremd = true;
         s.druck = c.druck;
-        s.sitzHatMeldung = true;
-        s.r = romme::regeln();
-        s.tisch = rommeki::tischLesen();
         rommeki::zugSuche(b, h, s);
         bool eigen = false, fremd = false;
         for (int k = 1; k <= b.anzahl; ++k) {
