@@ -389,7 +389,8 @@ hand Tk12Container::legenanhand(const hand& work, int p, int position) const {
         }
     }
     if (firstIdx) {
-        // the rank each place of a run stands for
+        // the rank each place of a run stands for; an Ass that opens a run is the low Ass
+        if (!satz && firstIdx == 1 && firstRang == 14) firstRang = 1;
         firstRang -= firstIdx - 1;
         lastRang = firstRang + h.anz - 1;
     }
@@ -407,7 +408,11 @@ hand Tk12Container::legenanhand(const hand& work, int p, int position) const {
             anhaengen(h, c);
             continue;
         }
-        const int rg = rang(c.t);
+        int rg = rang(c.t);
+        // below a run from the 2 the Ass is the low one, below a low Ass the König comes across
+        // the corner
+        if (rg == 14 && firstRang == 2) rg = 1;
+        if (rg == 13 && firstRang == 1) rg = 0;
         if (firstIdx && rg >= firstRang && rg <= lastRang) {
             // the natural card takes the place a Joker held; 444 marks that place
             const int idx = rg - firstRang + 1;

@@ -62,6 +62,8 @@ void anlegenIn(const hand& pile, const karte& c, hand& h, karte* frei) {
         }
     }
     if (firstIdx) {
+        // as the table lays it: an Ass that opens a run is the low Ass
+        if (!satz && firstIdx == 1 && firstRang == 14) firstRang = 1;
         firstRang -= firstIdx - 1;
         lastRang = firstRang + h.anz - 1;
     }
@@ -76,7 +78,9 @@ void anlegenIn(const hand& pile, const karte& c, hand& h, karte* frei) {
         anhaengen(h, c);
         return;
     }
-    const int rg = tischRang(c.t);
+    int rg = tischRang(c.t);
+    if (rg == 14 && firstRang == 2) rg = 1;
+    if (rg == 13 && firstRang == 1) rg = 0;
     if (firstIdx && rg >= firstRang && rg <= lastRang) {
         const int idx = rg - firstRang + 1;
         if (istJoker(h.at(idx))) {
@@ -359,7 +363,9 @@ void kandidaten(const hand& h, const HandIndex& index, int i, const Suche& s, ha
         bool jokerFrei = joker != 0;
         int t = a.t;
         while (r.anz < 13) {
-            if (!s.r.ecke && t == romme::kAss) break;
+            // a run that has reached the Ass ends there; one that starts from it goes on (the low
+            // Ass up to the 2, the high one down to the König)
+            if (!s.r.ecke && t == romme::kAss && r.anz > 1) break;
             const int v = richtung == 0 ? romme::nachfolger(t) : romme::vorgaenger(t);
             const int k = index.finde(h, v, a.f);
             if (k) {

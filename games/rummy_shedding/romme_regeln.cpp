@@ -490,6 +490,14 @@ void auswahlOrdnen(hand& m, const Regeln& r) {
                 break;
             }
         einfuegen(k, pos, joker.at(1));
+        // no card may follow the high Ass unless runs go across the corner: there the Joker
+        // stands below the run's lowest card (J D K A, the Joker as the Bube)
+        if (pos == k.anz && !reiheGueltig(k, r)) {
+            hand vorn = k;
+            entfernen(vorn, pos);
+            einfuegen(vorn, 1, joker.at(1));
+            if (gleicheFarbe(vorn) && reiheGueltig(vorn, r)) k = vorn;
+        }
     }
     m = k;
 }

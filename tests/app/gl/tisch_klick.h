@@ -222,8 +222,10 @@ namespace tisch_klick {
 
 // A test's steps in game `spiel`, started from its rule page once the check boxes captioned
 // `haken` are ticked there, as a player ticks them; skipped where there is no display or no data.
+// `vorStart` runs just before the start is clicked (a test that wants one deal seeds chance there).
 inline void gestartet(int spiel, const std::function<void(glapp::Tglapp&)>& schritte,
-                      const std::vector<std::string>& haken = {}) {
+                      const std::vector<std::string>& haken = {},
+                      const std::function<void()>& vorStart = {}) {
     std::string warum;
     bool gespielt = false;
     const bool lief = programm_gl::imHauptmenue(
@@ -236,6 +238,7 @@ inline void gestartet(int spiel, const std::function<void(glapp::Tglapp&)>& schr
                 if (!app.isChecked(d, e)) app.CreateClickEvent(d, e);
                 ASSERT_TRUE(app.isChecked(d, e)) << h;
             }
+            if (vorStart) vorStart();
             app.CreateClickEvent(d, 2);
             ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
             gespielt = true;

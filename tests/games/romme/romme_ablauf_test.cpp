@@ -73,6 +73,15 @@ protected:
         }
         return p;
     }
+    // A search for the seat over the table as it lies, under the record's rules.
+    static rommeki::Suche suche(int seat, bool hatMeldung) {
+        rommeki::Suche s;
+        s.seat = seat;
+        s.sitzHatMeldung = hatMeldung;
+        s.r = romme::regeln();
+        s.tisch = rommeki::tischLesen();
+        return s;
+    }
     // The decision dialog as the step leaves it open for the seat on turn.
     static void offen(int seat, int schritt, bool knoepfe) {
         cg.aktSpieler = seat;
@@ -255,11 +264,7 @@ TEST_F(RommeTisch, SearchLaysOffOntoASetARunAndAJokersPlace) {
     const karte karten[] = {ka(D), he(Z5), kr(S9), pi(A)};
     const hand h = meld({karten[0], karten[1], karten[2], karten[3]});
     static rommeki::Zugbuffer b;
-    rommeki::Suche s;
-    s.seat = 2;
-    s.sitzHatMeldung = true;
-    s.r = romme::regeln();
-    s.tisch = rommeki::tischLesen();
+    rommeki::Suche s = suche(2, true);
     rommeki::zugSuche(b, h, s);
     // each card's first lay-off: the table's pile and whether a Joker came back
     int pile[4] = {}, zurueck[4] = {};
@@ -277,6 +282,43 @@ TEST_F(RommeTisch, SearchLaysOffOntoASetARunAndAJokersPlace) {
     EXPECT_EQ(pile[2], mitJoker);
     EXPECT_EQ(zurueck[2], 1);
     EXPECT_EQ(pile[3], 0);
+}
+
+// A computer seat's search finds the runs that start from the Ass: with a Joker below Dame, König
+// and Ass it has a first meld of 41 points (Joker as the Bube: 10 + 10 + 10 + 11) where D K A
+// alone counts 31; with the low Ass, A 2 and the Joker as the 3 (1 + 2 + 3).
+TEST_F(RommeTisch, SearchFindsTheRunsThatStartFromTheAss) {
+    struct Case {
+        const char* name;
+        hand h;
+        int mindest;
+        hand erwartet;
+        int wert;
+    };
+    const Case cases[] = {
+        {"J D K A", meld({pi(S7), ka(K), he(Z3), joker, ka(A), kr(S9), ka(D)}), 40,
+         meld({joker, ka(D), ka(K), ka(A)}), 41},
+        {"A 2 J", meld({he(A), kr(S8), joker, he(Z2), pi(B)}), 0, meld({he(A), he(Z2), joker}), 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cg.romme.mindestpunkte = c.mindest;
+        static rommeki::Zugbuffer b;
+        rommeki::Suche s = suche(2, false);
+        rommeki::zugSuche(b, c.h, s);
+        bool gefunden = false;
+        for (int k = 1; k <= b.anzahl && !gefunden; ++k) {
+            const rommeki::Meldung& m = b.e[k].m[0];
+            if (m.art != 0 || m.karten.anz != c.erwartet.anz) continue;
+            bool gleicheKarten = true;
+            for (int i = 1; i <= m.karten.anz; ++i)
+                gleicheKarten = gleicheKarten && gleich(m.karten.at(i), c.erwartet.at(i));
+            if (!gleicheKarten) continue;
+            gefunden = true;
+            EXPECT_EQ(m.wert, c.wert);
+        }
+        EXPECT_TRUE(gefunden) << "no entry lays it first";
+    }
 }
 
 // Player kind 12 takes the move that adds the most meld points, the others the move that plays
@@ -440,13 +482,9 @@ TEST_F(RommeTisch, AJokerGoesOntoAnotherSeatsMeldOnlyWithPenaltyPointsUnderPress
         SCOPED_TRACE(testing::Message() << c.positiv << " " << c.druck);
         cg.romme.positiv = c.positiv;
         static rommeki::Zugbuffer b;
-        rommeki::Suche s;
-        s.seat = 2;
+        rommeki::Suche s = suche(2, true);
         s.fremd = true;
         s.druck = c.druck;
-        s.sitzHatMeldung = true;
-        s.r = romme::regeln();
-        s.tisch = rommeki::tischLesen();
         rommeki::zugSuche(b, h, s);
         bool eigen = false, fremd = false;
         for (int k = 1; k <= b.anzahl; ++k) {
@@ -580,6 +618,70 @@ namespace {
 // the human's run: first a natural card into the Joker's place (the Joker comes back to its hand),
 // then a card at the run's end. Each meld counts for the seat that laid it out, so the run's new
 // card counts for the human: 5, Joker, 7 of Herz is 18 (the Joker as the 6); 5, 6, 7, 8 is 26.
+// A card laid off onto a run goes where the run stays one, on the table and in the computer
+// seats' search alike: a Joker above the run's last card, or below its first where nothing may
+// follow (the high Ass without "Um die Ecke legen"); an Ass below a run from the 2; a König below
+// a low Ass only across the corner.
+TEST_F(RommeTisch, ACardLaidOffOntoARunGoesWhereTheRunStaysOne) {
+    struct Case {
+        const char* name;
+        hand lauf;
+        karte dazu;
+        bool ecke;
+        hand gelegt;  // empty: no place makes a run
+    };
+    const Case cases[] = {
+        {"J onto D K A", meld({ka(D), ka(K), ka(A)}), joker, false, meld({joker, ka(D), ka(K), ka(A)})},
+        {"J onto D K A across the corner", meld({ka(D), ka(K), ka(A)}), joker, true,
+         meld({joker, ka(D), ka(K), ka(A)})},
+        {"J onto A 2 3", meld({he(A), he(Z2), he(Z3)}), joker, false, meld({he(A), he(Z2), he(Z3), joker})},
+        {"J onto A 2 3 across the corner", meld({he(A), he(Z2), he(Z3)}), joker, true,
+         meld({he(A), he(Z2), he(Z3), joker})},
+        {"J onto 2 3 4", meld({kr(Z2), kr(Z3), kr(Z4)}), joker, false, meld({kr(Z2), kr(Z3), kr(Z4), joker})},
+        {"4 onto A 2 3", meld({he(A), he(Z2), he(Z3)}), he(Z4), false, meld({he(A), he(Z2), he(Z3), he(Z4)})},
+        {"K onto A 2 3", meld({he(A), he(Z2), he(Z3)}), he(K), false, meld({})},
+        {"K onto A 2 3 across the corner", meld({he(A), he(Z2), he(Z3)}), he(K), true,
+         meld({he(K), he(A), he(Z2), he(Z3)})},
+        {"B onto D K A", meld({ka(D), ka(K), ka(A)}), ka(B), false, meld({ka(B), ka(D), ka(K), ka(A)})},
+        {"A onto 2 3 4", meld({kr(Z2), kr(Z3), kr(Z4)}), kr(A), false, meld({kr(A), kr(Z2), kr(Z3), kr(Z4)})},
+        {"A onto 2 3 4 across the corner", meld({kr(Z2), kr(Z3), kr(Z4)}), kr(A), true,
+         meld({kr(A), kr(Z2), kr(Z3), kr(Z4)})},
+        {"A onto J 3 4", meld({joker, kr(Z3), kr(Z4)}), kr(A), false, meld({kr(A), joker, kr(Z3), kr(Z4)})},
+        // the 2 takes the Joker's place, which goes back to the hand
+        {"2 onto A J 3", meld({pi(A), joker, pi(Z3)}), pi(Z2), false, meld({pi(A), pi(Z2), pi(Z3)})},
+        {"D onto J K A 2 across the corner", meld({joker, he(K), he(A), he(Z2)}), he(D), true,
+         meld({he(D), he(K), he(A), he(Z2)})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        k12.leeren();
+        glu::spieler[11].anz = 0;
+        cg.romme.ecke = c.ecke ? 1 : 0;
+        cg.aktSpieler = 1;
+        const int p = k12.neuerStapel(1, c.lauf.anz);
+        for (int i = 1; i <= c.lauf.anz; ++i) {
+            legen(12, c.lauf.at(i));
+            const int slot = glu::spieler[11].anz;
+            k12.pile(p).at(i) = c.lauf.at(i);
+            k12.pile(p).at(i).nr = static_cast<uint16_t>(slot);
+            glu::spieler[11].at(slot).hi = p;
+            glu::spieler[11].at(slot).pilePos = i;
+        }
+        const hand neu = k12.legenanhand(meld({c.dazu}), p, 0);
+        const bool lauf = c.gelegt.anz > 0;
+        EXPECT_EQ(romme::isset(neu, 1, false, true), lauf);
+        if (!lauf) continue;
+        ASSERT_EQ(neu.anz, c.gelegt.anz);
+        // the computer seats' search lays it as the table does
+        const hand ki = rommeki::angelegt(c.lauf, c.dazu);
+        ASSERT_EQ(ki.anz, c.gelegt.anz);
+        for (int i = 1; i <= neu.anz; ++i) {
+            EXPECT_TRUE(gleich(neu.at(i), c.gelegt.at(i))) << "place " << i;
+            EXPECT_TRUE(gleich(ki.at(i), c.gelegt.at(i))) << "the search's place " << i;
+        }
+    }
+}
+
 TEST_F(RommeTisch, AComputerSeatLaysOffOntoTheHumansRunAndTheRunsPointsStayTheHumans) {
     cg.romme.positiv = 1;
     cg.romme.fremdAnlegen = 1;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "platform/msgsink.h"
@@ -178,6 +179,113 @@ TEST(RommeMelds, RaisedCardsAreLaidInRunOrder) {
         }
         EXPECT_TRUE(isset(h, true, false, false, regeln(c.ecke)));
     }
+}
+
+// A selection that is a run in some order is laid as that run, whichever order the cards were
+// raised in: a Joker fills the gap, else it closes the run, else (nothing follows the Ass without
+// the corner option) it stands below the lowest card. The points are the laid run's, its Joker
+// counted as the better end card. An empty `laid` marks a selection that is no meld in any order.
+TEST(RommeMelds, ASelectionThatIsARunInSomeOrderIsLaidAsThatRun) {
+    struct Case {
+        const char* name;
+        hand raised;
+        bool ecke;
+        hand laid;
+        int punkte;
+    };
+    const karte dKaro{D, kKaro, 0}, kKaroK{K, kKaro, 0}, aKaro{A, kKaro, 0};
+    const Case cases[] = {
+        // Bube (Joker) + Dame + König + Ass = 10 + 10 + 10 + 11
+        {"J D K A", auslage({aKaro, joker, kKaroK, dKaro}), false, auslage({joker, dKaro, kKaroK, aKaro}),
+         41},
+        // across the corner the Joker may be the 2, and still counts as the Bube
+        {"J D K A across the corner", auslage({joker, dKaro, kKaroK, aKaro}), true,
+         auslage({dKaro, kKaroK, aKaro, joker}), 41},
+        // Dame (Joker) + König + Ass
+        {"J K A", auslage({kr(A), kr(K), joker}), false, auslage({joker, kr(K), kr(A)}), 31},
+        // K A J with the Joker as the 2 is 23; as the Dame in front it is 31
+        {"J K A across the corner", auslage({kr(A), kr(K), joker}), true, auslage({kr(K), kr(A), joker}), 31},
+        {"D J A: the König in the gap", auslage({kr(A), joker, kr(D)}), false, auslage({kr(D), joker, kr(A)}),
+         31},
+        {"D J A across the corner", auslage({kr(A), kr(D), joker}), true, auslage({kr(D), joker, kr(A)}), 31},
+        // the Dame (30) beats the 9 (29)
+        {"10 B J", auslage({joker, he(B), he(S10)}), false, auslage({he(S10), he(B), joker}), 30},
+        // the low Ass: 1 + 2 + 3
+        {"A 2 J", auslage({joker, pi(Z2), pi(A)}), false, auslage({pi(A), pi(Z2), joker}), 6},
+        // across the corner the Joker may be the König in front: 10 + 11 + 2
+        {"A 2 J across the corner", auslage({joker, pi(Z2), pi(A)}), true, auslage({pi(A), pi(Z2), joker}),
+         23},
+        {"A J 3", auslage({kr(Z3), joker, kr(A)}), false, auslage({kr(A), joker, kr(Z3)}), 6},
+        // 10 + 11 + 2 + 3 with the Joker as the 3; as the Dame in front 10 + 10 + 11 + 2
+        {"K A 2 J across the corner", auslage({joker, kr(Z2), kr(A), kr(K)}), true,
+         auslage({kr(K), kr(A), kr(Z2), joker}), 33},
+        {"K A 2 J", auslage({joker, kr(Z2), kr(A), kr(K)}), false, auslage({}), 0},
+        {"two Jokers", auslage({joker, kr(D), joker, kr(K)}), false, auslage({}), 0},
+        {"two Jokers across the corner", auslage({joker, kr(D), joker, kr(K)}), true, auslage({}), 0},
+        {"5 J 8", auslage({kr(Z5), joker, kr(S8)}), false, auslage({}), 0},
+        {"2 3 5", auslage({kr(Z5), kr(Z3), kr(Z2)}), true, auslage({}), 0},
+        {"7 8 J of two suits", auslage({kr(S7), he(S8), joker}), false, auslage({}), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << (c.ecke ? ", corner" : ""));
+        const Regeln r = regeln(c.ecke);
+        hand h = c.raised;
+        auswahlOrdnen(h, r);
+        const bool lauf = c.laid.anz > 0;
+        EXPECT_EQ(isset(h, true, false, false, r), lauf);
+        if (!lauf) continue;
+        ASSERT_EQ(h.anz, c.laid.anz);
+        for (int i = 1; i <= h.anz; ++i) {
+            EXPECT_EQ(h.at(i).t, c.laid.at(i).t) << i;
+            EXPECT_EQ(h.at(i).f, c.laid.at(i).f) << i;
+        }
+        EXPECT_EQ(meldungPunkte(h, false, false, r), c.punkte);
+    }
+    // as a first meld J D K A reaches 40 points, D K A alone (31) does not
+    hand erste = auslage({aKaro, joker, kKaroK, dKaro});
+    auswahlOrdnen(erste, regeln(false, false, 40));
+    EXPECT_TRUE(isset(erste, false, false, false, regeln(false, false, 40)));
+    EXPECT_FALSE(isset(auslage({dKaro, kKaroK, aKaro}), false, false, false, regeln(false, false, 40)));
+}
+
+// Every selection of two to five cards of one suit, with or without a Joker, under both corner
+// settings: when some order of its cards is a run, the laid order is one.
+TEST(RommeMelds, EveryOneSuitSelectionThatIsARunInSomeOrderIsLaidAsOne) {
+    int laeufe = 0;
+    for (const bool ecke : {false, true}) {
+        const Regeln r = regeln(ecke);
+        for (unsigned werte = 1; werte < (1u << 13); ++werte) {
+            const int n = __builtin_popcount(werte);
+            if (n < 2 || n > 5) continue;
+            for (const bool mitJoker : {false, true}) {
+                if (n + (mitJoker ? 1 : 0) < 3) continue;
+                hand h = auslage({});
+                for (int v = 0; v < 13; ++v)
+                    if (werte & (1u << v)) h.at(++h.anz) = karte{static_cast<uint8_t>(v + 1), kHerz, 0};
+                if (mitJoker) h.at(++h.anz) = joker;
+                // every order of the cards, from the sorted one on
+                hand p = h;
+                int idx[6];
+                for (int i = 0; i < p.anz; ++i) idx[i] = i + 1;
+                bool irgendwie = false;
+                do {
+                    for (int i = 0; i < h.anz; ++i) p.at(i + 1) = h.at(idx[i]);
+                    irgendwie = isset(p, true, false, false, r);
+                } while (!irgendwie && std::next_permutation(idx, idx + h.anz));
+                if (!irgendwie) continue;
+                ++laeufe;
+                hand gelegt = h;
+                auswahlOrdnen(gelegt, r);
+                EXPECT_TRUE(isset(gelegt, true, false, false, r))
+                    << "values " << werte << (mitJoker ? " and a Joker" : "") << (ecke ? ", corner" : "");
+            }
+        }
+    }
+    // Counted by hand. Plain rules, values in a line from the low Ass to the high Ass: runs of
+    // 3, 4, 5 cards 12 + 11 + 10; with a Joker, n = 2..5 cards in a row (15 - n ways) or with one
+    // inner gap ((n - 1) x (14 - n) ways): 25 + 34 + 41 + 46. Across the corner every value starts
+    // one: 3 x 13, and 13 + 13 (n - 1) with a Joker: 26 + 39 + 52 + 65.
+    EXPECT_EQ(laeufe, 33 + 146 + 39 + 182);
 }
 
 // The meld answers are remembered by the cards; asked again, under other rules or with cards in
