@@ -233,6 +233,7 @@ std::span<const int16_t> markenArten() {
 
 int32_t (*startGeld[spiele::kAnzahl])() = {};
 int32_t (*pokerWaehrung)() = nullptr;
+int (*markenSitz[spiele::kAnzahl])(int art) = {};
 
 void initChipSeat(int s, bool keep) {
     g_abgang = true;
@@ -283,35 +284,45 @@ void RestoreChipCounts(const ChipSaveRecord& rec) {
         }
     }
     // The record keeps two marker codes a seat, but the bank holds Poker's three markers until the
-    // first hand lays them out. Each kind lies once: a marker whose code is missing, taken by
-    // another marker or not the game's (Black Jack's button once had the small blind's) gets the
-    // kind that no other marker shows, in the order the bank stacks them.
+    // first hand lays them out. Each kind lies once: a recorded code goes first to a marker that
+    // lies where the game puts that kind, then to the first other marker with it (a load of an
+    // earlier version could give two markers one kind). A marker left without a kind, or with one
+    // its game does not lay (Black Jack's button once had the small blind's), gets the kind no
+    // other marker shows, in the order the bank stacks them.
     const std::span<const int16_t> arten = markenArten();
+    const int id = spiele::basisId(cg.spielId);
+    int (*const lage)(int) = id >= 0 ? markenSitz[id] : nullptr;
     bool vergeben[3] = {};
-    for (int s = 1; s <= kSitze; ++s) {
-        const ChipSaveSitz& r = rec.at(s);
-        ChipStack& m = seat(s).stacks[kMarke];
-        for (int i = 0; i < m.count; ++i) {
-            const int code = i == 0 ? r.marke1 : (i == 1 ? r.marke2 : -1);
-            const bool art = std::find(arten.begin(), arten.end(), code) != arten.end();
-            m.entries[i].wert = static_cast<int16_t>(art && !vergeben[code] ? code : -1);
-            if (art) vergeben[code] = true;
-        }
-    }
-    for (int s = 1; s <= kSitze; ++s) {
-        ChipStack& m = seat(s).stacks[kMarke];
-        for (int i = 0; i < m.count; ++i) {
-            if (m.entries[i].wert >= 0) continue;
-            // more markers than kinds come only from a damaged file
-            m.entries[i].wert = arten[0];
-            for (const int16_t a : arten)
-                if (!vergeben[a]) {
-                    m.entries[i].wert = a;
-                    vergeben[a] = true;
-                    break;
+    for (int runde = 0; runde < 3; ++runde)
+        for (int s = 1; s <= kSitze; ++s) {
+            const ChipSaveSitz& r = rec.at(s);
+            ChipStack& m = seat(s).stacks[kMarke];
+            for (int i = 0; i < m.count; ++i) {
+                int16_t& wert = m.entries[i].wert;
+                if (runde == 0) {
+                    wert = -1;
+                } else if (wert >= 0) {
+                    continue;
                 }
+                if (runde < 2) {
+                    const int code = i == 0 ? r.marke1 : (i == 1 ? r.marke2 : -1);
+                    if (std::find(arten.begin(), arten.end(), code) == arten.end() || vergeben[code])
+                        continue;
+                    if (runde == 0 && !(lage && lage(code) == s)) continue;
+                    wert = static_cast<int16_t>(code);
+                    vergeben[code] = true;
+                    continue;
+                }
+                // more markers than kinds come only from a damaged file
+                wert = arten[0];
+                for (const int16_t a : arten)
+                    if (!vergeben[a]) {
+                        wert = a;
+                        vergeben[a] = true;
+                        break;
+                    }
+            }
         }
-    }
 }
 
 void SaveChipCounts(ChipSaveRecord& rec) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "chip_fixture.h"
@@ -152,9 +153,10 @@ TEST_F(Chips, AMarkerPutOverAtOnceKeepsItsCode) {
 
 // The record keeps two marker codes a seat. Restored, each marker shows a kind of its game, each
 // kind once: Poker's bank holding all three (0 and 2 recorded) has the button on top, where a new
-// match lays it; two markers at one seat keep their order; of a code recorded twice the first
-// seat keeps it and the other marker gets the kind left; Black Jack's one marker is its dealer
-// button, also from a save that gave it the small blind's code.
+// match lays it; two markers at one seat keep their order; a code recorded twice (a load of an
+// earlier version gave the button the small blind's code) stays with the marker at the game's
+// seat for it, else with the first, and the other marker gets the kind left; Black Jack's one
+// marker is its dealer button, also from a save that gave it the small blind's code.
 TEST_F(Chips, RestoredMarkersShowEachKindOnce) {
     struct Sitz {
         int sitz;
@@ -164,20 +166,32 @@ TEST_F(Chips, RestoredMarkersShowEachKindOnce) {
     struct Fall {
         const char* was;
         int spiel;
+        std::array<int, 3> lage;  // the game's small blind, button and big blind seats (0: none)
         std::vector<Sitz> sitze;
     };
     const Fall faelle[] = {
-        {"poker, all with the bank", 8, {{kBank, {0, 2, 0}, {0, 2, 1}}}},
-        {"poker, one a seat", 8, {{1, {0}, {0}}, {2, {2}, {2}}, {3, {1}, {1}}}},
-        {"poker heads-up", 8, {{1, {0}, {0}}, {2, {2, 1}, {2, 1}}}},
-        {"poker heads-up, button below", 8, {{1, {1, 2}, {1, 2}}, {2, {0}, {0}}}},
-        {"poker, small blind twice", 8, {{1, {0}, {0}}, {2, {2}, {2}}, {3, {0}, {1}}}},
-        {"black jack", 9, {{10, {1}, {1}}}},
-        {"black jack, an older save", 9, {{12, {0}, {1}}}},
+        {"poker, all with the bank", 8, {1, 4, 2}, {{kBank, {0, 2, 0}, {0, 2, 1}}}},
+        {"poker, one a seat", 8, {1, 3, 2}, {{1, {0}, {0}}, {2, {2}, {2}}, {3, {1}, {1}}}},
+        {"poker heads-up", 8, {1, 2, 2}, {{1, {0}, {0}}, {2, {2, 1}, {2, 1}}}},
+        {"poker heads-up, button below", 8, {2, 1, 1}, {{1, {1, 2}, {1, 2}}, {2, {0}, {0}}}},
+        {"poker, small blind twice, the first seat's",
+         8,
+         {1, 3, 2},
+         {{1, {0}, {0}}, {2, {2}, {2}}, {3, {0}, {1}}}},
+        {"poker, small blind twice, the later seat's",
+         8,
+         {3, 2, 4},
+         {{2, {0}, {1}}, {3, {0}, {0}}, {4, {2}, {2}}}},
+        {"poker, small blind twice, no seats", 8, {0, 0, 0}, {{2, {0}, {0}}, {3, {0}, {1}}, {4, {2}, {2}}}},
+        {"black jack", 9, {}, {{10, {1}, {1}}}},
+        {"black jack, an older save", 9, {}, {{12, {0}, {1}}}},
     };
+    static std::array<int, 3> lage;
+    markenSitz[spiele::kPoker] = [](int art) { return lage[static_cast<size_t>(art)]; };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         cg.spielId = f.spiel;
+        lage = f.lage;
         ChipSaveRecord rec{};
         for (const Sitz& z : f.sitze) {
             rec.at(z.sitz).anzahl[kMarke] = static_cast<int16_t>(z.codes.size());
@@ -192,6 +206,7 @@ TEST_F(Chips, RestoredMarkersShowEachKindOnce) {
             EXPECT_EQ(codes, z.wieder) << "seat " << z.sitz;
         }
     }
+    markenSitz[spiele::kPoker] = nullptr;
 }
 
 TEST_F(Chips, BankSupplyByStartingMoney) {

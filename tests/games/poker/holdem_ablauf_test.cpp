@@ -18,6 +18,7 @@
 #include "games/poker/holdem_karten.h"
 #include "gui/pvl.h"
 #include "harness/lib/harness.h"
+#include "platform/fileio.h"
 #include "platform/rnd.h"
 #include "table/glu.h"
 #include "table/tischdienste.h"
@@ -390,8 +391,9 @@ using marken_lage::marken;
 // A save at the start of a match (every marker still with the bank), after the first hand's
 // blinds, and after a later hand's (the button one seat on), loaded again: each marker lies where
 // it lay and shows its kind, and when the next blinds are set the small blind, the button and the
-// big blind lie at their seats. Every seat calls, so nobody leaves: the first small blind is seat
-// 1, the button the seat before it (with two seats the big blind's), and each hand all move one on.
+// big blind lie at their seats; so they do from a save that gave the button the small blind's code
+// too. Every seat calls, so nobody leaves: the first small blind is seat 1, the button the seat
+// before it (with two seats the big blind's), and each hand all move one on.
 TEST(HoldemFlow, AfterALoadEachMarkerShowsItsKindWhereItLay) {
     enum Moment { Bank, ErsteBlinds, ZweiteBlinds };
     struct Fall {
@@ -399,6 +401,7 @@ TEST(HoldemFlow, AfterALoadEachMarkerShowsItsKindWhereItLay) {
         Moment moment;
         Marken geladen;  // small blind, button, big blind seats after the load
         Marken danach;   // the same once the next blinds are set
+        int falsch = 0;  // a chip seat whose first marker the file gives the small blind's code
     };
     const Marken bank = {{{7}, {7}, {7}}};
     const Fall faelle[] = {
@@ -413,6 +416,9 @@ TEST(HoldemFlow, AfterALoadEachMarkerShowsItsKindWhereItLay) {
         {2, ZweiteBlinds, {{{2}, {1}, {1}}}, {{{1}, {2}, {2}}}},
         {3, ZweiteBlinds, {{{2}, {1}, {3}}}, {{{3}, {2}, {1}}}},
         {5, ZweiteBlinds, {{{2}, {1}, {3}}}, {{{3}, {2}, {4}}}},
+        // as an earlier version saved it after a load had made the button a second small blind
+        {3, ZweiteBlinds, {{{2}, {1}, {3}}}, {{{3}, {2}, {1}}}, 1},
+        {4, ZweiteBlinds, {{{2}, {1}, {3}}}, {{{3}, {2}, {4}}}, 1},
     };
     const auto ordner =
         std::filesystem::temp_directory_path() / ("holdem_marken_test_" + std::to_string(getpid()));
@@ -437,6 +443,16 @@ TEST(HoldemFlow, AfterALoadEachMarkerShowsItsKindWhereItLay) {
             ASSERT_TRUE(t.vorDemGeben());
         ASSERT_EQ(marken(), f.geladen) << "before the save";
         ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner, "marken", true));
+        if (f.falsch > 0) {
+            const auto datei = spielstand::spielDatei(ordner, "marken", spielstand::spielCode(cg));
+            std::string bytes;
+            ASSERT_TRUE(fileio::readAll(datei, bytes));
+            ASSERT_EQ(bytes.size(), spielstand::kSpielGroesse);
+            bytes[spielstand::kBildGroesse + offsetof(ChipSaveRecord, sitz) +
+                  static_cast<size_t>(f.falsch - 1) * sizeof(ChipSaveSitz) + offsetof(ChipSaveSitz, marke1)] =
+                0;
+            ASSERT_TRUE(fileio::writeAll(datei, bytes));
+        }
         pokerchips::leeren();
         ASSERT_TRUE(spielstand::spielLaden(cg, ordner, "marken", spielstand::spielCode(cg)));
         ASSERT_TRUE(central::nachLaden(cg));
