@@ -119,6 +119,9 @@ void anmelden() {
         return PokerStartCash() > 0 ? PokerStartCash() : 100;
     };
     pokerchips::pokerWaehrung = [] { return static_cast<int32_t>(cg.poker.waehrung); };
+    pokerchips::markenSitz[spiele::kPoker] = [](int art) -> int {
+        return art == 0 ? cg.poker.sbSitz : (art == 1 ? cg.poker.dealer : cg.poker.bbSitz);
+    };
     pokerchips::potAuszahlung = [](int s, int& betrag) {
         if (!laeuft() || !PokerSeatInHand(s) || !sitz(s).gewinnt || sitz(s).gewinn <= 0) return false;
         betrag = sitz(s).gewinn;

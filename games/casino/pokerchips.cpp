@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "core/cg.h"
@@ -219,10 +220,20 @@ void bankVorrat(int n, int x) {
     for (int t = 0; t <= 4; ++t) AddChipsToStack(kBank, t, std::min(menge[t], kStapelMax), -1);
 }
 
+// The markers a game lays, as the bank stacks them from the bottom: Poker's small blind (0), big
+// blind (2) and dealer button (1), which leave it top first; Black Jack's dealer button alone.
+std::span<const int16_t> markenArten() {
+    static constexpr int16_t kPoker[3] = {0, 2, 1};
+    static constexpr int16_t kBlackJack[1] = {1};
+    if (cg.spielId == 9) return kBlackJack;
+    return kPoker;
+}
+
 }  // namespace
 
 int32_t (*startGeld[spiele::kAnzahl])() = {};
 int32_t (*pokerWaehrung)() = nullptr;
+int (*markenSitz[spiele::kAnzahl])(int art) = {};
 
 void initChipSeat(int s, bool keep) {
     g_abgang = true;
@@ -250,12 +261,10 @@ void initChipSeat(int s, bool keep) {
         st.base = chiplayout::chipPose(1, 0, s, 0, false, t);
     }
     if (!keep && s == kBank) {
-        const int marken = bj ? 1 : 3;
-        // Black Jack's one marker is the dealer button (the middle picture of the marker atlas)
-        const int16_t codes[3] = {static_cast<int16_t>(bj ? 1 : 0), 2, 1};
-        for (int i = 0; i < marken; ++i) {
+        const std::span<const int16_t> arten = markenArten();
+        for (size_t i = 0; i < arten.size(); ++i) {
             AddChipsToStack(kBank, kMarke, 1, -1);
-            cs.stacks[kMarke].entries[i].wert = codes[i];
+            cs.stacks[kMarke].entries[i].wert = arten[i];
         }
         const int id = spiele::basisId(cg.spielId);
         const auto geld = id >= 0 ? startGeld[id] : nullptr;
@@ -273,10 +282,47 @@ void RestoreChipCounts(const ChipSaveRecord& rec) {
             // A count that does not fit a stack comes from a damaged file: nothing is added.
             if (n > 0 && n <= kStapelMax) AddChipsToStack(s, t, n, -1);
         }
-        ChipStack& m = seat(s).stacks[kMarke];
-        if (m.count >= 1) m.entries[0].wert = r.marke1;
-        if (m.count >= 2) m.entries[1].wert = r.marke2;
     }
+    // The record keeps two marker codes a seat, but the bank holds Poker's three markers until the
+    // first hand lays them out. Each kind lies once: a recorded code goes first to a marker that
+    // lies where the game puts that kind, then to the first other marker with it (a load of an
+    // earlier version could give two markers one kind). A marker left without a kind, or with one
+    // its game does not lay (Black Jack's button once had the small blind's), gets the kind no
+    // other marker shows, in the order the bank stacks them.
+    const std::span<const int16_t> arten = markenArten();
+    const int id = spiele::basisId(cg.spielId);
+    int (*const lage)(int) = id >= 0 ? markenSitz[id] : nullptr;
+    bool vergeben[3] = {};
+    for (int runde = 0; runde < 3; ++runde)
+        for (int s = 1; s <= kSitze; ++s) {
+            const ChipSaveSitz& r = rec.at(s);
+            ChipStack& m = seat(s).stacks[kMarke];
+            for (int i = 0; i < m.count; ++i) {
+                int16_t& wert = m.entries[i].wert;
+                if (runde == 0) {
+                    wert = -1;
+                } else if (wert >= 0) {
+                    continue;
+                }
+                if (runde < 2) {
+                    const int code = i == 0 ? r.marke1 : (i == 1 ? r.marke2 : -1);
+                    if (std::find(arten.begin(), arten.end(), code) == arten.end() || vergeben[code])
+                        continue;
+                    if (runde == 0 && !(lage && lage(code) == s)) continue;
+                    wert = static_cast<int16_t>(code);
+                    vergeben[code] = true;
+                    continue;
+                }
+                // more markers than kinds come only from a damaged file
+                wert = arten[0];
+                for (const int16_t a : arten)
+                    if (!vergeben[a]) {
+                        wert = a;
+                        vergeben[a] = true;
+                        break;
+                    }
+            }
+        }
 }
 
 void SaveChipCounts(ChipSaveRecord& rec) {

@@ -119,6 +119,9 @@ extern int32_t (*startGeld[spiele::kAnzahl])();
 bool imSpiel(int s);
 extern int32_t (*pokerWaehrung)();
 extern bool (*potAuszahlung)(int s, int& betrag);
+// Per game id the chip seat at which the game's state puts a kind of marker (Poker's small
+// blind 0, button 1 and big blind 2 seats); empty or 0: it does not say.
+extern int (*markenSitz[spiele::kAnzahl])(int art);
 // The GUI's uniform-chip option: every chip the same shade and no jitter.
 extern bool gleicheChips;
 

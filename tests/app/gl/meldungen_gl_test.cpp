@@ -149,21 +149,7 @@ TEST(Meldungen, AFailedLoadAfterASaveIsToldUnderItsOwnTitle) {
             for (int z = 1; z <= liste.LineCount; ++z)
                 if (app.GetLine(d.laden, d.ladenListe, z) == "kaputt") zeile = z;
             ASSERT_NE(zeile, 0) << "the damaged save is not in the list";
-            {
-                // The line's middle in the list, where a click selects it.
-                const pvl::TPVLDialog& g = app.dlg(d.laden);
-                const double vx = g.X + liste.X + liste.Width / 2.0;
-                const double vy = g.Y + liste.Y + 5 + (zeile - 1 - liste.TopIndex + 0.5) * liste.LineHeight;
-                int l = 0, t = 0, w = 0, h = 0;
-                window::getBounds(l, t, w, h);
-                ASSERT_TRUE(xeingabe::zeigen(l + static_cast<int>(vx / 807 * app.ViewWidth),
-                                             t + static_cast<int>(vy / 607 * app.ViewHeight)));
-                ASSERT_TRUE(programm_gl::laufenBis(
-                    app, [&] { return liste.MouseState == 1; }, kFrames));
-                ASSERT_TRUE(xeingabe::maustaste(true) && xeingabe::maustaste(false));
-                ASSERT_TRUE(programm_gl::laufenBis(
-                    app, [&] { return liste.SelIndex == zeile; }, kFrames));
-            }
+            ASSERT_TRUE(xeingabe::zeileKlicken(app, d.laden, d.ladenListe, zeile));
             xeingabe::ModaleBox box(app, kFrames);
             ASSERT_TRUE(xeingabe::klicken(app, d.laden, d.ladenOk));
             ASSERT_TRUE(box.beantwortet()) << "the refused load told nothing";

@@ -47,6 +47,24 @@ inline bool klicken(glapp::Tglapp& app, int d, int e, bool eingeblendet = false)
     return zeigeAuf(app, d, e, eingeblendet) && maustaste(true) && maustaste(false);
 }
 
+// A click on line `zeile` of list `e` of dialog `d`, in the middle of the line where it shows;
+// true once the list has selected it.
+inline bool zeileKlicken(glapp::Tglapp& app, int d, int e, int zeile) {
+    const pvl::TPVLDialog& g = app.dlg(d);
+    const pvl::TPVLElement& liste = g.el(e);
+    const double vx = g.X + liste.X + liste.Width / 2.0;
+    const double vy = g.Y + liste.Y + 5 + (zeile - 1 - liste.TopIndex + 0.5) * liste.LineHeight;
+    int l = 0, t = 0, w = 0, h = 0;
+    window::getBounds(l, t, w, h);
+    return zeigen(l + static_cast<int>(vx / 807 * app.ViewWidth),
+                  t + static_cast<int>(vy / 607 * app.ViewHeight)) &&
+           programm_gl::laufenBis(
+               app, [&] { return liste.MouseState == 1; }, 3000) &&
+           maustaste(true) && maustaste(false) &&
+           programm_gl::laufenBis(
+               app, [&] { return liste.SelIndex == zeile; }, 3000);
+}
+
 // A modal box (a save's confirmation, a refused load) answered as the player answers it, from
 // the frames its wait draws: once it has faded in, its title, text and picture are noted, the
 // pointer goes onto its OK and the button goes down and up there. A click lost for `grenze`

@@ -15,9 +15,11 @@
 #include "core/spielstand.h"
 #include "games/casino/blackjack.h"
 #include "games/casino/chipanim.h"
+#include "games/casino/marken_lage.h"
 #include "games/casino/pokerchips.h"
 #include "gui/pvl.h"
 #include "harness/lib/harness.h"
+#include "platform/fileio.h"
 #include "platform/rnd.h"
 #include "table/glu.h"
 #include "table/tischdienste.h"
@@ -383,6 +385,48 @@ TEST(BlackJackRound, ALoadDuringTheCollectKeepsEveryCard) {
         EXPECT_EQ(std::unique(alle.begin(), alle.end()), alle.end()) << "every card once";
     }
     spielstand::anbindung = spielstand::Anbindung{};
+    std::filesystem::remove_all(ordner);
+}
+
+// The dealer's one marker, in the area before the dealer, comes back from a save as the dealer
+// button in Black Jack and in 17 und 4, also from a save written while that marker carried the
+// small blind's code 0.
+TEST(BlackJackRound, AfterALoadTheDealersMarkerIsTheDealerButton) {
+    const auto ordner =
+        std::filesystem::temp_directory_path() / ("bj_marken_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(ordner);
+    static pvl::TPVLDialog panel{};
+    // seat 2 deals a fresh series: its marker lies in the area before it, chip seat 10
+    const marken_lage::Marken knopf = {{{}, {10}, {}}};
+    for (int id : {spiele::kBlackJack, spiele::kSiebzehnUndVier})
+        for (int code : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << "game " << id << ", saved code " << code);
+            auto lauf = tisch(id, stehen);
+            tischdienste::anbinden(spielstand::anbindung);
+            spielstand::anbindung.ipanel = [] { return &panel; };
+            ASSERT_GE(lauf->bis([&knopf](const TCG& g) {
+                return g.phase.nr == 4 && chipanim::AnimationHandler.fluege() == 0 &&
+                       marken_lage::marken() == knopf;
+            }),
+                      0);
+            ASSERT_EQ(cg.blackjack.dealer, 2);
+            const std::string art = spielstand::spielCode(cg);
+            ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner, "marke", true));
+            const auto datei = spielstand::spielDatei(ordner, "marke", art);
+            std::string bytes;
+            ASSERT_TRUE(fileio::readAll(datei, bytes));
+            ASSERT_EQ(bytes.size(), spielstand::kSpielGroesse);
+            const size_t stelle = spielstand::kBildGroesse + offsetof(ChipSaveRecord, sitz) +
+                                  9 * sizeof(ChipSaveSitz) + offsetof(ChipSaveSitz, marke1);
+            ASSERT_EQ(bytes[stelle], 1) << "the saved code of the dealer's marker";
+            bytes[stelle] = static_cast<char>(code);
+            ASSERT_TRUE(fileio::writeAll(datei, bytes));
+            pokerchips::leeren();
+            ASSERT_TRUE(spielstand::spielLaden(cg, ordner, "marke", art));
+            ASSERT_TRUE(central::nachLaden(cg));
+            EXPECT_EQ(marken_lage::marken(), knopf);
+            spielstand::anbindung = spielstand::Anbindung{};
+        }
     std::filesystem::remove_all(ordner);
 }
 

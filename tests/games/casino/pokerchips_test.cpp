@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "chip_fixture.h"
@@ -118,7 +119,7 @@ TEST_F(Chips, ChangeForASeatShortOfSmallChips) {
 TEST_F(Chips, ASaveWhileChipsFlyStoresThemAtTheirDestination) {
     AddChipsToStack(1, 2, 3, -1);
     AddChipsToStack(3, kMarke, 1, -1);
-    seat(3).stacks[kMarke].entries[0].wert = 2;
+    seat(3).stacks[kMarke].entries[0].wert = 1;  // Black Jack's button
     chipanim::queueChipMove(1, 9, 20, false, 4, 0);
     chipanim::animationStep();  // the split
     chipanim::animationStep();  // the flights start
@@ -127,7 +128,7 @@ TEST_F(Chips, ASaveWhileChipsFlyStoresThemAtTheirDestination) {
     SaveChipCounts(rec);
     EXPECT_EQ(rec.at(1).anzahl[2], 1);
     EXPECT_EQ(rec.at(9).anzahl[2], 2);
-    EXPECT_EQ(rec.at(3).marke1, 2);
+    EXPECT_EQ(rec.at(3).marke1, 1);
     EXPECT_EQ(rec.at(3).marke2, 0);
 
     chipanim::AnimationHandler.Clear();
@@ -136,7 +137,7 @@ TEST_F(Chips, ASaveWhileChipsFlyStoresThemAtTheirDestination) {
     EXPECT_EQ(seatChipTotal(1), 10);
     EXPECT_EQ(seatChipTotal(9), 20);
     EXPECT_EQ(anzahl(5, 0), 0);
-    EXPECT_EQ(seat(3).stacks[kMarke].entries[0].wert, 2);
+    EXPECT_EQ(seat(3).stacks[kMarke].entries[0].wert, 1);
 }
 
 TEST_F(Chips, AMarkerPutOverAtOnceKeepsItsCode) {
@@ -148,6 +149,64 @@ TEST_F(Chips, AMarkerPutOverAtOnceKeepsItsCode) {
     EXPECT_EQ(seat(12).stacks[kMarke].entries[0].wert, 2);
     markeVersetzen(10, 12);  // nothing left to move
     EXPECT_EQ(seat(12).stacks[kMarke].count, 1);
+}
+
+// The record keeps two marker codes a seat. Restored, each marker shows a kind of its game, each
+// kind once: Poker's bank holding all three (0 and 2 recorded) has the button on top, where a new
+// match lays it; two markers at one seat keep their order; a code recorded twice (a load of an
+// earlier version gave the button the small blind's code) stays with the marker at the game's
+// seat for it, else with the first, and the other marker gets the kind left; Black Jack's one
+// marker is its dealer button, also from a save that gave it the small blind's code.
+TEST_F(Chips, RestoredMarkersShowEachKindOnce) {
+    struct Sitz {
+        int sitz;
+        std::vector<int> codes;   // the recorded codes, as many as the seat's markers
+        std::vector<int> wieder;  // the codes shown after the restore, from the bottom
+    };
+    struct Fall {
+        const char* was;
+        int spiel;
+        std::array<int, 3> lage;  // the game's small blind, button and big blind seats (0: none)
+        std::vector<Sitz> sitze;
+    };
+    const Fall faelle[] = {
+        {"poker, all with the bank", 8, {1, 4, 2}, {{kBank, {0, 2, 0}, {0, 2, 1}}}},
+        {"poker, one a seat", 8, {1, 3, 2}, {{1, {0}, {0}}, {2, {2}, {2}}, {3, {1}, {1}}}},
+        {"poker heads-up", 8, {1, 2, 2}, {{1, {0}, {0}}, {2, {2, 1}, {2, 1}}}},
+        {"poker heads-up, button below", 8, {2, 1, 1}, {{1, {1, 2}, {1, 2}}, {2, {0}, {0}}}},
+        {"poker, small blind twice, the first seat's",
+         8,
+         {1, 3, 2},
+         {{1, {0}, {0}}, {2, {2}, {2}}, {3, {0}, {1}}}},
+        {"poker, small blind twice, the later seat's",
+         8,
+         {3, 2, 4},
+         {{2, {0}, {1}}, {3, {0}, {0}}, {4, {2}, {2}}}},
+        {"poker, small blind twice, no seats", 8, {0, 0, 0}, {{2, {0}, {0}}, {3, {0}, {1}}, {4, {2}, {2}}}},
+        {"black jack", 9, {}, {{10, {1}, {1}}}},
+        {"black jack, an older save", 9, {}, {{12, {0}, {1}}}},
+    };
+    static std::array<int, 3> lage;
+    markenSitz[spiele::kPoker] = [](int art) { return lage[static_cast<size_t>(art)]; };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        cg.spielId = f.spiel;
+        lage = f.lage;
+        ChipSaveRecord rec{};
+        for (const Sitz& z : f.sitze) {
+            rec.at(z.sitz).anzahl[kMarke] = static_cast<int16_t>(z.codes.size());
+            rec.at(z.sitz).marke1 = static_cast<int8_t>(z.codes[0]);
+            if (z.codes.size() > 1) rec.at(z.sitz).marke2 = static_cast<int8_t>(z.codes[1]);
+        }
+        RestoreChipCounts(rec);
+        for (const Sitz& z : f.sitze) {
+            const ChipStack& st = seat(z.sitz).stacks[kMarke];
+            std::vector<int> codes;
+            for (int i = 0; i < st.count; ++i) codes.push_back(st.entries[i].wert);
+            EXPECT_EQ(codes, z.wieder) << "seat " << z.sitz;
+        }
+    }
+    markenSitz[spiele::kPoker] = nullptr;
 }
 
 TEST_F(Chips, BankSupplyByStartingMoney) {

@@ -13,10 +13,12 @@
 #include "games/casino/chipanim.h"
 #include "games/casino/holdem.h"
 #include "games/casino/holdem_zaehler.h"
+#include "games/casino/marken_lage.h"
 #include "games/casino/pokerchips.h"
 #include "games/poker/holdem_karten.h"
 #include "gui/pvl.h"
 #include "harness/lib/harness.h"
+#include "platform/fileio.h"
 #include "platform/rnd.h"
 #include "table/glu.h"
 #include "table/tischdienste.h"
@@ -380,6 +382,91 @@ TEST(HoldemFlow, ASaveWithAnEarlierGamesTricksLoads) {
     ASSERT_TRUE(central::nachLaden(cg));
     EXPECT_TRUE(t.handEnde());
     spielstand::anbindung = spielstand::Anbindung{};
+    std::filesystem::remove_all(ordner);
+}
+
+using marken_lage::Marken;
+using marken_lage::marken;
+
+// A save at the start of a match (every marker still with the bank), after the first hand's
+// blinds, and after a later hand's (the button one seat on), loaded again: each marker lies where
+// it lay and shows its kind, and when the next blinds are set the small blind, the button and the
+// big blind lie at their seats; so they do from a save that gave the button the small blind's code
+// too. Every seat calls, so nobody leaves: the first small blind is seat 1, the button the seat
+// before it (with two seats the big blind's), and each hand all move one on.
+TEST(HoldemFlow, AfterALoadEachMarkerShowsItsKindWhereItLay) {
+    enum Moment { Bank, ErsteBlinds, ZweiteBlinds };
+    struct Fall {
+        int seats;
+        Moment moment;
+        Marken geladen;  // small blind, button, big blind seats after the load
+        Marken danach;   // the same once the next blinds are set
+        int falsch = 0;  // a chip seat whose first marker the file gives the small blind's code
+    };
+    const Marken bank = {{{7}, {7}, {7}}};
+    const Fall faelle[] = {
+        {2, Bank, bank, {{{1}, {2}, {2}}}},
+        {3, Bank, bank, {{{1}, {3}, {2}}}},
+        {4, Bank, bank, {{{1}, {4}, {2}}}},
+        {5, Bank, bank, {{{1}, {5}, {2}}}},
+        {6, Bank, bank, {{{1}, {6}, {2}}}},
+        {2, ErsteBlinds, {{{1}, {2}, {2}}}, {{{2}, {1}, {1}}}},
+        {3, ErsteBlinds, {{{1}, {3}, {2}}}, {{{2}, {1}, {3}}}},
+        {6, ErsteBlinds, {{{1}, {6}, {2}}}, {{{2}, {1}, {3}}}},
+        {2, ZweiteBlinds, {{{2}, {1}, {1}}}, {{{1}, {2}, {2}}}},
+        {3, ZweiteBlinds, {{{2}, {1}, {3}}}, {{{3}, {2}, {1}}}},
+        {5, ZweiteBlinds, {{{2}, {1}, {3}}}, {{{3}, {2}, {4}}}},
+        // as an earlier version saved it after a load had made the button a second small blind
+        {3, ZweiteBlinds, {{{2}, {1}, {3}}}, {{{3}, {2}, {1}}}, 1},
+        {4, ZweiteBlinds, {{{2}, {1}, {3}}}, {{{3}, {2}, {4}}}, 1},
+    };
+    const auto ordner =
+        std::filesystem::temp_directory_path() / ("holdem_marken_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(ordner);
+    static pvl::TPVLDialog panel{};
+    const auto positionen = [](const TCG& g) { return g.phase.nr == 1 && g.phase.schritt == -1; };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.seats << " seats, moment " << f.moment);
+        SkriptTisch t(f.seats);
+        tischdienste::anbinden(spielstand::anbindung);
+        spielstand::anbindung.ipanel = [] { return &panel; };
+        skript = mitgehen;
+        ASSERT_TRUE(t.lauf.starten(0));
+        if (f.moment == ZweiteBlinds) {
+            ASSERT_TRUE(t.handEnde());
+            ASSERT_FALSE(partieVorbei());
+            ASSERT_TRUE(t.lauf.starten(1));
+        }
+        if (f.moment == Bank)
+            ASSERT_GE(t.lauf.bis(positionen), 0);
+        else
+            ASSERT_TRUE(t.vorDemGeben());
+        ASSERT_EQ(marken(), f.geladen) << "before the save";
+        ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner, "marken", true));
+        if (f.falsch > 0) {
+            const auto datei = spielstand::spielDatei(ordner, "marken", spielstand::spielCode(cg));
+            std::string bytes;
+            ASSERT_TRUE(fileio::readAll(datei, bytes));
+            ASSERT_EQ(bytes.size(), spielstand::kSpielGroesse);
+            bytes[spielstand::kBildGroesse + offsetof(ChipSaveRecord, sitz) +
+                  static_cast<size_t>(f.falsch - 1) * sizeof(ChipSaveSitz) + offsetof(ChipSaveSitz, marke1)] =
+                0;
+            ASSERT_TRUE(fileio::writeAll(datei, bytes));
+        }
+        pokerchips::leeren();
+        ASSERT_TRUE(spielstand::spielLaden(cg, ordner, "marken", spielstand::spielCode(cg)));
+        ASSERT_TRUE(central::nachLaden(cg));
+        EXPECT_EQ(marken(), f.geladen) << "after the load";
+        if (f.moment != Bank) {
+            ASSERT_TRUE(t.handEnde());
+            ASSERT_FALSE(partieVorbei());
+            ASSERT_TRUE(t.lauf.starten(1));
+        }
+        ASSERT_TRUE(t.vorDemGeben());
+        ASSERT_GE(t.lauf.bis([](const TCG&) { return chipsInRuhe(); }), 0);
+        EXPECT_EQ(marken(), f.danach) << "once the next blinds are set";
+        spielstand::anbindung = spielstand::Anbindung{};
+    }
     std::filesystem::remove_all(ordner);
 }
 
