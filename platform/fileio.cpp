@@ -86,19 +86,19 @@ bool readAll(const fs::path& p, std::string& out, uint64_t maxSize) {
 }
 
 bool writeAll(const fs::path& p, const void* data, size_t size, std::error_code* why) {
-    std::error_code grund;
+    std::error_code reason;
     auto tmp = tempFor(p);
-    bool ok = writeTemp(tmp, data, size, grund);
+    bool ok = writeTemp(tmp, data, size, reason);
     if (ok) {
         std::error_code ec;
         fs::rename(tmp, p, ec);
         if (ec) {
-            grund = ec;
+            reason = ec;
             fs::remove(tmp, ec);
             ok = false;
         }
     }
-    if (why) *why = grund;
+    if (why) *why = reason;
     return ok;
 }
 
@@ -184,14 +184,14 @@ bool writeAllTogether(const std::vector<Part>& parts, std::error_code* why) {
     if (why) why->clear();
     if (parts.empty()) return true;
     std::vector<fs::path> tmps;
-    std::error_code ec, grund;
+    std::error_code ec, reason;
     auto dropTemps = [&] {
         for (auto& t : tmps) fs::remove(t, ec);
-        if (why) *why = grund;
+        if (why) *why = reason;
     };
     for (const auto& part : parts) {
         auto tmp = tempFor(part.path);
-        if (!writeTemp(tmp, part.data.data(), part.data.size(), grund)) {
+        if (!writeTemp(tmp, part.data.data(), part.data.size(), reason)) {
             dropTemps();
             return false;
         }
@@ -202,7 +202,7 @@ bool writeAllTogether(const std::vector<Part>& parts, std::error_code* why) {
     for (size_t i = 0; i < parts.size(); ++i)
         lines += journalName(tmps[i], dir) + "\t" + journalName(parts[i].path, dir) + "\n";
     const fs::path journal = journalFor(parts[0].path);
-    if (!writeAll(journal, lines, &grund)) {
+    if (!writeAll(journal, lines, &reason)) {
         dropTemps();
         return false;
     }
@@ -212,12 +212,12 @@ bool writeAllTogether(const std::vector<Part>& parts, std::error_code* why) {
         if (beforeRename && !beforeRename(i)) return false;
         fs::rename(tmps[i], parts[i].path, ec);
         if (ec) {
-            if (!grund) grund = ec;
+            if (!reason) reason = ec;
             ok = false;
         }
     }
     if (!ok) {
-        if (why) *why = grund;
+        if (why) *why = reason;
         return rollForward(journal);
     }
     fs::remove(journal, ec);
