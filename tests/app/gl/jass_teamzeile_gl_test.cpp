@@ -171,17 +171,19 @@ TEST(JassPartieEnde, TheResultBoxSaysTheRoundCountEndedTheMatchAndShowsTheListsT
             ASSERT_EQ(app.GetLine(d.spielliste, d.slHaupt, n), "Gesamtpunkte");
             const std::string p1 = app.GetLine(d.spielliste, d.slHaupt, n - 2).substr(1);
             const std::string p2 = app.GetLine(d.spielliste, d.slHaupt, n - 1).substr(1);
-            ASSERT_NE(p1, p2) << "a level match: this deal shows no winner";
-            const std::string beste = std::stoi(p1) > std::stoi(p2) ? p1 : p2;
+            const int a = std::stoi(p1), b = std::stoi(p2);
             EXPECT_EQ(app.GetCaption(d.spielliste, d.slInfo, false),
-                      "2 Runden gespielt, " + beste + " von 1000 Punkten erreicht");
+                      "2 Runden gespielt, " + (a > b ? p1 : p2) + " von 1000 Punkten erreicht");
             std::string namen[5];
             for (int s = 1; s <= 4; ++s) namen[s] = highscore::spielerName(::cg, s, false);
-            const int sieger = std::stoi(p1) > std::stoi(p2) ? 1 : 2;
-            const std::string erwartet =
-                "Nach 2 Runden haben " + namen[sieger] + " und " + namen[sieger + 2] +
-                " mehr Punkte und gewinnen die Partie.\r\rGesamtpunkte: \r" + namen[1] + " und " + namen[3] +
-                ": " + p1 + " Punkte\r" + namen[2] + " und " + namen[4] + ": " + p2 + " Punkte";
+            const int sieger = a > b ? 1 : 2;
+            const std::string wie =
+                a == b
+                    ? "beide Teams gleich viele Punkte. Die Partie endet unentschieden."
+                    : namen[sieger] + " und " + namen[sieger + 2] + " mehr Punkte und gewinnen die Partie.";
+            const std::string erwartet = "Nach 2 Runden haben " + wie + "\r\rGesamtpunkte: \r" + namen[1] +
+                                         " und " + namen[3] + ": " + p1 + " Punkte\r" + namen[2] + " und " +
+                                         namen[4] + ": " + p2 + " Punkte";
             // "Ende": the result box is read and answered in the frames of its wait, as are the
             // boxes after it; with KS_SHOTS set it is first kept at both sizes
             const char* ordner = std::getenv("KS_SHOTS");
