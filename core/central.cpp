@@ -625,7 +625,8 @@ void textVorDieKnoepfe(pvl::TPVLApplication& a, int id) {
 // The card questions of Skat, Schafkopf and Doppelkopf without a button: their line is all the
 // dialog shows.
 bool nurZeile(const TEntscheidung& st) {
-    return st.knopfAnzahl == 0 && st.texte[0].size() > 0 && (st.art == 47 || st.art == 147 || st.art == 58);
+    return st.knopfAnzahl == 0 && st.texte[0].size() > 0 &&
+           (st.art == 47 || st.art == 147 || st.art == 247 || st.art == 58);
 }
 
 // The poker row (fold, call, raise, all in) at its widths for the terms and the screen's aspect

@@ -275,9 +275,11 @@ Ergebnis bauen(int art, int seat, int spielId) {
                 e.gespeicherteArt = 47 + (d.fuehrt ? 100 : 0) + (d.ansageErlaubt ? 200 : 0);
                 fuehrt = d.fuehrt;
             }
-            if (spielId == 6 && frage(fragen.schafkopf, seat).fuehrt) {
-                e.gespeicherteArt = 147;
-                fuehrt = true;
+            if (spielId == 6) {
+                // Only a Rufspiel limits the lead (the called ace's suit): its hint says how.
+                const SchafkopfLage s = frage(fragen.schafkopf, seat);
+                if (s.fuehrt) e.gespeicherteArt = s.rufspiel ? 247 : 147;
+                fuehrt = s.fuehrt;
             }
             // No seat marker tells the human that the trick waits for him: the line does.
             if ((spielId == 5 || spielId == 6) && seat == 1)

@@ -46,6 +46,7 @@ struct DoppelkopfLage {
 struct SchafkopfLage {
     bool tout = false, farbgeier = false, farbwenz = false, bettel = false, sie = false, eigenesAs = false;
     bool fuehrt = false;                           // no card of the trick is played yet
+    bool rufspiel = false;                         // the game played is a Rufspiel
     int stufe = 0;                                 // bidding stage
     int wahlen = 0;                                // game choices made in this deal's bidding
     int eigenerTyp = 0;                            // the seat's declaration type (8 = Rufspiel)

@@ -316,7 +316,8 @@ std::vector<int> gewinner(const std::vector<int32_t>& werte) {
 std::string spielergebnisText(const Ergebnis& e) {
     const int n = static_cast<int>(std::min({e.namen.size(), e.konto.size(), e.summe.size(), size_t{6}}));
     auto name = [&](int s) { return s >= 1 && s <= n ? e.namen[s - 1] : "Spieler " + text::fromInt(s); };
-    auto pt = [&](int64_t v) { return spielliste::punkteText(e.spielId, v, false); };
+    // The score list leaves a 0 cell blank; a sentence needs the number.
+    auto pt = [&](int64_t v) { return spielliste::punkteText(e.spielId, v, true); };
     const bool konto = e.spielId == kRomme || e.spielId == kCanasta;
     std::vector<int32_t> werte(konto ? e.konto.begin() : e.summe.begin(),
                                konto ? e.konto.begin() + n : e.summe.begin() + n);
@@ -357,13 +358,22 @@ std::string spielergebnisText(const Ergebnis& e) {
         else
             s += "\r\rSpiele mit weniger als 6 Spielern werden nicht in die Highscoreliste aufgenommen.";
     } else if (e.spielId == kJass) {
-        // Jass is won by a team: the seat holding the maximum and its partner across the table.
-        const int t = w.empty() ? 1 : (w[0] - 1) % 2 + 1;
-        s = name(t) + " und " + name(t + 2) + " haben zuerst " + text::fromInt(e.jassLimit) +
-            " Punkte erreicht und gewinnen die Partie.\r\rGesamtpunkte: ";
+        // A team's total stands at its first seat, as in the score list's totals row.
+        auto gesamt = [&](int team) { return team <= n ? e.konto[team - 1] : 0; };
+        auto paar = [&](int team) { return name(team) + " und " + name(team + 2); };
+        const int32_t p1 = gesamt(1), p2 = gesamt(2);
+        if (e.jassLimit >= 1 && std::max(p1, p2) >= e.jassLimit) {
+            // Both at the goal after one booking: team 1 wins only with more, as the round said.
+            s = paar(p1 > p2 ? 1 : 2) + " haben zuerst " + text::fromInt(e.jassLimit) +
+                " Punkte erreicht und gewinnen die Partie.";
+        } else {
+            s = "Nach " + text::fromInt(e.runden) + (e.runden == 1 ? " Runde haben " : " Runden haben ");
+            s += p1 == p2 ? "beide Teams gleich viele Punkte. Die Partie endet unentschieden."
+                          : paar(p1 > p2 ? 1 : 2) + " mehr Punkte und gewinnen die Partie.";
+        }
+        s += "\r\rGesamtpunkte: ";
         for (int team = 1; team <= 2; ++team)
-            s += "\r" + name(team) + " und " + name(team + 2) + ": " +
-                 text::fromInt(team <= n ? e.summe[team - 1] : 0) + " Punkte";
+            s += "\r" + paar(team) + ": " + text::fromInt(gesamt(team)) + " Punkte";
     } else {
         s += " das Spiel mit einem Gewinn von " + pt(best) + ".\r\rGewinn / Verlust: ";
         for (int i = 1; i <= n; ++i) s += "\r" + name(i) + ": " + pt(e.summe[i - 1]) + " Punkte";
@@ -384,6 +394,7 @@ void spielergebnis(const TCG& g) {
     }
     if (anbindung.bummerl) e.bummerl = {anbindung.bummerl(1), anbindung.bummerl(2)};
     if (anbindung.jassLimit) e.jassLimit = anbindung.jassLimit();
+    e.runden = g.spielliste.runden;
     e.bjPlatz = g.platz;
     if (anbindung.bjGeld) e.bjGeld = anbindung.bjGeld();
     if (anbindung.bjStartGeld) e.bjStartGeld = anbindung.bjStartGeld();

@@ -78,6 +78,7 @@ struct Ergebnis {
     std::vector<int32_t> summe;        // per-seat scores (second set)
     std::array<int32_t, 2> bummerl{};  // Schnapsen: Bummerl of seats 1 and 2
     int32_t jassLimit = 0;
+    int32_t runden = 0;   // rounds played: a Jass match without its goal ended by their count
     int32_t bjPlatz = 0;  // Black Jack: seat 1's place in the money table
     int64_t bjGeld = 0, bjStartGeld = 0;
     int bjMinStufe = 1;

@@ -1,8 +1,11 @@
 #include "core/spielstand.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <system_error>
+#include <utility>
 
 #include "core/blockpruefung.h"
 #include "core/central.h"
@@ -91,6 +94,33 @@ void speicherFehler(const std::string& text) {
     else
         melden(text);
 }
+
+// The system's reason for a failed write, in the words of its German messages; a reason without
+// German words keeps the system's own.
+std::string grundText(const std::error_code& ec) {
+    if (!ec) return "";
+    using std::errc;
+    const std::pair<errc, const char*> texte[] = {
+        {errc::permission_denied, "Keine Berechtigung"},
+        {errc::operation_not_permitted, "Keine Berechtigung"},
+        {errc::read_only_file_system, "Das Dateisystem ist nur lesbar"},
+        {errc::no_space_on_device, "Kein Speicherplatz mehr auf dem Datenträger"},
+        {errc::not_a_directory, "Ein Teil des Pfades ist kein Ordner"},
+        {errc::no_such_file_or_directory, "Der Ordner fehlt"},
+        {errc::is_a_directory, "An Stelle der Datei steht ein Ordner"},
+        {errc::filename_too_long, "Der Dateiname ist zu lang"},
+        {errc::file_too_large, "Die Datei ist zu groß"},
+        {errc::too_many_files_open, "Zu viele offene Dateien"},
+        {errc::too_many_files_open_in_system, "Zu viele offene Dateien"},
+        {errc::io_error, "Eingabe-/Ausgabefehler"},
+    };
+    for (const auto& [code, wort] : texte)
+        if (ec == code) return text::w(wort);
+    if (ec == std::error_code(EDQUOT, std::generic_category()))
+        return text::w("Das Speicherkontingent ist erschöpft");
+    return text::w(ec.message());
+}
+
 void packen(TCG& g) {
     if (anbindung.stapelPacken)
         anbindung.stapelPacken(g);
@@ -296,10 +326,18 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
 
     fileio::Part spiel{spielPfad, spielBild(g)};
     fileio::Part dialog{dialogPfad, std::string(reinterpret_cast<const char*>(panel), kDialogGroesse)};
+    const bool alterStand = std::filesystem::is_regular_file(spielPfad, ec);
     // Both go to temporary files first: a failure leaves the old pair as it was.
-    if (!fileio::writeAllTogether({dialog, spiel})) {
+    std::error_code warum;
+    if (!fileio::writeAllTogether({dialog, spiel}, &warum)) {
+        // A journal left behind means the new pair was already committed: the old one is going.
+        auto journal = dialogPfad;
+        journal += ".journal";
+        const bool behalten = alterStand && !std::filesystem::exists(journal, ec);
+        const std::string grund = grundText(warum);
         speicherFehler(text::w("Fehler beim Speichern: der Spielstand \"") + name +
-                       text::w("\" konnte nicht geschrieben werden; ein älterer Stand bleibt erhalten."));
+                       "\" konnte nicht geschrieben werden" + (grund.empty() ? "" : " (" + grund + ")") +
+                       (behalten ? text::w("; der ältere Stand bleibt erhalten.") : "."));
         return false;
     }
     if (!silent) info("Spielstand \"" + name + "\" wurde gespeichert.", "Speichern");

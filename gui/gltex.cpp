@@ -408,7 +408,8 @@ void measureGlyphs() {
             static_cast<int16_t>(num::round(g.GlyphWidths[static_cast<uint8_t>(w.c)] * w.f));
     g.GlyphWidths[static_cast<uint8_t>('/')] = 70;
     g.GlyphWidths[static_cast<uint8_t>('&')] = 100;
-    g.GlyphWidths[128] = 118;
+    // The € keeps the width measured from the face, a digit's: set wider, it stood apart from
+    // its amount and its full stop ("930  € .").
 }
 
 }  // namespace

@@ -18,15 +18,32 @@ fs::path tempFor(const fs::path& p) {
     return t;
 }
 
-bool writeTemp(const fs::path& tmp, const void* data, size_t size) {
+// The system's reason for the last failed call, kept only where none is known yet.
+void note(std::error_code& why, int err) {
+    if (!why) why = std::error_code(err, std::generic_category());
+}
+
+bool writeTemp(const fs::path& tmp, const void* data, size_t size, std::error_code& why) {
     std::error_code ec;
     if (tmp.has_parent_path()) fs::create_directories(tmp.parent_path(), ec);
     FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
+    if (!f) {
+        const int err = errno;
+        // a folder that could not be made says more than the open that failed after it
+        if (ec && !why) why = ec;
+        note(why, err);
+        return false;
+    }
+    bool ok = true;
+    // every step runs, so the file is closed; the first that fails gives the reason
+    const auto step = [&](bool done) {
+        if (!done && ok) note(why, errno);
+        ok = ok && done;
+    };
+    step(size == 0 || std::fwrite(data, 1, size, f) == size);
+    step(std::fflush(f) == 0);
+    step(fsync(fileno(f)) == 0);
+    step(std::fclose(f) == 0);
     if (!ok) fs::remove(tmp, ec);
     return ok;
 }
@@ -68,16 +85,21 @@ bool readAll(const fs::path& p, std::string& out, uint64_t maxSize) {
     return true;
 }
 
-bool writeAll(const fs::path& p, const void* data, size_t size) {
+bool writeAll(const fs::path& p, const void* data, size_t size, std::error_code* why) {
+    std::error_code reason;
     auto tmp = tempFor(p);
-    if (!writeTemp(tmp, data, size)) return false;
-    std::error_code ec;
-    fs::rename(tmp, p, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
+    bool ok = writeTemp(tmp, data, size, reason);
+    if (ok) {
+        std::error_code ec;
+        fs::rename(tmp, p, ec);
+        if (ec) {
+            reason = ec;
+            fs::remove(tmp, ec);
+            ok = false;
+        }
     }
-    return true;
+    if (why) *why = reason;
+    return ok;
 }
 
 bool writeIfChanged(const fs::path& p, const std::string& s) {
@@ -158,16 +180,18 @@ bool writerGone(const std::string& digits) {
 }
 }  // namespace
 
-bool writeAllTogether(const std::vector<Part>& parts) {
+bool writeAllTogether(const std::vector<Part>& parts, std::error_code* why) {
+    if (why) why->clear();
     if (parts.empty()) return true;
     std::vector<fs::path> tmps;
-    std::error_code ec;
+    std::error_code ec, reason;
     auto dropTemps = [&] {
         for (auto& t : tmps) fs::remove(t, ec);
+        if (why) *why = reason;
     };
     for (const auto& part : parts) {
         auto tmp = tempFor(part.path);
-        if (!writeTemp(tmp, part.data.data(), part.data.size())) {
+        if (!writeTemp(tmp, part.data.data(), part.data.size(), reason)) {
             dropTemps();
             return false;
         }
@@ -178,7 +202,7 @@ bool writeAllTogether(const std::vector<Part>& parts) {
     for (size_t i = 0; i < parts.size(); ++i)
         lines += journalName(tmps[i], dir) + "\t" + journalName(parts[i].path, dir) + "\n";
     const fs::path journal = journalFor(parts[0].path);
-    if (!writeAll(journal, lines)) {
+    if (!writeAll(journal, lines, &reason)) {
         dropTemps();
         return false;
     }
@@ -187,9 +211,15 @@ bool writeAllTogether(const std::vector<Part>& parts) {
     for (size_t i = 0; i < parts.size(); ++i) {
         if (beforeRename && !beforeRename(i)) return false;
         fs::rename(tmps[i], parts[i].path, ec);
-        if (ec) ok = false;
+        if (ec) {
+            if (!reason) reason = ec;
+            ok = false;
+        }
     }
-    if (!ok) return rollForward(journal);
+    if (!ok) {
+        if (why) *why = reason;
+        return rollForward(journal);
+    }
     fs::remove(journal, ec);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace fileio {
@@ -16,10 +17,11 @@ constexpr uint64_t kMaxRead = 256ull << 20;
 bool readAll(const std::filesystem::path& p, std::string& out, uint64_t maxSize = kMaxRead);
 // The size of a regular file, or -1.
 int64_t fileSize(const std::filesystem::path& p);
-// Writes data whole or not at all; creates missing folders. On failure the old file stays.
-bool writeAll(const std::filesystem::path& p, const void* data, size_t size);
-inline bool writeAll(const std::filesystem::path& p, const std::string& s) {
-    return writeAll(p, s.data(), s.size());
+// Writes data whole or not at all; creates missing folders. On failure the old file stays and
+// `why` (when given) holds the system's reason.
+bool writeAll(const std::filesystem::path& p, const void* data, size_t size, std::error_code* why = nullptr);
+inline bool writeAll(const std::filesystem::path& p, const std::string& s, std::error_code* why = nullptr) {
+    return writeAll(p, s.data(), s.size(), why);
 }
 // The same, unless the file already holds exactly these bytes: then nothing is written (no
 // temporary file, no sync). True when the file holds them afterwards.
@@ -39,7 +41,8 @@ struct Part {
     std::filesystem::path path;
     std::string data;
 };
-bool writeAllTogether(const std::vector<Part>& parts);
+// On failure `why` (when given) holds the system's reason.
+bool writeAllTogether(const std::vector<Part>& parts, std::error_code* why = nullptr);
 // Finishes the renames of every journal in the folder and removes temporary files
 // ("<name>.tmp<pid>") whose writer no longer runs. Call before reading files of that folder.
 void recover(const std::filesystem::path& dir);

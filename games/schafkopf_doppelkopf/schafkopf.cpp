@@ -997,6 +997,7 @@ entscheidung::SchafkopfLage lage(int seat) {
     l.sie = o.sie;
     l.eigenesAs = o.stillesSolo;
     l.fuehrt = Z().stichAnz == 0;
+    l.rufspiel = spiel().typ == kRufspiel;
     l.stufe = Z().angesagt >= 1 ? 2 : Z().gebote;
     // a seat choosing after a game was named may always pass
     l.wahlen = Z().angesagt >= 1 ? 1 : 0;

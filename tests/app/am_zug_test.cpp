@@ -18,7 +18,7 @@ namespace {
 
 using AmZug = ProgrammOhneBild;
 
-bool kartenFrage(int art) { return art == 47 || art == 147 || art == 58; }
+bool kartenFrage(int art) { return art == 47 || art == 147 || art == 247 || art == 58; }
 
 // Runs frames until the human is asked for a card; every other question of the human is
 // answered with the row's last button (pass, go on, no double, Hand). Only when the lowest bid

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/envparam.h"
 #include "core/spiele.h"
@@ -143,17 +145,117 @@ TEST(HighscoreResult, WinnerSearchStartsFromTheFirstSeat) {
                       "\rIch: -120 Punkte\rAnna: -40 Punkte\rOtto: -300 Punkte"));
 }
 
-TEST(HighscoreResult, TextsByGame) {
-    highscore::Ergebnis jass;
-    jass.spielId = 12;
-    jass.namen = {"Ich", "B", "C", "D"};
-    jass.konto = {0, 0, 0, 0};
-    jass.summe = {800, 1000, 800, 990};  // one seat holds the maximum: its team wins
-    jass.jassLimit = 1000;
-    EXPECT_EQ(highscore::spielergebnisText(jass),
-              "B und D haben zuerst 1000 Punkte erreicht und gewinnen die Partie.\r\rGesamtpunkte: "
-              "\rIch und C: 800 Punkte\rB und D: 1000 Punkte");
+// The match-end box says how the match ended and shows the totals the score list shows: a Jass
+// team's total stands at both its seats (konto), the second set holds each seat's lead over the
+// others (here -48 / +48) and is no total. A 0 result is written out.
+TEST(HighscoreResult, MatchEndTextsSayHowTheMatchEndedAndShowTheListsTotals) {
+    struct Case {
+        const char* fall;
+        int spielId;
+        std::vector<std::string> namen;
+        std::vector<int32_t> konto, summe;
+        int32_t limit, runden;
+        std::string text;
+    };
+    const std::vector<std::string> vier = {"Klaus", "Ich", "Hanna", "Otto"};
+    const Case cases[] = {
+        {"Jass, limit 1000, two rounds played",
+         spiele::kJass,
+         vier,
+         {210, 234, 210, 234},
+         {-48, 48, -48, 48},
+         1000,
+         2,
+         "Nach 2 Runden haben Ich und Otto mehr Punkte und gewinnen die Partie.\r\rGesamtpunkte: "
+         "\rKlaus und Hanna: 210 Punkte\rIch und Otto: 234 Punkte"},
+        {"Jass without a limit, one round",
+         spiele::kJass,
+         vier,
+         {157, 0, 157, 0},
+         {314, -314, 314, -314},
+         0,
+         1,
+         "Nach 1 Runde haben Klaus und Hanna mehr Punkte und gewinnen die Partie.\r\rGesamtpunkte: "
+         "\rKlaus und Hanna: 157 Punkte\rIch und Otto: 0 Punkte"},
+        {"Jass without a limit, level",
+         spiele::kJass,
+         vier,
+         {300, 300, 300, 300},
+         {0, 0, 0, 0},
+         0,
+         3,
+         "Nach 3 Runden haben beide Teams gleich viele Punkte. Die Partie endet unentschieden.\r\r"
+         "Gesamtpunkte: \rKlaus und Hanna: 300 Punkte\rIch und Otto: 300 Punkte"},
+        {"Jass, limit reached by team 1",
+         spiele::kJass,
+         vier,
+         {1012, 870, 1012, 870},
+         {284, -284, 284, -284},
+         1000,
+         7,
+         "Klaus und Hanna haben zuerst 1000 Punkte erreicht und gewinnen die Partie.\r\rGesamtpunkte: "
+         "\rKlaus und Hanna: 1012 Punkte\rIch und Otto: 870 Punkte"},
+        {"Jass, limit reached by team 2 on the last round of the count",
+         spiele::kJass,
+         vier,
+         {990, 1003, 990, 1003},
+         {-26, 26, -26, 26},
+         1000,
+         12,
+         "Ich und Otto haben zuerst 1000 Punkte erreicht und gewinnen die Partie.\r\rGesamtpunkte: "
+         "\rKlaus und Hanna: 990 Punkte\rIch und Otto: 1003 Punkte"},
+        // both teams over the goal in one booking with equal points: the round gave it to team 2
+        {"Jass, both at the limit with equal points",
+         spiele::kJass,
+         vier,
+         {1020, 1020, 1020, 1020},
+         {0, 0, 0, 0},
+         1000,
+         9,
+         "Ich und Otto haben zuerst 1000 Punkte erreicht und gewinnen die Partie.\r\rGesamtpunkte: "
+         "\rKlaus und Hanna: 1020 Punkte\rIch und Otto: 1020 Punkte"},
+        {"Schwimmen, a seat at 0",
+         spiele::kSchwimmen,
+         {"Ich", "Wiebke", "Otto"},
+         {0, 0, 0},
+         {2, 0, -2},
+         0,
+         4,
+         "Ich gewinnt das Spiel mit einem Gewinn von +2.\r\rGewinn / Verlust: "
+         "\rIch: +2 Punkte\rWiebke: 0 Punkte\rOtto: -2 Punkte"},
+        {"Mau Mau, everybody at 0",
+         spiele::kMauMau,
+         {"Ich", "Anna"},
+         {0, 0},
+         {0, 0},
+         0,
+         1,
+         "Ich und Anna gewinnen das Spiel mit einem Gewinn von 0.\r\rGewinn / Verlust: "
+         "\rIch: 0 Punkte\rAnna: 0 Punkte"},
+        {"Rommé, the best total 0",
+         spiele::kRomme,
+         {"Ich", "Anna", "Otto"},
+         {0, -20, -45},
+         {0, 0, 0},
+         0,
+         3,
+         "Ich gewinnt das Spiel mit einem Punktestand von 0.\r\rPunktestände: "
+         "\rIch: 0 Punkte\rAnna: -20 Punkte\rOtto: -45 Punkte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fall);
+        highscore::Ergebnis e;
+        e.spielId = c.spielId;
+        e.namen = c.namen;
+        e.konto = c.konto;
+        e.summe = c.summe;
+        e.jassLimit = c.limit;
+        e.runden = c.runden;
+        EXPECT_EQ(highscore::spielergebnisText(e), text::w(c.text));
+    }
+}
 
+TEST(HighscoreResult, TextsByGame) {
     highscore::Ergebnis other;
     other.spielId = 1;
     other.namen = {"Ich", "B", "C"};

@@ -1,7 +1,10 @@
 #include "core/spielstand.h"
 
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,6 +13,7 @@
 #include "files_tempdir.h"
 #include "platform/fileio.h"
 #include "platform/msgsink.h"
+#include "platform/text.h"
 #include "platform/ticks.h"
 
 namespace {
@@ -313,6 +317,77 @@ TEST_F(SavedGames, FailedSaveLeavesTheOldPair) {
     EXPECT_TRUE(cap.contains("Fehler"));
     EXPECT_EQ(readBack("save/Alt.rom"), oldSpiel);
     EXPECT_EQ(readBack("save/Alt._rom"), oldDialog);
+}
+
+// The folder "save" made read-only for as long as it lives. The tests run as root, whom no mode
+// stops; this thread's file-system user becomes "nobody" meanwhile, so the kernel checks the modes
+// as it does for a player (Linux keeps that user per thread; its other rights stay root's).
+class NurLesbar {
+public:
+    NurLesbar() {
+        // "nobody" must reach the folder through the test's own one
+        fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions("save", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        alt_ = setfsuid(65534);
+        // where neither holds, the folder is still writable and the test cannot show anything
+        const bool offen = fileio::writeAll("save/probe", "x");
+        std::error_code ec;
+        fs::remove("save/probe", ec);
+        wirkt = !offen;
+    }
+    ~NurLesbar() {
+        setfsuid(static_cast<uid_t>(alt_));
+        fs::permissions("save", fs::perms::owner_all);
+    }
+    NurLesbar(const NurLesbar&) = delete;
+    NurLesbar& operator=(const NurLesbar&) = delete;
+    bool wirkt = false;
+
+private:
+    int alt_ = 0;
+};
+
+// A save that cannot be written names the system's reason, and tells of an older save only where
+// one of that name is there and stays, byte for byte.
+TEST_F(SavedGames, AnUnwritableFolderNamesTheReasonAndAnOlderSaveOnlyWhereOneIsKept) {
+    ticks::Manual clock(0);
+    auto rec = noisyRecord(1, 3);
+    ASSERT_TRUE(spielstand::spielSpeichern(*rec, "save", "Alt", true));
+    const std::string altesSpiel = readBack("save/Alt.rom");
+    const std::string alterDialog = readBack("save/Alt._rom");
+    auto neu = noisyRecord(2, 3);
+    panel = noisyDialog(9);
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Alt",
+         "Fehler beim Speichern: der Spielstand \"Alt\" konnte nicht geschrieben werden (Keine "
+         "Berechtigung); der ältere Stand bleibt erhalten."},
+        {"Neu",
+         "Fehler beim Speichern: der Spielstand \"Neu\" konnte nicht geschrieben werden (Keine "
+         "Berechtigung)."},
+    };
+    {
+        NurLesbar schutz;
+        if (!schutz.wirkt) GTEST_SKIP() << "the folder stays writable here";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            msgsink::Capture cap;
+            EXPECT_FALSE(spielstand::spielSpeichern(*neu, "save", c.name, true));
+            ASSERT_EQ(cap.texts().size(), 1u);
+            EXPECT_EQ(cap.texts()[0], text::w(c.text));
+        }
+    }
+    EXPECT_EQ(readBack("save/Alt.rom"), altesSpiel);
+    EXPECT_EQ(readBack("save/Alt._rom"), alterDialog);
+    std::vector<std::string> dateien;
+    for (const auto& e : fs::directory_iterator("save")) dateien.push_back(e.path().filename().string());
+    std::sort(dateien.begin(), dateien.end());
+    EXPECT_EQ(dateien, (std::vector<std::string>{"Alt._rom", "Alt.rom"}));
 }
 
 TEST_F(SavedGames, OverwritingAsksUnlessSilent) {

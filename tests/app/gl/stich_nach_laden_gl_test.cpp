@@ -25,21 +25,6 @@ constexpr int kFrames = 3000;
 
 TSpieler& stich() { return glu::spieler[12 - 1]; }
 
-// The first button of the open question, clicked; false when it shows none.
-bool knopfKlicken(glapp::Tglapp& app) {
-    const int dl = central::ids.ingame;
-    const int n = ::cg.entscheidung.knopfAnzahl;
-    if (!app.validDialog(dl) || !app.dlg(dl).Visible || n < 1 || n > 8) return false;
-    for (int k = 1; k <= n; ++k) {
-        const int e = central::ids.reihe[n][k];
-        if (app.validElement(dl, e) && app.isVisible(dl, e) && app.isEnabled(dl, e)) {
-            app.CreateClickEvent(dl, e);
-            return true;
-        }
-    }
-    return false;
-}
-
 // The player answers every question with its first button and plays the first card it may,
 // until it is to play a card onto a trick of two or more.
 void bisZumStich(glapp::Tglapp& app) {
@@ -49,7 +34,7 @@ void bisZumStich(glapp::Tglapp& app) {
             << "the human was never asked: " << tisch_klick::zustand();
         if (::cg.entscheidung.kartenSpiel != 0 && stich().anz >= 2) return;
         if (::cg.entscheidung.kartenSpiel == 0) {
-            ASSERT_TRUE(knopfKlicken(app)) << "a question without a button";
+            ASSERT_TRUE(tisch_klick::ersterKnopf(app)) << "a question without a button";
         } else {
             const int slot = tisch_klick::ersteErlaubteKarte();
             ASSERT_GT(slot, 0) << "no card may be played";

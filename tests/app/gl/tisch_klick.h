@@ -114,6 +114,21 @@ inline bool knopfKlicken(glapp::Tglapp& app, int code) {
     return true;
 }
 
+// The first button of the open question that may be clicked, clicked; false when it shows none.
+inline bool ersterKnopf(glapp::Tglapp& app) {
+    const int dl = central::ids.ingame;
+    const int n = ::cg.entscheidung.knopfAnzahl;
+    if (!app.validDialog(dl) || !app.dlg(dl).Visible || n < 1 || n > 8) return false;
+    for (int k = 1; k <= n; ++k) {
+        const int e = central::ids.reihe[n][k];
+        if (app.validElement(dl, e) && app.isVisible(dl, e) && app.isEnabled(dl, e)) {
+            app.CreateClickEvent(dl, e);
+            return true;
+        }
+    }
+    return false;
+}
+
 inline bool sichtbar(glapp::Tglapp& app, int d) { return app.validDialog(d) && app.dlg(d).Visible; }
 
 // The game menu's "Spiel beenden": the game ends and its own menu is up.

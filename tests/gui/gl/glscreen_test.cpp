@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "gui/glfenster.h"
@@ -245,6 +246,48 @@ TEST_F(Screen, TheSearchUnderlineRunsFromTheWordsFirstLetterToItsLast) {
         const int toleranz = static_cast<int>(6 * f.scale) + 1;
         EXPECT_NEAR(strich.von, buchstaben.von, toleranz) << "the underline begins elsewhere";
         EXPECT_NEAR(strich.bis, buchstaben.bis, toleranz) << "the underline ends elsewhere";
+    }
+}
+
+// A money text's "€" is set like the digit it stands beside: "9 €." puts its sign and its full
+// stop where "9 0." puts the second digit and the stop, with no gap of its own around the sign.
+TEST_F(Screen, TheEuroSignStandsInTheTextAsADigitDoes) {
+    whiteText();
+    // The runs of lit columns of the window, left to right.
+    const auto laeufe = [] {
+        std::vector<uint8_t> px(static_cast<size_t>(W) * H * 4);
+        glReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+        std::vector<std::pair<int, int>> l;
+        for (int c = 0; c < W; ++c) {
+            bool an = false;
+            for (int r = 0; r < H && !an; ++r) {
+                const uint8_t* p = &px[(static_cast<size_t>(r) * W + c) * 4];
+                an = p[0] > 100 || p[1] > 100 || p[2] > 100;
+            }
+            if (!an) continue;
+            if (!l.empty() && l.back().second == c - 1)
+                l.back().second = c;
+            else
+                l.push_back({c, c});
+        }
+        return l;
+    };
+    for (float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        std::string rest;
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gltext::bprintit("9 0.", 0, scale, 100, 100, 0, 0, 0, 1, 0, 0, "", rest);
+        const auto ziffer = laeufe();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gltext::bprintit(text::w("9 €."), 0, scale, 100, 100, 0, 0, 0, 1, 0, 0, "", rest);
+        const auto euro = laeufe();
+        ASSERT_EQ(ziffer.size(), 3u);
+        ASSERT_EQ(euro.size(), 3u);
+        // the sign's ink centred where the digit's is, the stop where it stands after the digit
+        const int toleranz = static_cast<int>(2 * scale);
+        EXPECT_NEAR(euro[1].first + euro[1].second, ziffer[1].first + ziffer[1].second, 2 * toleranz)
+            << "the sign stands apart from its amount";
+        EXPECT_NEAR(euro[2].first, ziffer[2].first, toleranz) << "the full stop stands apart from the sign";
     }
 }
 
