@@ -21,6 +21,7 @@
 #include "core/panel.h"
 #include "core/spiele.h"
 #include "gui/glpaint.h"
+#include "platform/rnd.h"
 #include "table/flaechen.h"
 #include "table/glu.h"
 #include "table/k12.h"
@@ -286,11 +287,16 @@ struct Meld {
 
 class MeldMarke : public testing::TestWithParam<Meld> {};
 
+constexpr uint64_t kSaat = 1;
+
 // The human draws, lays a meld of the cards given it by clicking them and the lay-out button; then
 // at 640 x 480 and 16:9 every seat's turn marker, shown in its place, lies clear of every meld,
 // the talon, the discard pile and the hand.
 TEST_P(MeldMarke, NoMarkerLiesOverAMeld) {
     const Meld m = GetParam();
+    // The same deal and draws in every run: a deal left to chance now and then gave the human too
+    // few cards to take the melds.
+    programm_gl::FesterZufall fest(kSaat);
     tisch_klick::gestartet(m.spiel, [m](glapp::Tglapp& app) {
         const dialoge::Ids& d = dialoge::ids();
         app.InvsbDialog(d.kartenspiele);
@@ -351,7 +357,7 @@ TEST_P(MeldMarke, NoMarkerLiesOverAMeld) {
             }
         }
         app.Freeze = 0;
-    });
+    }, {}, [] { rnd::seed(kSaat); });
 }
 
 // Rommé: the run Herz 10 to As (51 points, above the first lay-out's 40), then the run Pik 6 to
