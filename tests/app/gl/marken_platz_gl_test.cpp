@@ -296,68 +296,74 @@ TEST_P(MeldMarke, NoMarkerLiesOverAMeld) {
     const Meld m = GetParam();
     // The same deal and draws in every run: a deal left to chance now and then gave the human too
     // few cards to take the melds.
-    programm_gl::FesterZufall fest(kSaat);
-    tisch_klick::gestartet(m.spiel, [m](glapp::Tglapp& app) {
-        const dialoge::Ids& d = dialoge::ids();
-        app.InvsbDialog(d.kartenspiele);
-        app.InvsbDialog(d.gameMenue);
-        ASSERT_TRUE(tisch_klick::bisFrage(app, m.ziehen)) << tisch_klick::zustand();
-        // the cards into the hand's first slots, those beyond the dealt hand once it has drawn
-        std::vector<karte> alle;
-        for (const std::vector<karte>& meld : m.melds) alle.insert(alle.end(), meld.begin(), meld.end());
-        std::vector<std::pair<int, int>> fest;
-        const auto einsetzenBis = [&](int anz) {
-            while (static_cast<int>(fest.size()) < std::min<int>(anz, static_cast<int>(alle.size()))) {
-                const int slot = static_cast<int>(fest.size()) + 1;
-                ASSERT_TRUE(einsetzen(slot, alle[fest.size()], fest));
-                fest.emplace_back(1, slot);
-            }
-        };
-        einsetzenBis(glu::spieler[0].anz);
-        ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << "the talon could not be clicked";
-        ASSERT_TRUE(tisch_klick::bisFrage(app, m.auslegen)) << tisch_klick::zustand();
-        einsetzenBis(glu::spieler[0].anz);
-        ASSERT_EQ(fest.size(), alle.size()) << "the hand is too small for the melds";
-        for (const std::vector<karte>& meld : m.melds) {
-            const int vorher = k12.d.anz1;
-            for (const karte k : meld) {
-                int slot = 0;
-                for (int i = 1; i <= glu::spieler[0].anz && !slot; ++i) {
-                    const TKartenSlot& h = glu::spieler[0].at(i);
-                    if (h.c.t == k.t && h.c.f == k.f && !glapp::gehoben(h.bewegung)) slot = i;
+    programm_gl::FesterZufall zufall(kSaat);
+    tisch_klick::gestartet(
+        m.spiel,
+        [m](glapp::Tglapp& app) {
+            const dialoge::Ids& d = dialoge::ids();
+            app.InvsbDialog(d.kartenspiele);
+            app.InvsbDialog(d.gameMenue);
+            ASSERT_TRUE(tisch_klick::bisFrage(app, m.ziehen)) << tisch_klick::zustand();
+            // the cards into the hand's first slots, those beyond the dealt hand once it has drawn
+            std::vector<karte> alle;
+            for (const std::vector<karte>& meld : m.melds) alle.insert(alle.end(), meld.begin(), meld.end());
+            std::vector<std::pair<int, int>> fest;
+            const auto einsetzenBis = [&](int anz) {
+                while (static_cast<int>(fest.size()) < std::min<int>(anz, static_cast<int>(alle.size()))) {
+                    const int slot = static_cast<int>(fest.size()) + 1;
+                    ASSERT_TRUE(einsetzen(slot, alle[fest.size()], fest));
+                    fest.emplace_back(1, slot);
                 }
-                ASSERT_NE(slot, 0) << "card " << +k.t << "/" << +k.f << " is not in the hand";
-                ASSERT_TRUE(tisch_klick::karteKlicken(app, slot));
-            }
-            ASSERT_TRUE(tisch_klick::knopfKlicken(app, m.auslegen));
+            };
+            einsetzenBis(glu::spieler[0].anz);
+            ASSERT_TRUE(tisch_klick::stapelKlicken(app, 11)) << "the talon could not be clicked";
             ASSERT_TRUE(tisch_klick::bisFrage(app, m.auslegen)) << tisch_klick::zustand();
-            ASSERT_EQ(k12.d.anz1, vorher + 1) << "the meld was not laid";
-        }
-        app.Freeze = 1;
-        for (const Fenster& f : kFenster) {
-            SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
-            app.FormResize(f.w, f.h);
-            for (int s = 1; s <= ::cg.ablauf.anzSpieler; ++s) {
-                SCOPED_TRACE(testing::Message() << "seat " << s);
-                panel::amZug(s);
-                stillstehen(app, 8);
-                const glu::ViewRect r = markeVon(s);
-                ASSERT_FALSE(r.empty()) << "the marker was not drawn";
-                // (a computer seat's marker stands over its own upright backs)
-                std::vector<std::string> gedeckt;
-                for (int i = 0; i < glu::screenAreas.n; ++i) {
-                    const glu::ScreenArea& a = glu::screenAreas.a[i];
-                    const bool offen = a.kind == glu::AreaKind::hand || a.kind == glu::AreaKind::tableCards;
-                    if (offen && schneiden(r, a.r))
-                        gedeckt.push_back(std::string(art(a.kind)) + " " + std::to_string(a.key) + " at " +
-                                          zeigen(a.r));
+            einsetzenBis(glu::spieler[0].anz);
+            ASSERT_EQ(fest.size(), alle.size()) << "the hand is too small for the melds";
+            for (const std::vector<karte>& meld : m.melds) {
+                const int vorher = k12.d.anz1;
+                for (const karte k : meld) {
+                    int slot = 0;
+                    for (int i = 1; i <= glu::spieler[0].anz && !slot; ++i) {
+                        const TKartenSlot& h = glu::spieler[0].at(i);
+                        if (h.c.t == k.t && h.c.f == k.f && !glapp::gehoben(h.bewegung)) slot = i;
+                    }
+                    ASSERT_NE(slot, 0) << "card " << +k.t << "/" << +k.f << " is not in the hand";
+                    ASSERT_TRUE(tisch_klick::karteKlicken(app, slot));
                 }
-                EXPECT_EQ(programm_gl::liste(gedeckt), "") << "the marker " << zeigen(r) << " covers cards";
-                if (s == 1) schuss(app, "marken_meld" + std::to_string(m.spiel) + "_" + std::to_string(f.w));
+                ASSERT_TRUE(tisch_klick::knopfKlicken(app, m.auslegen));
+                ASSERT_TRUE(tisch_klick::bisFrage(app, m.auslegen)) << tisch_klick::zustand();
+                ASSERT_EQ(k12.d.anz1, vorher + 1) << "the meld was not laid";
             }
-        }
-        app.Freeze = 0;
-    }, {}, [] { rnd::seed(kSaat); });
+            app.Freeze = 1;
+            for (const Fenster& f : kFenster) {
+                SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
+                app.FormResize(f.w, f.h);
+                for (int s = 1; s <= ::cg.ablauf.anzSpieler; ++s) {
+                    SCOPED_TRACE(testing::Message() << "seat " << s);
+                    panel::amZug(s);
+                    stillstehen(app, 8);
+                    const glu::ViewRect r = markeVon(s);
+                    ASSERT_FALSE(r.empty()) << "the marker was not drawn";
+                    // (a computer seat's marker stands over its own upright backs)
+                    std::vector<std::string> gedeckt;
+                    for (int i = 0; i < glu::screenAreas.n; ++i) {
+                        const glu::ScreenArea& a = glu::screenAreas.a[i];
+                        const bool offen =
+                            a.kind == glu::AreaKind::hand || a.kind == glu::AreaKind::tableCards;
+                        if (offen && schneiden(r, a.r))
+                            gedeckt.push_back(std::string(art(a.kind)) + " " + std::to_string(a.key) +
+                                              " at " + zeigen(a.r));
+                    }
+                    EXPECT_EQ(programm_gl::liste(gedeckt), "")
+                        << "the marker " << zeigen(r) << " covers cards";
+                    if (s == 1)
+                        schuss(app, "marken_meld" + std::to_string(m.spiel) + "_" + std::to_string(f.w));
+                }
+            }
+            app.Freeze = 0;
+        },
+        {}, [] { rnd::seed(kSaat); });
 }
 
 // Rommé: the run Herz 10 to As (51 points, above the first lay-out's 40), then the run Pik 6 to
