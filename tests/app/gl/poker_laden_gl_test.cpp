@@ -3,11 +3,14 @@
 // saves there through Esc and "Speichern", and ends the game. Loaded after another poker match
 // was played, and in a program started afresh on the same folder, the score sheet names the
 // seats with their money, shows the hand's column and offers "Weiter", and "Weiter" deals the
-// next hand with that money. With KS_BILDER_POKERLADEN set to a folder the loaded match at its
-// result is written there at 640 x 480 and 1280 x 720.
+// next hand with that money. The fresh start is a process of its own. With KS_BILDER_POKERLADEN set to a
+// folder the loaded match at its result is written there at 640 x 480 and 1280 x 720.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -30,6 +33,9 @@ namespace fs = std::filesystem;
 namespace poker_laden {
 
 constexpr int kFrames = 6000;
+
+// A seat's money at rest, as its label shows it.
+int64_t geld(int s) { return pokerchips::chipsAvailable(s, pokerchips::kKeinTyp); }
 
 bool sichtbar(glapp::Tglapp& app, int d) { return app.validDialog(d) && app.dlg(d).Visible; }
 bool boxOffen(glapp::Tglapp& app) { return sichtbar(app, app.MsgDialog); }
@@ -196,7 +202,7 @@ TEST(PokerLaden, AMatchSavedAtAHandsResultLoadsAndGoesOn) {
             ASSERT_EQ(n, 3);
             for (int s = 1; s <= n; ++s) {
                 g.namen.push_back(highscore::spielerName(::cg, s, true));
-                g.geld.push_back(pokerchips::seatChipTotal(s));
+                g.geld.push_back(geld(s));
             }
             // saved while the result box is up, as the player did
             speichern(app, "splres");
@@ -232,8 +238,52 @@ TEST(PokerLaden, AMatchSavedAtAHandsResultLoadsAndGoesOn) {
     ASSERT_TRUE(lief) << warum;
     if (testing::Test::HasFatalFailure()) return;
 
-    // a program started afresh on the same folder
-    lief = programm_gl::imHauptmenue(
+    // the program started afresh on the same folder, in a process of its own so that nothing of
+    // this one is left in memory
+    const fs::path erwartet = ablage / "erwartet.txt";
+    {
+        std::ofstream f(erwartet);
+        for (size_t s = 0; s < g.namen.size(); ++s) f << g.namen[s] << '\t' << g.geld[s] << '\n';
+        for (const Reihe& r : g.blatt.reihen) f << r.name << '\t' << r.spiel << '\t' << r.cash << '\n';
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("KS_POKERLADEN", ablage.c_str(), 1);
+        execl("/proc/self/exe", "poker_laden", "--gtest_filter=PokerLaden.DISABLED_FrischGestartet",
+              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the freshly started program failed";
+    std::error_code ec;
+    fs::remove_all(ablage, ec);
+}
+
+// The loading half, run in a process of its own: KS_POKERLADEN names the folder of the saves and
+// of what was saved.
+TEST(PokerLaden, DISABLED_FrischGestartet) {
+    const char* ordner = std::getenv("KS_POKERLADEN");
+    if (!ordner) GTEST_SKIP() << "started by AMatchSavedAtAHandsResultLoadsAndGoesOn";
+    const fs::path ablage = ordner;
+    Gespeichert g;
+    {
+        std::ifstream f(ablage / "erwartet.txt");
+        std::string zeile;
+        for (int s = 0; s < 3 && std::getline(f, zeile); ++s) {
+            const size_t tab = zeile.find('\t');
+            g.namen.push_back(zeile.substr(0, tab));
+            g.geld.push_back(std::stoll(zeile.substr(tab + 1)));
+        }
+        while (std::getline(f, zeile)) {
+            const size_t a = zeile.find('\t'), b = zeile.find('\t', a + 1);
+            g.blatt.reihen.push_back(
+                {zeile.substr(0, a), zeile.substr(a + 1, b - a - 1), zeile.substr(b + 1)});
+        }
+    }
+    ASSERT_EQ(g.namen.size(), 3u);
+    std::string warum;
+    const bool lief = programm_gl::imHauptmenue(
         [&](glapp::Tglapp& app) {
             laden(app, "splres");
             if (testing::Test::HasFatalFailure()) return;
@@ -252,18 +302,17 @@ TEST(PokerLaden, AMatchSavedAtAHandsResultLoadsAndGoesOn) {
             for (int s = 1; s <= 3; ++s) {
                 SCOPED_TRACE(s);
                 EXPECT_EQ(glu::spieler[s - 1].anz, 2);
-                EXPECT_EQ(pokerchips::seatChipTotal(s) + ::cg.poker.sitz.at(s).gesetzt, g.geld[s - 1]);
+                EXPECT_EQ(geld(s) + ::cg.poker.sitz.at(s).gesetzt, g.geld[s - 1]);
             }
         },
         warum,
         [&](const fs::path& dir) {
             std::error_code ec;
             fs::create_directories(dir / "save", ec);
-            fs::copy(ablage, dir / "save", fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-                     ec);
+            for (const auto& e : fs::directory_iterator(ablage, ec))
+                if (e.path().stem() == "splres")
+                    fs::copy_file(e.path(), dir / "save" / e.path().filename(), ec);
         });
-    std::error_code ec;
-    fs::remove_all(ablage, ec);
     ASSERT_TRUE(lief) << warum;
 }
 
