@@ -163,7 +163,6 @@ void pruefen(glapp::Tglapp& app, const Gespeichert& g) {
     ASSERT_TRUE(listeOffen(app)) << "no score sheet after the load";
     const Blatt b = lesen(app);
     EXPECT_EQ(b.kopf, "!Spiel");
-    EXPECT_EQ(b.knopf, "Weiter");
     ASSERT_EQ(b.reihen.size(), g.namen.size());
     for (size_t s = 0; s < g.namen.size(); ++s) {
         SCOPED_TRACE(g.namen[s]);
@@ -182,6 +181,8 @@ void pruefen(glapp::Tglapp& app, const Gespeichert& g) {
         EXPECT_EQ(b.reihen[i].spiel, g.blatt.reihen[i].spiel);
         EXPECT_EQ(b.reihen[i].cash, g.blatt.reihen[i].cash);
     }
+    // "Ende" would end the match (and wait for the player in its result box)
+    ASSERT_EQ(b.knopf, "Weiter");
 }
 
 TEST(PokerLaden, AMatchSavedAtAHandsResultLoadsAndGoesOn) {
