@@ -388,6 +388,32 @@ protected:
         rahmen(5);
     }
 
+    // The order of a loading half run in a process of its own: the game, the save folder, the
+    // save, the game played before (-1 none) and the file for what was seen. The save is copied
+    // into this program's folder, whose table stands as in a program that has just started.
+    struct Auftrag {
+        Spiel s{"", 0, 0};
+        std::string name, aus;
+        int vorher = -1;
+    };
+    Auftrag auftragLesen(const char* text) {
+        std::istringstream in(text);
+        Auftrag a;
+        std::string ordner;
+        in >> a.s.id >> a.s.knopf >> a.vorher;
+        std::getline(in >> std::ws, ordner, '\t');
+        std::getline(in, a.name, '\t');
+        std::getline(in, a.aus);
+        // The fixture numbers the table's stacks; a program that has just started has them as the
+        // program's static storage holds them, all zero.
+        std::memset(static_cast<void*>(glu::spieler), 0, sizeof(glu::spieler));
+        std::memset(static_cast<void*>(glu::spielerZwilling), 0, sizeof(glu::spielerZwilling));
+        fs::create_directories(dir / "save");
+        for (const auto& e : fs::directory_iterator(ordner))
+            if (e.path().stem() == a.name) fs::copy_file(e.path(), dir / "save" / e.path().filename());
+        return a;
+    }
+
     // Game menu -> "Spiel laden" -> the save -> OK.
     bool laden(const Spiel& s, const std::string& name) {
         dialoge::klick(*app, d().kartenspiele, d().spielKnoepfe[s.id] + s.knopf);
@@ -408,21 +434,10 @@ TEST_F(Tisch, DISABLED_LadenImFrischenProgramm) {
     const char* auftrag = std::getenv("KS_TISCH");
     if (!auftrag)
         GTEST_SKIP() << "started by LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnotherGame";
-    std::istringstream in(auftrag);
-    Spiel s{"", 0, 0};
-    std::string ordner, name, aus;
-    int vorher = -1;
-    in >> s.id >> s.knopf >> vorher;
-    std::getline(in >> std::ws, ordner, '\t');
-    std::getline(in, name, '\t');
-    std::getline(in, aus);
-    // The fixture numbers the table's stacks; a program that has just started has them as the
-    // program's static storage holds them, all zero.
-    std::memset(static_cast<void*>(glu::spieler), 0, sizeof(glu::spieler));
-    std::memset(static_cast<void*>(glu::spielerZwilling), 0, sizeof(glu::spielerZwilling));
-    fs::create_directories(dir / "save");
-    for (const auto& e : fs::directory_iterator(ordner))
-        if (e.path().stem() == name) fs::copy_file(e.path(), dir / "save" / e.path().filename());
+    const Auftrag a = auftragLesen(auftrag);
+    const Spiel& s = a.s;
+    const std::string &name = a.name, &aus = a.aus;
+    const int vorher = a.vorher;
     if (vorher >= 0) {
         starten(Spiel{"", vorher, 0}, false);
         ASSERT_TRUE(bisZurFrage(2)) << "the game played before never asked";
@@ -432,17 +447,20 @@ TEST_F(Tisch, DISABLED_LadenImFrischenProgramm) {
     std::ofstream(aus) << schreiben(aufnehmen(*app));
 }
 
-// Runs the loading half for one save; the table it saw, or empty when it failed.
-Bild frischLaden(const Spiel& s, const fs::path& ordner, const std::string& name, int vorher) {
-    const fs::path aus = ordner / (name + "_" + std::to_string(vorher) + ".tisch");
+// Runs the loading half `test` for one save with its order in the environment variable
+// `variable`; what it saw, or empty when it failed.
+Bild frischLaden(const char* variable, const char* test, const Spiel& s, const fs::path& ordner,
+                 const std::string& name, int vorher) {
+    const fs::path aus = ordner / (name + "_" + std::to_string(vorher) + ".aus");
     const std::string auftrag = std::to_string(s.id) + " " + std::to_string(s.knopf) + " " +
                                 std::to_string(vorher) + " " + ordner.string() + "\t" + name + "\t" +
                                 aus.string();
+    const std::string filter = std::string("--gtest_filter=") + test;
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv("KS_TISCH", auftrag.c_str(), 1);
-        execl("/proc/self/exe", "tisch", "--gtest_filter=Tisch.DISABLED_LadenImFrischenProgramm",
-              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        setenv(variable, auftrag.c_str(), 1);
+        execl("/proc/self/exe", "laden", filter.c_str(), "--gtest_also_run_disabled_tests",
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -482,7 +500,8 @@ TEST_P(TischJedesSpiel, LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnot
         const int vorher = s.id == spiele::kPoker ? spiele::kBlackJack : spiele::kPoker;
         for (int v : {-1, vorher}) {
             SCOPED_TRACE(v < 0 ? "fresh program" : "after another game");
-            const Bild geladen = frischLaden(s, ordner, name, v);
+            const Bild geladen =
+                frischLaden("KS_TISCH", "Tisch.DISABLED_LadenImFrischenProgramm", s, ordner, name, v);
             for (const std::string& u : unterschiede(gesehen, geladen)) ADD_FAILURE() << u;
         }
     }
@@ -623,19 +642,10 @@ protected:
 TEST_F(BlattNachLaden, DISABLED_LadenImFrischenProgramm) {
     const char* auftrag = std::getenv("KS_BLATT");
     if (!auftrag) GTEST_SKIP() << "started by LoadedMatchShowsItsScoreSheetAndGoesOn";
-    std::istringstream in(auftrag);
-    Spiel s{"", 0, 0};
-    std::string ordner, name, aus;
-    int vorher = -1;
-    in >> s.id >> s.knopf >> vorher;
-    std::getline(in >> std::ws, ordner, '\t');
-    std::getline(in, name, '\t');
-    std::getline(in, aus);
-    std::memset(static_cast<void*>(glu::spieler), 0, sizeof(glu::spieler));
-    std::memset(static_cast<void*>(glu::spielerZwilling), 0, sizeof(glu::spielerZwilling));
-    fs::create_directories(dir / "save");
-    for (const auto& e : fs::directory_iterator(ordner))
-        if (e.path().stem() == name) fs::copy_file(e.path(), dir / "save" / e.path().filename());
+    const Auftrag a = auftragLesen(auftrag);
+    const Spiel& s = a.s;
+    const std::string &name = a.name, &aus = a.aus;
+    const int vorher = a.vorher;
     if (vorher >= 0) {
         // another chip game played to its round's result, whose money and names the sheet
         // must not show
@@ -645,27 +655,6 @@ TEST_F(BlattNachLaden, DISABLED_LadenImFrischenProgramm) {
     }
     ASSERT_TRUE(laden(s, name)) << "the load was refused";
     std::ofstream(aus) << schreiben(weiterspielen());
-}
-
-Bild blattFrischLaden(const Spiel& s, const fs::path& ordner, const std::string& name, int vorher) {
-    const fs::path aus = ordner / (name + "_" + std::to_string(vorher) + ".blatt");
-    const std::string auftrag = std::to_string(s.id) + " " + std::to_string(s.knopf) + " " +
-                                std::to_string(vorher) + " " + ordner.string() + "\t" + name + "\t" +
-                                aus.string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("KS_BLATT", auftrag.c_str(), 1);
-        execl("/proc/self/exe", "blatt", "--gtest_filter=BlattNachLaden.DISABLED_LadenImFrischenProgramm",
-              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the loading program failed";
-    std::ifstream f(aus);
-    std::stringstream t;
-    t << f.rdbuf();
-    return lesen(t.str());
 }
 
 std::string wert(const Bild& b, const std::string& k) {
@@ -693,7 +682,8 @@ TEST_P(BlattNachLaden, LoadedMatchShowsItsScoreSheetAndGoesOn) {
     const int vorher = s.id == spiele::kPoker ? spiele::kBlackJack : spiele::kPoker;
     for (int v : {-1, vorher}) {
         SCOPED_TRACE(v < 0 ? "fresh program" : "after another game");
-        const Bild b = blattFrischLaden(s, dir / "save", "blatt", v);
+        const Bild b = frischLaden("KS_BLATT", "BlattNachLaden.DISABLED_LadenImFrischenProgramm", s,
+                                   dir / "save", "blatt", v);
         // Saved at the result, the loaded sheet is the sheet that was up, cell for cell.
         if (ergebnis)
             for (const auto& [k, z] : gesehen) EXPECT_EQ(wert(b, k), z.text) << k;
