@@ -100,19 +100,12 @@ void speichern(glapp::Tglapp& app, const std::string& name) {
     ASSERT_FALSE(sichtbar(app, d.spielmenue));
 }
 
-// The game menu ("Esc", or the menu symbol while the score sheet is up), "Spiel beenden",
-// "Zurück" to the main menu.
+// The game menu's "Spiel beenden", then "Zurück" to the main menu.
 void verlassen(glapp::Tglapp& app) {
-    const dialoge::Ids& d = dialoge::ids();
-    if (listeOffen(app))
-        app.CreateClickEvent(d.iconLayer, d.iconMenue);
-    else
-        taste(app, vk::Escape);
-    ASSERT_TRUE(sichtbar(app, d.spielmenue)) << "the game menu did not open";
-    app.CreateClickEvent(d.spielmenue, d.smBeenden);
-    ASSERT_EQ(glapp::spielAktiv, 0);
-    app.CreateClickEvent(d.gameMenue, d.gmZurueck);
-    ASSERT_TRUE(sichtbar(app, d.kartenspiele));
+    tisch_klick::spielBeenden(app);
+    if (testing::Test::HasFatalFailure()) return;
+    app.CreateClickEvent(dialoge::ids().gameMenue, dialoge::ids().gmZurueck);
+    ASSERT_TRUE(sichtbar(app, dialoge::ids().kartenspiele));
 }
 
 // Split Limit's "Spiel laden" from the main menu, the save picked, "OK".
