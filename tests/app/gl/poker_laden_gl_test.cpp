@@ -37,14 +37,9 @@ constexpr int kFrames = 6000;
 // A seat's money at rest, as its label shows it.
 int64_t geld(int s) { return pokerchips::chipsAvailable(s, pokerchips::kKeinTyp); }
 
-bool sichtbar(glapp::Tglapp& app, int d) { return app.validDialog(d) && app.dlg(d).Visible; }
+using tisch_klick::sichtbar;
 bool boxOffen(glapp::Tglapp& app) { return sichtbar(app, app.MsgDialog); }
 bool listeOffen(glapp::Tglapp& app) { return sichtbar(app, dialoge::ids().spielliste); }
-
-void taste(glapp::Tglapp& app, int key) {
-    app.KeyDown(key);
-    app.KeyUp(key);
-}
 
 // The poker form's button in the main menu: Split Limit is the third beside No Limit.
 int knopf(bool splitLimit) { return dialoge::ids().spielKnoepfe[spiele::kPoker] + (splitLimit ? 2 : 0); }
@@ -83,7 +78,8 @@ void bisZumErgebnis(glapp::Tglapp& app) {
 // Esc -> "Speichern" -> the name -> OK, the confirmation answered, back to the table.
 void speichern(glapp::Tglapp& app, const std::string& name) {
     const dialoge::Ids& d = dialoge::ids();
-    taste(app, vk::Escape);
+    app.KeyDown(vk::Escape);
+    app.KeyUp(vk::Escape);
     ASSERT_TRUE(sichtbar(app, d.spielmenue)) << "Esc did not open the game menu";
     app.CreateClickEvent(d.spielmenue, d.smSpeichern);
     ASSERT_TRUE(sichtbar(app, d.speichern));
