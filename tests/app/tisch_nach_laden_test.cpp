@@ -308,8 +308,9 @@ protected:
     // Main menu -> the game's button -> "Neues Spiel" -> the rule page's start. With `gewaehlt`
     // the casino tables have every seat taken and play in dollars, which no default has, so that
     // the money texts show the currency the game runs in.
-    // With `sitze` the casino table has that many seats instead.
-    void starten(const Spiel& s, bool gewaehlt, int sitze = 0) {
+    // With `sitze` the casino table has that many seats instead; with `einBummerl` a Schnapsen
+    // match ends with the first Bummerl, of 7 points.
+    void starten(const Spiel& s, bool gewaehlt, int sitze = 0, bool einBummerl = false) {
         dialoge::klick(*app, d().kartenspiele, d().spielKnoepfe[s.id] + s.knopf);
         dialoge::klick(*app, d().gameMenue, d().gmNeu);
         const int seite = d().regeln[s.id];
@@ -318,6 +319,10 @@ protected:
         if (gewaehlt && s.id == spiele::kPoker) app->SetTopIndex(seite, d().regelOptionen[s.id][3], 3);
         if (gewaehlt && (s.id == spiele::kBlackJack || s.id == spiele::kSiebzehnUndVier))
             app->SetTopIndex(seite, d().regelOptionen[s.id][2], 3);
+        if (einBummerl) {
+            app->SetTopIndex(seite, d().regelOptionen[s.id][0], 1);
+            app->SetTopIndex(seite, d().regelOptionen[s.id][1], 1);
+        }
         dialoge::klick(*app, seite, 2);
         ASSERT_EQ(glapp::spielAktiv, 1) << s.code << " did not start";
     }
@@ -520,8 +525,9 @@ INSTANTIATE_TEST_SUITE_P(AlleSpiele, TischJedesSpiel, testing::ValuesIn(kSpiele)
 
 // Where a game is saved: at its round's result with the score sheet up; in poker also at the
 // human's question before the flop, on the flop, the turn and the river, and just after the
-// sheet's "Weiter" (the next hand begun, nothing dealt yet).
-enum class Moment { Ergebnis, VorDemFlop, Flop, Turn, River, Zwischen };
+// sheet's "Weiter" (the next hand begun, nothing dealt yet); at the sheet of the round that ended
+// the match ("Ende").
+enum class Moment { Ergebnis, VorDemFlop, Flop, Turn, River, Zwischen, Partieende };
 
 struct Blatt {
     Spiel spiel;
@@ -529,6 +535,8 @@ struct Blatt {
 };
 
 bool sichtbar(glapp::Tglapp& a, int dl) { return a.validDialog(dl) && a.dlg(dl).Visible; }
+
+std::string blattKnopf(glapp::Tglapp& a) { return a.GetCaption(d().spielliste, d().slWeiter, false); }
 
 // The score sheet as the player reads it: its rows' cells, the cash rows when they show, the
 // button and the info line, under keys that start with `wo`.
@@ -543,7 +551,7 @@ void blattAufnehmen(glapp::Tglapp& a, const std::string& wo, Bild& b) {
             b[wo + k] = Zeile{a.GetLine(dl, e, z), {}, 0};
         }
     }
-    b[wo + " knopf"] = Zeile{a.GetCaption(dl, d().slWeiter, false), {}, 0};
+    b[wo + " knopf"] = Zeile{blattKnopf(a), {}, 0};
     b[wo + " info"] = Zeile{sichtbarerText(a, dl, d().slInfo), {}, 0};
 }
 
@@ -599,6 +607,8 @@ protected:
                 if (!spielenBis([this] { return blattOffen(*app); }, true)) return false;
                 dialoge::klick(*app, d().spielliste, d().slWeiter);
                 return glapp::spielAktiv == 1 && ::cg.phase.nr != 5;
+            case Moment::Partieende:
+                return spielenBis([this] { return blattOffen(*app) && blattKnopf(*app) == "Ende"; }, false);
         }
         return false;
     }
@@ -611,6 +621,8 @@ protected:
         blattAufnehmen(*app, "geladen", b);
         if (!spielenBis([this] { return blattOffen(*app); }, true)) return b;
         blattAufnehmen(*app, "blatt", b);
+        // "Ende" ends the match: nothing goes on
+        if (blattKnopf(*app) != "Weiter") return b;
         const int n = ::cg.ablauf.anzSpieler;
         if (::cg.spielId == spiele::kPoker)
             for (int st = 1; st <= n; ++st)
@@ -666,10 +678,11 @@ TEST_P(BlattNachLaden, LoadedMatchShowsItsScoreSheetAndGoesOn) {
     const Blatt& p = GetParam();
     const Spiel& s = p.spiel;
     // three seats at the casino tables, as the player who found the fault had
-    starten(s, true, 3);
+    starten(s, true, 3, p.moment == Moment::Partieende);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(bisMoment(p.moment)) << "the moment never came: phase " << +::cg.phase.nr;
-    const bool ergebnis = p.moment == Moment::Ergebnis;
+    const bool ende = p.moment == Moment::Partieende;
+    const bool ergebnis = p.moment == Moment::Ergebnis || ende;
     const int n = ::cg.ablauf.anzSpieler;
     Bild gesehen;
     blattAufnehmen(*app, "geladen", gesehen);
@@ -689,6 +702,11 @@ TEST_P(BlattNachLaden, LoadedMatchShowsItsScoreSheetAndGoesOn) {
             for (const auto& [k, z] : gesehen) EXPECT_EQ(wert(b, k), z.text) << k;
         else
             EXPECT_EQ(wert(b, "geladen sichtbar"), "nein");
+        // the match that was over is still over
+        if (ende) {
+            EXPECT_EQ(wert(b, "geladen knopf"), "Ende");
+            continue;
+        }
         // The match's next sheet names the saved seats, shows the round's column, and goes on.
         EXPECT_EQ(wert(b, "blatt sichtbar"), "ja");
         EXPECT_EQ(wert(b, "blatt knopf"), "Weiter");
@@ -718,23 +736,41 @@ TEST_P(BlattNachLaden, LoadedMatchShowsItsScoreSheetAndGoesOn) {
 }
 
 const Blatt kBlaetter[] = {
-    {{"mau", 0, 0}, Moment::Ergebnis},   {{"ska", 1, 0}, Moment::Ergebnis},
-    {{"swi", 2, 0}, Moment::Ergebnis},   {{"rom", 3, 0}, Moment::Ergebnis},
-    {{"can", 4, 0}, Moment::Ergebnis},   {{"dok", 5, 0}, Moment::Ergebnis},
-    {{"shk", 6, 0}, Moment::Ergebnis},   {{"snp", 7, 0}, Moment::Ergebnis},
-    {{"bjk", 9, 0}, Moment::Ergebnis},   {{"66_", 10, 0}, Moment::Ergebnis},
-    {{"174", 11, 0}, Moment::Ergebnis},  {{"jas", 12, 0}, Moment::Ergebnis},
-    {{"nlp", 8, 0}, Moment::Ergebnis},   {{"plp", 8, 1}, Moment::Ergebnis},
-    {{"slp", 8, 2}, Moment::Ergebnis},   {{"nlp", 8, 0}, Moment::VorDemFlop},
-    {{"plp", 8, 1}, Moment::VorDemFlop}, {{"slp", 8, 2}, Moment::VorDemFlop},
-    {{"nlp", 8, 0}, Moment::Flop},       {{"plp", 8, 1}, Moment::Flop},
-    {{"slp", 8, 2}, Moment::Flop},       {{"nlp", 8, 0}, Moment::Turn},
-    {{"plp", 8, 1}, Moment::Turn},       {{"slp", 8, 2}, Moment::Turn},
-    {{"nlp", 8, 0}, Moment::River},      {{"plp", 8, 1}, Moment::River},
-    {{"slp", 8, 2}, Moment::River},      {{"nlp", 8, 0}, Moment::Zwischen},
-    {{"plp", 8, 1}, Moment::Zwischen},   {{"slp", 8, 2}, Moment::Zwischen},
+    {{"mau", 0, 0}, Moment::Ergebnis},
+    {{"ska", 1, 0}, Moment::Ergebnis},
+    {{"swi", 2, 0}, Moment::Ergebnis},
+    {{"rom", 3, 0}, Moment::Ergebnis},
+    {{"can", 4, 0}, Moment::Ergebnis},
+    {{"dok", 5, 0}, Moment::Ergebnis},
+    {{"shk", 6, 0}, Moment::Ergebnis},
+    {{"snp", 7, 0}, Moment::Ergebnis},
+    {{"bjk", 9, 0}, Moment::Ergebnis},
+    {{"66_", 10, 0}, Moment::Ergebnis},
+    {{"174", 11, 0}, Moment::Ergebnis},
+    {{"jas", 12, 0}, Moment::Ergebnis},
+    {{"nlp", 8, 0}, Moment::Ergebnis},
+    {{"plp", 8, 1}, Moment::Ergebnis},
+    {{"slp", 8, 2}, Moment::Ergebnis},
+    {{"nlp", 8, 0}, Moment::VorDemFlop},
+    {{"plp", 8, 1}, Moment::VorDemFlop},
+    {{"slp", 8, 2}, Moment::VorDemFlop},
+    {{"nlp", 8, 0}, Moment::Flop},
+    {{"plp", 8, 1}, Moment::Flop},
+    {{"slp", 8, 2}, Moment::Flop},
+    {{"nlp", 8, 0}, Moment::Turn},
+    {{"plp", 8, 1}, Moment::Turn},
+    {{"slp", 8, 2}, Moment::Turn},
+    {{"nlp", 8, 0}, Moment::River},
+    {{"plp", 8, 1}, Moment::River},
+    {{"slp", 8, 2}, Moment::River},
+    {{"nlp", 8, 0}, Moment::Zwischen},
+    {{"plp", 8, 1}, Moment::Zwischen},
+    {{"slp", 8, 2}, Moment::Zwischen},
+    // the two games whose match's end was not read from the record
+    {{"snp", 7, 0}, Moment::Partieende},
+    {{"66_", 10, 0}, Moment::Partieende},
 };
-const char* const kMomente[] = {"ergebnis", "vordemflop", "flop", "turn", "river", "zwischen"};
+const char* const kMomente[] = {"ergebnis", "vordemflop", "flop", "turn", "river", "zwischen", "partieende"};
 INSTANTIATE_TEST_SUITE_P(Momente, BlattNachLaden, testing::ValuesIn(kBlaetter),
                          [](const testing::TestParamInfo<Blatt>& i) {
                              return std::string("s") + i.param.spiel.code + "_" +
