@@ -1,9 +1,11 @@
 // A saved game loaded into a program that has just started is the table the player left: every
 // stack with its cards, their faces and places, the chips of every seat and of the pot, the
 // markers, the seat labels and money texts, the panels and their texts. The same holds when
-// another game was played before the load. The game is played and saved through the program's
-// own menus; the load runs in a second process of this test program, started for it, so that
-// nothing of the first session is left in memory.
+// another game was played before the load. Saved at a round's result, the game shows that
+// round's score sheet again, and "Weiter" goes on with the saved match; a poker match saved at
+// any moment of a hand goes on to its next sheet and hand with the money it had. The game is
+// played and saved through the program's own menus; the load runs in a second process of this
+// test program, started for it, so that nothing of the first session is left in memory.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
