@@ -115,14 +115,11 @@ void Tglapp::verbinden() {
     spielstand::anbindung.tischModus = [] { return aStatus; };
     spielstand::anbindung.setzeTischModus = [](uint8_t v) { aStatus = v; };
     tischdienste::anbinden(spielstand::anbindung);
-    // A game saved after its round was over: no panels, the score table as it was.
+    // A game saved after its round was over: no panels (the restore brings the score sheet).
     spielstand::anbindung.phaseFuenf = [] {
         const dialoge::Ids& ids = dialoge::ids();
         for (int p : {ids.farbpanel, ids.buttonpanel, central::ids.ingame})
             if (glapp && glapp->validDialog(p)) glapp->dlg(p).Visible = 0;
-        TGameResult nurTabelle;
-        nurTabelle.nurTabelle = 1;
-        spielliste::punkteTabelle(cg, nurTabelle, true);
     };
     Hooks.statisticsRefresh = [] { statunit::aktualisieren(); };
     Hooks.toggleStatistics = [] { statunit::umschalten(); };

@@ -14,6 +14,7 @@
 #include "core/seams.h"
 #include "core/skat_1.h"
 #include "core/spiele.h"
+#include "core/spielliste.h"
 #include "core/statunit.h"
 #include "gui/glpaint.h"
 #include "gui/gltext.h"
@@ -473,7 +474,12 @@ bool nachLaden(TCG& cg) {
     }
     for (int s = 1; s <= spielerAnzahl(cg); ++s) spielerEinstellen(cg, s);
     g->spielLaden();
-    if (dienste.pokerTabelle) dienste.pokerTabelle();
+    // Saved at a round's result, the score sheet comes back only now: before the restore the
+    // seats held the names and money of the game played before the load.
+    if (cg.phase.nr == 5)
+        spielliste::ergebnisWiederherstellen(cg);
+    else if (dienste.pokerTabelle)
+        dienste.pokerTabelle();
     envParam.optionenWahl = cg.optionenWahl;
     if (id == spiele::kSchnapsen && dienste.schnapsenGruss) dienste.schnapsenGruss();
     // A question to the human that was open when the game was saved offers its hint again; the

@@ -46,6 +46,9 @@ struct Eintrag {
     // Enters the human's match result into the high scores; the placing text or empty.
     void (*highscoreText)(std::string& text) = nullptr;
     bool (*partieEnde)() = nullptr;
+    // The same answer for a round already settled, without settling it again (a score sheet
+    // refilled after a load); empty where partieEnde changes nothing.
+    bool (*partieVorbei)() = nullptr;
     void (*limitText)(std::string& text) = nullptr;
     void (*abrechnungText)(const TGameResult& ergebnis, std::string& text) = nullptr;
     // The human raised or lowered a card of a multi-selection: the meld games check the raised

@@ -489,7 +489,10 @@ void punkteTabelle(TCG& g, const TGameResult& r, bool flag) {
     bool ende = false;
     if (const spiele::Eintrag* e = spiele::eintrag(id)) {
         if (e->abrechnungText && !f12) e->abrechnungText(r, abrechnung);
-        if (e->partieEnde) ende = e->partieEnde();
+        if (r.nurTabelle != 0 && e->partieVorbei)
+            ende = e->partieVorbei();
+        else if (e->partieEnde)
+            ende = e->partieEnde();
         if (e->limitText) e->limitText(limit);
     }
     fuellen(g, &r, flag, limit);
@@ -542,6 +545,20 @@ void pokerTabelle(TCG& g) {
     if (!isMoneyGame(g.spielId) && e && e->limitText) e->limitText(limit);
     fuellen(g, nullptr, false, limit);
     if (!isMoneyGame(g.spielId)) infoSetzen(limit);
+}
+
+void ergebnisWiederherstellen(TCG& g) {
+    // The round's points are the history's latest, which the money table shows as the round's
+    // column.
+    TGameResult r;
+    r.nurTabelle = 1;
+    const int32_t runden = g.spielliste.runden;
+    if (runden >= 1) {
+        const int slot = std::min(runden, kRundenMax);
+        for (int s = 1; s <= spielerZahl(g); ++s) r.at(s) = g.spielliste.punkte[s][slot];
+        r.text1 = g.spielliste.text[slot].str();
+    }
+    punkteTabelle(g, r, true);
 }
 
 }  // namespace spielliste

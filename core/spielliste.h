@@ -166,5 +166,9 @@ std::vector<std::string> tabellenNamen(const TCG& g, int n);
 void punkteTabelle(TCG& g, const TGameResult& r, bool flag);
 // central.pokerTabelle: fills the dialog from the history only.
 void pokerTabelle(TCG& g);
+// A game loaded at its round's result: the score sheet as that round left it (the money table
+// with the round's column, the button by the match's state), opened, nothing entered or settled
+// again. Runs once the game's restore has seated the players with their names and money.
+void ergebnisWiederherstellen(TCG& g);
 
 }  // namespace spielliste

@@ -10,7 +10,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/spiele.h"
-#include "core/spielliste.h"
 #include "gui/pvl.h"
 #include "platform/fileio.h"
 #include "platform/msgsink.h"
@@ -415,17 +414,15 @@ bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& 
         central::dienste.spielerAnzahlSetzen(g.ablauf.anzSpieler);
     ticksVerschieben(g, panel, ticks::now());
     if (g.phase.nr == 5) {
+        // The round was over when saved: no decision panel. Its score sheet is filled by the
+        // restore (central::nachLaden), once the seats have their names and money back.
         g.entscheidung.mitKnoepfen = 0;
         g.entscheidung.inBenutzung = 0;
         if (anbindung.phaseFuenf) {
             anbindung.phaseFuenf();
         } else {
-            // The round was over when saved: no decision panel, the score table as it was.
             pvl::TPVLApplication* app = central::dienste.app;
             if (app && app->validDialog(central::ids.ingame)) app->dlg(central::ids.ingame).Visible = 0;
-            TGameResult nurTabelle;
-            nurTabelle.nurTabelle = 1;
-            spielliste::punkteTabelle(g, nurTabelle, true);
         }
     }
     return true;

@@ -58,6 +58,9 @@ void announcePotWinners(std::string& text);
 void PokerRemoveBrokeSeats(bool dryRun);
 int PokerCountPlayableSeats();
 bool PokerCheckMatchEnd();
+// Whether the match is over as the hand just settled left it: at most one seat can pay the big
+// blind, or seat 1 cannot. Changes nothing, so a score sheet refilled after a load may ask again.
+bool PokerMatchOver();
 int PokerMinOpponentLevel();
 void PokerLimitText(std::string& text);
 void PokerPotResultText(std::string& text);

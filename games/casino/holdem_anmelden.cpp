@@ -83,6 +83,7 @@ void anmelden() {
     e.spielLaden = PokerRestoreView;
     e.highscoreText = PokerEnterHighscore;
     e.partieEnde = partieEnde;
+    e.partieVorbei = PokerMatchOver;
     e.limitText = PokerLimitText;
     e.abrechnungText = [](const TGameResult&, std::string& t) { PokerPotResultText(t); };
     spiele::anmelden(spiele::kPoker, e);

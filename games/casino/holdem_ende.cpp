@@ -151,6 +151,18 @@ int PokerCountPlayableSeats() {
     return n;
 }
 
+namespace {
+// Seats in the game that can still pay the big blind.
+int zahlendeSitze() {
+    int n = 0;
+    for (int s = 1; s <= anzahl(); ++s)
+        if (PokerSeatInGame(s) && chips(s) >= pk().bigBlind) ++n;
+    return n;
+}
+}  // namespace
+
+bool PokerMatchOver() { return zahlendeSitze() <= 1 || (!automatik && chips(1) < pk().bigBlind); }
+
 bool PokerCheckMatchEnd() {
     bool zwei = false;
     for (int s = 1; s <= anzahl(); ++s)
@@ -158,12 +170,8 @@ bool PokerCheckMatchEnd() {
     pk().bigBlind = nextBigBlind(pk().bigBlind, pk().startGeld, cg.spielliste.runden, pk().intervall, zwei);
     pk().preflopStufe = pk().bigBlind;
     pk().spaeteStufe = pk().splitLimit ? 2 * pk().bigBlind : pk().bigBlind;
-    int zahlen = 0;
-    for (int s = 1; s <= anzahl(); ++s)
-        if (PokerSeatInGame(s) && chips(s) >= pk().bigBlind) ++zahlen;
-    bool ende = zahlen <= 1;
-    if (!ende && !automatik && chips(1) < pk().bigBlind) ende = true;
-    if (zahlen <= 1) {
+    const bool ende = PokerMatchOver();
+    if (zahlendeSitze() <= 1) {
         if (automatik) PokerRemoveBrokeSeats(false);
         for (int s = 1; s <= anzahl(); ++s) {
             const int p = sitz(s).platz;

@@ -132,8 +132,10 @@ void abrechnen() {
 const TGameResult& letztesErgebnis() { return g_letztes; }
 
 bool partieEnde() {
-    const int s = g_letztes.spieler;
-    return s >= 1 && s <= 2 && sn().bummerl.at(s) >= std::max(1, static_cast<int>(sn().bummerlLimit));
+    // Read from the record, which a save keeps: the match ends with the first seat to reach the
+    // limit, the winner of the last deal.
+    const int grenze = std::max(1, static_cast<int>(sn().bummerlLimit));
+    return sn().bummerl.at(1) >= grenze || sn().bummerl.at(2) >= grenze;
 }
 
 void limitText(std::string& text) { text.clear(); }

@@ -1,9 +1,11 @@
 // A saved game loaded into a program that has just started is the table the player left: every
 // stack with its cards, their faces and places, the chips of every seat and of the pot, the
 // markers, the seat labels and money texts, the panels and their texts. The same holds when
-// another game was played before the load. The game is played and saved through the program's
-// own menus; the load runs in a second process of this test program, started for it, so that
-// nothing of the first session is left in memory.
+// another game was played before the load. Saved at a round's result, the game shows that
+// round's score sheet again, and "Weiter" goes on with the saved match; a poker match saved at
+// any moment of a hand goes on to its next sheet and hand with the money it had. The game is
+// played and saved through the program's own menus; the load runs in a second process of this
+// test program, started for it, so that nothing of the first session is left in memory.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -24,8 +27,10 @@
 #include "core/central.h"
 #include "core/cg.h"
 #include "core/envparam.h"
+#include "core/highscore.h"
 #include "core/panel.h"
 #include "core/spiele.h"
+#include "games/casino/chipanim.h"
 #include "games/casino/geldtext.h"
 #include "games/casino/pokerchips.h"
 #include "platform/rnd.h"
@@ -274,6 +279,30 @@ protected:
         ::cg.stapelListen[1].computer = 0;
     }
 
+    // The human's answer once it has been asked for `warten` frames: the computer player's, then
+    // the first button or card. With `bleiben` the human sees a poker hand to its end: it checks,
+    // calls what costs less than half its money, and folds a bigger bet, which would put the match
+    // at stake.
+    void antworten(int warten, bool bleiben) {
+        if (bleiben && ::cg.spielId == spiele::kPoker) {
+            const int64_t zahlen = int64_t{::cg.poker.einsatz} - ::cg.poker.sitz.at(1).gesetzt;
+            const bool teuer = 2 * zahlen >= pokerchips::chipsAvailable(1, pokerchips::kKeinTyp);
+            for (int wahl : {42, teuer ? 43 : 99, 43})
+                for (int e = central::ids.knopfVon; e <= central::ids.knopfBis && e > 0; ++e) {
+                    int pos = 0, code = 0;
+                    if (central::knopfCode(::cg, e, pos, code) && code == wahl &&
+                        central::knopfFrei(::cg, code)) {
+                        dialoge::klick(*app, central::ids.ingame, e);
+                        return;
+                    }
+                }
+        }
+        if (warten < 12)
+            fuerDenMenschen();
+        else if (!knopfKlicken())
+            karteSpielen();
+    }
+
     static bool gefragt() {
         return ::cg.antwort.offen == 2 && ::cg.aktSpieler == 1 && glu::zugliste.anz == 0;
     }
@@ -281,15 +310,21 @@ protected:
     // Main menu -> the game's button -> "Neues Spiel" -> the rule page's start. With `gewaehlt`
     // the casino tables have every seat taken and play in dollars, which no default has, so that
     // the money texts show the currency the game runs in.
-    void starten(const Spiel& s, bool gewaehlt) {
+    // With `sitze` the casino table has that many seats instead; with `einBummerl` a Schnapsen
+    // match ends with the first Bummerl, of 7 points.
+    void starten(const Spiel& s, bool gewaehlt, int sitze = 0, bool einBummerl = false) {
         dialoge::klick(*app, d().kartenspiele, d().spielKnoepfe[s.id] + s.knopf);
         dialoge::klick(*app, d().gameMenue, d().gmNeu);
         const int seite = d().regeln[s.id];
         if (gewaehlt && (s.id == spiele::kPoker || s.id == spiele::kBlackJack))
-            app->SetTopIndex(seite, d().spielerzahlWahl[s.id], 5);
+            app->SetTopIndex(seite, d().spielerzahlWahl[s.id], sitze > 0 ? sitze - 1 : 5);
         if (gewaehlt && s.id == spiele::kPoker) app->SetTopIndex(seite, d().regelOptionen[s.id][3], 3);
         if (gewaehlt && (s.id == spiele::kBlackJack || s.id == spiele::kSiebzehnUndVier))
             app->SetTopIndex(seite, d().regelOptionen[s.id][2], 3);
+        if (einBummerl) {
+            app->SetTopIndex(seite, d().regelOptionen[s.id][0], 1);
+            app->SetTopIndex(seite, d().regelOptionen[s.id][1], 1);
+        }
         dialoge::klick(*app, seite, 2);
         ASSERT_EQ(glapp::spielAktiv, 1) << s.code << " did not start";
     }
@@ -329,10 +364,7 @@ protected:
                 if (beantwortet == n - 1) break;
                 // the human answers after a moment, as a computer seat does
                 if (++warten % 4 == 0) {
-                    if (warten < 12)
-                        fuerDenMenschen();
-                    else if (!knopfKlicken())
-                        karteSpielen();
+                    antworten(warten, false);
                     if (!gefragt()) ++beantwortet, warten = 0;
                 }
             }
@@ -363,6 +395,32 @@ protected:
         rahmen(5);
     }
 
+    // The order of a loading half run in a process of its own: the game, the save folder, the
+    // save, the game played before (-1 none) and the file for what was seen. The save is copied
+    // into this program's folder, whose table stands as in a program that has just started.
+    struct Auftrag {
+        Spiel s{"", 0, 0};
+        std::string name, aus;
+        int vorher = -1;
+    };
+    Auftrag auftragLesen(const char* text) {
+        std::istringstream in(text);
+        Auftrag a;
+        std::string ordner;
+        in >> a.s.id >> a.s.knopf >> a.vorher;
+        std::getline(in >> std::ws, ordner, '\t');
+        std::getline(in, a.name, '\t');
+        std::getline(in, a.aus);
+        // The fixture numbers the table's stacks; a program that has just started has them as the
+        // program's static storage holds them, all zero.
+        std::memset(static_cast<void*>(glu::spieler), 0, sizeof(glu::spieler));
+        std::memset(static_cast<void*>(glu::spielerZwilling), 0, sizeof(glu::spielerZwilling));
+        fs::create_directories(dir / "save");
+        for (const auto& e : fs::directory_iterator(ordner))
+            if (e.path().stem() == a.name) fs::copy_file(e.path(), dir / "save" / e.path().filename());
+        return a;
+    }
+
     // Game menu -> "Spiel laden" -> the save -> OK.
     bool laden(const Spiel& s, const std::string& name) {
         dialoge::klick(*app, d().kartenspiele, d().spielKnoepfe[s.id] + s.knopf);
@@ -383,21 +441,10 @@ TEST_F(Tisch, DISABLED_LadenImFrischenProgramm) {
     const char* auftrag = std::getenv("KS_TISCH");
     if (!auftrag)
         GTEST_SKIP() << "started by LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnotherGame";
-    std::istringstream in(auftrag);
-    Spiel s{"", 0, 0};
-    std::string ordner, name, aus;
-    int vorher = -1;
-    in >> s.id >> s.knopf >> vorher;
-    std::getline(in >> std::ws, ordner, '\t');
-    std::getline(in, name, '\t');
-    std::getline(in, aus);
-    // The fixture numbers the table's stacks; a program that has just started has them as the
-    // program's static storage holds them, all zero.
-    std::memset(static_cast<void*>(glu::spieler), 0, sizeof(glu::spieler));
-    std::memset(static_cast<void*>(glu::spielerZwilling), 0, sizeof(glu::spielerZwilling));
-    fs::create_directories(dir / "save");
-    for (const auto& e : fs::directory_iterator(ordner))
-        if (e.path().stem() == name) fs::copy_file(e.path(), dir / "save" / e.path().filename());
+    const Auftrag a = auftragLesen(auftrag);
+    const Spiel& s = a.s;
+    const std::string &name = a.name, &aus = a.aus;
+    const int vorher = a.vorher;
     if (vorher >= 0) {
         starten(Spiel{"", vorher, 0}, false);
         ASSERT_TRUE(bisZurFrage(2)) << "the game played before never asked";
@@ -407,17 +454,20 @@ TEST_F(Tisch, DISABLED_LadenImFrischenProgramm) {
     std::ofstream(aus) << schreiben(aufnehmen(*app));
 }
 
-// Runs the loading half for one save; the table it saw, or empty when it failed.
-Bild frischLaden(const Spiel& s, const fs::path& ordner, const std::string& name, int vorher) {
-    const fs::path aus = ordner / (name + "_" + std::to_string(vorher) + ".tisch");
+// Runs the loading half `test` for one save with its order in the environment variable
+// `variable`; what it saw, or empty when it failed.
+Bild frischLaden(const char* variable, const char* test, const Spiel& s, const fs::path& ordner,
+                 const std::string& name, int vorher) {
+    const fs::path aus = ordner / (name + "_" + std::to_string(vorher) + ".aus");
     const std::string auftrag = std::to_string(s.id) + " " + std::to_string(s.knopf) + " " +
                                 std::to_string(vorher) + " " + ordner.string() + "\t" + name + "\t" +
                                 aus.string();
+    const std::string filter = std::string("--gtest_filter=") + test;
     const pid_t pid = fork();
     if (pid == 0) {
-        setenv("KS_TISCH", auftrag.c_str(), 1);
-        execl("/proc/self/exe", "tisch", "--gtest_filter=Tisch.DISABLED_LadenImFrischenProgramm",
-              "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
+        setenv(variable, auftrag.c_str(), 1);
+        execl("/proc/self/exe", "laden", filter.c_str(), "--gtest_also_run_disabled_tests",
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -457,7 +507,8 @@ TEST_P(TischJedesSpiel, LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnot
         const int vorher = s.id == spiele::kPoker ? spiele::kBlackJack : spiele::kPoker;
         for (int v : {-1, vorher}) {
             SCOPED_TRACE(v < 0 ? "fresh program" : "after another game");
-            const Bild geladen = frischLaden(s, ordner, name, v);
+            const Bild geladen =
+                frischLaden("KS_TISCH", "Tisch.DISABLED_LadenImFrischenProgramm", s, ordner, name, v);
             for (const std::string& u : unterschiede(gesehen, geladen)) ADD_FAILURE() << u;
         }
     }
@@ -470,6 +521,262 @@ const Spiel kSpiele[] = {{"mau", 0, 0},  {"ska", 1, 0},  {"swi", 2, 0}, {"rom", 
 INSTANTIATE_TEST_SUITE_P(AlleSpiele, TischJedesSpiel, testing::ValuesIn(kSpiele),
                          [](const testing::TestParamInfo<Spiel>& i) {
                              return std::string("s") + i.param.code;
+                         });
+
+// ---- the score sheet of a game loaded at its round's result, and the match going on
+
+// Where a game is saved: at its round's result with the score sheet up; in poker also at the
+// human's question before the flop, on the flop, the turn and the river, and just after the
+// sheet's "Weiter" (the next hand begun, nothing dealt yet); at the sheet of the round that ended
+// the match ("Ende").
+enum class Moment { Ergebnis, VorDemFlop, Flop, Turn, River, Zwischen, Partieende };
+
+struct Blatt {
+    Spiel spiel;
+    Moment moment;
+};
+
+bool sichtbar(glapp::Tglapp& a, int dl) { return a.validDialog(dl) && a.dlg(dl).Visible; }
+
+std::string blattKnopf(glapp::Tglapp& a) { return a.GetCaption(d().spielliste, d().slWeiter, false); }
+
+// The score sheet as the player reads it: its rows' cells, the cash rows when they show, the
+// button and the info line, under keys that start with `wo`.
+void blattAufnehmen(glapp::Tglapp& a, const std::string& wo, Bild& b) {
+    const int dl = d().spielliste;
+    b[wo + " sichtbar"] = Zeile{sichtbar(a, dl) ? "ja" : "nein", {}, 0};
+    for (int e : {d().slHaupt, d().slKasse}) {
+        if (!a.isVisible(dl, e)) continue;
+        for (int z = 1; z <= a.dlg(dl).el(e).LineCount; ++z) {
+            char k[32];
+            std::snprintf(k, sizeof k, " %d.%03d", e, z);
+            b[wo + k] = Zeile{a.GetLine(dl, e, z), {}, 0};
+        }
+    }
+    b[wo + " knopf"] = Zeile{blattKnopf(a), {}, 0};
+    b[wo + " info"] = Zeile{sichtbarerText(a, dl, d().slInfo), {}, 0};
+}
+
+// The score sheet is up and everything at rest: no box over it, no card or chip under way.
+bool blattOffen(glapp::Tglapp& a) {
+    const chipanim::tAnimationHandler& h = chipanim::AnimationHandler;
+    return sichtbar(a, d().spielliste) && !sichtbar(a, a.MsgDialog) && glu::zugliste.anz == 0 &&
+           h.fluege() == 0 && h.anfragen() == 0;
+}
+
+class BlattNachLaden : public Tisch, public testing::WithParamInterface<Blatt> {
+protected:
+    // Plays on until `ziel` holds: the human answers (in poker it calls or checks), result boxes
+    // are answered and, unless the sheet is the aim, the sheet's "Weiter" clicked.
+    bool spielenBis(const std::function<bool()>& ziel, bool blattZiel) {
+        int warten = 0;
+        for (int f = 0; f < 20000; ++f) {
+            if (ziel()) return true;
+            if (sichtbar(*app, app->MsgDialog)) {
+                if (f % 10 == 9)
+                    for (int i = 0; i < 3; ++i)
+                        if (app->isVisible(app->MsgDialog, app->MsgButtons[i])) {
+                            app->CreateClickEvent(app->MsgDialog, app->MsgButtons[i]);
+                            break;
+                        }
+            } else if (!blattZiel && blattOffen(*app) && f % 10 == 9) {
+                dialoge::klick(*app, d().spielliste, d().slWeiter);
+            } else if (gefragt()) {
+                if (++warten % 4 == 0) antworten(warten, true);
+            } else {
+                warten = 0;
+            }
+            rahmen();
+        }
+        return ziel();
+    }
+
+    static bool strasse(int k) { return gefragt() && ::cg.poker.strasse == k; }
+
+    bool bisMoment(Moment m) {
+        switch (m) {
+            case Moment::VorDemFlop:
+                return spielenBis([] { return strasse(1); }, false);
+            case Moment::Flop:
+                return spielenBis([] { return strasse(3); }, false);
+            case Moment::Turn:
+                return spielenBis([] { return strasse(5); }, false);
+            case Moment::River:
+                return spielenBis([] { return strasse(7); }, false);
+            case Moment::Ergebnis:
+                return spielenBis([this] { return blattOffen(*app); }, true);
+            case Moment::Zwischen:
+                if (!spielenBis([this] { return blattOffen(*app); }, true)) return false;
+                dialoge::klick(*app, d().spielliste, d().slWeiter);
+                return glapp::spielAktiv == 1 && ::cg.phase.nr != 5;
+            case Moment::Partieende:
+                return spielenBis([this] { return blattOffen(*app) && blattKnopf(*app) == "Ende"; }, false);
+        }
+        return false;
+    }
+
+    // After the load: the sheet as loaded; then the next sheet of the match (the loaded one when
+    // the game was saved at it) with each seat's money, and after its "Weiter" the match at the
+    // human's next question: the rounds, totals and each poker seat's money with its bet.
+    Bild weiterspielen() {
+        Bild b;
+        blattAufnehmen(*app, "geladen", b);
+        if (!spielenBis([this] { return blattOffen(*app); }, true)) return b;
+        blattAufnehmen(*app, "blatt", b);
+        // "Ende" ends the match: nothing goes on
+        if (blattKnopf(*app) != "Weiter") return b;
+        const int n = ::cg.ablauf.anzSpieler;
+        if (::cg.spielId == spiele::kPoker)
+            for (int st = 1; st <= n; ++st)
+                b["geld " + std::to_string(st)] =
+                    Zeile{geldtext::formatMoney(pokerchips::chipsAvailable(st, pokerchips::kKeinTyp)), {}, 0};
+        dialoge::klick(*app, d().spielliste, d().slWeiter);
+        // the first seat asked in the next round, before anything is won
+        const auto gefragtWird = [] {
+            const chipanim::tAnimationHandler& h = chipanim::AnimationHandler;
+            return ::cg.antwort.offen == 2 && glu::zugliste.anz == 0 && h.fluege() == 0 && h.anfragen() == 0;
+        };
+        if (!spielenBis(gefragtWird, true)) return b;
+        b["runden"] = Zeile{std::to_string(::cg.spielliste.runden), {}, 0};
+        for (int st = 1; st <= n; ++st) {
+            b["konto " + std::to_string(st)] = Zeile{std::to_string(::cg.konto[st]), {}, 0};
+            if (::cg.spielId == spiele::kPoker)
+                b["start " + std::to_string(st)] =
+                    Zeile{geldtext::formatMoney(pokerchips::chipsAvailable(st, pokerchips::kKeinTyp) +
+                                                ::cg.poker.sitz.at(st).gesetzt),
+                          {},
+                          0};
+        }
+        return b;
+    }
+};
+
+// The loading half, run in a process of its own: KS_BLATT names the game, the save folder, the
+// save, the game played before (-1 none) and the file for what was seen.
+TEST_F(BlattNachLaden, DISABLED_LadenImFrischenProgramm) {
+    const char* auftrag = std::getenv("KS_BLATT");
+    if (!auftrag) GTEST_SKIP() << "started by LoadedMatchShowsItsScoreSheetAndGoesOn";
+    const Auftrag a = auftragLesen(auftrag);
+    const Spiel& s = a.s;
+    const std::string &name = a.name, &aus = a.aus;
+    const int vorher = a.vorher;
+    if (vorher >= 0) {
+        // another chip game played to its round's result, whose money and names the sheet
+        // must not show
+        starten(Spiel{"", vorher, 0}, true);
+        ASSERT_TRUE(bisMoment(Moment::Ergebnis)) << "the game played before never ended a round";
+        beenden();
+    }
+    ASSERT_TRUE(laden(s, name)) << "the load was refused";
+    std::ofstream(aus) << schreiben(weiterspielen());
+}
+
+std::string wert(const Bild& b, const std::string& k) {
+    const auto i = b.find(k);
+    return i == b.end() ? "(none)" : i->second.text;
+}
+
+TEST_P(BlattNachLaden, LoadedMatchShowsItsScoreSheetAndGoesOn) {
+    const Blatt& p = GetParam();
+    const Spiel& s = p.spiel;
+    // three seats at the casino tables, as the player who found the fault had
+    starten(s, true, 3, p.moment == Moment::Partieende);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(bisMoment(p.moment)) << "the moment never came: phase " << +::cg.phase.nr;
+    const bool ende = p.moment == Moment::Partieende;
+    const bool ergebnis = p.moment == Moment::Ergebnis || ende;
+    const int n = ::cg.ablauf.anzSpieler;
+    Bild gesehen;
+    blattAufnehmen(*app, "geladen", gesehen);
+    std::vector<std::string> namen;
+    for (int st = 1; st <= n; ++st) namen.push_back(highscore::spielerName(::cg, st, true));
+    const int32_t runden = ::cg.spielliste.runden;
+    std::vector<int32_t> konto(::cg.konto + 1, ::cg.konto + 1 + n);
+    speichern("blatt");
+    const bool geld = s.id == spiele::kPoker || s.id == spiele::kBlackJack;
+    const int vorher = s.id == spiele::kPoker ? spiele::kBlackJack : spiele::kPoker;
+    for (int v : {-1, vorher}) {
+        SCOPED_TRACE(v < 0 ? "fresh program" : "after another game");
+        const Bild b = frischLaden("KS_BLATT", "BlattNachLaden.DISABLED_LadenImFrischenProgramm", s,
+                                   dir / "save", "blatt", v);
+        // Saved at the result, the loaded sheet is the sheet that was up, cell for cell.
+        if (ergebnis)
+            for (const auto& [k, z] : gesehen) EXPECT_EQ(wert(b, k), z.text) << k;
+        else
+            EXPECT_EQ(wert(b, "geladen sichtbar"), "nein");
+        // the match that was over is still over
+        if (ende) {
+            EXPECT_EQ(wert(b, "geladen knopf"), "Ende");
+            continue;
+        }
+        // The match's next sheet names the saved seats, shows the round's column, and goes on.
+        EXPECT_EQ(wert(b, "blatt sichtbar"), "ja");
+        EXPECT_EQ(wert(b, "blatt knopf"), "Weiter");
+        std::string zellen;
+        for (const auto& [k, z] : b)
+            if (k.rfind("blatt ", 0) == 0) zellen += z.text + "|";
+        for (const std::string& name : namen)
+            EXPECT_NE(zellen.find(name), std::string::npos) << name << " is not on the sheet: " << zellen;
+        if (geld) {
+            EXPECT_NE(zellen.find("|!Spiel|"), std::string::npos) << zellen;
+        }
+        for (int st = 1; st <= n && s.id == spiele::kPoker; ++st) {
+            SCOPED_TRACE(st);
+            const std::string g = wert(b, "geld " + std::to_string(st));
+            EXPECT_NE(zellen.find("|!" + g + "|"), std::string::npos) << g << " is not on the sheet";
+            // the next hand starts with the money the sheet showed
+            EXPECT_EQ(wert(b, "start " + std::to_string(st)), g);
+        }
+        // Saved at the result, "Weiter" starts the next round of the same match.
+        if (ergebnis) {
+            EXPECT_EQ(wert(b, "runden"), std::to_string(runden));
+            for (int st = 1; st <= n && !geld; ++st)
+                EXPECT_EQ(wert(b, "konto " + std::to_string(st)), std::to_string(konto[st - 1])) << st;
+        }
+    }
+    beenden();
+}
+
+const Blatt kBlaetter[] = {
+    {{"mau", 0, 0}, Moment::Ergebnis},
+    {{"ska", 1, 0}, Moment::Ergebnis},
+    {{"swi", 2, 0}, Moment::Ergebnis},
+    {{"rom", 3, 0}, Moment::Ergebnis},
+    {{"can", 4, 0}, Moment::Ergebnis},
+    {{"dok", 5, 0}, Moment::Ergebnis},
+    {{"shk", 6, 0}, Moment::Ergebnis},
+    {{"snp", 7, 0}, Moment::Ergebnis},
+    {{"bjk", 9, 0}, Moment::Ergebnis},
+    {{"66_", 10, 0}, Moment::Ergebnis},
+    {{"174", 11, 0}, Moment::Ergebnis},
+    {{"jas", 12, 0}, Moment::Ergebnis},
+    {{"nlp", 8, 0}, Moment::Ergebnis},
+    {{"plp", 8, 1}, Moment::Ergebnis},
+    {{"slp", 8, 2}, Moment::Ergebnis},
+    {{"nlp", 8, 0}, Moment::VorDemFlop},
+    {{"plp", 8, 1}, Moment::VorDemFlop},
+    {{"slp", 8, 2}, Moment::VorDemFlop},
+    {{"nlp", 8, 0}, Moment::Flop},
+    {{"plp", 8, 1}, Moment::Flop},
+    {{"slp", 8, 2}, Moment::Flop},
+    {{"nlp", 8, 0}, Moment::Turn},
+    {{"plp", 8, 1}, Moment::Turn},
+    {{"slp", 8, 2}, Moment::Turn},
+    {{"nlp", 8, 0}, Moment::River},
+    {{"plp", 8, 1}, Moment::River},
+    {{"slp", 8, 2}, Moment::River},
+    {{"nlp", 8, 0}, Moment::Zwischen},
+    {{"plp", 8, 1}, Moment::Zwischen},
+    {{"slp", 8, 2}, Moment::Zwischen},
+    // the two games whose match's end was not read from the record
+    {{"snp", 7, 0}, Moment::Partieende},
+    {{"66_", 10, 0}, Moment::Partieende},
+};
+const char* const kMomente[] = {"ergebnis", "vordemflop", "flop", "turn", "river", "zwischen", "partieende"};
+INSTANTIATE_TEST_SUITE_P(Momente, BlattNachLaden, testing::ValuesIn(kBlaetter),
+                         [](const testing::TestParamInfo<Blatt>& i) {
+                             return std::string("s") + i.param.spiel.code + "_" +
+                                    kMomente[static_cast<int>(i.param.moment)];
                          });
 
 }  // namespace

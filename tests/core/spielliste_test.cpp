@@ -422,6 +422,16 @@ TEST_F(ResultDialog, GameSavedAfterARoundComesBackWithItsTable) {
     app->dlg(spielliste::ids.dialog).Visible = 0;
     app->dlg(central::ids.ingame).Visible = 1;
     ASSERT_TRUE(spielstand::spielLaden(*other, "save", "Nach der Runde", "mau"));
+    // the sheet comes with the restore, which seats the players first
+    spiele::Eintrag e;
+    e.spielSchritt = [](TCG&) {};
+    e.kiTick = [] {};
+    e.neuesSpiel = [](bool) {};
+    e.spielLaden = [] {};
+    ASSERT_TRUE(spiele::anmelden(kMauMau, e));
+    const bool geladen = central::nachLaden(*other);
+    spiele::abmelden(kMauMau);
+    ASSERT_TRUE(geladen);
     EXPECT_EQ(other->spielliste.runden, 1);
     EXPECT_EQ(app->dlg(central::ids.ingame).Visible, 0);
     EXPECT_EQ(app->dlg(spielliste::ids.dialog).Visible, 1);
