@@ -116,15 +116,6 @@ void lauf(const std::function<void(glapp::Tglapp&)>& imMenue,
     ASSERT_TRUE(lief) << warum;
 }
 
-// The first chooser of page d whose first line holds `teil`; 0 when there is none.
-int waehler(glapp::Tglapp& app, int d, const std::string& teil) {
-    for (int e = 1; e <= app.dlg(d).ElementCount; ++e)
-        if (app.dlg(d).el(e).Kind == pvl::ekChooser &&
-            app.GetLine(d, e, 1).find(text::w(teil)) != std::string::npos)
-            return e;
-    return 0;
-}
-
 // Chooser w of page d turned by its arrows until it shows line `zeile`.
 void waehlen(glapp::Tglapp& app, int d, int w, int zeile) {
     ASSERT_NE(w, 0);
@@ -298,10 +289,10 @@ TEST_P(VarianteMatch, AMatchWonShowsInItsOwnListAndLoeschenClearsThatListAlone) 
             waehlen(app, seite, d.schwierigkeitsWahl[f.spiel], f.stufe);
             if (f.spiel == spiele::kSiebzehnUndVier) {
                 waehlen(app, seite, d.spielerzahlWahl[f.spiel], 1);  // 2 Spieler
-                waehlen(app, seite, waehler(app, seite, "1 Runde"), 3);
+                waehlen(app, seite, programm_gl::waehler(app, seite, "1 Runde"), 3);
             } else {
-                waehlen(app, seite, waehler(app, seite, "1 Bummerl"), 1);
-                waehlen(app, seite, waehler(app, seite, "7 Punkte"), 1);
+                waehlen(app, seite, programm_gl::waehler(app, seite, "1 Bummerl"), 1);
+                waehlen(app, seite, programm_gl::waehler(app, seite, "7 Punkte"), 1);
             }
             if (testing::Test::HasFatalFailure()) return;
             // The game shuffles as it starts, before its own seed takes hold: the deal comes from
