@@ -522,7 +522,7 @@ void buildhighscore(glapp::Tglapp& a, int stufe) {
         zeile({"!", "Platz", "Differenz", "!", "Name"});
     else
         zeile({"!", "Platz", "Punkte", "!", "Name"});
-    const int tabelle = std::clamp<int>(g, 0, kHighscoreTabellen - 1);
+    const int tabelle = std::clamp<int>(highscore::tabelle(::cg), 0, kHighscoreTabellen - 1);
     for (int p = 1; p <= highscore::kBelegt; ++p) {
         const THighscoreEintrag& h = ::cg.highscore.at(tabelle, stufe, p);
         const std::string name = h.leer || h.name.size() == 0 ? "Leer" : h.name.str();

@@ -256,6 +256,13 @@ std::string highscoreEintragen(const TCG& g) {
     return t;
 }
 
+int tabelle(const TCG& g) {
+    // The variant flags of the record tell only the game last started; the menu id names the
+    // game chosen since.
+    const int m = g.spielIdMenue;
+    return m < spiele::kAnzahl && spiele::basisId(m) == g.spielId ? m : g.spielId;
+}
+
 void zuruecksetzen(THighscore& hs, int tabelle, int stufe) {
     for (int g = 0; g < kHighscoreTabellen; ++g) {
         if (tabelle >= 0 && g != tabelle) continue;
@@ -419,7 +426,7 @@ void spielergebnis(const TCG& g) {
 
 void highscoreReset(TCG& g, bool nurAktuell) {
     pvl::TPVLApplication* app = central::dienste.app;
-    const int id = g.spielId;
+    const int id = tabelle(g);
     const std::string name = id < 13 ? central::spielNamen.anzeige[id] : text::fromInt(id);
     const int frage = pvl::mbYesNo | pvl::mbDefaultNo;
     if (nurAktuell && app && app->msgbox(resetFrage(name), "Achtung", frage, "", 0, false) != pvl::idYes)

@@ -47,6 +47,10 @@ std::string eintragenText(THighscore& hs, int tabelle, int stufe, int32_t punkte
 // Calls the running game's entry routine by game id; empty text for a game without one.
 std::string highscoreEintragen(const TCG& g);
 
+// The table of the game chosen in the menu. Sechsundsechzig and 17 und 4 run as Schnapsen and
+// Black Jack, so the record's id is 7 or 9 then, but their results go to lists of their own.
+int tabelle(const TCG& g);
+
 // Every place of the tables becomes a "Leer" placeholder: all tables (tabelle -1) or one, all
 // levels (stufe 0) or one.
 void zuruecksetzen(THighscore& hs, int tabelle, int stufe);

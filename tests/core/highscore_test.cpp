@@ -594,3 +594,36 @@ TEST(HighscoreRecord, ResultBoxAndResetOnTheRecord) {
     EXPECT_EQ(rec->highscore.at(1, 2, 1).name.str(), "Leer");
     EXPECT_EQ(rec->highscore.at(13, 3, 20).leer, 1);
 }
+
+TEST(HighscoreRecord, VariantsKeepTheirOwnListsWhileTheyRunAsTheirBaseGame) {
+    // The record's id, the menu's id, the variant flags left by the last match, and the list that
+    // the game chosen in the menu shows and clears.
+    struct Case {
+        uint8_t spielId, menue;
+        bool flag66, flag174;
+        int tabelle;
+    };
+    const Case cases[] = {
+        {9, 11, true, true, 11},    // 17 und 4 chosen or running: it runs as Black Jack
+        {7, 10, true, false, 10},   // Sechsundsechzig: it runs as Schnapsen
+        {9, 11, false, false, 11},  // chosen after a Black Jack match: its flag is not set yet
+        {9, 9, false, true, 9},     // Black Jack chosen after a 17 und 4 match
+        {7, 7, true, false, 7},     // Schnapsen chosen after a Sechsundsechzig match
+        {8, 8, false, false, 8},   {12, 12, false, false, 12},
+        {9, 10, false, false, 9},  // a menu id of another game names no list of this one
+        {3, 200, false, false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << +c.spielId << "/" << +c.menue);
+        auto rec = std::make_unique<TCG>();
+        rec->spielId = c.spielId;
+        rec->spielIdMenue = c.menue;
+        rec->schnapsen.sechsundsechzig = c.flag66;
+        rec->blackjack.siebzehnUndVier = c.flag174;
+        for (int g = 0; g < kHighscoreTabellen; ++g) highscore::eintragen(rec->highscore, g, 1, 10, "X");
+        EXPECT_EQ(highscore::tabelle(*rec), c.tabelle);
+        highscore::highscoreReset(*rec, true);
+        for (int g = 0; g < kHighscoreTabellen; ++g)
+            EXPECT_EQ(rec->highscore.at(g, 1, 1).name.str(), g == c.tabelle ? "Leer" : "X") << "table " << g;
+    }
+}

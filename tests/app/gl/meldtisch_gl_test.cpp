@@ -29,7 +29,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+// Named: a batch of GL tests is compiled as one file, and other tests have helpers of their own.
+namespace meldtisch {
 
 using programm_gl::art;
 using programm_gl::schneiden;
@@ -196,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(MeldUndAblegespiele, MeldTisch,
                              return "Spiel" + std::to_string(i.param.id);
                          });
 
-}  // namespace
+}  // namespace meldtisch
 
-namespace {
+namespace meldtisch {
 
 INSTANTIATE_TEST_SUITE_P(Stichspiele, MeldTisch,
                          testing::Values(Spiel{spiele::kSkat, 0, 0}, Spiel{spiele::kDoppelkopf, 0, 0},
@@ -207,4 +208,4 @@ INSTANTIATE_TEST_SUITE_P(Stichspiele, MeldTisch,
                              return "Spiel" + std::to_string(i.param.id);
                          });
 
-}  // namespace
+}  // namespace meldtisch

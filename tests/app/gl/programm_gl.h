@@ -28,6 +28,7 @@
 #include "platform/image.h"
 #include "platform/rnd.h"
 #include "platform/sdl/window.h"
+#include "platform/text.h"
 #include "sound/mixer.h"
 
 namespace programm_gl {
@@ -171,6 +172,15 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
     unsetenv("XDG_CONFIG_HOME");
     if (!gelaufen) warum = "the main menu never drew";
     return gelaufen;
+}
+
+// The first chooser of page d whose first line holds `teil`; 0 when there is none.
+inline int waehler(glapp::Tglapp& app, int d, const std::string& teil) {
+    for (int e = 1; e <= app.dlg(d).ElementCount; ++e)
+        if (app.dlg(d).el(e).Kind == pvl::ekChooser &&
+            app.GetLine(d, e, 1).find(text::w(teil)) != std::string::npos)
+            return e;
+    return 0;
 }
 
 // Runs frames of the outer loop until `fertig` holds, at most `bilder` frames.

@@ -58,14 +58,7 @@ void zurueck(glapp::Tglapp& app, int spiel) {
         app, [&] { return app.CurrentDialog == d.kartenspiele; }, kFrames));
 }
 
-// The first chooser of page d whose first line holds `teil`; 0 when there is none.
-int waehler(glapp::Tglapp& app, int d, const std::string& teil) {
-    for (int e = 1; e <= app.dlg(d).ElementCount; ++e)
-        if (app.dlg(d).el(e).Kind == pvl::ekChooser &&
-            app.GetLine(d, e, 1).find(text::w(teil)) != std::string::npos)
-            return e;
-    return 0;
-}
+using programm_gl::waehler;
 
 // The pixels that chooser w's shown line adds to the window (looked for from beyond its arrows,
 // where the page hides the moving scene) lie between the inner edges of its arrows, clear of
