@@ -38,6 +38,14 @@ Seite seiteHolen() {
     return {glapp, seite, &e};
 }
 
+// The chips of the currency (1 cents: coins; euros and dollars: chips).
+void chipBilder(const Tglapp& a, int waehrung) {
+    if (!mitGL()) return;
+    const int detail = num::clamp<int>(a.Options.TextureDetail, 1, 3);
+    chipdraw::texturenLaden(fs::current_path() / "data" / "bilder" / std::to_string(detail), waehrung == 1,
+                            -1);
+}
+
 // The page: Startguthaben, Blinds, Blinds erhöhen, Spielwährung, English terms, abbreviations,
 // speed; the player count beside them.
 void optionenLesen(holdem::Optionen& o) {
@@ -61,11 +69,7 @@ void optionenLesen(holdem::Optionen& o) {
     o.englisch = a.isChecked(seite, e[4]);
     o.abkuerzungen = a.isChecked(seite, e[5]);
     o.tempo = num::clamp(wahl(e[6]), 1, 3);
-    if (mitGL()) {
-        const int detail = num::clamp<int>(a.Options.TextureDetail, 1, 3);
-        chipdraw::texturenLaden(fs::current_path() / "data" / "bilder" / std::to_string(detail),
-                                o.waehrung == 1, -1);
-    }
+    chipBilder(a, o.waehrung);
 }
 
 // The record's options back onto the page (after loading a game).
@@ -90,6 +94,8 @@ void optionenSchreiben() {
     a.SetBoolean(seite, e[4], pk.deutsch == 0);
     a.SetBoolean(seite, e[5], pk.handNameOption == 2);
     a.SetTopIndex(seite, e[6], pk.tempo);
+    // A loaded table plays with the chips of its own currency, whatever the page showed before.
+    chipBilder(a, pk.waehrung);
     // A player who plays by the presets finds the first one ticked for a table that is set up
     // like it.
     bool vorwahl = false;

@@ -22,6 +22,7 @@
 #include "core/cg.h"
 #include "core/highscore.h"
 #include "core/spiele.h"
+#include "games/casino/chipdraw.h"
 #include "games/casino/geldtext.h"
 #include "games/casino/pokerchips.h"
 #include "platform/text.h"
@@ -280,6 +281,8 @@ TEST(PokerLaden, DISABLED_FrischGestartet) {
             SCOPED_TRACE("loaded after a fresh start");
             pruefen(app, g);
             if (testing::Test::HasFatalFailure()) return;
+            // coins for cents, chips for euros and dollars, as when the match was played
+            EXPECT_EQ(chipdraw::texturen.euro, ::cg.poker.waehrung == 1) << "currency " << ::cg.poker.waehrung;
             programm_gl::bilder(app, "KS_BILDER_POKERLADEN", "poker_geladen_ergebnis");
             app.CreateClickEvent(dialoge::ids().spielliste, dialoge::ids().slWeiter);
             EXPECT_FALSE(listeOffen(app));

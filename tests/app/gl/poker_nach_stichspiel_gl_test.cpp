@@ -15,6 +15,7 @@
 #include "core/cg.h"
 #include "core/spiele.h"
 #include "table/glu.h"
+#include "table/render.h"
 #include "table/renderstapel.h"
 
 // Named: a batch of GL tests is compiled as one file.
