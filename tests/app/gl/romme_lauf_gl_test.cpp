@@ -74,7 +74,7 @@ TEST(RommeLauf, AJokerRaisedWithDameKoenigAssIsLaidBelowThemAndCountsAsTheBube) 
             const struct {
                 int t, f;
             } erwartet[] = {{kJoker, 0}, {kDame, kKaro}, {kKoenig, kKaro}, {kAss, kKaro}};
-            ASSERT_EQ(lauf.anz, 4);
+            ASSERT_EQ(static_cast<int>(lauf.anz), 4);
             for (int i = 1; i <= 4; ++i) {
                 EXPECT_EQ(lauf.at(i).t, erwartet[i - 1].t) << "place " << i;
                 if (erwartet[i - 1].f) {

@@ -671,10 +671,10 @@ TEST_F(RommeTisch, ACardLaidOffOntoARunGoesWhereTheRunStaysOne) {
         const bool lauf = c.gelegt.anz > 0;
         EXPECT_EQ(romme::isset(neu, 1, false, true), lauf);
         if (!lauf) continue;
-        ASSERT_EQ(neu.anz, c.gelegt.anz);
+        ASSERT_EQ(static_cast<int>(neu.anz), static_cast<int>(c.gelegt.anz));
         // the computer seats' search lays it as the table does
         const hand ki = rommeki::angelegt(c.lauf, c.dazu);
-        ASSERT_EQ(ki.anz, c.gelegt.anz);
+        ASSERT_EQ(static_cast<int>(ki.anz), static_cast<int>(c.gelegt.anz));
         for (int i = 1; i <= neu.anz; ++i) {
             EXPECT_TRUE(gleich(neu.at(i), c.gelegt.at(i))) << "place " << i;
             EXPECT_TRUE(gleich(ki.at(i), c.gelegt.at(i))) << "the search's place " << i;

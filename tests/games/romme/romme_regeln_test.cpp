@@ -172,7 +172,7 @@ TEST(RommeMelds, RaisedCardsAreLaidInRunOrder) {
         SCOPED_TRACE(c.name);
         hand h = c.raised;
         auswahlOrdnen(h, regeln(c.ecke));
-        ASSERT_EQ(h.anz, c.laid.anz);
+        ASSERT_EQ(static_cast<int>(h.anz), static_cast<int>(c.laid.anz));
         for (int i = 1; i <= h.anz; ++i) {
             EXPECT_EQ(h.at(i).t, c.laid.at(i).t) << i;
             EXPECT_EQ(h.at(i).f, c.laid.at(i).f) << i;
@@ -234,7 +234,7 @@ TEST(RommeMelds, ASelectionThatIsARunInSomeOrderIsLaidAsThatRun) {
         const bool lauf = c.laid.anz > 0;
         EXPECT_EQ(isset(h, true, false, false, r), lauf);
         if (!lauf) continue;
-        ASSERT_EQ(h.anz, c.laid.anz);
+        ASSERT_EQ(static_cast<int>(h.anz), static_cast<int>(c.laid.anz));
         for (int i = 1; i <= h.anz; ++i) {
             EXPECT_EQ(h.at(i).t, c.laid.at(i).t) << i;
             EXPECT_EQ(h.at(i).f, c.laid.at(i).f) << i;
