@@ -330,9 +330,7 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
     std::error_code warum;
     if (!fileio::writeAllTogether({dialog, spiel}, &warum)) {
         // A journal left behind means the new pair was already committed: the old one is going.
-        auto journal = dialogPfad;
-        journal += ".journal";
-        const bool behalten = alterStand && !std::filesystem::exists(journal, ec);
+        const bool behalten = alterStand && !std::filesystem::exists(fileio::journalFor(dialogPfad), ec);
         const std::string grund = grundText(warum);
         speicherFehler(text::w("Fehler beim Speichern: der Spielstand \"") + name +
                        "\" konnte nicht geschrieben werden" + (grund.empty() ? "" : " (" + grund + ")") +
@@ -353,8 +351,7 @@ bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& 
     // finished (its journal stays) would be a mix of two saves.
     fileio::recover(ordner);
     std::string spiel, dialog;
-    auto journal = dialogDatei(ordner, name, code);
-    journal += ".journal";
+    const auto journal = fileio::journalFor(dialogDatei(ordner, name, code));
     std::error_code ec;
     std::string grund = std::filesystem::exists(journal, ec)
                             ? fehler("ein unterbrochenes Speichern von " + name + "." + code +

@@ -133,13 +133,13 @@ bool appendMessage(const fs::path& p, const std::string& message) {
     return append(p, zeilen);
 }
 
-namespace {
 fs::path journalFor(const fs::path& first) {
     auto j = first;
     j += ".journal";
     return j;
 }
 
+namespace {
 // A journal line names a file by its name alone when it lies beside the journal.
 std::string journalName(const fs::path& p, const fs::path& dir) {
     return p.parent_path() == dir ? p.filename().string() : fs::absolute(p).string();

@@ -41,6 +41,9 @@ struct Part {
     std::filesystem::path path;
     std::string data;
 };
+// The journal of a set whose first file is `first`; while it lies there, the set is between the
+// old files and the new.
+std::filesystem::path journalFor(const std::filesystem::path& first);
 // On failure `why` (when given) holds the system's reason.
 bool writeAllTogether(const std::vector<Part>& parts, std::error_code* why = nullptr);
 // Finishes the renames of every journal in the folder and removes temporary files
