@@ -302,6 +302,15 @@ void kommentar(TCG& g, int art) {
     }
 }
 
+// Whether the seat on turn holds a card that may be laid on a plain turn.
+bool kannLegen(const TCG& g) {
+    const TSpieler& h = st(g.aktSpieler);
+    const karte offen = offeneKarte();
+    for (int i = 1; i <= h.anz; ++i)
+        if (passt(g.maumau, h.at(i).c, offen, 0)) return true;
+    return false;
+}
+
 void fragenStellen(TCG& g) {
     int art = 0;
     const int r = rolle(g.maumau, g.maumau.letzteKarte);
@@ -313,6 +322,13 @@ void fragenStellen(TCG& g) {
         art = kNochmal;
     else if (r == kAussetzen || (g.maumau.offen > 0 && g.maumau.offenArt == kAussetzen))
         art = kAussetzen;
+    if (art == 0 && anz(kTalon) == 0 && anz(kAblage) < 2 && !kannLegen(g)) {
+        // Nothing to draw and nothing to refill the talon with: the seat passes, as it does when
+        // it clicks the empty talon, which a player cannot do.
+        weiterSitz();
+        g.phase.schritt = 0;
+        return;
+    }
     g.folgeKarte = offeneKarte();
     g.folgeHalter = g.aktSpieler;
     fragen(g, art);
@@ -430,6 +446,9 @@ void spielen(TCG& g) {
         g.phase.schritt = kRundeVorbei;
         return;
     }
+    // The talon is refilled from the discard pile before anyone is asked: a player cannot click
+    // an empty talon, so with no card to lay the turn could not go on.
+    if (!talonBereit(g, 1)) return;
     switch (g.phase.fluss1) {
         case kStrafe:
             g.phase.fluss1 = kFragen;

@@ -170,19 +170,48 @@ TEST_F(MauMauAblauf, ReverseCardTurnedUpTurnsTheDirectionBeforeTheFirstTurn) {
 }
 
 TEST_F(MauMauAblauf, ASeatWithNothingToDrawPassesInsteadOfStopping) {
+    // Nothing in the talon and only the open card on the discard pile. A seat without a card that
+    // fits passes by itself, since nobody can click an empty talon; one with a card that fits is
+    // asked, and if it clicks the talon all the same it passes.
     starten(2);
     aufstellen(1, k(1, 4));  // a Sieben Karo was just laid on seat 1
     legen(1, {k(8, 3), k(6, 3)});
-    legen(2, {k(7, 2), k(5, 2)});
+    legen(2, {k(7, 2), k(5, 4)});  // the Dame Karo fits
     legen(11, {});
-    legen(13, {k(1, 4)});  // no other card on the discard pile
+    legen(13, {k(1, 4)});
     EXPECT_EQ(gefragt(), 31);
     knopf(31);  // two to draw, none there
     EXPECT_EQ(gefragt(), 0);
     EXPECT_EQ(st(1).anz, 2);
+    EXPECT_EQ(cg.aktSpieler, 2) << "seat 1 has nothing to lay or draw and was asked all the same";
     ASSERT_TRUE(central::antwort(cg, central::kStapel, 11, 0));  // draw: nothing left
+    // Seat 2 passed, seat 1 still cannot lay and passed again.
     EXPECT_EQ(gefragt(), 0);
     EXPECT_EQ(cg.aktSpieler, 2);
+    EXPECT_EQ(st(1).anz, 2);
+    EXPECT_EQ(st(2).anz, 2);
+}
+
+TEST_F(MauMauAblauf, AnEmptyTalonIsRefilledBeforeTheSeatOnTurnIsAsked) {
+    // The Bube wished Karo, which seat 1 does not hold: it can only draw, so the talon must be
+    // there to click. Seat 2 drew the last card of the talon.
+    starten(2);
+    aufstellen(1, karte{});
+    cg.maumau.wunschFarbe = 4;
+    legen(1, {k(8, 3), k(6, 2), k(1, 1)});
+    legen(2, {k(7, 2), k(5, 2), k(2, 3)});
+    legen(11, {});
+    legen(13, {k(3, 1), k(3, 2), k(7, 3), k(2, 1), k(4, 2)});
+    EXPECT_EQ(gefragt(), 0);
+    EXPECT_EQ(cg.aktSpieler, 1);
+    EXPECT_EQ(st(11).anz, 4) << "the human is asked to draw from an empty talon";
+    ASSERT_EQ(st(13).anz, 1);
+    EXPECT_TRUE(gleich(st(13).at(1).c, k(4, 2)));
+    EXPECT_EQ(cg.maumau.wunschFarbe, 4);
+    ASSERT_TRUE(central::antwort(cg, central::kStapel, 11, 0));
+    EXPECT_EQ(gefragt(), 37);
+    EXPECT_EQ(st(1).anz, 4);
+    EXPECT_EQ(st(11).anz, 3);
 }
 
 TEST_F(MauMauAblauf, TheTalonIsRefilledFromTheDiscardPileWhoseTopStays) {
@@ -297,15 +326,24 @@ TEST_F(MauMauAblauf, TheRefillFliesEveryCardButTheOpenOneAndLosesNone) {
     legen(2, {k(7, 2), k(5, 2)});
     legen(11, {});
     legen(13, {k(3, 1), k(3, 2), k(4, 4), k(2, 3), k(5, 1), k(6, 1)});
-    EXPECT_EQ(gefragt(), 0);
-    ASSERT_TRUE(central::antwort(cg, central::kStapel, 11, 0));
     std::set<int> geflogen, gemischt;  // talon slots the cards flew to, talon slots that swung
-    ASSERT_GE(lauf->bis([&](const TCG& g) {
+    const auto zuege = [&] {
         for (int i = 1; i <= glu::zugliste.anz; ++i) {
             const TZug& z = glu::zugliste.at(i);
             if (z.fromStack == 13 && z.toStack == 11) geflogen.insert(z.toSlot);
             if (z.fromStack == 11 && z.toStack == 11) gemischt.insert(z.toSlot);
         }
+    };
+    // The talon is refilled before seat 1 is asked; then it draws.
+    ASSERT_GE(lauf->bis([&](const TCG& g) {
+        zuege();
+        return g.antwort.offen == 2;
+    }),
+              0);
+    EXPECT_EQ(cg.phase.fluss2, 0);
+    ASSERT_TRUE(central::antwort(cg, central::kStapel, 11, 0));
+    ASSERT_GE(lauf->bis([&](const TCG& g) {
+        zuege();
         return g.antwort.offen == 2 && g.phase.fluss2 == 37;
     }),
               0);
