@@ -5,6 +5,7 @@
 #include <string>
 
 struct TCG;
+struct ChipSaveRecord;
 struct TGameResult;  // the result record of one round (result tables)
 namespace blockpruefung {
 struct Block;
@@ -43,6 +44,10 @@ struct Eintrag {
     // phases and steps of its flow. A loaded record (a copy, nothing of it applied yet) is
     // checked against it before the game goes on from it.
     const blockpruefung::Block* block = nullptr;
+    // Brings a loaded record (a copy, before it is checked) into the form this version writes
+    // where earlier versions left a value behind that nothing reads at that moment; given the
+    // chip record of the same file. Empty in most games.
+    void (*geladenAngleichen)(TCG& rec, const ChipSaveRecord& chips) = nullptr;
     // Enters the human's match result into the high scores; the placing text or empty.
     void (*highscoreText)(std::string& text) = nullptr;
     bool (*partieEnde)() = nullptr;

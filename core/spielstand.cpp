@@ -133,6 +133,29 @@ void entpacken(const TCG& g) {
         central::dienste.entpacken();
 }
 
+// The checks a load runs on a pair of files, over a copy of the running record: the message, or
+// empty when the load takes the pair. With `angleichen` the game first brings the copy into this
+// version's form, and the game file's bytes with it.
+std::string paarPruefen(const TCG& g, std::string& spiel, const std::string& dialog, const std::string& name,
+                        const std::string& code, bool angleichen) {
+    std::string grund = spielPruefen(spiel);
+    if (grund.empty()) grund = dialogPruefen(dialog);
+    if (!grund.empty()) return grund;
+    // The game checks its part in a whole record made of the file over the running one, so that
+    // nothing of the file reaches the game before every check has passed.
+    auto kopie = std::make_unique<TCG>();
+    std::memcpy(static_cast<void*>(kopie.get()), &g, sizeof(TCG));
+    std::memcpy(bild(*kopie), spiel.data(), kBildGroesse);
+    const ChipSaveRecord chips = chipTeil(spiel);
+    const spiele::Eintrag* e = spiele::eintrag(kopie->spielId);
+    if (angleichen && e && e->geladenAngleichen && spiele::basisId(kopie->spielId) == kopie->spielId) {
+        // What the game brings into this version's form is what is checked and applied.
+        e->geladenAngleichen(*kopie, chips);
+        std::memcpy(spiel.data(), bild(*kopie), kBildGroesse);
+    }
+    return geladenesSpielPruefen(*kopie, name, code, &chips);
+}
+
 }  // namespace
 
 bool nameGueltig(const std::string& name) {
@@ -318,13 +341,25 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
     }
     fileio::recover(ordner);
     std::error_code ec;
+    fileio::Part spiel{spielPfad, spielBild(g)};
+    fileio::Part dialog{dialogPfad, std::string(reinterpret_cast<const char*>(panel), kDialogGroesse)};
+    // A save is written only when its own load takes it, as strictly as a load checks a file: the
+    // player learns now that this moment cannot be kept, not when the match is lost.
+    std::string pruefling = spiel.data;
+    if (std::string grund = paarPruefen(g, pruefling, dialog.data, name, code, false); !grund.empty()) {
+        const std::string vorsatz = fehler("");
+        if (grund.compare(0, vorsatz.size(), vorsatz) == 0) grund.erase(0, vorsatz.size());
+        const bool alt = std::filesystem::is_regular_file(spielPfad, ec);
+        speicherFehler(text::w("Fehler beim Speichern: dieser Moment des Spiels kann nicht gespeichert "
+                               "werden, denn sein Spielstand ließe sich nicht laden: ") +
+                       grund +
+                       (alt ? text::w(" Der ältere Stand \"") + name + text::w("\" bleibt erhalten.") : ""));
+        return false;
+    }
     if (!silent && std::filesystem::exists(spielPfad, ec)) {
         const std::string q = "Soll der Spielstand \"" + name + text::w("\" überschrieben werden?");
         if (frage(q, "Spielstand existiert schon") != 6) return false;
     }
-
-    fileio::Part spiel{spielPfad, spielBild(g)};
-    fileio::Part dialog{dialogPfad, std::string(reinterpret_cast<const char*>(panel), kDialogGroesse)};
     const bool alterStand = std::filesystem::is_regular_file(spielPfad, ec);
     // Both go to temporary files first: a failure leaves the old pair as it was.
     std::error_code warum;
@@ -360,17 +395,7 @@ bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& 
     if (grund.empty()) grund = lesen(spielDatei(ordner, name, code), name + "." + code, kSpielGroesse, spiel);
     if (grund.empty())
         grund = lesen(dialogDatei(ordner, name, code), name + "._" + code, kDialogGroesse, dialog);
-    if (grund.empty()) grund = spielPruefen(spiel);
-    if (grund.empty()) grund = dialogPruefen(dialog);
-    if (grund.empty()) {
-        // The game checks its part in a whole record made of the file over the running one, so
-        // that nothing of the file reaches the game before every check has passed.
-        auto kopie = std::make_unique<TCG>();
-        std::memcpy(static_cast<void*>(kopie.get()), &g, sizeof(TCG));
-        std::memcpy(bild(*kopie), spiel.data(), kBildGroesse);
-        const ChipSaveRecord chips = chipTeil(spiel);
-        grund = geladenesSpielPruefen(*kopie, name, code, &chips);
-    }
+    if (grund.empty()) grund = paarPruefen(g, spiel, dialog, name, code, true);
     pvl::TPVLDialog* panel = ipanel();
     if (grund.empty() && !panel) grund = fehler("der Spieltisch-Dialog fehlt.");
     if (!grund.empty()) {

@@ -616,6 +616,14 @@ void pokerStep(TCG&) {
     PokerSeatCaptions();
 }
 
+void positionenEinpassen(TPoker& p, int n) {
+    const auto einpassen = [n](int32_t s) { return s > n && s <= kSitze ? 0 : s; };
+    p.ersterNachBB = einpassen(p.ersterNachBB);
+    p.sbSitz = einpassen(p.sbSitz);
+    p.bbSitz = einpassen(p.bbSitz);
+    p.dealer = einpassen(p.dealer);
+}
+
 void newPokerGame(bool full) {
     chipanim::AnimationHandler.Clear();
     PokerTrace("pknewgame" + std::to_string(PokerCountSeatsInGame()));
@@ -637,6 +645,9 @@ void newPokerGame(bool full) {
     gtool::talonMischen();
     if (full) {
         for (int s = 1; s <= 16; ++s) pokerchips::initChipSeat(s, s != pokerchips::kBank);
+        // A save made before the first hand's positions are set must not name a seat of the
+        // last match's larger table.
+        positionenEinpassen(pk(), anzahl());
     }
     pk().geredet = 0;
     pk().richtung = 1;

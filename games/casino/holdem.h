@@ -43,9 +43,16 @@ int32_t chips(int s);
 // The flow.
 void pokerStep(TCG& g);
 void newPokerGame(bool full);
+// The table positions (first seat after the big blind, blinds, dealer) that lie beyond a table of
+// n seats become 0, no seat: a match keeps the last match's positions until its first hand sets
+// its own, and reads them only to find the first small blind.
+void positionenEinpassen(TPoker& p, int n);
 // The Poker block of the central record as a loaded save is checked against it.
 extern const blockpruefung::Block block;
 void PokerRestoreView();
+// A match saved at its start, its markers still at the bank, by a version that kept the last
+// match's table positions there until the first hand: the positions beyond its table become none.
+void geladenAngleichen(TCG& g, const ChipSaveRecord& chips);
 
 // Showdown.
 void seatSevenCards(int s, hand64& cards);

@@ -80,6 +80,7 @@ void anmelden() {
     e.kiTick = kiTick;
     e.neuesSpiel = newPokerGame;
     e.block = &block;
+    e.geladenAngleichen = geladenAngleichen;
     e.spielLaden = PokerRestoreView;
     e.highscoreText = PokerEnterHighscore;
     e.partieEnde = partieEnde;

@@ -648,6 +648,13 @@ const blockpruefung::Block block = {{.spielerMin = 2,
                                     nullptr,
                                     felder::chips};
 
+void geladenAngleichen(TCG& g, const ChipSaveRecord& chips) {
+    // With the markers at the bank and no hand played, the positions serve only to find the
+    // first small blind, where a seat beyond the table counts as none.
+    if (chips.at(pokerchips::kBank).anzahl[pokerchips::kMarke] < 3 || g.spielliste.runden != 0) return;
+    positionenEinpassen(g.poker, num::clamp<int>(g.ablauf.anzSpieler, 1, kSitze));
+}
+
 void PokerRestoreView() {
     // Cards still flying belong to the game the load replaced.
     glu::bewegungenVerwerfen();

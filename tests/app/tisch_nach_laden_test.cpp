@@ -779,4 +779,58 @@ INSTANTIATE_TEST_SUITE_P(Momente, BlattNachLaden, testing::ValuesIn(kBlaetter),
                                     kMomente[static_cast<int>(i.param.moment)];
                          });
 
+// ---- a match with fewer seats after one with more
+
+// Main menu -> the game -> "Neues Spiel" -> its seat count chosen on the page -> "Spiel starten":
+// a match with more seats, played into its first hand and left; then one with fewer, saved at
+// once (the first hand's seats not yet set) and again once the human is asked. Each save is
+// written, loads in the running program and plays on to the human's next question.
+class WenigerSitze : public Tisch, public testing::WithParamInterface<Spiel> {
+protected:
+    void mitSitzen(const Spiel& s, int n) {
+        dialoge::klick(*app, d().kartenspiele, d().spielKnoepfe[s.id] + s.knopf);
+        dialoge::klick(*app, d().gameMenue, d().gmNeu);
+        const int seite = d().regeln[s.id];
+        app->SetTopIndex(seite, d().spielerzahlWahl[s.id], n - 1);
+        // the page follows its chooser as it does for the arrows (a second pack for six seats)
+        dialoge::klick(*app, seite, d().spielerzahlWahl[s.id]);
+        dialoge::klick(*app, seite, 2);
+        ASSERT_EQ(glapp::spielAktiv, 1) << s.code << " did not start";
+        ASSERT_EQ(::cg.ablauf.anzSpieler, n);
+    }
+    bool gespeichert(const std::string& name) {
+        for (const auto& e : fs::directory_iterator(dir / "save"))
+            if (e.path().stem() == name && e.path().extension().string().rfind("._", 0) != 0) return true;
+        return false;
+    }
+};
+
+TEST_P(WenigerSitze, AMatchSavedAtItsStartAndInItsFirstHandLoadsAndPlaysOn) {
+    const Spiel& s = GetParam();
+    mitSitzen(s, 6);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(bisZurFrage(1)) << "the human was never asked at the table of six";
+    beenden();
+    mitSitzen(s, 2);
+    if (HasFatalFailure()) return;
+    speichern("anfang");
+    ASSERT_TRUE(bisZurFrage(1)) << "the human was never asked at the table of two";
+    speichern("hand");
+    for (const char* name : {"anfang", "hand"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(gespeichert(name)) << "the save was not written";
+        beenden();
+        ASSERT_TRUE(laden(s, name)) << "the load was refused";
+        EXPECT_EQ(::cg.ablauf.anzSpieler, 2);
+        EXPECT_TRUE(bisZurFrage(2)) << "the loaded match did not play on";
+    }
+}
+
+const Spiel kWahlSitze[] = {{"mau", 0, 0}, {"swi", 2, 0}, {"rom", 3, 0}, {"can", 4, 0}, {"nlp", 8, 0},
+                            {"plp", 8, 1}, {"slp", 8, 2}, {"bjk", 9, 0}, {"174", 11, 0}};
+INSTANTIATE_TEST_SUITE_P(Spiele, WenigerSitze, testing::ValuesIn(kWahlSitze),
+                         [](const testing::TestParamInfo<Spiel>& i) {
+                             return std::string("s") + i.param.code;
+                         });
+
 }  // namespace

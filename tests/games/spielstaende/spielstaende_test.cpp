@@ -1,6 +1,7 @@
 // Saved games of every game, loaded back: what the games write in any state is taken, a save
 // whose game part is damaged or whose game is not the game of its file is refused with the
-// running game left as it was, and a load over flying cards keeps every card.
+// running game left as it was, and a load over flying cards keeps every card. A moment whose
+// record its own load would refuse is not saved.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "core/spiele.h"
 #include "core/spielstand.h"
 #include "games/casino/chipanim.h"
+#include "games/casino/holdem.h"
 #include "games/casino/pokerchips.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_spiele.h"
@@ -109,6 +111,12 @@ std::unique_ptr<TCG> ausDatei(const std::string& spiel) {
 std::string meldungen() {
     std::string alle;
     for (const std::string& t : msgsink::recorded()) alle += text::toUtf8(t) + "\n";
+    return alle;
+}
+// The messages so far, taken from the sink.
+std::string meldungenLeeren() {
+    const std::string alle = meldungen();
+    msgsink::clear();
     return alle;
 }
 
@@ -561,5 +569,146 @@ TEST(Spielstaende, EveryGamesCheckedDeckIsTheDeckItDeals) {
             for (uint8_t fa = 1; fa <= 4; ++fa) {
                 EXPECT_EQ(liegt[w][fa], t->deck(cg, karte{w, fa, 0})) << int(w) << "/" << int(fa);
             }
+    }
+}
+
+// The records the program wrote before its fixes, in a match that was just started after one of
+// more seats and in a loaded match that went on with the rule page's seats: each save is refused
+// whole, with the load's reason, and an older save of the name is kept byte for byte.
+TEST(Spielstaende, ASaveItsOwnLoadWouldRefuseIsNotWrittenAndAnOlderOneStays) {
+    struct Fall {
+        int spiel, spieler;
+        void (*verderben)();  // the state of the faulty version
+        const char* grund;    // the load's words
+    };
+    const Fall faelle[] = {
+        // A 2-seat match started after a 4-seat one kept its first seat after the big blind.
+        {spiele::kPoker, 2, [] { cg.poker.ersterNachBB = 4; },
+         "ist beschädigt (erster Spieler 4)."},
+        // A 4-seat match went on with the page's 2 seats, the dealer among them: seats 3 and 4
+        // still hold their money.
+        {spiele::kSiebzehnUndVier, 4,
+         [] {
+             cg.ablauf.anzSpieler = 2;
+             cg.blackjack.dealer = 2;
+         },
+         "der Spielstand von 17 und 4 ist beschädigt (Chips Platz 3: Geld"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "game " << f.spiel);
+        const alle_spiele::Spiel s{f.spiel, f.spieler};
+        harness::Lauf lauf(einstellung(s, 7));
+        vorbereiten(s);
+        Ordner ordner;
+        ASSERT_TRUE(lauf.starten());
+        if (f.spiel != spiele::kPoker) {
+            ASSERT_GE(lauf.bis([](const TCG& g) { return g.antwort.offen == 2; }), 0);
+        }
+        ASSERT_GE(lauf.bis(ruhig), 0);
+        const std::string code = spielstand::spielCode(cg);
+        // A file's bytes, empty while there is none.
+        const auto inhalt = [](const fs::path& p) { return fs::exists(p) ? lesen(p) : std::string(); };
+        for (const bool aelter : {false, true}) {
+            SCOPED_TRACE(aelter ? "over an older save" : "under a new name");
+            const std::string name = aelter ? "alt" : "neu";
+            if (aelter) {
+                ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, name, true));
+            }
+            const std::string spielVorher = inhalt(spielstand::spielDatei(ordner.pfad, name, code));
+            const std::string dialogVorher = inhalt(spielstand::dialogDatei(ordner.pfad, name, code));
+            const auto gesund = std::make_unique<TCG>(cg);
+            f.verderben();
+            msgsink::clear();
+            EXPECT_FALSE(spielstand::spielSpeichern(cg, ordner.pfad, name, false));
+            const std::string m = meldungenLeeren();
+            EXPECT_EQ(
+                m.rfind("Fehler beim Speichern: dieser Moment des Spiels kann nicht gespeichert werden", 0),
+                0u)
+                << m;
+            EXPECT_NE(m.find(f.grund), std::string::npos) << m;
+            EXPECT_EQ(m.find("wurde gespeichert"), std::string::npos) << m;
+            EXPECT_EQ(m.find("bleibt erhalten") != std::string::npos, aelter) << m;
+            EXPECT_EQ(inhalt(spielstand::spielDatei(ordner.pfad, name, code)), spielVorher);
+            EXPECT_EQ(inhalt(spielstand::dialogDatei(ordner.pfad, name, code)), dialogVorher);
+            EXPECT_EQ(fs::exists(spielstand::spielDatei(ordner.pfad, name, code)), aelter);
+            cg = *gesund;
+        }
+        // The sound state is saved and loads.
+        EXPECT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "neu", true)) << meldungenLeeren();
+        EXPECT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "neu", code)) << meldungenLeeren();
+    }
+}
+
+// An earlier version saved a 2-seat poker match at its start with the positions of the 4-seat
+// match before it. With the markers still at the bank those positions are read only to find the
+// first small blind, where a seat beyond the table counts as none: the save loads with them as
+// none and plays the hand the same save made now plays. The same values at any other moment, or
+// a seat no table has, are damage and are refused.
+TEST(Spielstaende, APokerMatchSavedAtItsStartWithTheLastTablesPositionsLoadsAndPlaysOn) {
+    const size_t p = offsetof(TCG, poker);
+    const alle_spiele::Spiel s{spiele::kPoker, 2};
+    harness::Lauf lauf(einstellung(s, 7));
+    vorbereiten(s);
+    Ordner ordner;
+    ASSERT_TRUE(lauf.starten());
+    ASSERT_EQ(pokerchips::seat(pokerchips::kBank).stacks[pokerchips::kMarke].count, 3);
+    ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "anfang", true));
+    const std::string code = spielstand::spielCode(cg);
+    std::string spiel = lesen(spielstand::spielDatei(ordner.pfad, "anfang", code));
+    const std::string dialog = lesen(spielstand::dialogDatei(ordner.pfad, "anfang", code));
+    const auto paar = [&](const std::string& name, const std::string& bytes) {
+        schreiben(spielstand::spielDatei(ordner.pfad, name, code), bytes);
+        schreiben(spielstand::dialogDatei(ordner.pfad, name, code), dialog);
+    };
+    std::string alt = spiel;
+    setzen<int32_t>(alt, p + offsetof(TPoker, ersterNachBB), 4);
+    setzen<int32_t>(alt, p + offsetof(TPoker, sbSitz), 3);
+    setzen<int32_t>(alt, p + offsetof(TPoker, bbSitz), 4);
+    setzen<int32_t>(alt, p + offsetof(TPoker, dealer), 2);
+    paar("alt", alt);
+
+    // The blinds of the first hand, from the save as the present version writes it and from the
+    // earlier version's.
+    const auto ersteBlinds = [&](const std::string& name, int erwartetDealer) {
+        SCOPED_TRACE(name);
+        msgsink::clear();
+        ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, name, code)) << meldungenLeeren();
+        ASSERT_TRUE(central::nachLaden(cg));
+        EXPECT_EQ(cg.poker.ersterNachBB, 0);
+        EXPECT_EQ(cg.poker.sbSitz, 0);
+        EXPECT_EQ(cg.poker.bbSitz, 0);
+        EXPECT_EQ(cg.poker.dealer, erwartetDealer);
+        ASSERT_GE(lauf.bis([](const TCG& g) {
+            return g.poker.sitz.at(1).smallBlind || g.poker.sitz.at(2).smallBlind;
+        }),
+                  0);
+        // Two seats: the small blind is the seat after the last, seat 1; seat 2 posts the big
+        // blind and, heads-up, deals.
+        EXPECT_EQ(cg.poker.sbSitz, 1);
+        EXPECT_EQ(cg.poker.dealer, 2);
+        EXPECT_EQ(cg.poker.bbSitz, 2);
+        EXPECT_EQ(cg.poker.ersterNachBB, 1);
+        const std::string jetzt = spielstand::spielCode(cg);  // the poker form's, after a load
+        EXPECT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "weiter", true)) << meldungenLeeren();
+        EXPECT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "weiter", jetzt)) << meldungenLeeren();
+    };
+    ersteBlinds("anfang", 0);
+    ersteBlinds("alt", 2);
+
+    // Damage: a seat beyond every table, or the last table's seat once a hand was played.
+    std::string ausserhalb = spiel;
+    setzen<int32_t>(ausserhalb, p + offsetof(TPoker, ersterNachBB), 7);
+    paar("ausserhalb", ausserhalb);
+    std::string gespielt = alt;
+    setzen<int32_t>(gespielt, offsetof(TCG, spielliste) + offsetof(TSpielliste, runden), 1);
+    paar("gespielt", gespielt);
+    for (const char* name : {"ausserhalb", "gespielt"}) {
+        SCOPED_TRACE(name);
+        msgsink::clear();
+        EXPECT_FALSE(spielstand::spielLaden(cg, ordner.pfad, name, code));
+        const std::string m = meldungenLeeren();
+        EXPECT_NE(m.find(std::string("(erster Spieler ") + (name[0] == 'a' ? "7" : "4") + ")"),
+                  std::string::npos)
+            << m;
     }
 }
