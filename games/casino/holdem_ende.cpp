@@ -651,7 +651,6 @@ const blockpruefung::Block block = {{.spielerMin = 2,
 void PokerRestoreView() {
     // Cards still flying belong to the game the load replaced.
     glu::bewegungenVerwerfen();
-    if (optionenSchreiben) optionenSchreiben();
     chipanim::AnimationHandler.Clear();
     central::tischWiederherstellen(cg);
     for (int s = 1; s <= 20; ++s) {
