@@ -342,8 +342,9 @@ bool neuesSpiel(TCG& cg, int id, int weiter) {
     if (weiter == 0) statunit::leeren();
 
     // A match that goes on keeps its own seats: the page may show another count, left there
-    // before the match was loaded.
-    int n = weiter == 0 && dienste.spielerAnzahl ? dienste.spielerAnzahl() : cg.ablauf.anzSpieler;
+    // before the match was loaded. A record that names no seats yet takes the page's.
+    const bool eigeneSitze = weiter != 0 && cg.ablauf.anzSpieler >= 1;
+    int n = !eigeneSitze && dienste.spielerAnzahl ? dienste.spielerAnzahl() : cg.ablauf.anzSpieler;
     n = num::clamp(n, 1, 6);
     cg.ablauf.anzSpieler = n;
     cg.spielId = static_cast<uint8_t>(basis);

@@ -6,6 +6,9 @@
 // any moment of a hand goes on to its next sheet and hand with the money it had. The game is
 // played and saved through the program's own menus; the load runs in a second process of this
 // test program, started for it, so that nothing of the first session is left in memory.
+// Loaded in the session that saved it, a match goes on with its own seats, names and money
+// whatever seat count its rule page showed before the load, and the page shows the settings the
+// match was started with.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
