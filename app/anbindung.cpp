@@ -1,5 +1,6 @@
 // What the game core reads from the shell's dialogs: the player's name, difficulty and seat
-// count of the chosen game's rule page, and the in-game hints.
+// count of the chosen game's rule page, and the in-game hints; and those of a loaded match
+// written back onto its page.
 #include "app/dialoge.h"
 #include "app/glapp.h"
 #include "core/central.h"
@@ -46,6 +47,21 @@ int schwierigkeit(int spielIdMenue) {
     const int g = menueSpiel(spielIdMenue);
     const int v = chooser(ids().regeln[g], ids().schwierigkeitsWahl[g]);
     return v >= 1 && v <= 3 ? v : 2;
+}
+
+void spielerSchreiben(int g) {
+    glapp::Tglapp* a = glapp::glapp;
+    if (!a || g < 0 || g > 12) return;
+    const Ids& d = ids();
+    const int seite = d.regeln[g];
+    const int n = ::cg.ablauf.anzSpieler, stufe = ::cg.optionenWahl;
+    if (n >= 2 && n <= 6 && a->validElement(seite, d.spielerzahlWahl[g]))
+        a->chooseLine(seite, d.spielerzahlWahl[g], n - 1);
+    if (stufe >= 1 && stufe <= 3 && a->validElement(seite, d.schwierigkeitsWahl[g]))
+        a->chooseLine(seite, d.schwierigkeitsWahl[g], stufe);
+    // A record without a name has taken the page's (central::nachLaden).
+    const std::string name = ::cg.spieler.at(1).name.str();
+    if (!name.empty() && a->validElement(seite, d.nameFeld[g])) a->SetCaption(seite, d.nameFeld[g], name);
 }
 
 void anbinden() {

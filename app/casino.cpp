@@ -1,5 +1,6 @@
-// The shell's side of the casino games: the Black Jack rule pages read into the game's options,
-// the chips' textures, log and comments, the bet buttons, and the settled round's pause.
+// The shell's side of the casino games: the Black Jack rule pages read into the game's options
+// and written back from a loaded series, the chips' textures, log and comments, the bet buttons,
+// and the settled round's pause.
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,9 +8,11 @@
 #include "app/glapp.h"
 #include "app/klick.h"
 #include "app/texturen.h"
+#include "core/central.h"
 #include "core/cg.h"
 #include "core/kommentar.h"
 #include "core/spiele.h"
+#include "games/casino/bjregeln.h"
 #include "games/casino/blackjack.h"
 #include "games/casino/blackjackki.h"
 #include "games/casino/chipanim.h"
@@ -83,6 +86,46 @@ void BlackJackFillBetLists(int g) {
     }
 }
 
+// The loaded series' rules back onto the page of its variant, as optionenLesen reads them, the
+// lists in its currency; the options read again from it take the chips of that currency.
+void optionenSchreiben(int g) {
+    dialoge::spielerSchreiben(g);
+    if (!glapp) return;
+    Tglapp& a = *glapp;
+    const bool siebzehn = g == spiele::kSiebzehnUndVier;
+    const dialoge::Ids& d = dialoge::ids();
+    const int seite = d.regeln[g];
+    const auto& e = d.regelOptionen[g];
+    if (!a.validDialog(seite) || e.size() != (siebzehn ? 9u : 11u)) return;
+    const TBlackjack& b = cg.blackjack;
+    const TBlackjackRegeln& r = b.regeln;
+    a.chooseLine(seite, e[0], b.deckAnzahl);
+    a.chooseLine(seite, e[1], r.startGeld == 100 ? 1 : r.startGeld == 200 ? 2 : 3);
+    a.chooseLine(seite, e[2], b.waehrung);
+    for (int i = 1; i <= 5; ++i) {
+        if (bjregeln::minBetStep(i, siebzehn, 0) == r.minEinsatz) a.chooseLine(seite, e[3], i);
+        if (bjregeln::maxBetStep(i, siebzehn, 0) == r.maxEinsatz) a.chooseLine(seite, e[4], i);
+    }
+    if (siebzehn) {
+        // "Nur wenn D. pleite ist", then every 3, 5 and 10 rounds
+        const int32_t wechsel[4] = {-1, 3, 5, 10};
+        for (int i = 0; i < 4; ++i)
+            if (wechsel[i] == r.dealerWechsel) a.chooseLine(seite, e[5], i + 1);
+        a.SetBoolean(seite, e[6], r.zweiAsseDoppelt);
+        a.SetBoolean(seite, e[7], r.mischen);
+    } else {
+        a.chooseLine(seite, e[5], r.dealerZweiteOffen ? 1 : r.spielerZweiteOffen ? 2 : 3);
+        a.SetBoolean(seite, e[6], r.naturalDealer);
+        a.SetBoolean(seite, e[7], !r.dealerSoft17);
+        a.SetBoolean(seite, e[8], r.mischen);
+        a.SetBoolean(seite, e[9], r.verdoppeln);
+    }
+    a.chooseLineWhere(seite, e.back(),
+                      [&](const std::string& t) { return bjregeln::rundenLimit(t) == r.rundenLimit; });
+    BlackJackFillBetLists(g);
+    optionenLesen(blackjack::optionen[siebzehn ? 1 : 0], siebzehn);
+}
+
 }  // namespace
 
 void Tglapp::casinoVerbinden() {
@@ -97,6 +140,10 @@ void Tglapp::casinoVerbinden() {
     };
     for (int g : {spiele::kBlackJack, spiele::kSiebzehnUndVier})
         dialoge::haken.optionenJe[g] = [g](int, bool) { BlackJackFillBetLists(g); };
+    central::dienste.seiteSchreiben[spiele::kBlackJack] = [] { optionenSchreiben(spiele::kBlackJack); };
+    central::dienste.seiteSchreiben[spiele::kSiebzehnUndVier] = [] {
+        optionenSchreiben(spiele::kSiebzehnUndVier);
+    };
     // The bet buttons: small and large steps up and down.
     dialoge::haken.blackjackEinsatz = [](int delta) {
         const bool gross = std::abs(delta) > 2;

@@ -225,6 +225,9 @@ int spielerZahl(int spielIdMenue);
 int schwierigkeit(int spielIdMenue);
 // Fills the game core's services that read these dialogs, where still empty.
 void anbinden();
+// The other way, after a load: the record's seat count, difficulty and player's name onto the
+// page of game g (a menu id), each where the page has it. A game's page writer starts with it.
+void spielerSchreiben(int g);
 
 // ---- card words (Windows-1252), filled by diagcreate
 // farbNamen[style 1..3][0..30], wertNamen[style 1..5][0..20].

@@ -253,6 +253,10 @@ void Tglapp::skatVerbinden() {
         skat::optionenAbgleichen();
     };
     dialoge::haken.skatStandardRegeln = [] { skat::standardRegeln(); };
+    central::dienste.seiteSchreiben[spiele::kSkat] = [] {
+        dialoge::spielerSchreiben(spiele::kSkat);
+        skat::optionenSchreiben();
+    };
     // The sort icons beside the hand: the four suits as trump, then "G" Grand and "N" Null.
     dialoge::haken.skatSortieren = [](int sortierung) {
         if (::cg.spielId != spiele::kSkat || sortierung < 1 || sortierung > 6) return;

@@ -3,6 +3,7 @@
 #include "app/glapp.h"
 #include "app/klick.h"
 #include "app/spielanbindung.h"
+#include "core/central.h"
 #include "core/spiele.h"
 #include "games/rummy_shedding/canasta.h"
 
@@ -12,6 +13,10 @@ void canastaVerbinden(Tglapp&) {
     canasta::anmelden();
     dialoge::haken.optionenJe[spiele::kCanasta] = [](int element, bool flag) {
         canasta::optionenAbgleichen(element, flag);
+    };
+    central::dienste.seiteSchreiben[spiele::kCanasta] = [] {
+        dialoge::spielerSchreiben(spiele::kCanasta);
+        canasta::optionenSchreiben();
     };
 }
 

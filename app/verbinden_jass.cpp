@@ -1,8 +1,10 @@
-// The shell's connection to the game unit: registration and hooks, then its pages.
+// The shell's connection to the game unit: registration and hooks, its rule page read at a fresh
+// start and written back from a loaded match, then its pages.
 #include "app/dialoge.h"
 #include "app/glapp.h"
 #include "app/klick.h"
 #include "app/spielanbindung.h"
+#include "core/central.h"
 #include "core/cg.h"
 #include "core/highscore.h"
 #include "core/spiele.h"
@@ -24,6 +26,8 @@ constexpr int16_t kZweiZeilen = 52;
 // partner's name plate and the bubble above it, the right corner to the window icons.
 constexpr int16_t kTeamX = 10, kTeamBreite = 200;
 
+int limitAus(const std::string& t, int ohne) { return t == "Keine Grenze" ? ohne : jass::limitZahl(t); }
+
 bool seiteLesen(jass::Optionen& o) {
     if (!glapp) return false;
     Tglapp& a = *glapp;
@@ -36,10 +40,7 @@ bool seiteLesen(jass::Optionen& o) {
         a.ReadTopIndex(seite, el, v);
         return v;
     };
-    auto limit = [&](int el, int ohne) {
-        const std::string t = a.GetLine(seite, el, wahl(el));
-        return t == "Keine Grenze" ? ohne : jass::limitZahl(t);
-    };
+    auto limit = [&](int el, int ohne) { return limitAus(a.GetLine(seite, el, wahl(el)), ohne); };
     o.runden = limit(e[kRunden], 200);
     o.punkte = limit(e[kPunkte], 0);
     o.weisen = a.isChecked(seite, e[kWeisen]);
@@ -63,6 +64,32 @@ void optionenAbgleichen(int, bool) {
     const bool an = o.weisen || o.stoecke;
     for (int el = e[kReihenfolge] - 1; el <= e[kReihenfolge] + 3; ++el)
         if (a.validElement(seite, el)) a.SetEnabled(seite, el, an);
+}
+
+// The loaded match's options back onto the page.
+void seiteSchreiben() {
+    dialoge::spielerSchreiben(spiele::kJass);
+    if (!glapp) return;
+    Tglapp& a = *glapp;
+    const dialoge::Ids& d = dialoge::ids();
+    const int seite = d.regeln[spiele::kJass];
+    const auto& e = d.regelOptionen[spiele::kJass];
+    if (!a.validDialog(seite) || e.size() != kAnzahl) return;
+    const TJass& j = cg.jass;
+    // "Keine Grenze" for the value that means none, though the last number may read the same
+    auto limit = [&](int el, int wert, int ohne) {
+        a.chooseLineWhere(
+            seite, el, [&](const std::string& t) { return limitAus(t, -1) == (wert == ohne ? -1 : wert); });
+    };
+    limit(e[kRunden], j.rundenLimit, 200);
+    limit(e[kPunkte], j.punkteLimit, 0);
+    a.SetBoolean(seite, e[kWeisen], j.mitWeisen);
+    a.SetBoolean(seite, e[kStoecke], j.mitStoecken);
+    a.chooseLine(seite, e[kReihenfolge], j.reihenfolge);
+    a.SetBoolean(seite, e[kObenabe], j.obenabe);
+    a.SetBoolean(seite, e[kUndenufe], j.undenufe);
+    a.SetBoolean(seite, e[kSlalom], j.slalom);
+    optionenAbgleichen(0, false);
 }
 
 void tabelle(bool) {
@@ -104,6 +131,7 @@ void punkteZeigen(const std::string& text) {
 void jassVerbinden(Tglapp&) {
     jass::anmelden();
     jass::seiteLesen = jassseite::seiteLesen;
+    central::dienste.seiteSchreiben[spiele::kJass] = jassseite::seiteSchreiben;
     jass::punkteZeigen = jassseite::punkteZeigen;
     dialoge::haken.optionenJe[spiele::kJass] = jassseite::optionenAbgleichen;
     highscore::anbindung.jassLimit = [] { return cg.jass.punkteLimit; };

@@ -1,5 +1,6 @@
 // The shell's connection to Mau Mau and Schwimmen: registration, the rule pages read into the
-// games' records at a fresh start, and the pages kept consistent while the user edits them.
+// games' records at a fresh start and written back from a loaded match, and the pages kept
+// consistent while the user edits them.
 #include <algorithm>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "app/glapp.h"
 #include "app/klick.h"
 #include "app/spielanbindung.h"
+#include "core/central.h"
 #include "core/cg.h"
 #include "core/spiele.h"
 #include "games/rummy_shedding/maumau.h"
@@ -47,10 +49,16 @@ void wahlSetzen(Tglapp& a, int d, int e, int v) {
     a.SetCaption(d, e, a.GetLine(d, e, v).substr(0, 24));
 }
 // "Keine Grenze" gives `ohne`, any other text the number before its last blank.
-int grenze(Tglapp& a, int d, int e, int ohne) {
-    const std::string t = a.GetLine(d, e, wahl(a, d, e));
+int grenzeAus(const std::string& t, int ohne) {
     const int n = schwimmen::zahlAusText(t);
     return n > 0 ? n : ohne;
+}
+int grenze(Tglapp& a, int d, int e, int ohne) { return grenzeAus(a.GetLine(d, e, wahl(a, d, e)), ohne); }
+// The line read as `wert`; the record's `ohne` is the line that says so ("Keine Grenze"), though
+// the last number may read the same (200 rounds).
+void grenzeSetzen(Tglapp& a, int d, int e, int wert, int ohne) {
+    a.chooseLineWhere(d, e,
+                      [&](const std::string& t) { return grenzeAus(t, -1) == (wert == ohne ? -1 : wert); });
 }
 // Role list positions 1..8 are the values 1..8, position 9 "Keine".
 int rollenWert(int pos) { return pos < 1 || pos > 9 ? 9 : pos; }
@@ -127,6 +135,30 @@ void mauMauAbgleichen(int element, bool abwaerts) {
     }
 }
 
+// The loaded match's rules back onto the page.
+void mauMauSchreiben() {
+    dialoge::spielerSchreiben(spiele::kMauMau);
+    Tglapp* a = nullptr;
+    int d = 0;
+    const std::vector<int>* e = nullptr;
+    if (!mauMauSeite(a, d, e)) return;
+    const std::vector<int>& el = *e;
+    const TMaumau& m = cg.maumau;
+    a->chooseLine(d, el[kGeber], m.geberWahl);
+    a->chooseLine(d, el[kBlatt], m.decks);
+    a->chooseLine(d, el[kStart], m.startKarten - 2);
+    a->chooseLine(d, el[kWertung], m.positiv ? 1 : 2);
+    grenzeSetzen(*a, d, el[kRunden], m.rundenLimit, 200);
+    grenzeSetzen(*a, d, el[kPunkte], m.punkteLimit, 0);
+    for (int i = 0; i < 5; ++i)
+        a->chooseLine(d, el[kRolle1 + static_cast<size_t>(i)], rollenPos(m.sonderWert[kRollen[i]]));
+    a->chooseLine(d, el[kZiehen], m.ziehenSammeln ? 2 : 1);
+    a->chooseLine(d, el[kAussetzen], m.aussetzenSammeln ? 2 : 1);
+    a->SetBoolean(d, el[kWunschBox], m.wunschAufWunsch);
+    // the wish box's caption names the wish card
+    mauMauAbgleichen(0, false);
+}
+
 bool schwimmenSeite(Tglapp*& a, int& d, const std::vector<int>*& e) {
     a = glapp;
     if (!a) return false;
@@ -162,6 +194,23 @@ void schwimmenAbgleichen(int element, bool abwaerts) {
                    maumau::geberPosition(wahl(*a, d, geber), spielerzahl(*a, spiele::kSchwimmen), abwaerts));
 }
 
+// The loaded match's rules back onto the page.
+void schwimmenSchreiben() {
+    dialoge::spielerSchreiben(spiele::kSchwimmen);
+    Tglapp* a = nullptr;
+    int d = 0;
+    const std::vector<int>* e = nullptr;
+    if (!schwimmenSeite(a, d, e)) return;
+    const std::vector<int>& el = *e;
+    const TSchwimmen& s = cg.schwimmen;
+    a->chooseLine(d, el[kSGeber], s.geberWahl);
+    a->chooseLine(d, el[kSWertung], s.positiv ? 1 : 2);
+    grenzeSetzen(*a, d, el[kSRunden], s.rundenLimit, 200);
+    grenzeSetzen(*a, d, el[kSPunkte], s.punkteLimit, 0);
+    a->SetBoolean(d, el[kSPasch], s.mitPasch);
+    a->SetBoolean(d, el[kSAlle], s.alleTauschen);
+}
+
 }  // namespace
 
 void maumauSchwimmenVerbinden(Tglapp&) {
@@ -172,6 +221,8 @@ void maumauSchwimmenVerbinden(Tglapp&) {
     dialoge::haken.optionenJe[spiele::kMauMau] = mauMauAbgleichen;
     dialoge::haken.optionenJe[spiele::kSchwimmen] = schwimmenAbgleichen;
     dialoge::haken.maumauDialogeSchliessen = maumau::dialogeSchliessen;
+    central::dienste.seiteSchreiben[spiele::kMauMau] = mauMauSchreiben;
+    central::dienste.seiteSchreiben[spiele::kSchwimmen] = schwimmenSchreiben;
 }
 
 void maumauSchwimmenSeiten(Tglapp&) {}

@@ -46,6 +46,23 @@ void chipBilder(const Tglapp& a, int waehrung) {
                             -1);
 }
 
+// The texts that follow the currency and the wording: the start-cash and blinds lists and the
+// abbreviation box's example.
+void listenTexte(const holdem::Optionen& o) {
+    const Seite p = seiteHolen();
+    if (!p.a) return;
+    Tglapp& a = *p.a;
+    const int seite = p.seite;
+    const auto& e = *p.e;
+    const auto start = holdem::PokerStartCashTexts(o.waehrung);
+    const auto blinds = holdem::PokerBlindsTexts(o.waehrung);
+    for (int i = 0; i < 3; ++i) {
+        a.WriteLine(seite, e[0], i + 1, start[static_cast<size_t>(i)]);
+        a.WriteLine(seite, e[1], i + 1, blinds[static_cast<size_t>(i)]);
+    }
+    a.SetCaption(seite, e[5], holdem::PokerAbbreviationCaption(!o.englisch));
+}
+
 // The page: Startguthaben, Blinds, Blinds erhöhen, Spielwährung, English terms, abbreviations,
 // speed; the player count beside them.
 void optionenLesen(holdem::Optionen& o) {
@@ -72,8 +89,9 @@ void optionenLesen(holdem::Optionen& o) {
     chipBilder(a, o.waehrung);
 }
 
-// The record's options back onto the page (after loading a game).
+// The record's seats, player and options back onto the page (after loading a game).
 void optionenSchreiben() {
+    dialoge::spielerSchreiben(spiele::kPoker);
     const Seite p = seiteHolen();
     if (!p.a) return;
     Tglapp& a = *p.a;
@@ -81,21 +99,22 @@ void optionenSchreiben() {
     const int seite = p.seite;
     const auto& e = *p.e;
     const TPoker& pk = ::cg.poker;
-    if (a.validElement(seite, d.spielerzahlWahl[spiele::kPoker]))
-        a.SetTopIndex(seite, d.spielerzahlWahl[spiele::kPoker], ::cg.ablauf.anzSpieler - 1);
-    a.SetTopIndex(seite, e[0], pk.startGeld == 100 ? 1 : pk.startGeld == 200 ? 2 : 3);
-    a.SetTopIndex(seite, e[1], pk.bigBlindStart == 2 ? 1 : pk.bigBlindStart == 4 ? 2 : 3);
+    a.chooseLine(seite, e[0], pk.startGeld == 100 ? 1 : pk.startGeld == 200 ? 2 : 3);
+    a.chooseLine(seite, e[1], pk.bigBlindStart == 2 ? 1 : pk.bigBlindStart == 4 ? 2 : 3);
     const int32_t intervalle[] = {100000, 7, 10, 15, 20, 25, 30};
     int pos = 7;
     for (int i = 0; i < 7; ++i)
         if (intervalle[i] == pk.intervall) pos = i + 1;
-    a.SetTopIndex(seite, e[2], pos);
-    a.SetTopIndex(seite, e[3], pk.waehrung);
+    a.chooseLine(seite, e[2], pos);
+    a.chooseLine(seite, e[3], pk.waehrung);
     a.SetBoolean(seite, e[4], pk.deutsch == 0);
     a.SetBoolean(seite, e[5], pk.handNameOption == 2);
-    a.SetTopIndex(seite, e[6], pk.tempo);
-    // A loaded table plays with the chips of its own currency, whatever the page showed before.
-    chipBilder(a, pk.waehrung);
+    a.chooseLine(seite, e[6], pk.tempo);
+    // The lists name the table's currency in its wording, and a loaded table plays with the chips
+    // of its own currency, whatever the page showed before: the reader loads them.
+    holdem::Optionen o = holdem::optionen;
+    optionenLesen(o);
+    listenTexte(o);
     // A player who plays by the presets finds the first one ticked for a table that is set up
     // like it.
     bool vorwahl = false;
@@ -133,23 +152,6 @@ void vorwahlAnwenden() {
         a.SetEnabled(seite, el, !gewaehlt);
         a.AbleChilds(seite, el, !gewaehlt);
     }
-}
-
-// The texts that follow the currency and the wording: the start-cash and blinds lists and the
-// abbreviation box's example.
-void listenTexte(const holdem::Optionen& o) {
-    const Seite p = seiteHolen();
-    if (!p.a) return;
-    Tglapp& a = *p.a;
-    const int seite = p.seite;
-    const auto& e = *p.e;
-    const auto start = holdem::PokerStartCashTexts(o.waehrung);
-    const auto blinds = holdem::PokerBlindsTexts(o.waehrung);
-    for (int i = 0; i < 3; ++i) {
-        a.WriteLine(seite, e[0], i + 1, start[static_cast<size_t>(i)]);
-        a.WriteLine(seite, e[1], i + 1, blinds[static_cast<size_t>(i)]);
-    }
-    a.SetCaption(seite, e[5], holdem::PokerAbbreviationCaption(!o.englisch));
 }
 
 // The raise amount shown on the raise button follows the arrows.
@@ -219,7 +221,7 @@ void pokerVerbinden(Tglapp& a) {
         clusterKnopf(dialog, element);
     };
     holdem::optionenLesen = optionenLesen;
-    holdem::optionenSchreiben = optionenSchreiben;
+    central::dienste.seiteSchreiben[spiele::kPoker] = optionenSchreiben;
     dialoge::haken.pokerReadOptions = [] { holdem::PokerReadOptions(); };
     dialoge::haken.optionenJe[spiele::kPoker] = [](int, bool) {
         vorwahlAnwenden();

@@ -1,9 +1,11 @@
 // The shell's connection to the Rommé unit: registration and hooks, then its rule page: the
-// options read into the record when a match starts, and the page kept sound while it changes.
+// options read into the record when a match starts and written back from a loaded one, and the
+// page kept sound while it changes.
 #include "app/dialoge.h"
 #include "app/glapp.h"
 #include "app/klick.h"
 #include "app/spielanbindung.h"
+#include "core/central.h"
 #include "core/cg.h"
 #include "core/spiele.h"
 #include "games/rummy_shedding/romme.h"
@@ -77,6 +79,37 @@ void lesen() {
     o.nachWert = wahl(kSortieren) == 2 ? 1 : 0;
 }
 
+// The loaded match's options back onto the page: each list at the line its reader reads as the
+// record's value.
+void schreiben() {
+    dialoge::spielerSchreiben(spiele::kRomme);
+    if (!da()) return;
+    const TRomme& o = cg.romme;
+    const int s = seite();
+    // "Keine Grenze" for the value that means none, though the last number may read the same
+    auto grenze = [&](Element e, int wert, int keine) {
+        glapp->chooseLineWhere(s, element(e), [&](const std::string& t) {
+            return romme::grenzeLesen(t, -1) == (wert == keine ? -1 : wert);
+        });
+    };
+    auto punkte = [&](Element e, int wert) {
+        glapp->chooseLineWhere(s, element(e),
+                               [&](const std::string& t) { return romme::grenzeLesen(t, 0) == wert; });
+    };
+    glapp->chooseLine(s, element(kErsterGeber), o.ersterGeber);
+    glapp->chooseLine(s, element(kNaechsterGeber), o.naechsterGeber);
+    glapp->chooseLine(s, element(kKartenblatt), o.saetze);
+    glapp->chooseLine(s, element(kWertung), o.positiv ? 1 : 2);
+    grenze(kRunden, o.rundenGrenze, kRundenMax);
+    grenze(kPunkte, o.punkteGrenze, 0);
+    punkte(kJoker, o.jokerWert);
+    punkte(kMindest, o.mindestpunkte);
+    glapp->SetBoolean(s, element(kEcke), o.ecke);
+    glapp->SetBoolean(s, element(kDoppelt), o.doppelteFarben);
+    glapp->SetBoolean(s, element(kFremd), o.fremdAnlegen);
+    glapp->chooseLine(s, element(kSortieren), o.nachWert ? 2 : 1);
+}
+
 // A change on the page: the sort order at once; the first dealer kept at "Zufall" or a seat at
 // the table; with four or more seats at least two decks.
 void abgleichen(int el, bool) {
@@ -99,6 +132,7 @@ void abgleichen(int el, bool) {
 void rommeVerbinden(Tglapp&) {
     romme::anmelden();
     romme::seiteLesen = rommeseite::lesen;
+    central::dienste.seiteSchreiben[spiele::kRomme] = rommeseite::schreiben;
     dialoge::haken.optionenJe[spiele::kRomme] = rommeseite::abgleichen;
     // the sort buttons beside the table: the hand at once, and the page's chooser with it
     dialoge::haken.rommeSortieren = [](bool nachFarbe) {

@@ -1,5 +1,6 @@
-// The shell's connection to Schafkopf and Doppelkopf: registration and the readers of their rule
-// pages, which the games call when a series starts.
+// The shell's connection to Schafkopf and Doppelkopf: registration, the readers of their rule
+// pages, which the games call when a series starts, and their writers for a loaded match.
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/dialoge.h"
 #include "app/glapp.h"
 #include "app/spielanbindung.h"
+#include "core/central.h"
 #include "core/cg.h"
 #include "core/gtool.h"
 #include "core/spiele.h"
@@ -19,7 +21,11 @@ namespace glapp {
 
 namespace {
 
-// One rule page: its elements in creation order, read by position.
+// "Keine Grenze" reads as `ohne`; other lines by the number before their last blank.
+int grenzeAus(const std::string& t, int ohne) { return t == "Keine Grenze" ? ohne : sd::zahlAusText(t); }
+
+// One rule page: its elements in creation order, read by position, and written back from a
+// loaded match as they are read.
 struct Seite {
     Tglapp& a;
     int seite;
@@ -31,10 +37,15 @@ struct Seite {
     }
     uint8_t haken(size_t i) const { return a.isChecked(seite, e[i]) ? 1 : 0; }
     std::string zeile(size_t i) const { return a.GetLine(seite, e[i], wahl(i)); }
-    // "Keine Grenze" reads as `ohne`; other lines by the number before their last blank.
-    int grenze(size_t i, int ohne) const {
-        const std::string t = zeile(i);
-        return t == "Keine Grenze" ? ohne : sd::zahlAusText(t);
+    int grenze(size_t i, int ohne) const { return grenzeAus(zeile(i), ohne); }
+
+    void waehlen(size_t i, int zeile) const { a.chooseLine(seite, e[i], zeile); }
+    void hakenSetzen(size_t i, bool an) const { a.SetBoolean(seite, e[i], an); }
+    // "Keine Grenze" for the value that means none, though the last number may read the same
+    void grenzeSetzen(size_t i, int wert, int ohne) const {
+        a.chooseLineWhere(seite, e[i], [&](const std::string& t) {
+            return grenzeAus(t, -1) == (wert == ohne ? -1 : wert);
+        });
     }
 };
 
@@ -73,6 +84,23 @@ void schafkopfLesen() {
     o.laufende = s->haken(14);
 }
 
+void schafkopfSchreiben() {
+    dialoge::spielerSchreiben(spiele::kSchafkopf);
+    const auto s = seiteHolen(spiele::kSchafkopf, 15);
+    if (!s) return;
+    const TSchafkopfOptionen& o = cg.schafkopf.optionen;
+    s->waehlen(0, o.geber);
+    s->grenzeSetzen(1, o.runden, 200);
+    s->grenzeSetzen(2, o.punkte, 0);
+    const uint8_t boxen[] = {o.tout, o.farbgeier, o.farbwenz, o.bettel, o.sie, o.kontra, o.re};
+    for (size_t i = 0; i < std::size(boxen); ++i) s->hakenSetzen(3 + i, boxen[i]);
+    s->waehlen(10, o.geldIndex);
+    s->hakenSetzen(11, o.ramsch);
+    s->hakenSetzen(12, o.stillesSolo);
+    s->grenzeSetzen(13, o.soloWert, 0);
+    s->hakenSetzen(14, o.laufende);
+}
+
 // Kartengeber, Rundenzahl, Spielen bis, 2. Dulle, Fuchs, Karlchen, Doppelkopf, the five
 // announcement limits, Bei Solo zieht an, Buben-Damensolo.
 void doppelkopfLesen() {
@@ -90,6 +118,21 @@ void doppelkopfLesen() {
     o.soloAnzug = s->wahl(12);
     if (o.soloAnzug < 1 || o.soloAnzug > 3) o.soloAnzug = 2;
     o.bubenDamenSolo = s->haken(13);
+}
+
+void doppelkopfSchreiben() {
+    dialoge::spielerSchreiben(spiele::kDoppelkopf);
+    const auto s = seiteHolen(spiele::kDoppelkopf, 14);
+    if (!s) return;
+    const TDoppelkopfOptionen& o = cg.doppelkopf.optionen;
+    s->waehlen(0, o.geber);
+    s->grenzeSetzen(1, o.runden, 200);
+    s->grenzeSetzen(2, o.punkte, 0);
+    const uint8_t boxen[] = {o.zweiteDulle, o.fuchs, o.karlchen, o.doppelkopf};
+    for (size_t i = 0; i < std::size(boxen); ++i) s->hakenSetzen(3 + i, boxen[i]);
+    for (size_t i = 0; i < 5; ++i) s->hakenSetzen(7 + i, o.stufen[i]);
+    s->waehlen(12, o.soloAnzug);
+    s->hakenSetzen(13, o.bubenDamenSolo);
 }
 
 void (*g_vorherProFrame)() = nullptr;
@@ -126,6 +169,8 @@ void schafkopfDoppelkopfVerbinden(Tglapp&) {
     doppelkopf::anmelden();
     schafkopf::optionenLesen = schafkopfLesen;
     doppelkopf::optionenLesen = doppelkopfLesen;
+    central::dienste.seiteSchreiben[spiele::kSchafkopf] = schafkopfSchreiben;
+    central::dienste.seiteSchreiben[spiele::kDoppelkopf] = doppelkopfSchreiben;
     // The hovered game-type, suit or solo button sorts the human's hand for that choice.
     vorschau[spiele::kSchafkopf] = schafkopf::vorschau;
     vorschau[spiele::kDoppelkopf] = doppelkopf::vorschau;

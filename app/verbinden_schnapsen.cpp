@@ -1,13 +1,15 @@
 // The shell's connection to Schnapsen and Sechsundsechzig: registration, the rule pages read into
-// the game's options, the score list written into the result dialog, the frame rate for the
-// search's slices, its texts in the developer panel, the per-frame search on the human's
-// pointed card and the pointer on a decision button, which points at no card.
+// the game's options and written back from a loaded match, the score list written into the
+// result dialog, the frame rate for the search's slices, its texts in the developer panel, the
+// per-frame search on the human's pointed card and the pointer on a decision button, which
+// points at no card.
 #include <string>
 #include <vector>
 
 #include "app/dialoge.h"
 #include "app/glapp.h"
 #include "app/spielanbindung.h"
+#include "core/central.h"
 #include "core/cg.h"
 #include "core/spiele.h"
 #include "core/spielliste.h"
@@ -37,6 +39,29 @@ void optionenVonSeite(TSchnapsen& o) {
     o.punkteProBummerl = schnapsen::optionZahl(text(e[1]), 0);
     o.sperrenErlaubt = a.isChecked(seite, e[2]) ? 1 : 0;
     o.tauschenErlaubt = a.isChecked(seite, e[3]) ? 1 : 0;
+}
+
+// The loaded match's options back onto the page of its variant.
+void optionenSchreiben() {
+    const TSchnapsen& o = cg.schnapsen;
+    const int g = o.sechsundsechzig ? spiele::kSechsundsechzig : spiele::kSchnapsen;
+    dialoge::spielerSchreiben(g);
+    if (!glapp) return;
+    Tglapp& a = *glapp;
+    const dialoge::Ids& d = dialoge::ids();
+    const int seite = d.regeln[g];
+    const auto& e = d.regelOptionen[g];
+    if (!a.validDialog(seite) || e.size() < 4) return;
+    // "Keine Grenze" for the value that means none
+    auto zahl = [&](int el, int wert, int keine) {
+        a.chooseLineWhere(seite, el, [&](const std::string& t) {
+            return schnapsen::optionZahl(t, -1) == (wert == keine ? -1 : wert);
+        });
+    };
+    zahl(e[0], o.bummerlLimit, 200);
+    zahl(e[1], o.punkteProBummerl, 0);
+    a.SetBoolean(seite, e[2], o.sperrenErlaubt);
+    a.SetBoolean(seite, e[3], o.tauschenErlaubt);
 }
 
 void tabelleSchreiben(const std::vector<std::string>& zeilen, bool) {
@@ -87,6 +112,9 @@ void knopfVorschau(int, int) {
 void schnapsenVerbinden(Tglapp&) {
     schnapsen::anmelden();
     schnapsen::optionenVonSeite = optionenVonSeite;
+    // one writer for both pages: it takes the page of the record's variant
+    for (int g : {spiele::kSchnapsen, spiele::kSechsundsechzig})
+        central::dienste.seiteSchreiben[g] = optionenSchreiben;
     schnapsen::tabelleSchreiben = tabelleSchreiben;
     schnapsenki::bildRate = bildRate;
     schnapsenki::entwicklerText = entwicklerText;

@@ -175,6 +175,13 @@ void variantenNamenEintragen(const TCG& cg, int spiel) {
     }
 }
 
+// The menu id of the record's game: Sechsundsechzig and 17 und 4 by their variant flags.
+int menueId(const TCG& cg) {
+    if (cg.spielId == spiele::kSchnapsen && cg.schnapsen.sechsundsechzig) return spiele::kSechsundsechzig;
+    if (cg.spielId == spiele::kBlackJack && cg.blackjack.siebzehnUndVier) return spiele::kSiebzehnUndVier;
+    return cg.spielId;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -334,7 +341,10 @@ bool neuesSpiel(TCG& cg, int id, int weiter) {
     variantenNamenEintragen(cg, basis);
     if (weiter == 0) statunit::leeren();
 
-    int n = dienste.spielerAnzahl ? dienste.spielerAnzahl() : cg.ablauf.anzSpieler;
+    // A match that goes on keeps its own seats: the page may show another count, left there
+    // before the match was loaded. A record that names no seats yet takes the page's.
+    const bool eigeneSitze = weiter != 0 && cg.ablauf.anzSpieler >= 1;
+    int n = !eigeneSitze && dienste.spielerAnzahl ? dienste.spielerAnzahl() : cg.ablauf.anzSpieler;
     n = num::clamp(n, 1, 6);
     cg.ablauf.anzSpieler = n;
     cg.spielId = static_cast<uint8_t>(basis);
@@ -473,6 +483,10 @@ bool nachLaden(TCG& cg) {
             cg.spieler.at(1).name = dienste.menschName(cg.spielIdMenue);
     }
     for (int s = 1; s <= spielerAnzahl(cg); ++s) spielerEinstellen(cg, s);
+    // Written before the restore, which lays out the chips: they take the pictures of the
+    // currency the page then names.
+    const int seite = menueId(cg);
+    if (dienste.seiteSchreiben[seite]) dienste.seiteSchreiben[seite]();
     g->spielLaden();
     // Saved at a round's result, the score sheet comes back only now: before the restore the
     // seats held the names and money of the game played before the load.

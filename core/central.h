@@ -74,7 +74,7 @@ struct Dienste {
     uint8_t (*spielZustand)() = nullptr;  // empty: 0 (the step does not run while 2)
     bool (*pause)() = nullptr;            // empty: false
     bool (*schnellModus)() = nullptr;     // empty: false
-    int (*spielerAnzahl)() = nullptr;     // empty: the count of cg.ablauf
+    int (*spielerAnzahl)() = nullptr;     // a new match's seats; empty: the count of cg.ablauf
     void (*spielerAnzahlSetzen)(int n) = nullptr;
     int16_t (*optionenWahl)() = nullptr;                    // reads the chooser of the game's options page
     std::string (*menschName)(int spielIdMenue) = nullptr;  // name field of the options page
@@ -102,6 +102,10 @@ struct Dienste {
     bool (*fokusAngefragt)() = nullptr;  // empty: the library's keyboard focus is on
     // The shell's table input state: a laid-out question for the human opens the table (1).
     void (*tischModusSetzen)(uint8_t v) = nullptr;
+    // A loaded game's rule page set to the record's seats, player, difficulty and options, so that
+    // it shows the match and its next round reads what the match was saved with. One entry per
+    // page by menu id (Sechsundsechzig and 17 und 4 have their own); empty: the page stays.
+    void (*seiteSchreiben[13])() = {};
 
     // table engine
     void (*setuptablelayout)(int voll) = nullptr;

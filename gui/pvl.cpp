@@ -757,6 +757,16 @@ void TPVLApplication::chooseLine(int d, int e, int line) {
                                         : 0;
     }
 }
+bool TPVLApplication::chooseLineWhere(int d, int e, const std::function<bool(const std::string&)>& passt) {
+    TPVLElement* p = element(d, e, "chooseLineWhere");
+    if (!p) return false;
+    for (int i = 1; i <= p->LineCount; ++i)
+        if (passt(GetLine(d, e, i))) {
+            chooseLine(d, e, i);
+            return true;
+        }
+    return false;
+}
 void TPVLApplication::SetTi(int d, int e, int v) {
     if (TPVLElement* el = element(d, e, "SetTi")) el->Ti = static_cast<int16_t>(v);
 }

@@ -207,6 +207,9 @@ public:
     // Shows line `line` (clamped to the lines there are) in chooser e, its text and its bar, as
     // its arrows do.
     void chooseLine(int d, int e, int line);
+    // Shows the first line of chooser e that `passt` accepts, as chooseLine does; false, and the
+    // chooser left as it was, when no line does.
+    bool chooseLineWhere(int d, int e, const std::function<bool(const std::string&)>& passt);
     void SetPageIndex(int d, int e, int page);
     void SetTi(int d, int e, int v);
     void SetCaption(int d, int e, std::string_view t);

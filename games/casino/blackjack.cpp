@@ -750,13 +750,16 @@ void BlackJackPlaceSeatPile(TSpieler& st) {
     }
 }
 
-void BlackJackReadOptions() {
+void BlackJackReadOptions(bool neueSerie) {
     Optionen& o = optionen[kurz() ? 1 : 0];
     if (optionenLesen) optionenLesen(o, kurz());
     TBlackjackRegeln& r = cg.blackjack.regeln;
-    const int n = num::clamp(o.spieler, 2, 6);
-    cg.ablauf.anzSpieler = n;
-    if (central::dienste.spielerAnzahlSetzen) central::dienste.spielerAnzahlSetzen(n);
+    // A series that goes on keeps its seats and their money, whatever count the page shows.
+    if (neueSerie) {
+        const int n = num::clamp(o.spieler, 2, 6);
+        cg.ablauf.anzSpieler = n;
+        if (central::dienste.spielerAnzahlSetzen) central::dienste.spielerAnzahlSetzen(n);
+    }
     r.rundenLimit = bjregeln::rundenLimit(o.runden);
     cg.blackjack.waehrung = o.waehrung;
     r.startGeld = o.startGeld == 1 ? 100 : (o.startGeld == 2 ? 200 : 500);
@@ -783,7 +786,7 @@ void rundeStarten(bool neueSerie) {
     } else {
         restUnterTalon();
     }
-    BlackJackReadOptions();
+    BlackJackReadOptions(neueSerie);
     central::neuesSpielAllgemein(cg);
     const int n = anzahl();
     b.mischenAusgelassen = (!b.regeln.mischen && b.gesammelt < 39) ? 1 : 0;

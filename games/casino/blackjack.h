@@ -65,7 +65,8 @@ struct Optionen {
 extern Optionen optionen[2];  // [0] Black Jack, [1] 17 und 4
 // Where the rule page is read from; the shell installs its reader (empty: optionen as set).
 extern void (*optionenLesen)(Optionen& o, bool kurz);
-void BlackJackReadOptions();
+// The rules of the round from the options; the seat count only for a new series.
+void BlackJackReadOptions(bool neueSerie);
 
 // The shell's game state: the round is settled and waits for the score sheet's "Weiter"
 // (state 2). Empty: nothing is paused, and the round simply stops at its end.

@@ -20,7 +20,6 @@ namespace holdem {
 
 Optionen optionen;
 void (*optionenLesen)(Optionen& o) = nullptr;
-void (*optionenSchreiben)() = nullptr;
 void (*situationNeu)(int seat) = nullptr;
 bool automatik = false;
 int abgelehnt = 0;

@@ -110,8 +110,6 @@ struct Optionen {
 };
 extern Optionen optionen;
 extern void (*optionenLesen)(Optionen& o);
-// Writes the record's options back onto the page (the shell installs it; empty: nothing).
-extern void (*optionenSchreiben)();
 void PokerReadOptions();
 
 // The three preset boxes of the options page: the last checked one wins. A preset sets the

@@ -658,7 +658,6 @@ void geladenAngleichen(TCG& g, const ChipSaveRecord& chips) {
 void PokerRestoreView() {
     // Cards still flying belong to the game the load replaced.
     glu::bewegungenVerwerfen();
-    if (optionenSchreiben) optionenSchreiben();
     chipanim::AnimationHandler.Clear();
     central::tischWiederherstellen(cg);
     for (int s = 1; s <= 20; ++s) {

@@ -155,6 +155,8 @@ struct Seiten {
 extern Seiten seiten;
 void optionenStandard();
 void optionenLesen();
+// The record's options back onto the page (a loaded match), as optionenLesen would read them.
+void optionenSchreiben();
 // Clamps every numeric option into its range; a field out of range gets its default.
 void optionenPruefen();
 int standardKartenzahl(int seats);

@@ -1,5 +1,6 @@
-// Canasta settlement, options and match: the options with their ranges, the settlement of a
-// hand per seat or team, the end of a match by rounds or points, and the high-score entry.
+// Canasta settlement, options and match: the options with their ranges (read from the rule page
+// and written back from a loaded match), the settlement of a hand per seat or team, the end of a
+// match by rounds or points, and the high-score entry.
 #include <algorithm>
 #include <map>
 
@@ -57,6 +58,26 @@ uint8_t box(int e, uint8_t alt) {
 int32_t feld(int e, int32_t alt) {
     if (!da(e)) return alt;
     return zahlAusText(app()->GetCaption(seiten.haupt, e, false));
+}
+
+// The writers of a loaded match's options: the inverses of the readers above.
+void listeSetzen(int e, int zeile) {
+    if (da(e)) app()->chooseLine(seiten.haupt, e, zeile);
+}
+// "Keine Grenze" for the value that means none, though the last number may read the same (200
+// rounds).
+void listenZahlSetzen(int e, int wert, int keine) {
+    if (!da(e)) return;
+    app()->chooseLineWhere(seiten.haupt, e, [&](const std::string& t) {
+        const int n = zahlAusText(t);
+        return n > 0 ? wert != keine && n == wert : wert == keine;
+    });
+}
+void boxSetzen(int e, bool an) {
+    if (da(e)) app()->SetBoolean(seiten.haupt, e, an);
+}
+void feldSetzen(int e, int32_t wert) {
+    if (da(e)) app()->SetCaption(seiten.haupt, e, text::fromInt(wert));
 }
 
 }  // namespace
@@ -197,6 +218,29 @@ void optionenLesen() {
         if (name == "WildCanasta") c.bonusWild = v;
     }
     optionenPruefen();
+}
+
+void optionenSchreiben() {
+    const TCanasta& c = cg.canasta;
+    const int* e = seiten.e;
+    listeSetzen(e[0], c.ersterGeber);
+    listeSetzen(e[1], c.naechsterGeber);
+    listeSetzen(e[2], c.kartenblatt);
+    listenZahlSetzen(e[3], c.rundenLimit, 200);
+    listenZahlSetzen(e[4], c.punkteLimit, 0);
+    // "Standard" is line 1, "8 Karten" .. "16 Karten" lines 2..10
+    listeSetzen(e[5], c.kartenzahlWahl == 0 ? 1 : c.kartenzahlWahl - 6);
+    listeSetzen(e[6], c.ziehKarten);
+    boxSetzen(e[7], c.teamSpiel);
+    boxSetzen(e[8], c.wildeCanastas);
+    boxSetzen(e[9], c.immerEingefroren);
+    boxSetzen(e[10], c.negativOhneCanasta);
+    boxSetzen(e[11], c.rote3Positiv);
+    const int32_t zahlen[8] = {c.jokerWert,   c.bonusFertig, c.bonusHandFertig, c.bonusRote3,
+                               c.bonus4Rote3, c.bonusUnecht, c.bonusEcht,       c.bonusWild};
+    for (int i = 0; i < 8; ++i) feldSetzen(e[12 + i], zahlen[i]);
+    // which boxes and fields the running match leaves open
+    optionenAbgleichen(0, false);
 }
 
 int standardKartenzahl(int seats) {

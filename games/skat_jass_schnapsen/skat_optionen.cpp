@@ -26,11 +26,13 @@ constexpr int geber1 = 14, zufall = 17, rum = 21, spitze = 22, grand20 = 23, kon
 namespace kontra {
 constexpr int mit = 4, mitRe = 5, alle = 6, nachAnsage = 9, nachStich = 10;
 }
+// The Bock/Ramsch page as the shell builds it: its two choosers take three elements each beside
+// them (their arrows and text), the radio pair its group after it.
 namespace bock {
 constexpr int eingepasst = 4, kontraVerloren = 5, ghGewonnen = 6, ghVerloren = 7, nach6060 = 8, ueber100 = 9,
-              schneider = 10, abschluss = 11, keinerReizt = 12, bockrunden = 13, ramschrunden = 14,
-              bubenSchieben = 15, jungfrau = 16, grandHand = 17, durchmarsch = 18, meisteAugen = 19,
-              letzterStich = 20;
+              schneider = 10, abschluss = 11, bockrunden = 15, ramschrunden = 19, bubenSchieben = 23,
+              jungfrau = 24, grandHand = 25, durchmarsch = 26, meisteAugen = 28, letzterStich = 29,
+              keinerReizt = 32;
 }
 namespace geld {
 constexpr int cent1 = 4;
@@ -87,7 +89,7 @@ int liste(int d, int e, int alt) {
     return v;
 }
 void listeSetzen(int d, int e, int v) {
-    if (da(d, e)) app()->SetTopIndex(d, e, v);
+    if (da(d, e)) app()->chooseLine(d, e, v);
 }
 void freigeben(int d, int e, bool v) {
     if (da(d, e)) app()->SetEnabled(d, e, v);
@@ -233,6 +235,10 @@ void optionenSchreiben() {
     boxSetzen(b, bock::letzterStich, !o.skatMeisteAugen);
     for (int i = 0; i < 4; ++i) boxSetzen(g, geld::cent1 + i, o.geldProPunkt == i + 1);
     freigeben(h, haupt::eigeneZahl, o.eigene);
+    boxSetzen(h, haupt::isko, iskoRegeln(o));
+    // every seat plays the character the list showed at the match's start
+    const int charakter = cg.sitzEinstellungen.at(2).skat.index;
+    if (charakter >= 1) listeSetzen(h, seiten.charakterListe, charakter);
 }
 
 void standardRegeln() {

@@ -239,10 +239,10 @@ TEST_F(SpielPanel, PokerPresetsSetTheTableAndLockItsLists) {
     holdem::PokerReadOptions();
     ASSERT_TRUE(holdem::PokerMatchesFirstPreset());
     app->SetBoolean(seite, box[0], false);
-    holdem::optionenSchreiben();
+    central::dienste.seiteSchreiben[spiele::kPoker]();
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(app->isChecked(seite, box[i])) << i;
     app->SetBoolean(seite, box[2], true);
-    holdem::optionenSchreiben();
+    central::dienste.seiteSchreiben[spiele::kPoker]();
     EXPECT_TRUE(app->isChecked(seite, box[0]));
     EXPECT_FALSE(app->isChecked(seite, box[1]));
     EXPECT_FALSE(app->isChecked(seite, box[2]));

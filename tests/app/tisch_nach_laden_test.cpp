@@ -6,10 +6,14 @@
 // any moment of a hand goes on to its next sheet and hand with the money it had. The game is
 // played and saved through the program's own menus; the load runs in a second process of this
 // test program, started for it, so that nothing of the first session is left in memory.
+// Loaded in the session that saved it, a match goes on with its own seats, names and money
+// whatever seat count its rule page showed before the load, and the page shows the settings the
+// match was started with.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -24,6 +29,7 @@
 
 #include "app/dialoge.h"
 #include "app/glapp.h"
+#include "app/spielanbindung.h"
 #include "core/central.h"
 #include "core/cg.h"
 #include "core/envparam.h"
@@ -33,6 +39,7 @@
 #include "games/casino/chipanim.h"
 #include "games/casino/geldtext.h"
 #include "games/casino/pokerchips.h"
+#include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "platform/rnd.h"
 #include "programm_fixture.h"
 #include "table/glu.h"
@@ -518,10 +525,8 @@ TEST_P(TischJedesSpiel, LoadedGameShowsTheSavedTableAfterAFreshStartAndAfterAnot
 const Spiel kSpiele[] = {{"mau", 0, 0},  {"ska", 1, 0},  {"swi", 2, 0}, {"rom", 3, 0}, {"can", 4, 0},
                          {"dok", 5, 0},  {"shk", 6, 0},  {"snp", 7, 0}, {"slp", 8, 2}, {"bjk", 9, 0},
                          {"66_", 10, 0}, {"174", 11, 0}, {"jas", 12, 0}};
-INSTANTIATE_TEST_SUITE_P(AlleSpiele, TischJedesSpiel, testing::ValuesIn(kSpiele),
-                         [](const testing::TestParamInfo<Spiel>& i) {
-                             return std::string("s") + i.param.code;
-                         });
+std::string spielTestName(const testing::TestParamInfo<Spiel>& i) { return std::string("s") + i.param.code; }
+INSTANTIATE_TEST_SUITE_P(AlleSpiele, TischJedesSpiel, testing::ValuesIn(kSpiele), spielTestName);
 
 // ---- the score sheet of a game loaded at its round's result, and the match going on
 
@@ -564,7 +569,13 @@ bool blattOffen(glapp::Tglapp& a) {
            h.fluege() == 0 && h.anfragen() == 0;
 }
 
-class BlattNachLaden : public Tisch, public testing::WithParamInterface<Blatt> {
+// A seat is asked and everything is at rest: no card or chip under way.
+bool ruhigGefragt() {
+    const chipanim::tAnimationHandler& h = chipanim::AnimationHandler;
+    return ::cg.antwort.offen == 2 && glu::zugliste.anz == 0 && h.fluege() == 0 && h.anfragen() == 0;
+}
+
+class SpielTisch : public Tisch {
 protected:
     // Plays on until `ziel` holds: the human answers (in poker it calls or checks), result boxes
     // are answered and, unless the sheet is the aim, the sheet's "Weiter" clicked.
@@ -590,7 +601,10 @@ protected:
         }
         return ziel();
     }
+};
 
+class BlattNachLaden : public SpielTisch, public testing::WithParamInterface<Blatt> {
+protected:
     static bool strasse(int k) { return gefragt() && ::cg.poker.strasse == k; }
 
     bool bisMoment(Moment m) {
@@ -632,11 +646,7 @@ protected:
                     Zeile{geldtext::formatMoney(pokerchips::chipsAvailable(st, pokerchips::kKeinTyp)), {}, 0};
         dialoge::klick(*app, d().spielliste, d().slWeiter);
         // the first seat asked in the next round, before anything is won
-        const auto gefragtWird = [] {
-            const chipanim::tAnimationHandler& h = chipanim::AnimationHandler;
-            return ::cg.antwort.offen == 2 && glu::zugliste.anz == 0 && h.fluege() == 0 && h.anfragen() == 0;
-        };
-        if (!spielenBis(gefragtWird, true)) return b;
+        if (!spielenBis(ruhigGefragt, true)) return b;
         b["runden"] = Zeile{std::to_string(::cg.spielliste.runden), {}, 0};
         for (int st = 1; st <= n; ++st) {
             b["konto " + std::to_string(st)] = Zeile{std::to_string(::cg.konto[st]), {}, 0};
@@ -779,6 +789,279 @@ INSTANTIATE_TEST_SUITE_P(Momente, BlattNachLaden, testing::ValuesIn(kBlaetter),
                                     kMomente[static_cast<int>(i.param.moment)];
                          });
 
+// ---- a loaded match goes on as it was saved, whatever its rule page showed before the load,
+// and the page shows the match's settings
+
+// The main menu's button of the game, then "Neues Spiel": the game's rule page opens.
+void seiteOeffnen(glapp::Tglapp& a, const Spiel& s) {
+    dialoge::klick(a, d().kartenspiele, d().spielKnoepfe[s.id] + s.knopf);
+    dialoge::klick(a, d().gameMenue, d().gmNeu);
+}
+
+// The page's seat chooser at n seats, as its arrows set it: the page's handler keeps the rest of
+// the page in step.
+void sitzeWaehlen(glapp::Tglapp& a, int spiel, int n) {
+    const int seite = d().regeln[spiel], e = d().spielerzahlWahl[spiel];
+    a.chooseLine(seite, e, n - 1);
+    dialoge::klick(a, seite, e);
+}
+
+// What a seat has in the match as its score sheet books it: the money at the casino tables (its
+// chips with what it has bet in the round under way), else its points.
+std::string bestand(int st) {
+    using pokerchips::chipsAvailable;
+    const int32_t chips = chipsAvailable(st, pokerchips::kKeinTyp);
+    switch (::cg.spielId) {
+        case spiele::kPoker:
+            // at the score sheet the seat's bet is the paid-out hand's
+            return geldtext::formatMoney(chips + (::cg.phase.nr == 5 ? 0 : ::cg.poker.sitz.at(st).gesetzt));
+        case spiele::kBlackJack:
+            return geldtext::formatMoney(chips + chipsAvailable(8 + st, pokerchips::kKeinTyp));
+        default:
+            return std::to_string(::cg.konto[st]);
+    }
+}
+
+// The seats at the table: their names and what each has.
+struct Sitze {
+    int anzahl = 0;
+    std::vector<std::string> namen, bestaende;
+};
+Sitze sitze() {
+    Sitze t;
+    t.anzahl = ::cg.ablauf.anzSpieler;
+    for (int st = 1; st <= t.anzahl && st <= 6; ++st) {
+        t.namen.push_back(highscore::spielerName(::cg, st, true));
+        t.bestaende.push_back(bestand(st));
+    }
+    return t;
+}
+
+// A match of `sitze` seats saved at its first score sheet and loaded with the page's seat
+// chooser at each count of `seite`; with `vorher` that game is played before each load, with the
+// page's count.
+struct Sitzfall {
+    Spiel spiel;
+    int sitze;
+    std::vector<int> seite;
+    int vorher;
+};
+
+class SitzeNachLaden : public SpielTisch, public testing::WithParamInterface<Sitzfall> {
+protected:
+    bool bisZumBlatt() {
+        return spielenBis([this] { return blattOffen(*app); }, true);
+    }
+};
+
+TEST_P(SitzeNachLaden, LoadedMatchGoesOnWithItsOwnSeatsWhateverThePageShows) {
+    const Sitzfall& f = GetParam();
+    const Spiel& s = f.spiel;
+    const int seite = d().regeln[s.id];
+    dialoge::standardWerte(*app);
+    seiteOeffnen(*app, s);
+    sitzeWaehlen(*app, s.id, f.sitze);
+    dialoge::klick(*app, seite, 2);
+    ASSERT_EQ(glapp::spielAktiv, 1);
+    ASSERT_TRUE(bisZumBlatt()) << "the first round never ended";
+    ASSERT_EQ(blattKnopf(*app), "Weiter");
+    const Sitze gespeichert = sitze();
+    ASSERT_EQ(gespeichert.anzahl, f.sitze);
+    speichern("sitze");
+    for (int n : f.seite) {
+        SCOPED_TRACE(testing::Message() << "the page at " << n << " seats");
+        beenden();
+        if (f.vorher >= 0) {
+            const Spiel v{"", f.vorher, 0};
+            seiteOeffnen(*app, v);
+            sitzeWaehlen(*app, v.id, n);
+            dialoge::klick(*app, d().regeln[v.id], 2);
+            ASSERT_TRUE(bisZumBlatt()) << "the game played before never ended a round";
+            beenden();
+        }
+        seiteOeffnen(*app, s);
+        sitzeWaehlen(*app, s.id, n);
+        dialoge::klick(*app, seite, d().zurueckKnoepfe[s.id]);
+        ASSERT_TRUE(laden(s, "sitze")) << "the load was refused";
+        int zeile = 0;
+        app->ReadTopIndex(seite, d().spielerzahlWahl[s.id], zeile);
+        EXPECT_EQ(zeile + 1, f.sitze) << "the page shows another seat count than the match's";
+        ASSERT_TRUE(blattOffen(*app));
+        dialoge::klick(*app, d().spielliste, d().slWeiter);
+        ASSERT_TRUE(spielenBis(ruhigGefragt, true)) << "the next round never asked";
+        const Sitze weiter = sitze();
+        EXPECT_EQ(weiter.anzahl, f.sitze);
+        EXPECT_EQ(weiter.namen, gespeichert.namen);
+        EXPECT_EQ(weiter.bestaende, gespeichert.bestaende);
+        // every seat is dealt its hand (at the casino tables the bets come first)
+        if (s.id != spiele::kBlackJack && s.id != spiele::kSiebzehnUndVier) {
+            for (int st = 1; st <= f.sitze; ++st) EXPECT_GT(glu::spieler[st - 1].anz, 0) << "seat " << st;
+        }
+        // and the round goes on from a save as well: its load checks accept it
+        const std::string name = "weiter" + std::to_string(n);
+        speichern(name);
+        beenden();
+        EXPECT_TRUE(laden(s, name)) << "the save of the next round was refused";
+    }
+    beenden();
+}
+
+const Sitzfall kSitzfaelle[] = {
+    {{"mau", 0, 0}, 4, {2, 3, 5, 6}, -1},
+    {{"swi", 2, 0}, 4, {2, 3, 5, 6}, -1},
+    {{"rom", 3, 0}, 4, {2, 3, 5, 6}, -1},
+    {{"can", 4, 0}, 4, {2, 3, 5, 6}, -1},
+    {{"nlp", 8, 0}, 4, {2, 3, 5, 6}, -1},
+    {{"bjk", 9, 0}, 4, {2, 3, 5, 6}, -1},
+    {{"174", 11, 0}, 4, {2, 3, 5, 6}, -1},
+    // the other way round, after a match of Rommé with four seats and their points
+    {{"swi", 2, 0}, 2, {4}, spiele::kRomme},
+};
+INSTANTIATE_TEST_SUITE_P(SpieleMitSitzwahl, SitzeNachLaden, testing::ValuesIn(kSitzfaelle),
+                         [](const testing::TestParamInfo<Sitzfall>& i) {
+                             return std::string("s") + i.param.spiel.code + "_" +
+                                    std::to_string(i.param.sitze);
+                         });
+
+// What a rule page shows, element by element: each chooser's line with its text (the money
+// lists name the currency), each box's tick with its caption (Mau Mau's names the wish card) and
+// each field's text; Skat's with its three sub-pages.
+using Seitenbild = std::map<std::pair<int, int>, std::string>;
+
+std::vector<int> seitenDialoge(int spiel) {
+    std::vector<int> v{d().regeln[spiel]};
+    if (spiel == spiele::kSkat) v.insert(v.end(), {d().kontra, d().bockRamsch, d().umGeld});
+    return v;
+}
+
+Seitenbild seitenBild(glapp::Tglapp& a, int spiel) {
+    Seitenbild b;
+    for (int dl : seitenDialoge(spiel))
+        for (int e = 1; e <= a.dlg(dl).ElementCount; ++e) {
+            const pvl::TPVLElement& el = a.dlg(dl).el(e);
+            if (el.Kind == pvl::ekChooser)
+                b[{dl, e}] = "Zeile " + std::to_string(el.TopIndex) + ": " + a.GetLine(dl, e, el.TopIndex);
+            if (el.Kind == pvl::ekCheckBox)
+                b[{dl, e}] = (el.Checked ? "an: " : "aus: ") + a.GetCaption(dl, e, false);
+            if (el.Kind == pvl::ekEdit) b[{dl, e}] = a.GetCaption(dl, e, false);
+        }
+    return b;
+}
+
+// What a saved match does not keep of its page: poker's presets, which only set the lists
+// beside them (and the betting form, whose saves another load lists); Skat's hidden rule-set box
+// "Eigene", which nothing reads, and the count beside "Eigene:", which counts only while that box
+// is ticked.
+bool nichtImSpielstand(int spiel, int dl, int e) {
+    if (spiel == spiele::kPoker)
+        return std::find(std::begin(d().pokerVorwahl), std::end(d().pokerVorwahl), e) !=
+               std::end(d().pokerVorwahl);
+    return spiel == spiele::kSkat && dl == d().regeln[spiel] && (e == 5 || e == 19);
+}
+
+// A check box of a radio group: one of its members is ticked at a time.
+bool radioGlied(glapp::Tglapp& a, int dl, int e) {
+    const int p = a.dlg(dl).el(e).ParentElement;
+    return p > 0 && a.dlg(dl).el(p).Kind == pvl::ekHeading;
+}
+
+// Every setting of the page one step on, as a player's clicks set it: each chooser its next line,
+// each radio group its next member, each other box the other way, the name field `name`, every
+// number field 77. The page's handler sees each change, as it sees a click, and keeps the page in
+// step (the money lists in the currency chosen).
+void verstellen(glapp::Tglapp& a, int spiel, const std::string& name) {
+    for (int dl : seitenDialoge(spiel))
+        for (int e = 1; e <= a.dlg(dl).ElementCount; ++e) {
+            const pvl::TPVLElement& el = a.dlg(dl).el(e);
+            int geklickt = e;
+            if (nichtImSpielstand(spiel, dl, e)) continue;
+            if (el.Kind == pvl::ekChooser && el.LineCount > 1) {
+                a.chooseLine(dl, e, el.TopIndex % el.LineCount + 1);
+            } else if (el.Kind == pvl::ekCheckBox && !radioGlied(a, dl, e)) {
+                a.SetBoolean(dl, e, !el.Checked);
+            } else if (el.Kind == pvl::ekEdit) {
+                a.SetCaption(dl, e, e == d().nameFeld[spiel] ? name : "77");
+            } else if (el.Kind == pvl::ekHeading) {
+                std::vector<int> glieder;
+                for (int k = 1; k <= el.ChildCount; ++k)
+                    if (a.dlg(dl).el(el.child(k)).ParentElement == e &&
+                        a.dlg(dl).el(el.child(k)).Kind == pvl::ekCheckBox)
+                        glieder.push_back(el.child(k));
+                if (glieder.empty()) continue;
+                size_t an = glieder.size() - 1;
+                for (size_t k = 0; k < glieder.size(); ++k)
+                    if (a.isChecked(dl, glieder[k])) an = k;
+                for (int g : glieder) a.SetBoolean(dl, g, false);
+                geklickt = glieder[(an + 1) % glieder.size()];
+                a.SetBoolean(dl, geklickt, true);
+            } else {
+                continue;
+            }
+            dialoge::klick(a, dl, geklickt);
+        }
+}
+
+class SeiteNachLaden : public Tisch, public testing::WithParamInterface<Spiel> {
+protected:
+    void SetUp() override {
+        Tisch::SetUp();
+        // Skat's computer characters come from the characters file beside its tables
+        ordner = skat_1::datenOrdner;
+        skat_1::datenOrdner = KS_SOURCE_DIR "/tools/skat/";
+        glapp::skatCharaktere(*app);
+    }
+    void TearDown() override {
+        skat_1::datenOrdner = ordner;
+        Tisch::TearDown();
+    }
+    std::string ordner;
+};
+
+TEST_P(SeiteNachLaden, LoadedGamesPageShowsTheSettingsItsMatchStartedWith) {
+    const Spiel& s = GetParam();
+    const int seite = d().regeln[s.id];
+    // the variants share the game record with their siblings, each with its own page
+    const int geschwister = s.id == spiele::kBlackJack         ? spiele::kSiebzehnUndVier
+                            : s.id == spiele::kSiebzehnUndVier ? spiele::kBlackJack
+                            : s.id == spiele::kSchnapsen       ? spiele::kSechsundsechzig
+                            : s.id == spiele::kSechsundsechzig ? spiele::kSchnapsen
+                            : s.id == spiele::kMauMau          ? spiele::kSchwimmen
+                                                               : spiele::kMauMau;
+    // a match of the standard rules, then one with every setting a step away from them
+    for (bool verstellt : {false, true}) {
+        SCOPED_TRACE(verstellt ? "every setting a step on" : "the standard rules");
+        dialoge::standardWerte(*app);
+        seiteOeffnen(*app, s);
+        if (verstellt) verstellen(*app, s.id, "Ute");
+        app->SetCaption(seite, d().nameFeld[s.id], "Ute");
+        const Seitenbild gestartet = seitenBild(*app, s.id);
+        dialoge::klick(*app, seite, 2);
+        ASSERT_EQ(glapp::spielAktiv, 1);
+        ASSERT_TRUE(bisZurFrage(1)) << "the human was never asked";
+        const std::string name = verstellt ? "verstellt" : "standard";
+        speichern(name);
+        for (int vorher : {-1, geschwister}) {
+            SCOPED_TRACE(vorher < 0 ? "the same session" : "after another game");
+            beenden();
+            if (vorher >= 0) {
+                starten(Spiel{"", vorher, 0}, false);
+                ASSERT_TRUE(bisZurFrage(1)) << "the game played before never asked";
+                beenden();
+            }
+            verstellen(*app, s.id, "Zwischen");
+            ASSERT_TRUE(laden(s, name)) << "the load was refused";
+            const Seitenbild geladen = seitenBild(*app, s.id);
+            for (const auto& [wo, wert] : gestartet) {
+                if (nichtImSpielstand(s.id, wo.first, wo.second)) continue;
+                EXPECT_EQ(geladen.at(wo), wert) << "dialog " << wo.first << " element " << wo.second;
+            }
+        }
+        beenden();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleSpiele, SeiteNachLaden, testing::ValuesIn(kSpiele), spielTestName);
+
 // ---- a match with fewer seats after one with more
 
 // Main menu -> the game -> "Neues Spiel" -> its seat count chosen on the page -> "Spiel starten":
@@ -788,13 +1071,9 @@ INSTANTIATE_TEST_SUITE_P(Momente, BlattNachLaden, testing::ValuesIn(kBlaetter),
 class WenigerSitze : public Tisch, public testing::WithParamInterface<Spiel> {
 protected:
     void mitSitzen(const Spiel& s, int n) {
-        dialoge::klick(*app, d().kartenspiele, d().spielKnoepfe[s.id] + s.knopf);
-        dialoge::klick(*app, d().gameMenue, d().gmNeu);
-        const int seite = d().regeln[s.id];
-        app->SetTopIndex(seite, d().spielerzahlWahl[s.id], n - 1);
-        // the page follows its chooser as it does for the arrows (a second pack for six seats)
-        dialoge::klick(*app, seite, d().spielerzahlWahl[s.id]);
-        dialoge::klick(*app, seite, 2);
+        seiteOeffnen(*app, s);
+        sitzeWaehlen(*app, s.id, n);
+        dialoge::klick(*app, d().regeln[s.id], 2);
         ASSERT_EQ(glapp::spielAktiv, 1) << s.code << " did not start";
         ASSERT_EQ(::cg.ablauf.anzSpieler, n);
     }

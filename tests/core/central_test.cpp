@@ -709,6 +709,18 @@ TEST_F(Central, NewMatchResetsAccountsNextGameKeepsThem) {
     }
 }
 
+// The next game of a match keeps the match's seats, whatever the page's chooser shows by then (a
+// match loaded while it showed another count); only a new match takes the page's.
+TEST_F(Central, NextGameKeepsTheMatchsSeatsANewMatchTakesThePages) {
+    ASSERT_TRUE(spiele::anmelden(spiele::kSchwimmen, fakeSpiel(false)));
+    central::dienste.spielerAnzahl = [] { return 2; };
+    cg.ablauf.anzSpieler = 4;
+    EXPECT_TRUE(central::neuesSpiel(cg, spiele::kSchwimmen, 1));
+    EXPECT_EQ(cg.ablauf.anzSpieler, 4);
+    EXPECT_TRUE(central::neuesSpiel(cg, spiele::kSchwimmen, 0));
+    EXPECT_EQ(cg.ablauf.anzSpieler, 2);
+}
+
 std::string ersterName(const std::string& s) { return s.substr(0, s.find(' ')); }
 
 TEST_F(Central, OpponentNamesAvoidEarlierFirstNames) {

@@ -115,6 +115,33 @@ TEST(BlackJackSoak, SeriesAtEveryLevelKeepMoneyAndCards) {
         }
 }
 
+// A series that goes on keeps its seats and their money whatever count the page shows by then (a
+// series loaded while the page showed another); a new series takes the page's count.
+TEST(BlackJackSoak, SeriesGoingOnKeepsItsSeatsANewOneTakesThePages) {
+    for (int id : {spiele::kBlackJack, spiele::kSiebzehnUndVier}) {
+        SCOPED_TRACE(id);
+        harness::Einstellung e;
+        e.spielId = id;
+        e.spieler = 4;
+        e.seed = 5;
+        harness::Lauf lauf(e);
+        blackjack::anmelden();
+        blackjack::Optionen& o = blackjack::optionen[id == spiele::kSiebzehnUndVier ? 1 : 0];
+        o = blackjack::Optionen{};
+        o.spieler = 4;
+        o.startGeld = 1;  // 100 chips a seat
+        blackjack::automatik = true;
+        ASSERT_TRUE(lauf.starten());
+        ASSERT_GE(lauf.bis(blackjack::rundeVorbei), 0);
+        o.spieler = 2;
+        ASSERT_TRUE(lauf.starten(1));
+        EXPECT_EQ(cg.ablauf.anzSpieler, 4);
+        EXPECT_EQ(blackjack::tischGeld(), 4 * 100);
+        ASSERT_TRUE(lauf.starten(0));
+        EXPECT_EQ(cg.ablauf.anzSpieler, 2);
+    }
+}
+
 // A scripted human at seat 1 that bets the minimum and never draws.
 bool stehen(TCG& g) {
     if (g.entscheidung.art == 106) return central::antwort(g, central::kKnopf, 0, g.entscheidung.code(1));

@@ -17,10 +17,11 @@ protected:
         GuiTest::SetUp();
         std::memset(static_cast<void*>(&cg), 0, sizeof(cg));
         skat_1::datenOrdner = KS_SOURCE_DIR "/tools/skat/";
-        // the main page: check boxes 1..38 with an edit at 19; the other pages 20 boxes each
+        // the main page: check boxes 1..38 with an edit at 19; the other pages 20 boxes each, the
+        // Bock/Ramsch page as many as the shell builds
         skat::seiten.haupt = seite(38, 19);
         skat::seiten.kontra = seite(20, 0);
-        skat::seiten.bock = seite(20, 0);
+        skat::seiten.bock = seite(32, 0);
         skat::seiten.geld = seite(20, 0);
         central::dienste.app = app.get();
     }
