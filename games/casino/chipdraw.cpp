@@ -206,11 +206,21 @@ glu::Matrix imAuge(const Pose& p) {
     return r;
 }
 
-// A resting chip's top face, so the shell keeps its panels off the seat's money.
-void flaecheNotieren(int sitz, int typ, const Pose& p) {
+// A resting piece's top face, so the shell keeps its panels off the seat's money: a seat's chips
+// under the key 100 + seat, each marker as one of its own (100, 200 or 300 + seat for the small
+// blind, the button and the big blind), so that what covers it can be told.
+void flaecheNotieren(int sitz, const ChipEntry& e, int typ, const Pose& p) {
     const Form f = form(typ);
-    const glu::Matrix m = imAuge(p);
-    glu::notearea(glu::AreaKind::money, 100 + sitz, glu::projectplane(m.m, projektion, -f.r, -f.r, f.r, f.r));
+    if (typ != kMarke) {
+        glu::notearea(glu::AreaKind::money, 100 + sitz,
+                      glu::projectplane(imAuge(p).m, projektion, -f.r, -f.r, f.r, f.r));
+        return;
+    }
+    // A marker's face is round: the square around it unturned holds it as tightly as any.
+    Pose q = p;
+    q.a3 = 0;
+    glu::notearea(glu::AreaKind::marker, 100 * (1 + std::clamp<int>(e.wert, 0, 2)) + sitz,
+                  glu::projectplane(imAuge(q).m, projektion, -f.r, -f.r, f.r, f.r));
 }
 
 // The corners of the box around a piece at `p` as the pass draws it, in the chips' frame: the
@@ -390,13 +400,13 @@ void eintrag(const ChipEntry& e, int sitz, int typ, uint8_t pass) {
     }
     stueck(slotPose(sitz, typ, e.slot), typ, code, pass, 1, e.shade, detail);
     if (pass == 0 && glu::renderPass == 0 && !glu::pickingFlag)
-        flaecheNotieren(sitz, typ, slotPose(sitz, typ, e.slot));
+        flaecheNotieren(sitz, e, typ, slotPose(sitz, typ, e.slot));
 }
 
 void flaechenNotieren(int sitz, int typ, const ChipStack& st) {
     for (int j = 0; j < st.count; ++j) {
         const ChipEntry& e = st.entries[j];
-        if (ruht(e)) flaecheNotieren(sitz, typ, slotPose(sitz, typ, e.slot));
+        if (ruht(e)) flaecheNotieren(sitz, e, typ, slotPose(sitz, typ, e.slot));
     }
 }
 
@@ -811,7 +821,7 @@ void DrawChips(uint8_t pass) {
                 } else if (stapelBild && !fliegend) {
                     const Pose p = slotPose(sitz, typ, e.slot);
                     bild.stueck(p, typ == kMarke ? e.wert : chipTypeToCode(typ), e.shade);
-                    if (glu::renderPass == 0) flaecheNotieren(sitz, typ, p);
+                    if (glu::renderPass == 0) flaecheNotieren(sitz, e, typ, p);
                 } else {
                     // a piece in flight keeps its place in the order: the pieces before it first
                     if (stapelBild) bild.zeichnen();

@@ -4,6 +4,7 @@
 
 #include "core/cg.h"
 #include "core/envparam.h"
+#include "games/casino/chipanim.h"
 #include "platform/num.h"
 #include "table/glu.h"
 
@@ -14,6 +15,44 @@ using pokerchips::Pose;
 namespace {
 
 bool blackjack() { return cg.spielId == 9; }
+
+// Where a computer seat's markers lie in its frame, by seat count (2..6) and seat (2..n): in front
+// of its chip stacks, toward the pot. Behind the stacks, where they lay before, the seat's upright
+// cards and its stacks hid them from the player. Here, from the player's camera at 4:3 as at 16:9,
+// nothing of the seat stands before them, its money label does not lie over them, and they keep off
+// the pot, the other seats' things and the question's buttons, which rise above the board's cards
+// beside the last seat's cards.
+constexpr float kMarkenPlatz[5][5][2] = {
+    {{-60, 250}},
+    {{-130, 220}, {-200, 130}},
+    {{-110, 220}, {-50, 220}, {170, 210}},
+    {{-60, 240}, {100, 250}, {-50, 220}, {-170, 130}},
+    {{-70, 240}, {30, 290}, {-50, 220}, {-50, 220}, {-170, 130}},
+};
+
+// Where a seat's second marker lies from its first, in the seat's frame (a marker is 100 across):
+// a computer seat's along the front of its stacks, the human's toward the table's edge, as the
+// question's buttons lie above it.
+constexpr float kNebenMensch[2] = {-30, -108};
+constexpr float kNebenGegner[2] = {-115, 0};
+
+// How many of a poker seat's markers lie before the one resting in slot `index`, or on its way
+// there: those below it that rest at the seat or fly to it, not those leaving. A departed marker
+// keeps its slot (see pokerchips::abgangEntfernen), so with every hand a seat's markers come to
+// lie in higher slots; counted by slot they would drift further aside, or float higher, each hand.
+int markenVorher(int seat, int index) {
+    using namespace pokerchips;
+    const ChipStack& st = pokerchips::seat(seat).stacks[kMarke];
+    const auto& h = chipanim::AnimationHandler;
+    int n = 0;
+    for (int j = 0; j < index; ++j) {
+        bool da = j < st.count && st.entries[j].zustand == kRuht;
+        for (int f = 0; f < h.fluege() && !da; ++f)
+            da = h.flug(f).nach == seat && h.flug(f).nachTyp == kMarke && h.flug(f).nachSlot == j;
+        n += da;
+    }
+    return n;
+}
 
 void drehen(float& x, float& y, float grad) {
     const float w = grad * 3.14159265f / 180.0f;
@@ -92,9 +131,9 @@ Pose chipPose(int level, int index, int seat, int column, bool absolute, int typ
             if (seat == 1) {
                 p.x = blackjack() ? -300 : 160;
                 p.y = blackjack() ? 80 : 10;
-            } else if (!blackjack()) {
-                p.x = -50;
-                p.y = -160;
+            } else if (!blackjack() && seat <= n) {
+                p.x = kMarkenPlatz[n - 2][seat - 2][0];
+                p.y = kMarkenPlatz[n - 2][seat - 2][1];
             }
         } else if (q <= 2) {
             p.x = (q - 2) * 90.0f;
@@ -121,6 +160,20 @@ Pose chipPose(int level, int index, int seat, int column, bool absolute, int typ
     const int r = chipRowInColumn(index, seat);
     const float s = envParam.labelSkala;
     if (column == 40) return p;
+    if (type == kMarke && seat >= 1 && seat <= n && !blackjack()) {
+        // Two markers at one seat (with two players the button and a blind) lie side by side: a
+        // marker on top of another would hide it. A third, which only a damaged save brings,
+        // lies on one of them.
+        const int vorher = markenVorher(seat, index);
+        const float* neben = seat == 1 ? kNebenMensch : kNebenGegner;
+        float dx = neben[0] * static_cast<float>(vorher % 2), dy = neben[1] * static_cast<float>(vorher % 2);
+        drehen(dx, dy, pokerchips::seat(seat).tischPos.a2);
+        p.x = dx;
+        p.y = dy;
+        p.z = static_cast<float>(vorher / 2) * s * 502 * (ChipsAsEuroCents() ? 0.0123f : 0.015f);
+        if (!gleicheChips) p.a3 = 28 * chipJitter(2 * r, seat, 0) - 14;
+        return p;
+    }
     if (type == kMarke && seat == kBank)
         p.z = r * s * 502 * 1.2f * 0.012f;
     else

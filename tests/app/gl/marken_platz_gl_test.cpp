@@ -2,7 +2,8 @@
 // and 1280 x 720, read from the rectangles the table notes as it draws: in Black Jack, 17 und 4
 // and poker, at the human's question, no seat's turn marker and no decision button lies over a
 // card; once a Black Jack round is decided no turn marker stands on the table; no line of the hint
-// panel runs under its close icon. With KS_SHOTS set to a folder the frames are written there.
+// panel runs under its close icon; the poker markers (small blind, button, big blind) lie where the
+// player sees them. With KS_SHOTS set to a folder the frames are written there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,9 @@
 #include "core/cg.h"
 #include "core/panel.h"
 #include "core/spiele.h"
+#include "games/casino/chipanim.h"
+#include "games/casino/chipdraw.h"
+#include "games/casino/pokerchips.h"
 #include "gui/glpaint.h"
 #include "platform/rnd.h"
 #include "table/flaechen.h"
@@ -444,5 +448,158 @@ INSTANTIATE_TEST_SUITE_P(Fenster, HinweisImFlug, testing::ValuesIn(kFenster),
                          [](const testing::TestParamInfo<Fenster>& i) {
                              return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });
+
+// A poker marker as the table noted it: its kind (0 small blind, 1 button, 2 big blind) and seat.
+struct PokerMarke {
+    int art, sitz;
+    glu::ViewRect r;
+};
+
+std::vector<PokerMarke> pokerMarken() {
+    std::vector<PokerMarke> m;
+    for (int i = 0; i < glu::screenAreas.n; ++i) {
+        const glu::ScreenArea& a = glu::screenAreas.a[i];
+        if (a.kind == glu::AreaKind::marker && a.key > 100) m.push_back({a.key / 100 - 1, a.key % 100, a.r});
+    }
+    return m;
+}
+
+// The panels over the table and what each shows (the question's body and buttons, the hint, the
+// pot), as rectangles of the view.
+std::vector<std::pair<std::string, glu::ViewRect>> tafeln(glapp::Tglapp& app) {
+    const dialoge::Ids& d = dialoge::ids();
+    std::vector<std::pair<std::string, glu::ViewRect>> t;
+    const std::pair<int, const char*> panels[] = {
+        {d.ingame, "the question"}, {d.helppanel, "the hint"}, {d.pokerpanel, "the pot panel"}};
+    for (const auto& [dl, name] : panels) {
+        if (!app.validDialog(dl) || !app.dlg(dl).Visible) continue;
+        const pvl::TPVLDialog& g = app.dlg(dl);
+        t.emplace_back(name, programm_gl::flaeche(app, dl));
+        for (int e = 1; e <= g.ElementCount && e <= pvl::MaxElements; ++e) {
+            const pvl::TPVLElement& el = g.el(e);
+            if (el.Kind != pvl::ekButton || !el.Visible || el.Caption == "_") continue;
+            t.emplace_back(
+                "button \"" + el.Caption.str() + "\"",
+                programm_gl::sicht(g.X + el.X, g.Y + el.Y, g.X + el.X + el.Width, g.Y + el.Y + el.Height));
+        }
+    }
+    return t;
+}
+
+// What keeps the marker `m` from the player's sight: a part of it off the view, a panel, or an area
+// the table noted over it. A card or chip stack of its own seat stands in front of it when its foot
+// (the area's lower edge) lies nearer the player than the marker's middle; its seat's money label,
+// the overlays, the other markers and everything of the other seats and the pot must keep off it.
+std::vector<std::string> verdeckt(glapp::Tglapp& app, const PokerMarke& m) {
+    std::vector<std::string> f;
+    if (m.r.left < 0 || m.r.top < 0 || m.r.right > 1 || m.r.bottom > 1) f.push_back("off the view");
+    for (const auto& [name, r] : tafeln(app))
+        if (schneiden(m.r, r)) f.push_back(name + " at " + zeigen(r));
+    const float mitte = (m.r.top + m.r.bottom) / 2;
+    for (int i = 0; i < glu::screenAreas.n; ++i) {
+        const glu::ScreenArea& a = glu::screenAreas.a[i];
+        if (!schneiden(m.r, a.r) || (a.kind == glu::AreaKind::marker && a.key == 100 * (m.art + 1) + m.sitz))
+            continue;
+        const bool eigen = (a.kind == glu::AreaKind::hand && m.sitz == 1) ||
+                           (a.kind == glu::AreaKind::seatCards && a.key == m.sitz) ||
+                           (a.kind == glu::AreaKind::money && a.key == 100 + m.sitz);
+        // another seat's money label shows only while the pointer is on that seat's chips
+        const bool fremdesSchild = a.kind == glu::AreaKind::money && a.key < 100 && a.key != m.sitz;
+        if ((eigen && a.r.bottom <= mitte) || fremdesSchild) continue;
+        f.push_back(std::string(art(a.kind)) + " " + std::to_string(a.key) + " at " + zeigen(a.r));
+    }
+    for (int s = 1; s <= 10; ++s)
+        for (const glu::ViewRect& r : {glu::seatAreas[s].plate, glu::seatAreas[s].bubble})
+            if (schneiden(m.r, r))
+                f.push_back("seat " + std::to_string(s) + "'s plate or bubble at " + zeigen(r));
+    return f;
+}
+
+// The markers drawn (three, each once) and what covers each of them, as one line.
+std::string markenVerdeckt(glapp::Tglapp& app) {
+    std::vector<std::string> f;
+    const std::vector<PokerMarke> m = pokerMarken();
+    for (int k = 0; k < 3; ++k) {
+        const auto n = std::count_if(m.begin(), m.end(), [k](const PokerMarke& p) { return p.art == k; });
+        if (n != 1)
+            f.push_back("marker kind " + std::to_string(k) + " drawn " + std::to_string(n) + " times");
+    }
+    for (const PokerMarke& p : m) {
+        const std::vector<std::string> v = verdeckt(app, p);
+        if (!v.empty())
+            f.push_back("marker " + std::to_string(p.art) + " of seat " + std::to_string(p.sitz) + " " +
+                        zeigen(p.r) + ": " + programm_gl::liste(v));
+    }
+    return programm_gl::liste(f);
+}
+
+// A frame drawn in full, as a still picture is.
+void neuZeichnen(glapp::Tglapp& app) {
+    for (int n = 0; n < 2; ++n) {
+        app.Redraw = 1;
+        app.Mainloop(true);
+    }
+}
+
+// No Limit poker with 2 to 6 seats, each dealt until the human is asked with the hole cards and
+// the chips at rest, at 640 x 480 and 16:9, every seat's money label shown: each marker (small
+// blind, button, big blind) is drawn on the view where no card or chip stack stands in front of
+// it and nothing else of the table lies over it. Then one marker is put over to every seat that
+// holds fewer than two, and back, so that every seat's places are seen.
+TEST(PokerMarken, EveryMarkerLiesInTheHumansSight) {
+    std::string warum;
+    const bool lief = programm_gl::imHauptmenue(
+        [](glapp::Tglapp& app) {
+            const dialoge::Ids& d = dialoge::ids();
+            app.FormResize(kFenster[0].w, kFenster[0].h);
+            const auto blende = chipdraw::panelBlende;
+            for (int n = 2; n <= 6; ++n) {
+                SCOPED_TRACE(testing::Message() << n << " seats");
+                programm_gl::FesterZufall zufall(5);
+                tisch_klick::pokerStarten(app, d.spielKnoepfe[spiele::kPoker], n);
+                if (testing::Test::HasFatalFailure()) return;
+                ASSERT_TRUE(tisch_klick::bisGefragt(app, [] {
+                    return tisch_klick::menschGefragt() && chipanim::AnimationHandler.fluege() == 0 &&
+                           chipanim::AnimationHandler.anfragen() == 0;
+                })) << tisch_klick::zustand();
+                app.Freeze = 1;
+                chipdraw::panelBlende = [](int) { return 1.0f; };
+                for (const Fenster& f : kFenster) {
+                    SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
+                    app.FormResize(f.w, f.h);
+                    stillstehen(app, 15);
+                    neuZeichnen(app);
+                    schuss(app, "poker_marken_" + std::to_string(n) + "_" + std::to_string(f.w));
+                    EXPECT_EQ(markenVerdeckt(app), "");
+                    for (int s = 1; s <= n; ++s) {
+                        const auto anzahl = [](int sitz) {
+                            return pokerchips::seat(sitz).stacks[pokerchips::kMarke].count;
+                        };
+                        // the game lays two markers at one seat only with two players
+                        int von = 1;
+                        while (von <= n && (von == s || anzahl(von) == 0)) ++von;
+                        if (anzahl(s) >= (n == 2 ? 2 : 1) || von > n) continue;
+                        SCOPED_TRACE(testing::Message() << "a marker put over to seat " << s);
+                        pokerchips::markeVersetzen(von, s);
+                        neuZeichnen(app);
+                        EXPECT_EQ(markenVerdeckt(app), "");
+                        if (n == 2)
+                            schuss(app, "poker_marken_2_" + std::to_string(s) + "_" + std::to_string(f.w));
+                        pokerchips::markeVersetzen(s, von);
+                    }
+                }
+                chipdraw::panelBlende = blende;
+                app.FormResize(kFenster[0].w, kFenster[0].h);
+                app.Freeze = 0;
+                tisch_klick::spielBeenden(app);
+                if (testing::Test::HasFatalFailure()) return;
+                app.CreateClickEvent(d.gameMenue, d.gmZurueck);
+                ASSERT_TRUE(tisch_klick::sichtbar(app, d.kartenspiele));
+            }
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+}
 
 }  // namespace

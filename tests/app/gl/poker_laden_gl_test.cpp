@@ -45,20 +45,6 @@ bool listeOffen(glapp::Tglapp& app) { return sichtbar(app, dialoge::ids().spiell
 // The poker form's button in the main menu: Split Limit is the third beside No Limit.
 int knopf(bool splitLimit) { return dialoge::ids().spielKnoepfe[spiele::kPoker] + (splitLimit ? 2 : 0); }
 
-// Main menu -> the form's button -> "Neues Spiel" -> the seats -> "Spiel starten".
-void starten(glapp::Tglapp& app, bool splitLimit, int sitze) {
-    const dialoge::Ids& d = dialoge::ids();
-    app.CreateClickEvent(d.kartenspiele, knopf(splitLimit));
-    ASSERT_TRUE(sichtbar(app, d.gameMenue));
-    app.CreateClickEvent(d.gameMenue, d.gmNeu);
-    const int seite = d.regeln[spiele::kPoker];
-    ASSERT_TRUE(sichtbar(app, seite)) << "no rule page";
-    // the chooser's position p seats p + 1
-    app.SetTopIndex(seite, d.spielerzahlWahl[spiele::kPoker], sitze - 1);
-    app.CreateClickEvent(seite, 2);
-    ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
-}
-
 // The player calls or checks at every question until the hand's result box is up.
 void bisZumErgebnis(glapp::Tglapp& app) {
     for (int frage = 0; frage < 40; ++frage) {
@@ -183,7 +169,7 @@ TEST(PokerLaden, AMatchSavedAtAHandsResultLoadsAndGoesOn) {
     bool lief = programm_gl::imHauptmenue(
         [&](glapp::Tglapp& app) {
             const programm_gl::FesterZufall zufall(72);
-            starten(app, true, 3);
+            tisch_klick::pokerStarten(app, knopf(true), 3);
             if (testing::Test::HasFatalFailure()) return;
             bisZumErgebnis(app);
             if (testing::Test::HasFatalFailure()) return;
@@ -207,7 +193,7 @@ TEST(PokerLaden, AMatchSavedAtAHandsResultLoadsAndGoesOn) {
             if (testing::Test::HasFatalFailure()) return;
 
             // another match, of No Limit with six seats, played to its result and left
-            starten(app, false, 6);
+            tisch_klick::pokerStarten(app, knopf(false), 6);
             if (testing::Test::HasFatalFailure()) return;
             bisZumErgebnis(app);
             if (testing::Test::HasFatalFailure()) return;

@@ -14,6 +14,7 @@
 #include "app/glapp.h"
 #include "core/central.h"
 #include "core/cg.h"
+#include "core/spiele.h"
 #include "platform/sdl/window.h"
 #include "table/glu.h"
 #include "table/kamera.h"
@@ -130,6 +131,22 @@ inline bool ersterKnopf(glapp::Tglapp& app) {
 }
 
 inline bool sichtbar(glapp::Tglapp& app, int d) { return app.validDialog(d) && app.dlg(d).Visible; }
+
+// Main menu -> the poker form's button `knopf` (No Limit, Pot Limit or Split Limit) -> "Neues Spiel"
+// -> `sitze` seats on the rule page -> "Spiel starten".
+inline void pokerStarten(glapp::Tglapp& app, int knopf, int sitze) {
+    const dialoge::Ids& d = dialoge::ids();
+    app.CreateClickEvent(d.kartenspiele, knopf);
+    ASSERT_TRUE(sichtbar(app, d.gameMenue));
+    app.CreateClickEvent(d.gameMenue, d.gmNeu);
+    const int seite = d.regeln[spiele::kPoker];
+    ASSERT_TRUE(sichtbar(app, seite)) << "no rule page";
+    // the chooser's position p seats p + 1
+    app.SetTopIndex(seite, d.spielerzahlWahl[spiele::kPoker], sitze - 1);
+    app.CreateClickEvent(seite, 2);
+    ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
+    ASSERT_EQ(::cg.ablauf.anzSpieler, sitze);
+}
 
 // The game menu's "Spiel beenden": the game ends and its own menu is up.
 inline void spielBeenden(glapp::Tglapp& app) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "chip_fixture.h"
@@ -57,6 +59,49 @@ TEST_F(ChipMoves, RefusedRequestsAndTheMarker) {
     // asking a seat for more than it has is reported, and the request stays
     EXPECT_TRUE(chipanim::queueChipMove(3, 9, 5, true, 0, 0));
     EXPECT_EQ(meldungen.texts().size(), 1u);
+}
+
+// Poker's markers fly to their new seats hand after hand as the game sends them (the small blind,
+// the big blind and the button, the button's first), with two and with three players. After every
+// hand each marker rests on the table at its seat's own place or, the second at a seat, a place's
+// width (115) beside it: where a flight ends and the marker lies do not drift with the hands.
+TEST_F(ChipMoves, MarkersMovedHandAfterHandRestAtTheirSeatsPlaces) {
+    cg.spielId = spiele::kPoker;
+    for (const int n : {2, 3}) {
+        SCOPED_TRACE(testing::Message() << n << " players");
+        cg.ablauf.anzSpieler = n;
+        leeren();
+        chipanim::AnimationHandler.Clear();
+        initChipSeat(kBank, false);
+        int alt[3] = {kBank, kBank, kBank};  // small blind, button, big blind
+        for (int hand = 0; hand < 8; ++hand) {
+            SCOPED_TRACE(testing::Message() << "hand " << hand);
+            const int sb = 1 + hand % n;
+            const int neu[3] = {sb, n == 2 ? sb % n + 1 : (sb + n - 2) % n + 1, sb % n + 1};
+            for (const int art : {0, 2, 1})
+                if (alt[art] != neu[art])
+                    chipanim::queueChipMove(alt[art], neu[art], kMarkenWert, true, 0, 0);
+            std::copy(neu, neu + 3, alt);
+            ruhen();
+            int marken = 0;
+            for (int s = 1; s <= n; ++s) {
+                const ChipStack& st = seat(s).stacks[kMarke];
+                std::vector<Pose> lagen;
+                for (int i = 0; i < st.count; ++i)
+                    if (st.entries[i].zustand == kRuht) lagen.push_back(st.entries[i].pose);
+                marken += static_cast<int>(lagen.size());
+                for (const Pose& p : lagen) {
+                    EXPECT_FLOAT_EQ(p.z, 0) << "seat " << s;
+                    EXPECT_LE(std::hypot(p.x, p.y), 115.5f) << "seat " << s;
+                }
+                if (lagen.size() == 2) {
+                    EXPECT_GE(std::hypot(lagen[0].x - lagen[1].x, lagen[0].y - lagen[1].y), 100)
+                        << "seat " << s;
+                }
+            }
+            EXPECT_EQ(marken, 3);
+        }
+    }
 }
 
 TEST_F(ChipMoves, TheChipStartedLastLandsLowest) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "chip_fixture.h"
@@ -207,6 +208,49 @@ TEST_F(Chips, RestoredMarkersShowEachKindOnce) {
         }
     }
     markenSitz[spiele::kPoker] = nullptr;
+}
+
+// Where the marker in slot i of chip seat s rests within its seat, in pose units (a marker is 100
+// across): its stack's place and its place in the stack.
+Pose markenLage(int s, int i) {
+    const ChipStack& st = seat(s).stacks[kMarke];
+    const Pose& e = st.entries[i].pose;
+    return Pose{st.base.x + e.x, st.base.y + e.y, st.base.z + e.z, 0, 0, 0};
+}
+
+// Black Jack's one marker, the dealer button, rests where it always lay, whatever poker's markers
+// do: flat at the middle of the area before the dealer's seat, and at (125, 210) from the bank's.
+TEST_F(Chips, BlackJacksButtonRestsWhereItAlwaysLay) {
+    for (int s : {9, 10, 11, 12}) {
+        SCOPED_TRACE(s);
+        AddChipsToStack(s, kMarke, 1, -1);
+        const Pose p = markenLage(s, 0);
+        EXPECT_FLOAT_EQ(p.x, 0);
+        EXPECT_FLOAT_EQ(p.y, 0);
+        EXPECT_FLOAT_EQ(p.z, 0);
+    }
+    initChipSeat(kBank, false);
+    ASSERT_EQ(anzahl(kBank, kMarke), 1);
+    const Pose p = markenLage(kBank, 0);
+    EXPECT_FLOAT_EQ(p.x, 125);
+    EXPECT_FLOAT_EQ(p.y, 210);
+    EXPECT_FLOAT_EQ(p.z, 0);
+}
+
+// With two players the button and a blind rest at one seat, the human's or the other's, as a loaded
+// save lays them too: both lie on the table, side by side, their middles a marker's width apart.
+TEST_F(Chips, TwoPokerMarkersAtOneSeatLieSideBySide) {
+    cg.spielId = spiele::kPoker;
+    cg.ablauf.anzSpieler = 2;
+    leeren();
+    for (int s : {1, 2}) {
+        SCOPED_TRACE(s);
+        AddChipsToStack(s, kMarke, 2, -1);
+        const Pose a = markenLage(s, 0), b = markenLage(s, 1);
+        EXPECT_FLOAT_EQ(a.z, 0);
+        EXPECT_FLOAT_EQ(b.z, 0);
+        EXPECT_GE(std::hypot(a.x - b.x, a.y - b.y), 100);
+    }
 }
 
 TEST_F(Chips, BankSupplyByStartingMoney) {
