@@ -30,23 +30,23 @@ enum Phase : uint8_t { kStart = 0, kGeben = 1, kSpiel = 4, kEnde = 5 };
 
 // Sub-states of play (cg.antwort.warten).
 enum Zustand : uint8_t {
-    kZiehen = 0,       // the trick's winner draws
-    kKarte = 2,        // a card was submitted
-    kWartet = 3,       // the decision is open, or its answer has arrived
-    kZugBeginn = 4,    // a seat's turn begins
-    kAndererZieht = 5, // the other seat draws
-    kStichAus = 6,     // the trick is complete: resolve it
-    kPause = 7,        // a short pause before resolving
-    kRaeumen = 8,      // the trick's cards go to the winner
-    kTauschen = 9,     // the trump exchange: the open card to the hand, the exchange card to its place
-    kPaarOffen = 10,   // the computer's announced pair lies open, its card not yet played
-    kPaarSpielen = 11, // the announced card goes onto the trick
+    kZiehen = 0,        // the trick's winner draws
+    kKarte = 2,         // a card was submitted
+    kWartet = 3,        // the decision is open, or its answer has arrived
+    kZugBeginn = 4,     // a seat's turn begins
+    kAndererZieht = 5,  // the other seat draws
+    kStichAus = 6,      // the trick is complete: resolve it
+    kPause = 7,         // a short pause before resolving
+    kRaeumen = 8,       // the trick's cards go to the winner
+    kTauschen = 9,      // the trump exchange: the open card to the hand, the exchange card to its place
+    kPaarOffen = 10,    // the computer's announced pair lies open, its card not yet played
+    kPaarSpielen = 11,  // the announced card goes onto the trick
 };
 
 constexpr uint8_t kNichts = 7;  // stored-action kind: nothing stored
 constexpr int kTalon = 11, kStich = 12, kAtout = 13;
 
-int g_abgelehnt = 0;  // actions refused as illegal since the start (soak checks)
+int g_abgelehnt = 0;      // actions refused as illegal since the start (soak checks)
 int g_letzterZeiger = 0;  // the human's card whose reply was searched last in this turn
 
 int anz(int stack) { return st(stack).anz; }
@@ -271,9 +271,11 @@ void andererZieht(TCG& g) {
     if (anz(kTalon) >= 1) {
         austeilen(seat, 1);
     } else if (anz(kAtout) >= 1) {
-        // the loser of the trick that empties the talon takes the open trump card
-        if (glu::movecardrecord(kAtout, anz(kAtout), seat, anz(seat) + 1, 1, 2, 14, 0, 0))
-            cg.bewegungWarten.aktiv = 1;
+        // The loser of the trick that empties the talon takes the open trump card. It joins the
+        // hand as a drawn card does, sorted in and the whole hand laid out anew: put on the end,
+        // it would lie on the last card of the narrower fan and hide it from the pointer.
+        glu::dealcards(seat, 1, 0, 0, kAtout, 0);
+        central::bewegungAbwarten(cg, kAtout, 1);
     }
     g.antwort.warten = kZugBeginn;
 }
@@ -284,21 +286,41 @@ void spiel(TCG& g) {
         return;
     }
     switch (g.antwort.warten) {
-        case kZugBeginn: zugBeginn(g); return;
-        case kWartet: aktionAuswerten(g); return;
+        case kZugBeginn:
+            zugBeginn(g);
+            return;
+        case kWartet:
+            aktionAuswerten(g);
+            return;
         case kPause:
             // The full trick stays a moment on the table before it is taken.
             gtool::sagen(w("warten.."), 0, 0, false);
             g.antwort.warten = kStichAus;
             return;
-        case kStichAus: stichAufloesen(g); return;
-        case kRaeumen: raeumen(g); return;
-        case kZiehen: ziehen(g); return;
-        case kAndererZieht: andererZieht(g); return;
-        case kTauschen: tauschSchritt(g); return;
-        case kPaarOffen: g.antwort.warten = kPaarSpielen; return;
-        case kPaarSpielen: paarSpielen(g); return;
-        default: g.antwort.warten = kZugBeginn; return;
+        case kStichAus:
+            stichAufloesen(g);
+            return;
+        case kRaeumen:
+            raeumen(g);
+            return;
+        case kZiehen:
+            ziehen(g);
+            return;
+        case kAndererZieht:
+            andererZieht(g);
+            return;
+        case kTauschen:
+            tauschSchritt(g);
+            return;
+        case kPaarOffen:
+            g.antwort.warten = kPaarSpielen;
+            return;
+        case kPaarSpielen:
+            paarSpielen(g);
+            return;
+        default:
+            g.antwort.warten = kZugBeginn;
+            return;
     }
 }
 
@@ -473,9 +495,14 @@ void spielSchritt(TCG& g) {
             g.phase.nr = kGeben;
             g.phase.schritt = 0;
             break;
-        case kGeben: geben(g); break;
-        case kSpiel: spiel(g); break;
-        default: break;
+        case kGeben:
+            geben(g);
+            break;
+        case kSpiel:
+            spiel(g);
+            break;
+        default:
+            break;
     }
     anzeigeAktualisieren();
 }
@@ -692,7 +719,9 @@ void anmelden() {
         schnapsenki::kommentar(1, 2);
     };
     spielliste::anbindung.schnapsenTabelle = punkteTabelle;
-    highscore::anbindung.bummerl = [](int seat) { return seat >= 1 && seat <= 2 ? sn().bummerl.at(seat) : 0; };
+    highscore::anbindung.bummerl = [](int seat) {
+        return seat >= 1 && seat <= 2 ? sn().bummerl.at(seat) : 0;
+    };
 }
 
 }  // namespace schnapsen

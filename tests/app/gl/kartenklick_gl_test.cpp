@@ -61,29 +61,6 @@ void bisZurKarte(glapp::Tglapp& app) {
     FAIL() << "no card was asked for";
 }
 
-// A window point on hand card `slot`, found with the table's own pick along the hand's rows: the
-// hit nearest the middle of the card's visible part, so that the card raised under it still lies
-// under it (on its lower edge the rise would uncover the neighbour's strip there).
-bool punktAuf(glapp::Tglapp& app, int slot, pvlhost::Point& p) {
-    const pvlhost::Rect w = app.Host.window();
-    std::vector<pvlhost::Point> treffer;
-    for (int y = w.height * 96 / 100; y > w.height * 70 / 100; y -= 4)
-        for (int x = 4; x < w.width; x += 4) {
-            glu::pickobject(x, y);
-            if (glu::hover.handCard == slot) treffer.push_back({x, y});
-        }
-    if (treffer.empty()) return false;
-    long sx = 0, sy = 0;
-    for (const pvlhost::Point& t : treffer) sx += t.x, sy += t.y;
-    const long mx = sx / long(treffer.size()), my = sy / long(treffer.size());
-    p = treffer.front();
-    for (const pvlhost::Point& t : treffer)
-        if ((t.x - mx) * (t.x - mx) + (t.y - my) * (t.y - my) <
-            (p.x - mx) * (p.x - mx) + (p.y - my) * (p.y - my))
-            p = t;
-    return true;
-}
-
 // No card of the hand is in flight (a raised card counts as at rest): after a load the hand is
 // laid out anew.
 bool handRuht(const TSpieler& hand) {
@@ -121,7 +98,7 @@ void klickAufKarte(glapp::Tglapp& app, bool vorher, const char* wo) {
         app, [&] { return handRuht(*hand); }, 500))
         << "the hand never came to rest";
     pvlhost::Point p;
-    ASSERT_TRUE(punktAuf(app, slot, p)) << "no point on card " << slot;
+    ASSERT_TRUE(tisch_klick::punktAuf(app, slot, p)) << "no point on card " << slot;
     programm_gl::zeiger = p;
     const bool gehoben = programm_gl::laufenBis(
         app, [&] { return glapp::gehoben(hand->at(slot).bewegung) && glapp::zeigerKarte == slot; }, 250);

@@ -1,7 +1,9 @@
 // Schnapsen in the real program under Xvfb, played by the human's answers: the two cards of a
-// trick lie side by side and straight, and the computer's announced pair lies face up before its
-// card is played and is hidden once it is. With KS_SHOTS set to a folder the trick and the open
-// pair are written there at 640 x 480 and 1280 x 720.
+// trick lie side by side and straight, the computer's announced pair lies face up before its card
+// is played and is hidden once it is, and the open trump card that the human takes at the talon's
+// end joins the hand so that every card shows and can be clicked. With KS_SHOTS set to a folder
+// the trick, the open pair and the hand with the trump card taken are written there at 640 x 480
+// and 1280 x 720.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "app/dialoge.h"
 #include "app/gl/programm_gl.h"
+#include "app/gl/tisch_klick.h"
 #include "core/central.h"
 #include "core/cg.h"
 #include "core/spiele.h"
@@ -124,6 +127,149 @@ TEST(SchnapsenTisch, TrickCardsSideBySideAndTheComputersPairOpenUntilItsCardIsPl
     ASSERT_TRUE(lief) << warum;
     EXPECT_GT(stiche, 0);
     EXPECT_GT(paare, 0) << "the computer never announced a pair";
+}
+
+int inHand(const karte& k) {
+    for (int i = 1; i <= st(1).anz; ++i)
+        if (gleich(st(1).at(i).c, k)) return i;
+    return 0;
+}
+
+// The human's card: in the trick that empties the talon one that loses it, so that the human takes
+// the open trump card (following, a card the lead beats; leading, its lowest card, trumps last);
+// else the first card it may play.
+int menschWaehlt() {
+    const int trumpf = ::cg.schnapsen.trumpf;
+    const auto rang = [trumpf](const karte& k) { return (k.f == trumpf ? 100 : 0) + k.t; };
+    int wahl = 0;
+    for (int i = 1; i <= st(1).anz; ++i) {
+        const karte k = st(1).at(i).c;
+        if (!schnapsen::spielbar(st(1).at(i))) continue;
+        if (st(11).anz != 1) return i;
+        if (st(12).anz == 1) {
+            if (schnapsen::stichSieger(st(12).at(1).c, k, 1, trumpf) == 2) return i;
+            if (wahl == 0) wahl = i;
+        } else if (wahl == 0 || rang(k) < rang(st(1).at(wahl).c)) {
+            wahl = i;
+        }
+    }
+    return wahl;
+}
+
+// The talon played out by the human's answers, the last trick lost: the open trump card comes into
+// the hand. Every card of the hand then shows from its top to its foot as a fan card does (the
+// trump card once lay on the last card, a few pixels of its edge in sight), and when the computer
+// leads, the card that lay under the trump card is played by a click on what shows of it.
+void trumpfKarteGenommen(glapp::Tglapp& app, int id, const std::string& name) {
+    SCOPED_TRACE(name);
+    const dialoge::Ids& d = dialoge::ids();
+    app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[id]);
+    app.CreateClickEvent(d.gameMenue, d.gmNeu);
+    const int seite = d.regeln[id];
+    ASSERT_TRUE(tisch_klick::sichtbar(app, seite)) << "no rule page";
+    // Without closing the talon is played out to its end.
+    int sperren = 1;
+    while (sperren <= app.dlg(seite).ElementCount &&
+           app.GetCaption(seite, sperren, false) != "Sperren des Talons (Zudrehen) erlaubt ")
+        ++sperren;
+    ASSERT_LE(sperren, app.dlg(seite).ElementCount);
+    if (app.isChecked(seite, sperren)) app.CreateClickEvent(seite, sperren);
+    ASSERT_FALSE(app.isChecked(seite, sperren));
+    app.CreateClickEvent(seite, 2);
+    ASSERT_EQ(glapp::spielAktiv, 1);
+    app.FormResize(640, 480);
+    const auto ruhe = [] { return glu::zugliste.anz == 0 && ::cg.bewegungWarten.aktiv == 0; };
+    const auto menschSpielt = [] {
+        if (tisch_klick::menschGefragt())
+            if (const int i = menschWaehlt()) central::antwort(::cg, central::kKarte, 0, i);
+    };
+    // The deal played to its end, and on to the next one as the player's "Weiter" does.
+    const auto ausspielen = [&] {
+        programm_gl::laufenBis(
+            app,
+            [&] {
+                menschSpielt();
+                return tisch_klick::dealEnde(app);
+            },
+            4000);
+        while (tisch_klick::dealEnde(app)) {
+            tisch_klick::dealWeiter(app);
+            programm_gl::laufen(app, 8);
+        }
+    };
+    for (int deal = 1; deal <= 6; ++deal) {
+        SCOPED_TRACE(testing::Message() << "deal " << deal);
+        karte atout{}, verdeckt{};
+        // Until the trump card has come into the human's hand; the hand's last card is noted
+        // while the talon is empty and the trump card still open.
+        const bool genommen = programm_gl::laufenBis(
+            app,
+            [&] {
+                if (tisch_klick::dealEnde(app)) return true;
+                if (st(13).anz == 1) atout = st(13).at(1).c;
+                if (atout.t != 0 && inHand(atout) && st(13).anz == 0 && ruhe()) return true;
+                if (st(11).anz == 0 && st(13).anz == 1 && st(1).anz >= 1 && !tisch_klick::handKarteFliegt())
+                    verdeckt = st(1).at(st(1).anz).c;
+                menschSpielt();
+                return false;
+            },
+            4000);
+        ASSERT_TRUE(genommen) << tisch_klick::zustand();
+        if (tisch_klick::dealEnde(app) || verdeckt.t == 0) {
+            // the deal ended first, or the computer took the trump card
+            ausspielen();
+            continue;
+        }
+        ASSERT_GT(inHand(verdeckt), 0);
+        programm_gl::bilder(app, "KS_SHOTS", name + "_atout_genommen");
+        app.FormResize(640, 480);
+        // The computer leads; the human must follow.
+        ASSERT_TRUE(tisch_klick::bisGefragt(app, tisch_klick::menschGefragt)) << tisch_klick::zustand();
+        // Each card shows down its whole height, as the trump card does at the fan's end.
+        const auto treffer = tisch_klick::handTreffer(app);
+        const auto hoehe = [&](int slot) {
+            const auto it = treffer.find(slot);
+            if (it == treffer.end()) return 0;
+            int o = 1 << 20, u = -1;
+            for (const pvlhost::Point& p : it->second) o = std::min(o, p.y), u = std::max(u, p.y);
+            return u - o;
+        };
+        const int voll = hoehe(inHand(atout));
+        ASSERT_GT(voll, 20) << "the trump card taken does not show";
+        for (int i = 1; i <= st(1).anz; ++i)
+            EXPECT_GE(hoehe(i), voll * 3 / 4) << "card " << i << " of " << +st(1).anz << " is hidden";
+        // The card that lay under the trump card, played by a click on what shows of it where
+        // the computer's lead allows it; else the deal is played out and the next one tried.
+        if (st(12).anz != 1 || !schnapsen::spielbar(st(1).at(inHand(verdeckt)))) {
+            ausspielen();
+            continue;
+        }
+        const int slot = inHand(verdeckt);
+        pvlhost::Point p;
+        ASSERT_TRUE(tisch_klick::punktAuf(app, slot, p));
+        EXPECT_TRUE(tisch_klick::klicken(app, p.x, p.y, [slot] { return glapp::zeigerKarte == slot; }))
+            << "the pointer never picked card " << slot;
+        EXPECT_TRUE(programm_gl::laufenBis(
+            app, [&] { return inHand(verdeckt) == 0; }, 500))
+            << "the click on card " << slot << " did not play it";
+        EXPECT_TRUE(st(12).anz == 2 && gleich(st(12).at(2).c, verdeckt));
+        return;
+    }
+    FAIL() << "in six deals the human never took the trump card and then followed with the card under it";
+}
+
+TEST(SchnapsenTisch, TheTrumpCardTakenAtTheTalonsEndJoinsTheHandAndEveryCardIsClickable) {
+    std::string warum;
+    const bool lief = programm_gl::imHauptmenue(
+        [&](glapp::Tglapp& app) {
+            programm_gl::FesterZufall zufall(5);
+            trumpfKarteGenommen(app, spiele::kSchnapsen, "schnapsen");
+            tisch_klick::spielBeenden(app);
+            trumpfKarteGenommen(app, spiele::kSechsundsechzig, "sechsundsechzig");
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
 }
 
 }  // namespace

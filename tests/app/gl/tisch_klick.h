@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,39 @@ inline bool klicken(glapp::Tglapp& app, int x, int y, const std::function<bool()
     programm_gl::zeiger = pvlhost::Point{1, 1};
     programm_gl::laufen(app, 3);
     return da;
+}
+
+// The window points on each card of the human's hand that the table's own pick gives, by slot: a
+// grid of 4 pixels over the hand's rows, the lowest 30 of every 100.
+inline std::map<int, std::vector<pvlhost::Point>> handTreffer(glapp::Tglapp& app) {
+    const pvlhost::Rect w = app.Host.window();
+    std::map<int, std::vector<pvlhost::Point>> treffer;
+    for (int y = w.height * 96 / 100; y > w.height * 70 / 100; y -= 4)
+        for (int x = 4; x < w.width; x += 4) {
+            glu::pickobject(x, y);
+            if (glu::hover.handCard >= 1) treffer[glu::hover.handCard].push_back({x, y});
+        }
+    return treffer;
+}
+
+// A window point on hand card `slot`: the hit nearest the middle of the card's visible part, so
+// that the card raised under it still lies under it (on its lower edge the rise would uncover the
+// neighbour's strip there).
+inline bool punktAuf(const std::vector<pvlhost::Point>& treffer, pvlhost::Point& p) {
+    if (treffer.empty()) return false;
+    long sx = 0, sy = 0;
+    for (const pvlhost::Point& t : treffer) sx += t.x, sy += t.y;
+    const long mx = sx / long(treffer.size()), my = sy / long(treffer.size());
+    p = treffer.front();
+    for (const pvlhost::Point& t : treffer)
+        if ((t.x - mx) * (t.x - mx) + (t.y - my) * (t.y - my) <
+            (p.x - mx) * (p.x - mx) + (p.y - my) * (p.y - my))
+            p = t;
+    return true;
+}
+
+inline bool punktAuf(glapp::Tglapp& app, int slot, pvlhost::Point& p) {
+    return punktAuf(handTreffer(app)[slot], p);
 }
 
 inline bool karteKlicken(glapp::Tglapp& app, int slot) {

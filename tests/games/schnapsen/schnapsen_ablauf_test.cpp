@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -170,6 +171,21 @@ TEST(SchnapsenAblauf, LastTalonCardToWinnerTrumpCardToLoser) {
         EXPECT_GT(index(sieger, letzte), 0);
         EXPECT_GT(index(3 - sieger, atout), 0);
         EXPECT_EQ(+cg.schnapsen.talon.streng, 1);
+        // Both drawn cards joined their hands as the deal's cards did: every card has a place of
+        // its own in the fan (the open card once lay on the last one), and the human's hand lies
+        // in its slots Karo, Herz, Pik, Kreuz, each suit by rising value.
+        for (int s = 1; s <= 2; ++s) {
+            const TSpieler& h = st(s);
+            for (int i = 1; i <= h.anz; ++i)
+                for (int j = i + 1; j <= h.anz; ++j)
+                    EXPECT_GT(std::abs(h.at(i).x - h.at(j).x) + std::abs(h.at(i).z - h.at(j).z), 20.0f)
+                        << "seat " << s << ": cards " << i << " and " << j << " lie on one place";
+        }
+        for (int i = 2; i <= st(1).anz; ++i) {
+            const karte v = st(1).at(i - 1).c, k = st(1).at(i).c;
+            EXPECT_TRUE(v.f > k.f || (v.f == k.f && v.t < k.t))
+                << "hand cards " << i - 1 << " and " << i << " are out of order";
+        }
     }
     EXPECT_GE(geprueft, 1);
 }
