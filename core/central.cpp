@@ -357,6 +357,8 @@ bool neuesSpiel(TCG& cg, int id, int weiter) {
 
     if (weiter == 0) {
         cg.spielliste.runden = 0;
+        // The score sheet's summary row (winnings, money, Bummerl) belongs to the match before.
+        for (int32_t& s : cg.spielliste.summe) s = 0;
         int32_t start = 0;
         if (basis == spiele::kPoker) start = 150;
         if (basis == spiele::kSchnapsen && dienste.schnapsenBummerl) start = dienste.schnapsenBummerl();

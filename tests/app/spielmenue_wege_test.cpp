@@ -1,6 +1,7 @@
 // The ways out of and around a running game as a player takes them through the program's own
 // dialogs: the window's close request, Esc on the score sheet, the keyboard inside a message
-// box, the save dialog's name field, and a game ended with its question still open.
+// box, the save dialog's name field, a game ended with its question still open, and a new match
+// after another game's, whose score sheet starts from nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "core/gtool.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
+#include "games/rummy_shedding/schwimmen.h"
 #include "platform/fileio.h"
 #include "platform/text.h"
 #include "platform/vk.h"
@@ -315,6 +317,67 @@ TEST_F(Wege, AGameEndedWithItsQuestionOpenShowsNoBarOverThePokerPage) {
     }
     EXPECT_EQ(+cg.antwort.offen, 0) << "the ended game's question is still open";
     EXPECT_EQ(glapp::spielAktiv, 0);
+}
+
+// The seats' cells of the score sheet's winnings row ("Gewinn/Verlust"), as the list shows them;
+// the list holds a row's cells one after the other, the label after the seats' and a filler.
+std::vector<std::string> gewinnZeile(glapp::Tglapp& app) {
+    const dialoge::Ids& d = dialoge::ids();
+    const pvl::TPVLElement& liste = app.dlg(d.spielliste).el(d.slKasse);
+    const int n = cg.ablauf.anzSpieler;
+    std::vector<std::string> zellen;
+    for (int z = 1; z <= liste.LineCount; ++z) {
+        if (app.GetLine(d.spielliste, d.slKasse, z) != "Gewinn/Verlust") continue;
+        for (int s = z - n - 1; s <= z - 2; ++s) zellen.push_back(app.GetLine(d.spielliste, d.slKasse, s));
+    }
+    return zellen;
+}
+
+// A new match's score sheet starts from nothing: the winnings of the match played before (here a
+// Schwimmen round's) are not shown under its empty rounds. The next round of a match shows its own.
+TEST_F(Wege, ANewMatchsScoreSheetShowsNoWinningsOfTheMatchBefore) {
+    ASSERT_TRUE(spielBisZurFrage(d().spielKnoepfe[spiele::kSchwimmen], spiele::kSchwimmen));
+    ASSERT_EQ(cg.ablauf.anzSpieler, 4);
+    // The human knocks; the round ends after the others' last turns.
+    int knopf = 0;
+    for (int e = central::ids.knopfVon; e >= 1 && e <= central::ids.knopfBis && knopf == 0; ++e) {
+        int pos = 0, code = 0;
+        if (central::knopfCode(cg, e, pos, code) && code == schwimmen::kKlopfen) knopf = e;
+    }
+    ASSERT_GT(knopf, 0) << "no button to knock";
+    klick(d().ingame, knopf);
+    // Its result box, answered with "Weiter", then the score sheet.
+    for (int i = 0; i < 20000 && !sichtbar(d().spielliste); ++i) {
+        if (sichtbar(app->MsgDialog)) klick(app->MsgDialog, app->MsgButtons[0]);
+        app->Mainloop(false);
+    }
+    ASSERT_TRUE(sichtbar(d().spielliste)) << "the round never ended";
+    const std::vector<std::string> gewinn = gewinnZeile(*app);
+    ASSERT_EQ(gewinn.size(), 4u);
+    // Every round moves somebody's winnings; a seat without any shows an empty cell.
+    const std::vector<std::string> keiner(4, "!");
+    EXPECT_NE(gewinn, keiner);
+    const auto spielliste = [&] {
+        klick(d().iconLayer, d().iconMenue);
+        klick(d().spielmenue, d().smSpielliste);
+        EXPECT_TRUE(sichtbar(d().spielliste));
+        return gewinnZeile(*app);
+    };
+    // The match's next round: its own winnings stay until the round is entered.
+    klick(d().spielliste, d().slWeiter);
+    ASSERT_EQ(glapp::spielAktiv, 1);
+    EXPECT_EQ(spielliste(), gewinn);
+    // Ended; Doppelkopf's new match shows no winnings.
+    app->KeyDown(vk::Escape);
+    app->KeyUp(vk::Escape);
+    klick(d().spielmenue, d().smBeenden);
+    ASSERT_EQ(glapp::spielAktiv, 0);
+    klick(d().gameMenue, d().gmZurueck);
+    klick(d().kartenspiele, d().spielKnoepfe[spiele::kDoppelkopf]);
+    klick(d().gameMenue, d().gmNeu);
+    klick(d().regeln[spiele::kDoppelkopf], 2);
+    ASSERT_EQ(glapp::spielAktiv, 1);
+    EXPECT_EQ(spielliste(), keiner);
 }
 
 }  // namespace
