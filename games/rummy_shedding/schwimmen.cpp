@@ -589,10 +589,16 @@ int deck(const TCG&, const karte& k) { return deckKarte(k, 1, 8, 1); }
 // Three cards a hand and one more while it swaps one; three on the table and the three a seat
 // lays there while it swaps all, the table's then waiting on their holder. A hand's swapped card
 // leaves an empty place until the new one lands.
+// Before the deal's first step no hand holds a card, and the deal gives each three: dealt over
+// full hands it would give them six. The table stays empty until the opener's choice, which lays
+// its three cards on places 1..3: over cards already there it would leave an empty place that
+// every card laid later is sorted against.
 Stapelregel stapel(const TCG& g, int s) {
-    if (s >= 1 && s <= g.ablauf.anzSpieler) return bis(4, true);
+    const bool vorTisch = g.phase.nr <= 3;
+    const bool vorGeben = g.phase.nr == 0 || (g.phase.nr == 1 && g.phase.schritt == 0);
+    if (s >= 1 && s <= g.ablauf.anzSpieler) return vorGeben ? bis(0) : vorTisch ? bis(3) : bis(4, true);
     if (s == kTalon || s == kAblage) return bis(32);
-    if (s == kTisch) return bis(6);
+    if (s == kTisch) return bis(vorTisch ? 0 : 6);
     if (s == kHalter) return bis(3);
     if (s == 14) return kopie();
     return unbenutzt(g, s, false);

@@ -278,6 +278,73 @@ TEST(Spielstaende, DamagedSavesAreRefusedAndTheRunningGameStays) {
     }
 }
 
+// A Schwimmen save made at a seat's question, with a phase that comes before the cards it holds:
+// the deal would give the dealt hands three more, and the opener's choice would lay its three
+// cards over the table's, leaving an empty place that every card laid later is compared with.
+// Each is refused with the stack named and nothing applied; the save undamaged loads and plays on.
+TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
+    const alle_spiele::Spiel s = spielVon(spiele::kSchwimmen);
+    harness::Lauf lauf(einstellung(s, 5));
+    vorbereiten(s);
+    Ordner ordner;
+    ASSERT_TRUE(lauf.starten());
+    ASSERT_GE(lauf.bis([](const TCG& g) {
+        return g.phase.nr == 4 && g.phase.schritt == 1 && g.antwort.offen == 2 && ruhig(g);
+    }),
+              0);
+    // Four hands of three, three cards on the table, the other 17 of the 32 on the talon.
+    for (int sitz = 1; sitz <= 4; ++sitz) ASSERT_EQ(harness::anzahl(sitz), 3);
+    ASSERT_EQ(harness::anzahl(schwimmen::kTisch), 3);
+    ASSERT_EQ(harness::anzahl(schwimmen::kTalon), 17);
+    const std::string code = spielstand::spielCode(cg);
+    ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "gut", true));
+    const std::string gut = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
+    schreiben(spielstand::dialogDatei(ordner.pfad, "kaputt", code),
+              lesen(spielstand::dialogDatei(ordner.pfad, "gut", code)));
+
+    struct Fall {
+        uint8_t phase;
+        int32_t schritt;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        // The start and the deal's first step: nothing is dealt yet.
+        {0, 1, "Schwimmen ist beschädigt (Stapel 1: Kartenzahl 3)"},
+        {1, 0, "Schwimmen ist beschädigt (Stapel 1: Kartenzahl 3)"},
+        // The deal after its first seat, and the opener's choice: the table is not laid yet.
+        {1, 1, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 3)"},
+        {3, 0, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 3)"},
+    };
+    const size_t phase = offsetof(TCG, phase);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "phase " << int(f.phase) << ", step " << f.schritt);
+        std::string spiel = gut;
+        setzen(spiel, phase + offsetof(TPhase, nr), f.phase);
+        setzen(spiel, phase + offsetof(TPhase, schritt), f.schritt);
+        schreiben(spielstand::spielDatei(ordner.pfad, "kaputt", code), spiel);
+        weiterSpielen(lauf, 50);
+        const std::vector<uint8_t> vorher(reinterpret_cast<const uint8_t*>(&cg),
+                                          reinterpret_cast<const uint8_t*>(&cg) + sizeof(TCG));
+        const int karten = kartenAufDemTisch();
+        msgsink::clear();
+        EXPECT_FALSE(spielstand::spielLaden(cg, ordner.pfad, "kaputt", code));
+        EXPECT_EQ(msgsink::recorded().size(), 1u);
+        const std::string m = meldungenLeeren();
+        EXPECT_EQ(m.rfind("Fehler beim Laden des Spielstands: ", 0), 0u) << m;
+        EXPECT_NE(m.find(f.erwartet), std::string::npos) << m;
+        EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
+        EXPECT_EQ(kartenAufDemTisch(), karten);
+    }
+
+    ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
+    ASSERT_TRUE(central::nachLaden(cg));
+    const int amZug = cg.aktSpieler;
+    weiterSpielen(lauf, 1000, [amZug](const TCG& g) { return g.phase.nr != 4 || g.aktSpieler != amZug; });
+    EXPECT_TRUE(cg.phase.nr != 4 || cg.aktSpieler != amZug) << "the loaded game stands still";
+    weiterSpielen(lauf, 500);
+    EXPECT_FALSE(lauf.fehlgeschlagen());
+}
+
 // A load while cards are flying: the moves under way belong to the game being left, so the loaded
 // table keeps exactly the cards of the save, over the same game and over another one.
 TEST(Spielstaende, LoadOverFlyingCardsKeepsEveryCard) {
