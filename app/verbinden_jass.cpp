@@ -76,13 +76,8 @@ void seiteSchreiben() {
     const auto& e = d.regelOptionen[spiele::kJass];
     if (!a.validDialog(seite) || e.size() != kAnzahl) return;
     const TJass& j = cg.jass;
-    // "Keine Grenze" for the value that means none, though the last number may read the same
-    auto limit = [&](int el, int wert, int ohne) {
-        a.chooseLineWhere(
-            seite, el, [&](const std::string& t) { return limitAus(t, -1) == (wert == ohne ? -1 : wert); });
-    };
-    limit(e[kRunden], j.rundenLimit, 200);
-    limit(e[kPunkte], j.punkteLimit, 0);
+    a.chooseLimitLine(seite, e[kRunden], j.rundenLimit, 200, limitAus);
+    a.chooseLimitLine(seite, e[kPunkte], j.punkteLimit, 0, limitAus);
     a.SetBoolean(seite, e[kWeisen], j.mitWeisen);
     a.SetBoolean(seite, e[kStoecke], j.mitStoecken);
     a.chooseLine(seite, e[kReihenfolge], j.reihenfolge);

@@ -54,12 +54,6 @@ int grenzeAus(const std::string& t, int ohne) {
     return n > 0 ? n : ohne;
 }
 int grenze(Tglapp& a, int d, int e, int ohne) { return grenzeAus(a.GetLine(d, e, wahl(a, d, e)), ohne); }
-// The line read as `wert`; the record's `ohne` is the line that says so ("Keine Grenze"), though
-// the last number may read the same (200 rounds).
-void grenzeSetzen(Tglapp& a, int d, int e, int wert, int ohne) {
-    a.chooseLineWhere(d, e,
-                      [&](const std::string& t) { return grenzeAus(t, -1) == (wert == ohne ? -1 : wert); });
-}
 // Role list positions 1..8 are the values 1..8, position 9 "Keine".
 int rollenWert(int pos) { return pos < 1 || pos > 9 ? 9 : pos; }
 int rollenPos(int wert) { return wert < 1 || wert >= 9 ? 9 : wert; }
@@ -148,8 +142,8 @@ void mauMauSchreiben() {
     a->chooseLine(d, el[kBlatt], m.decks);
     a->chooseLine(d, el[kStart], m.startKarten - 2);
     a->chooseLine(d, el[kWertung], m.positiv ? 1 : 2);
-    grenzeSetzen(*a, d, el[kRunden], m.rundenLimit, 200);
-    grenzeSetzen(*a, d, el[kPunkte], m.punkteLimit, 0);
+    a->chooseLimitLine(d, el[kRunden], m.rundenLimit, 200, grenzeAus);
+    a->chooseLimitLine(d, el[kPunkte], m.punkteLimit, 0, grenzeAus);
     for (int i = 0; i < 5; ++i)
         a->chooseLine(d, el[kRolle1 + static_cast<size_t>(i)], rollenPos(m.sonderWert[kRollen[i]]));
     a->chooseLine(d, el[kZiehen], m.ziehenSammeln ? 2 : 1);
@@ -205,8 +199,8 @@ void schwimmenSchreiben() {
     const TSchwimmen& s = cg.schwimmen;
     a->chooseLine(d, el[kSGeber], s.geberWahl);
     a->chooseLine(d, el[kSWertung], s.positiv ? 1 : 2);
-    grenzeSetzen(*a, d, el[kSRunden], s.rundenLimit, 200);
-    grenzeSetzen(*a, d, el[kSPunkte], s.punkteLimit, 0);
+    a->chooseLimitLine(d, el[kSRunden], s.rundenLimit, 200, grenzeAus);
+    a->chooseLimitLine(d, el[kSPunkte], s.punkteLimit, 0, grenzeAus);
     a->SetBoolean(d, el[kSPasch], s.mitPasch);
     a->SetBoolean(d, el[kSAlle], s.alleTauschen);
 }

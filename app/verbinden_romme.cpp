@@ -86,11 +86,8 @@ void schreiben() {
     if (!da()) return;
     const TRomme& o = cg.romme;
     const int s = seite();
-    // "Keine Grenze" for the value that means none, though the last number may read the same
     auto grenze = [&](Element e, int wert, int keine) {
-        glapp->chooseLineWhere(s, element(e), [&](const std::string& t) {
-            return romme::grenzeLesen(t, -1) == (wert == keine ? -1 : wert);
-        });
+        glapp->chooseLimitLine(s, element(e), wert, keine, romme::grenzeLesen);
     };
     auto punkte = [&](Element e, int wert) {
         glapp->chooseLineWhere(s, element(e),

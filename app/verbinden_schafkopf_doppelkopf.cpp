@@ -41,11 +41,8 @@ struct Seite {
 
     void waehlen(size_t i, int zeile) const { a.chooseLine(seite, e[i], zeile); }
     void hakenSetzen(size_t i, bool an) const { a.SetBoolean(seite, e[i], an); }
-    // "Keine Grenze" for the value that means none, though the last number may read the same
     void grenzeSetzen(size_t i, int wert, int ohne) const {
-        a.chooseLineWhere(seite, e[i], [&](const std::string& t) {
-            return grenzeAus(t, -1) == (wert == ohne ? -1 : wert);
-        });
+        a.chooseLimitLine(seite, e[i], wert, ohne, grenzeAus);
     }
 };
 

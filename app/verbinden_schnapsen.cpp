@@ -52,14 +52,8 @@ void optionenSchreiben() {
     const int seite = d.regeln[g];
     const auto& e = d.regelOptionen[g];
     if (!a.validDialog(seite) || e.size() < 4) return;
-    // "Keine Grenze" for the value that means none
-    auto zahl = [&](int el, int wert, int keine) {
-        a.chooseLineWhere(seite, el, [&](const std::string& t) {
-            return schnapsen::optionZahl(t, -1) == (wert == keine ? -1 : wert);
-        });
-    };
-    zahl(e[0], o.bummerlLimit, 200);
-    zahl(e[1], o.punkteProBummerl, 0);
+    a.chooseLimitLine(seite, e[0], o.bummerlLimit, 200, schnapsen::optionZahl);
+    a.chooseLimitLine(seite, e[1], o.punkteProBummerl, 0, schnapsen::optionZahl);
     a.SetBoolean(seite, e[2], o.sperrenErlaubt);
     a.SetBoolean(seite, e[3], o.tauschenErlaubt);
 }

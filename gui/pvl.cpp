@@ -767,6 +767,12 @@ bool TPVLApplication::chooseLineWhere(int d, int e, const std::function<bool(con
         }
     return false;
 }
+bool TPVLApplication::chooseLimitLine(int d, int e, int wert, int ohne,
+                                      const std::function<int(const std::string&, int)>& lesen) {
+    // -1 marks the line without a number: no list offers a limit of -1
+    const int gesucht = wert == ohne ? -1 : wert;
+    return chooseLineWhere(d, e, [&](const std::string& t) { return lesen(t, -1) == gesucht; });
+}
 void TPVLApplication::SetTi(int d, int e, int v) {
     if (TPVLElement* el = element(d, e, "SetTi")) el->Ti = static_cast<int16_t>(v);
 }

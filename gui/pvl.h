@@ -210,6 +210,11 @@ public:
     // Shows the first line of chooser e that `passt` accepts, as chooseLine does; false, and the
     // chooser left as it was, when no line does.
     bool chooseLineWhere(int d, int e, const std::function<bool(const std::string&)>& passt);
+    // Shows the line of chooser e that `lesen` reads as `wert`, as chooseLineWhere does. `ohne` is
+    // the value that means no limit: its line is the one `lesen` gives its second argument for,
+    // since the last number in the list may read the same (200 rounds).
+    bool chooseLimitLine(int d, int e, int wert, int ohne,
+                         const std::function<int(const std::string&, int)>& lesen);
     void SetPageIndex(int d, int e, int page);
     void SetTi(int d, int e, int v);
     void SetCaption(int d, int e, std::string_view t);

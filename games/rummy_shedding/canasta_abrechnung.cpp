@@ -43,14 +43,17 @@ int liste(int e, int alt) {
     app()->ReadTopIndex(seiten.haupt, e, v);
     return v;
 }
-// The number of the list's selected line ("15 Runden" 15); a line without one ("Keine Grenze")
-// gives keine.
+// The number of a list's line ("15 Runden" 15); a line without one ("Keine Grenze") gives keine.
+int grenzeAus(const std::string& t, int keine) {
+    const int n = zahlAusText(t);
+    return n > 0 ? n : keine;
+}
+// The number of the list's selected line.
 int listenZahl(int e, int alt, int keine) {
     if (!da(e)) return alt;
     std::string t;
     app()->ReadText(seiten.haupt, e, t);
-    const int n = zahlAusText(t);
-    return n > 0 ? n : keine;
+    return grenzeAus(t, keine);
 }
 uint8_t box(int e, uint8_t alt) {
     return da(e) ? static_cast<uint8_t>(app()->isChecked(seiten.haupt, e)) : alt;
@@ -64,14 +67,8 @@ int32_t feld(int e, int32_t alt) {
 void listeSetzen(int e, int zeile) {
     if (da(e)) app()->chooseLine(seiten.haupt, e, zeile);
 }
-// "Keine Grenze" for the value that means none, though the last number may read the same (200
-// rounds).
 void listenZahlSetzen(int e, int wert, int keine) {
-    if (!da(e)) return;
-    app()->chooseLineWhere(seiten.haupt, e, [&](const std::string& t) {
-        const int n = zahlAusText(t);
-        return n > 0 ? wert != keine && n == wert : wert == keine;
-    });
+    if (da(e)) app()->chooseLimitLine(seiten.haupt, e, wert, keine, grenzeAus);
 }
 void boxSetzen(int e, bool an) {
     if (da(e)) app()->SetBoolean(seiten.haupt, e, an);

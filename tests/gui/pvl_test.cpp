@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -284,6 +285,26 @@ TEST_F(Props, ZeroIfEmptyAndTextAtTopIndex) {
     EXPECT_EQ(app->GetLine(8, c, 3), "");
     app->WriteString(8, c, "ZWEI", 2);
     EXPECT_EQ(app->GetLine(8, c, 2), "ZWEI");
+}
+
+TEST_F(Props, ChooseLimitLineTellsNoLimitFromTheLastNumber) {
+    const int d = dialogAt(0, 0, 800, 600);
+    const int c = app->CreateCustomObject(ekChooser, 0, 0, "HorList2", 200, 25, 0.0f, 1.0f);
+    for (const char* t : {"10 Runden", "200 Runden", "Keine Grenze"}) app->AddString(c, t, 0);
+    // as the rule pages read their lists: the no-limit line as the value the caller names
+    auto lesen = [](const std::string& t, int ohne) {
+        return t == "Keine Grenze" ? ohne : std::atoi(t.c_str());
+    };
+    struct Case {
+        int wert, ohne, zeile;
+    };
+    const Case cases[] = {{200, 200, 3}, {200, 0, 2}, {10, 200, 1}, {0, 0, 3}, {50, 200, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.wert << " ohne " << k.ohne);
+        app->chooseLine(d, c, 1);
+        EXPECT_EQ(app->chooseLimitLine(d, c, k.wert, k.ohne, lesen), k.zeile != 0);
+        EXPECT_EQ(el(d, c).TopIndex, k.zeile != 0 ? k.zeile : 1);
+    }
 }
 
 TEST_F(Props, InvalidIdsAreReportedNeverTouched) {
