@@ -111,7 +111,8 @@ void stapel(Befund& b, const TCG& g, const Tisch& t) {
         regel[s] = t.stapel(g, s);
         const int32_t n = g.stapelListen[s].anz;
         const int max = regel[s].max < 0 ? kHandMax : std::min(regel[s].max, kHandMax);
-        if (!b.zahl(n, 0, max, name(s) + ": Kartenzahl")) return;
+        const std::string phase = regel[s].nachPhase ? " in Phase " + text::fromInt(g.phase.nr) : "";
+        if (!b.zahl(n, 0, max, name(s) + phase + ": Kartenzahl")) return;
     }
     for (int s = 1; s <= 20; ++s) {
         const TStapelListe& l = g.stapelListen[s];

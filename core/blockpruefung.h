@@ -220,8 +220,15 @@ struct Stapelregel {
     // The top slots whose count a deal has raised before the card arrives: they are empty or
     // still show a card of an earlier round, which lies elsewhere now, and are not counted.
     int unterwegs = 0;
+    // The limit is the phase's: a refusal names the phase, the field a damaged file most likely
+    // got wrong.
+    bool nachPhase = false;
 };
 constexpr Stapelregel bis(int max, bool leer = false) { return {max, leer}; }
+constexpr Stapelregel inPhase(Stapelregel r) {
+    r.nachPhase = true;
+    return r;
+}
 constexpr Stapelregel kopie() { return {1, false, true}; }
 constexpr Stapelregel fremd() { return {-1}; }
 

@@ -596,9 +596,12 @@ int deck(const TCG&, const karte& k) { return deckKarte(k, 1, 8, 1); }
 Stapelregel stapel(const TCG& g, int s) {
     const bool vorTisch = g.phase.nr <= 3;
     const bool vorGeben = g.phase.nr == 0 || (g.phase.nr == 1 && g.phase.schritt == 0);
-    if (s >= 1 && s <= g.ablauf.anzSpieler) return vorGeben ? bis(0) : vorTisch ? bis(3) : bis(4, true);
+    if (s >= 1 && s <= g.ablauf.anzSpieler) {
+        if (vorGeben) return inPhase(bis(0));
+        return vorTisch ? inPhase(bis(3)) : bis(4, true);
+    }
     if (s == kTalon || s == kAblage) return bis(32);
-    if (s == kTisch) return bis(vorTisch ? 0 : 6);
+    if (s == kTisch) return vorTisch ? inPhase(bis(0)) : bis(6);
     if (s == kHalter) return bis(3);
     if (s == 14) return kopie();
     return unbenutzt(g, s, false);

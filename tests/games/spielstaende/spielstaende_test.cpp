@@ -309,11 +309,11 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
     };
     const Fall faelle[] = {
         // The start and the deal's first step: nothing is dealt yet.
-        {0, 1, "Schwimmen ist beschädigt (Stapel 1: Kartenzahl 3)"},
-        {1, 0, "Schwimmen ist beschädigt (Stapel 1: Kartenzahl 3)"},
+        {0, 1, "Schwimmen ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 3)"},
+        {1, 0, "Schwimmen ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 3)"},
         // The deal after its first seat, and the opener's choice: the table is not laid yet.
-        {1, 1, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 3)"},
-        {3, 0, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 3)"},
+        {1, 1, "Schwimmen ist beschädigt (Stapel 12 in Phase 1: Kartenzahl 3)"},
+        {3, 0, "Schwimmen ist beschädigt (Stapel 12 in Phase 3: Kartenzahl 3)"},
     };
     const size_t phase = offsetof(TCG, phase);
     for (const Fall& f : faelle) {
