@@ -7,6 +7,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export LIBGL_ALWAYS_SOFTWARE=1
+# The tests run side by side, more of them than there are cores: each renders in its own thread,
+# since the software renderer's helper threads would only wait for each other on the cores.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-0}"
 # Mesa compiles the shaders of the fixed pipeline anew in every process unless it finds them in
 # its cache; the GL tests share one. (Each program test points XDG_CACHE_HOME at a folder of its
 # own, which Mesa would take for its cache as well.)

@@ -191,10 +191,13 @@ struct Bild {
 };
 Bild bild;
 
+// Copied with memcpy: a frame appends megabytes here (the game record, every stack), and the
+// sanitizers' memmove, which an insert of a range calls, copies byte by byte.
 template <class T>
 void dazu(std::vector<uint8_t>& k, const T& v) {
-    const auto* p = reinterpret_cast<const uint8_t*>(&v);
-    k.insert(k.end(), p, p + sizeof(T));
+    const size_t n = k.size();
+    k.resize(n + sizeof(T));
+    std::memcpy(k.data() + n, &v, sizeof(T));
 }
 
 // What the scene is drawn from besides the room (which the kept room holds) and its cards and
@@ -370,7 +373,7 @@ Weg waehlen(bool moeglich, uint8_t mode, const std::function<void()>& vermessen)
         if (r.empty()) {
             // nothing drawn changed: the picture stands for this state too
             if (steht)
-                bild.behalten = bild.stand;
+                bild.behalten.swap(bild.stand);  // the next frame measures its own
             else
                 bild.behalten.clear();
             return bild.zuletzt = Weg::Legen;
@@ -507,7 +510,7 @@ void aufnehmen() {
         return;
     }
     lesen(bild.zustand);
-    bild.behalten = bild.stand;
+    bild.behalten.swap(bild.stand);  // the next frame measures its own
     bild.behaltene = bild.antworten;
     bild.restBehalten = bild.rest;
     bild.stueckeBehalten = bild.stuecke;
