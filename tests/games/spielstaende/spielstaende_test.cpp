@@ -281,7 +281,8 @@ TEST(Spielstaende, DamagedSavesAreRefusedAndTheRunningGameStays) {
 // A Schwimmen save made at a seat's question, with a phase that comes before the cards it holds:
 // the deal would give the dealt hands three more, and the opener's choice would lay its three
 // cards over the table's, leaving an empty place that every card laid later is compared with.
-// Each is refused with the stack named and nothing applied; the save undamaged loads and plays on.
+// Each is refused with the stack and its phase named and nothing applied; the save undamaged
+// loads and plays on.
 TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
     const alle_spiele::Spiel s = spielVon(spiele::kSchwimmen);
     harness::Lauf lauf(einstellung(s, 5));
