@@ -246,7 +246,8 @@ void trumpfKarteGenommen(glapp::Tglapp& app, int id, const std::string& name) {
         }
         const int slot = inHand(verdeckt);
         pvlhost::Point p;
-        ASSERT_TRUE(tisch_klick::punktAuf(app, slot, p));
+        ASSERT_EQ(treffer.count(slot), 1u) << "card " << slot << " shows nowhere";
+        ASSERT_TRUE(tisch_klick::punktAuf(treffer.at(slot), p));
         EXPECT_TRUE(tisch_klick::klicken(app, p.x, p.y, [slot] { return glapp::zeigerKarte == slot; }))
             << "the pointer never picked card " << slot;
         EXPECT_TRUE(programm_gl::laufenBis(
