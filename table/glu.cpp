@@ -605,7 +605,120 @@ bool zielImFlug(int spi) {
     return false;
 }
 
-void setAnz(TSpieler& s, int n) { s.anz = num::clamp(n, 0, kSlots); }
+template <class Stapel>
+void setAnz(Stapel& s, int n) {
+    s.anz = num::clamp(n, 0, kSlots);
+}
+
+// The stacks' cards and counts as they stand once every move under way has landed, for a save;
+// where the cards lie is not kept. Each stack keeps a look at its live mirror hand, which a
+// laying takes its cards from.
+struct KartenStapel {
+    struct Slot {
+        karte c;
+    };
+    Slot k[kSlots];
+    int32_t anz;
+    const ::hand* hand;
+    Slot& at(int i) { return k[i - 1]; }
+};
+struct Kartenbild {
+    KartenStapel stapel[kStapel], zwilling[kStapel];
+    KartenStapel& operator()(int spi) { return spi < 0 ? zwilling[-spi - 1] : stapel[spi - 1]; }
+};
+
+const karte& spiegelKarte(const TSpieler& s, int i) { return s.hand.at(i); }
+const karte& spiegelKarte(const KartenStapel& s, int i) { return s.hand->at(i); }
+
+// The cards and counts a move changes as it lands, the same on the table and in a save's image
+// of it. `stapel(spi)` gives a stack or, for a negative id, its twin; `zielImFlug(spi)` and
+// `kind2Fliegt()` tell of the moves still under way; `anlegenEnde()` is called where the last card
+// of a laying is in place. True when the last discard is to go on to the empty middle by itself.
+template <class StapelVon, class ZielImFlug, class Kind2Fliegt, class AnlegenEnde>
+bool kartenLanden(const TZug& z, const karte moving, int32_t marker, StapelVon&& stapel, ZielImFlug&& zielImFlug,
+                  Kind2Fliegt&& kind2Fliegt, AnlegenEnde&& anlegenEnde) {
+    bool mitteFuellen = false;
+    const int kind = z.kind & 0xff;
+    const int from = z.fromStack, fromSlot = z.fromSlot;
+    int to = z.toStack;
+    const int toSlot = z.toSlot;
+    // cards above a removed one close the gap through the twin of 12, 13 and 16
+    if (kind == 1 && from == to && (to == 12 || to == 13 || to == 16)) to = -to;
+    auto& S = stapel(from);
+    auto& D = stapel(to);
+    switch (kind) {
+        case 8:
+            D.at(toSlot).c.t = moving.t;
+            D.at(toSlot).c.f = moving.f;
+            break;
+        case 4:
+        case 5:
+            setAnz(D, D.anz + 1);
+            D.at(toSlot).c.t = moving.t;
+            D.at(toSlot).c.f = moving.f;
+            setAnz(S, S.anz - 1);
+            S.at(fromSlot).c.t = 0;
+            // the last discard goes to the empty middle by itself, but never from under a card
+            // still on its way to either pile
+            mitteFuellen = stapel(12).anz == 0 && stapel(13).anz == 1 && !zielImFlug(12) && !zielImFlug(13);
+            break;
+        case 2:
+        case 7: {
+            setAnz(D, D.anz + 1);
+            // the last card of a laying ends it; the pile is rebuilt once that card is in place
+            const bool ended = cg.ablauf.meldModus && k12.d.aktiv && to == 12 && !kind2Fliegt();
+            const bool jass = cg.spielId == 12;
+            if ((ended || k12.d.aktiv) && fromSlot <= kHandMax) {
+                D.at(toSlot).c = spiegelKarte(S, fromSlot);
+            } else {
+                D.at(toSlot).c = jass ? cg.jass.gespielteKarte : moving;
+            }
+            if (ended) anlegenEnde();
+            const bool legtAn = to == 12 && toSlot == k12.d.legeSlot && k12.d.anlegen;
+            if (fromSlot > S.anz || !(jass || legtAn)) S.at(fromSlot).c = karte{};
+            // seats re-slot their remaining cards through the twin; table piles just lose one
+            const int a = from < 0 ? -from : from;
+            if (from == 11 || a > 10)
+                setAnz(S, S.anz - 1);
+            else if (marker != -1)
+                setAnz(S, stapel(-from).anz);
+            break;
+        }
+        case 1:
+            if (to < 0) {
+                stapel(-to).at(toSlot).c = D.at(toSlot).c;
+                if (marker == -1) setAnz(S, stapel(-from).anz);
+            }
+            break;
+        case 3: {
+            const int a = to < 0 ? -to : to;
+            auto& L = stapel(a);
+            auto& T = stapel(-a);
+            // A Joker freed from a meld leaves a slot that the natural card replacing it may
+            // already hold: the Joker itself was written into the twin slot.
+            const bool jokerRaus =
+                cg.ablauf.meldModus && from == 12 && fromSlot == k12.d.legeSlot && k12.d.anlegen;
+            L.at(toSlot).c = (moving.t != 0 && !jokerRaus) ? moving : T.at(toSlot).c;
+            if (jokerRaus)
+                S.at(fromSlot).c = k12.d.ersatz;
+            else
+                S.at(fromSlot).c = karte{};
+            setAnz(S, S.anz - 1);
+            setAnz(L, T.anz);
+            break;
+        }
+        case 14:
+        case 15:
+        case 16:
+            D.at(toSlot).c = moving;
+            setAnz(S, S.anz - 1);
+            setAnz(D, D.anz + 1);
+            break;
+        default:
+            break;
+    }
+    return mitteFuellen;
+}
 
 void bjZaehlen(int kind, int from, int to, const TKartenSlot& k, int slot) {
     if (cg.spielId != 9 || !hk().bjKarteZaehlen) return;
@@ -639,91 +752,29 @@ void ankunft(TBewegung& b, TKartenSlot& ks) {
     const int from = z.fromStack, fromSlot = z.fromSlot;
     int to = z.toStack;
     const int toSlot = z.toSlot;
-    // cards above a removed one close the gap through the twin of 12, 13 and 16
     if (kind == 1 && from == to && (to == 12 || to == 13 || to == 16)) to = -to;
     const karte moving = ks.c;
     const int32_t marker = b.marker;
-    const int32_t option = b.option;
     playmovesound(nr);
 
-    TSpieler& S = st(from);
-    TSpieler& D = st(to);
+    if (kartenLanden(z, moving, marker, [](int spi) -> TSpieler& { return st(spi); }, zielImFlug, kind2Fliegt,
+                     [] { k12.anlegenFertig(); }))
+        movecard(13, 1, 12, 1, 1, 3, 5, 0, 0, 0);
+    // Where the cards lie: a card re-slotted through a twin, or put back into its stack, takes
+    // the place the twin's slot holds.
     switch (kind) {
-        case 8:
-            D.at(toSlot).c.t = moving.t;
-            D.at(toSlot).c.f = moving.f;
-            break;
-        case 4:
-        case 5:
-            setAnz(D, D.anz + 1);
-            D.at(toSlot).c.t = moving.t;
-            D.at(toSlot).c.f = moving.f;
-            setAnz(S, S.anz - 1);
-            S.at(fromSlot).c.t = 0;
-            // the last discard goes to the empty middle by itself, but never from under a card
-            // still on its way to either pile
-            if (st(12).anz == 0 && st(13).anz == 1 && !zielImFlug(12) && !zielImFlug(13))
-                movecard(13, 1, 12, 1, 1, 3, 5, 0, 0, 0);
-            break;
-        case 2:
-        case 7: {
-            setAnz(D, D.anz + 1);
-            // the last card of a laying ends it; the pile is rebuilt once that card is in place
-            const bool ended = cg.ablauf.meldModus && k12.d.aktiv && to == 12 && !kind2Fliegt();
-            const bool jass = cg.spielId == 12;
-            if ((ended || k12.d.aktiv) && fromSlot <= kHandMax) {
-                D.at(toSlot).c = S.hand.at(fromSlot);
-            } else {
-                D.at(toSlot).c = jass ? cg.jass.gespielteKarte : moving;
-            }
-            if (ended) k12.anlegenFertig();
-            const bool legtAn = to == 12 && toSlot == k12.d.legeSlot && k12.d.anlegen;
-            if (fromSlot > S.anz || !(jass || legtAn)) S.at(fromSlot).c = karte{};
-            // seats re-slot their remaining cards through the twin; table piles just lose one
-            const int a = from < 0 ? -from : from;
-            if (from == 11 || a > 10)
-                setAnz(S, S.anz - 1);
-            else if (marker != -1)
-                setAnz(S, st(-from).anz);
-            break;
-        }
         case 1:
             if (to < 0) {
-                TSpieler& L = st(-to);
-                const TKartenSlot& tw = D.at(toSlot);
-                L.at(toSlot).c = tw.c;
-                copyplacement(L.at(toSlot), tw);
-                if (marker == -1) setAnz(S, st(-from).anz);
+                copyplacement(st(-to).at(toSlot), st(to).at(toSlot));
                 // the seat's game and its entries in the in-game dialog follow the new order
                 if (cg.spielId != 2 && -to <= 10 && hk().umgesteckt) hk().umgesteckt(-to, toSlot);
             }
             break;
         case 3: {
-            (void)option;
             const int a = to < 0 ? -to : to;
-            TSpieler& L = st(a);
-            TSpieler& T = st(-a);
-            // A Joker freed from a meld leaves a slot that the natural card replacing it may
-            // already hold: the Joker itself was written into the twin slot.
-            const bool jokerRaus =
-                cg.ablauf.meldModus && from == 12 && fromSlot == k12.d.legeSlot && k12.d.anlegen;
-            L.at(toSlot).c = (moving.t != 0 && !jokerRaus) ? moving : T.at(toSlot).c;
-            copyplacement(L.at(toSlot), T.at(toSlot));
-            if (jokerRaus)
-                S.at(fromSlot).c = k12.d.ersatz;
-            else
-                S.at(fromSlot).c = karte{};
-            setAnz(S, S.anz - 1);
-            setAnz(L, T.anz);
+            copyplacement(st(a).at(toSlot), st(-a).at(toSlot));
             break;
         }
-        case 14:
-        case 15:
-        case 16:
-            D.at(toSlot).c = moving;
-            setAnz(S, S.anz - 1);
-            setAnz(D, D.anz + 1);
-            break;
         case 18:
         case 19:
         case 20:
@@ -823,6 +874,39 @@ void bewegungenVerwerfen() {
             for (int i = 1; i <= kSlots; ++i) x->at(i).bewegung.active = 0;
     if (cg.bewegungWarten.aktiv)
         central::bewegungFertig(cg, cg.bewegungWarten.halter, 0, cg.bewegungWarten.marke);
+}
+
+void gelandet(Gelandet& bild) {
+    static Kartenbild b;
+    for (int s = 1; s <= kStapel; ++s)
+        for (int spi : {s, -s}) {
+            const TSpieler& q = st(spi);
+            KartenStapel& z = b(spi);
+            for (int i = 1; i <= kSlots; ++i) z.at(i).c = q.at(i).c;
+            z.anz = q.anz;
+            z.hand = &q.hand;
+        }
+    // The moves land in the order they were asked for; a card still flies from its source slot.
+    for (int n = 1; n <= zugliste.anz; ++n) {
+        const TZug& z = zugliste.at(n);
+        if (!gueltig(z.fromStack) || !gueltig(z.toStack) || !slotOk(z.fromSlot) || !slotOk(z.toSlot)) continue;
+        const TKartenSlot& q = st(z.fromStack).at(z.fromSlot);
+        auto nochImFlug = [n](auto&& trifft) {
+            for (int i = n + 1; i <= zugliste.anz; ++i)
+                if (trifft(zugliste.at(i))) return true;
+            return false;
+        };
+        auto zielImFlug = [&](int spi) {
+            return nochImFlug([spi](const TZug& m) { return m.toStack == spi || m.toStack == -spi; });
+        };
+        auto kind2Fliegt = [&] { return nochImFlug([](const TZug& m) { return (m.kind & 0xff) == 2; }); };
+        if (kartenLanden(z, q.c, q.bewegung.marker, b, zielImFlug, kind2Fliegt, [] {}))
+            kartenLanden(TZug{5, 13, 1, 12, 1}, b(13).at(1).c, 0, b, zielImFlug, kind2Fliegt, [] {});
+    }
+    for (int s = 1; s <= kStapel; ++s) {
+        bild.anz[s - 1] = b(s).anz;
+        for (int i = 1; i <= kSlots; ++i) bild.k[s - 1][i - 1] = b(s).at(i).c;
+    }
 }
 
 void stepanimation(const FrameTime& t) {

@@ -76,6 +76,14 @@ void stepanimation(const FrameTime& t);
 // Before a loaded game is restored: the moves under way belong to the table before the load and
 // none of them may land on the loaded one; a move that landed but was not reported yet is done.
 void bewegungenVerwerfen();
+// The cards and counts of stacks 1..20 as they stand once every move under way has landed, which
+// is what a save keeps: the game has booked each card in the air at its target already, and a
+// load lays no card in the air.
+struct Gelandet {
+    int32_t anz[kStapel];
+    karte k[kStapel][kSlots];
+};
+void gelandet(Gelandet& bild);
 void updatecardmotion(int spi, int slot);
 void stepstackslide(int spi);
 void getcardslot(int stack, int slot, bool isDestination, TKartenSlot& out);

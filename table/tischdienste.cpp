@@ -24,6 +24,18 @@ void packenIn(TCG& g) {
     glu::keepthrows(g);
 }
 
+// A save keeps every card where the game has booked it: a card in the air at its target.
+void sichernIn(TCG& g) {
+    static glu::Gelandet bild;
+    glu::gelandet(bild);
+    for (int h = 1; h <= kStapel; ++h) {
+        const karte* k = bild.k[h - 1];
+        spielstand::stapelKompakt(g.stapelListen[h], bild.anz[h - 1], h, [k](int i) { return k[i - 1]; });
+        glu::stapelZuHand(glu::spieler[h - 1]);
+    }
+    glu::keepthrows(g);
+}
+
 void entpackenAus(const TCG& g, TSpieler* reihe) {
     for (int h = 1; h <= kStapel; ++h) {
         TSpieler& s = reihe[h - 1];
@@ -84,7 +96,7 @@ void packen() { packenIn(cg); }
 void entpacken() { entpackenAus(cg, glu::spieler); }
 
 void anbinden(spielstand::Anbindung& a) {
-    a.stapelPacken = packenIn;
+    a.stapelPacken = sichernIn;
     a.stapelEntpacken = [](const TCG& g) {
         entpackenAus(g, glu::spieler);
         entpackenAus(g, glu::spielerZwilling);

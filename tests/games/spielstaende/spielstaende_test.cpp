@@ -21,6 +21,7 @@
 #include "games/casino/pokerchips.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_spiele.h"
+#include "games/spielstaende/spielstand_ordner.h"
 #include "gui/pvl.h"
 #include "harness/lib/harness.h"
 #include "platform/fileio.h"
@@ -33,24 +34,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The save folder of this process (ctest runs test programs side by side) with the table's
-// save hooks and a live table dialog.
-struct Ordner {
-    // In memory where there is such a folder: every save is written and synced.
-    fs::path pfad = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
-                    ("spielstaende_test_" + std::to_string(getpid()));
-    Ordner() {
-        tischdienste::anbinden(spielstand::anbindung);
-        static pvl::TPVLDialog panel{};
-        spielstand::anbindung.ipanel = [] { return &panel; };
-        fs::create_directories(pfad);
-    }
-    ~Ordner() {
-        std::error_code ec;
-        fs::remove_all(pfad, ec);
-        spielstand::anbindung = spielstand::Anbindung{};
-    }
-};
+using spielstand_test::meldungen;
+using spielstand_test::Ordner;
+using spielstand_test::ruhig;
+using spielstand_test::weiterSpielen;
 
 harness::Einstellung einstellung(const alle_spiele::Spiel& s, uint64_t seed) {
     harness::Einstellung e;
@@ -66,28 +53,10 @@ void vorbereiten(const alle_spiele::Spiel& s) {
     alle_spiele::vorbereiten(s.id, s.spieler);
 }
 
-bool ruhig(const TCG& g) { return glu::zugliste.anz == 0 && g.bewegungWarten.aktiv == 0; }
-
 int kartenAufDemTisch() {
     int n = 0;
     for (int s = 1; s <= 20; ++s) n += harness::anzahl(s);
     return n;
-}
-
-// Plays on, until `ziel` holds when one is given; a round that has been over for a while is
-// followed by the next (or a new match).
-void weiterSpielen(harness::Lauf& lauf, int frames, const std::function<bool(const TCG&)>& ziel = {}) {
-    int stehend = 0;
-    for (int i = 0; i < frames && !lauf.fehlgeschlagen() && !(ziel && ziel(cg)); ++i) {
-        lauf.frame();
-        stehend = alle_spiele::rundeVorbei(cg) && ruhig(cg) ? stehend + 1 : 0;
-        if (stehend > 50) {
-            const spiele::Eintrag* e = spiele::eintrag(cg.spielId);
-            const bool ende = e && e->partieEnde && e->partieEnde();
-            if (!lauf.starten(ende ? 0 : 1)) return;
-            stehend = 0;
-        }
-    }
 }
 
 std::string lesen(const fs::path& p) {
@@ -108,11 +77,6 @@ std::unique_ptr<TCG> ausDatei(const std::string& spiel) {
     return rec;
 }
 
-std::string meldungen() {
-    std::string alle;
-    for (const std::string& t : msgsink::recorded()) alle += text::toUtf8(t) + "\n";
-    return alle;
-}
 // The messages so far, taken from the sink.
 std::string meldungenLeeren() {
     const std::string alle = meldungen();

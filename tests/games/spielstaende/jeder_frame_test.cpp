@@ -1,0 +1,128 @@
+// A player may save at any moment, cards in the air included, and load that save: the game goes
+// on as it would have. Over the first rounds of every game, seat count and deal style the game is
+// saved at every second frame and loaded often; every save must be taken, no consistency message
+// may come, and every card of the deck stays once.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/blockpruefung.h"
+#include "core/central.h"
+#include "core/envparam.h"
+#include "core/spiele.h"
+#include "core/spielstand.h"
+#include "games/skat_jass_schnapsen/skat_bewertung.h"
+#include "games/spielstaende/alle_spiele.h"
+#include "games/spielstaende/spielstand_ordner.h"
+#include "harness/lib/harness.h"
+#include "table/glu.h"
+#include "table/tischdienste.h"
+
+namespace {
+
+using spielstand_test::meldungen;
+using spielstand_test::Ordner;
+
+struct Fall {
+    int id;
+    int spieler;
+    int austeilen;  // 1 all cards at once, 2 one by one
+};
+void PrintTo(const Fall& f, std::ostream* os) {
+    *os << "game " << f.id << ", " << f.spieler << " seats, deal style " << f.austeilen;
+}
+
+// Every game with every seat count its rule page offers, and both deal styles where the game
+// deals by them.
+std::vector<Fall> alleFaelle() {
+    std::vector<Fall> f;
+    const int mitWahl[] = {spiele::kMauMau,  spiele::kSchwimmen, spiele::kRomme,           spiele::kCanasta,
+                           spiele::kPoker,   spiele::kBlackJack, spiele::kSiebzehnUndVier};
+    for (int id : mitWahl) {
+        const bool stile = id != spiele::kRomme;
+        for (int n = 2; n <= 6; ++n)
+            for (int stil = 1; stil <= (stile ? 2 : 1); ++stil) f.push_back({id, n, stil});
+    }
+    for (const alle_spiele::Spiel& s : alle_spiele::kSpiele) {
+        bool gewaehlt = false;
+        for (int id : mitWahl) gewaehlt = gewaehlt || id == s.id;
+        if (!gewaehlt) f.push_back({s.id, s.spieler, 1});
+    }
+    return f;
+}
+
+// With no card in the air every card of the deck lies on the table once: the stacks that show a copy of a card
+// lying elsewhere, and those the game never deals to, aside. The first card that is not, or "".
+std::string jedeKarteEinmal() {
+    const blockpruefung::Tisch* t = spiele::eintrag(cg.spielId)->block->rahmen.tisch;
+    tischdienste::packen();
+    int liegt[16][5] = {};
+    for (int s = 1; s <= 20; ++s) {
+        const blockpruefung::Stapelregel r = t->stapel(cg, s);
+        if (r.kopie || r.max < 0) continue;
+        for (int i = 1; i <= cg.stapelListen[s].anz; ++i) {
+            const karte& k = cg.stapelListen[s].k[i - 1];
+            if (k.t == 0) continue;
+            if (k.t >= 16 || k.f > 4) return "Stapel " + std::to_string(s) + ": fremde Karte";
+            ++liegt[k.t][k.f];
+        }
+    }
+    for (uint8_t w = 1; w < 16; ++w)
+        for (uint8_t f = 1; f <= 4; ++f)
+            if (liegt[w][f] != t->deck(cg, karte{w, f, 0}))
+                return "Karte " + std::to_string(w) + "/" + std::to_string(f) + " " + std::to_string(liegt[w][f]) +
+                       "-mal, das Spiel hat sie " + std::to_string(t->deck(cg, karte{w, f, 0})) + "-mal";
+    return "";
+}
+
+class JederFrame : public testing::TestWithParam<Fall> {};
+
+TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce) {
+    const Fall f = GetParam();
+    skat_1::datenOrdner = KS_SOURCE_DIR "/tools/skat/";
+    alle_spiele::anmelden();
+    harness::Einstellung e;
+    e.spielId = f.id;
+    e.spieler = f.spieler;
+    e.seed = 7;
+    harness::Lauf lauf(e);
+    alle_spiele::vorbereiten(f.id, f.spieler);
+    envParam.austeilen = f.austeilen;
+    Ordner ordner;
+    ASSERT_TRUE(lauf.starten());
+    int stehend = 0, geladen = 0, imFlug = 0, ruhend = 0;
+    for (int frame = 1; frame <= 1500 && !lauf.fehlgeschlagen(); ++frame) {
+        ASSERT_TRUE(spielstand_test::frameOderWeiter(lauf, stehend));
+        SCOPED_TRACE(testing::Message() << "frame " << frame << ", phase " << int(cg.phase.nr) << "/"
+                                        << cg.phase.schritt << ", moves " << glu::zugliste.anz);
+        if (glu::zugliste.anz == 0) {
+            ++ruhend;
+            ASSERT_EQ(jedeKarteEinmal(), "");
+        }
+        if (frame % 2 != 0) continue;
+        const std::string code = spielstand::spielCode(cg);
+        // The save checks the deck: every card once, wherever it lies or flies to.
+        ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "flug", true)) << meldungen();
+        if (frame % 50 != 0) continue;
+        if (glu::zugliste.anz > 0) ++imFlug;
+        ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "flug", code)) << meldungen();
+        ASSERT_TRUE(central::nachLaden(cg)) << meldungen();
+        ++geladen;
+    }
+    EXPECT_FALSE(lauf.fehlgeschlagen());
+    EXPECT_EQ(geladen, 30);
+    // The sweep is of worth only where loads fall on cards in the air, and the cards are counted
+    // between them.
+    EXPECT_GT(imFlug, 0);
+    EXPECT_GT(ruhend, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleSpiele, JederFrame, testing::ValuesIn(alleFaelle()),
+                         [](const testing::TestParamInfo<Fall>& i) {
+                             return "Spiel" + std::to_string(i.param.id) + "_" + std::to_string(i.param.spieler) +
+                                    "Sitze_Geben" + std::to_string(i.param.austeilen);
+                         });
+
+}  // namespace
