@@ -40,6 +40,7 @@
 #include "games/casino/geldtext.h"
 #include "games/casino/pokerchips.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
+#include "games/spielstaende/jede_karte.h"
 #include "platform/rnd.h"
 #include "programm_fixture.h"
 #include "table/glu.h"
@@ -1111,5 +1112,77 @@ INSTANTIATE_TEST_SUITE_P(Spiele, WenigerSitze, testing::ValuesIn(kWahlSitze),
                          [](const testing::TestParamInfo<Spiel>& i) {
                              return std::string("s") + i.param.code;
                          });
+
+// ---- a save made while cards fly
+
+// A moment of a game when cards it waits for fly, and it goes on from where they land: Schwimmen's
+// talon cards to the table or a seat's cards aside in a swap, Canasta's discard pile taken into a
+// hand, Black Jack's cards to the discards and 17 und 4's back to the talon at a round's end.
+struct Flug {
+    Spiel s;
+    bool (*zug)(const TZug& z);
+};
+const Flug kFluege[] = {
+    {{"swi", 2, 0}, [](const TZug& z) { return z.toStack == 16 || (z.fromStack == 11 && z.toStack == 12); }},
+    {{"can", 4, 0}, [](const TZug& z) { return z.fromStack == 13 && (z.kind & 0xff) == 3; }},
+    {{"bjk", 9, 0}, [](const TZug& z) { return z.fromStack <= 7 && z.toStack == 13; }},
+    {{"174", 11, 0}, [](const TZug& z) { return z.toStack == 11; }},
+};
+
+// Main menu -> the game -> "Spiel starten", played to such a moment, saved from the menu, left,
+// and loaded from the game menu: the game plays on through its next two rounds without a message,
+// every card on the table once whenever none is in the air, and a save made at the next such
+// moment is written.
+class ImFlug : public SpielTisch, public testing::WithParamInterface<Flug> {
+protected:
+    bool gespeichert(const std::string& name) {
+        for (const auto& e : fs::directory_iterator(dir / "save"))
+            if (e.path().stem() == name && e.path().extension().string().rfind("._", 0) != 0) return true;
+        return false;
+    }
+    // Plays on until two more rounds have been booked: the first fault seen, a card that does not
+    // lie once or a message box of the consistency checks, or that the game did not get there.
+    std::string zweiRundenWeiter() {
+        const int32_t bis = ::cg.spielliste.runden + 2;
+        std::string fehler;
+        const bool weiter = spielenBis(
+            [&] {
+                if (glu::zugliste.anz == 0) fehler = spielstand_test::jedeKarteEinmal();
+                if (fehler.empty() && sichtbar(*app, app->MsgDialog)) {
+                    const std::string box = app->GetCaption(app->MsgDialog, app->MsgText, false);
+                    if (box.find("Fehler") != std::string::npos || box.find("ACHTUNG") != std::string::npos)
+                        fehler = box;
+                }
+                return !fehler.empty() || ::cg.spielliste.runden >= bis;
+            },
+            false);
+        return !fehler.empty() ? fehler : weiter ? "" : "the game did not play on to its next rounds";
+    }
+};
+
+TEST_P(ImFlug, ASaveMadeWhileCardsFlyLoadsWithEveryCardOnceAndPlaysOn) {
+    const Flug& f = GetParam();
+    starten(f.s, false);
+    if (HasFatalFailure()) return;
+    const auto fliegen = [&f] {
+        if (::cg.bewegungWarten.aktiv == 0) return false;
+        for (int i = 1; i <= glu::zugliste.anz; ++i)
+            if (f.zug(glu::zugliste.at(i))) return true;
+        return false;
+    };
+    for (const char* name : {"flug", "wieder"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(spielenBis(fliegen, false)) << "no such cards flew";
+        speichern(name);
+        ASSERT_TRUE(gespeichert(name)) << "the save was not written";
+        beenden();
+        ASSERT_TRUE(laden(f.s, name)) << "the load was refused";
+        EXPECT_EQ(zweiRundenWeiter(), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spiele, ImFlug, testing::ValuesIn(kFluege), [](const testing::TestParamInfo<Flug>& i) {
+    return std::string("s") + i.param.s.code;
+});
 
 }  // namespace

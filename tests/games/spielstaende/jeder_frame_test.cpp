@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/envparam.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_spiele.h"
+#include "games/spielstaende/jede_karte.h"
 #include "games/spielstaende/spielstand_ordner.h"
 #include "harness/lib/harness.h"
 #include "table/glu.h"
-#include "table/tischdienste.h"
 
 namespace {
 
+using spielstand_test::jedeKarteEinmal;
 using spielstand_test::meldungen;
 using spielstand_test::Ordner;
 
@@ -51,30 +51,6 @@ std::vector<Fall> alleFaelle() {
         if (!gewaehlt) f.push_back({s.id, s.spieler, 1});
     }
     return f;
-}
-
-// With no card in the air every card of the deck lies on the table once: the stacks that show a copy of a card
-// lying elsewhere, and those the game never deals to, aside. The first card that is not, or "".
-std::string jedeKarteEinmal() {
-    const blockpruefung::Tisch* t = spiele::eintrag(cg.spielId)->block->rahmen.tisch;
-    tischdienste::packen();
-    int liegt[16][5] = {};
-    for (int s = 1; s <= 20; ++s) {
-        const blockpruefung::Stapelregel r = t->stapel(cg, s);
-        if (r.kopie || r.max < 0) continue;
-        for (int i = 1; i <= cg.stapelListen[s].anz; ++i) {
-            const karte& k = cg.stapelListen[s].k[i - 1];
-            if (k.t == 0) continue;
-            if (k.t >= 16 || k.f > 4) return "Stapel " + std::to_string(s) + ": fremde Karte";
-            ++liegt[k.t][k.f];
-        }
-    }
-    for (uint8_t w = 1; w < 16; ++w)
-        for (uint8_t f = 1; f <= 4; ++f)
-            if (liegt[w][f] != t->deck(cg, karte{w, f, 0}))
-                return "Karte " + std::to_string(w) + "/" + std::to_string(f) + " " + std::to_string(liegt[w][f]) +
-                       "-mal, das Spiel hat sie " + std::to_string(t->deck(cg, karte{w, f, 0})) + "-mal";
-    return "";
 }
 
 class JederFrame : public testing::TestWithParam<Fall> {};
