@@ -69,6 +69,7 @@ TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce)
     Ordner ordner;
     ASSERT_TRUE(lauf.starten());
     int stehend = 0, geladen = 0, imFlug = 0, ruhend = 0;
+    std::string bild;
     for (int frame = 1; frame <= 1500 && !lauf.fehlgeschlagen(); ++frame) {
         ASSERT_TRUE(spielstand_test::frameOderWeiter(lauf, stehend));
         SCOPED_TRACE(testing::Message() << "frame " << frame << ", phase " << int(cg.phase.nr) << "/"
@@ -78,10 +79,16 @@ TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce)
             ASSERT_EQ(jedeKarteEinmal(), "");
         }
         if (frame % 2 != 0) continue;
+        // A save is refused when its own load would refuse it, as for a card more often than the
+        // deck holds it. The saves between the loads are checked as the save checks them, without
+        // the file.
+        if (frame % 50 != 0) {
+            spielstand::spielBild(cg, bild);
+            ASSERT_EQ(spielstand_test::bildPruefen(bild), "");
+            continue;
+        }
         const std::string code = spielstand::spielCode(cg);
-        // The save checks the deck: every card once, wherever it lies or flies to.
         ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "flug", true)) << meldungen();
-        if (frame % 50 != 0) continue;
         if (glu::zugliste.anz > 0) ++imFlug;
         ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "flug", code)) << meldungen();
         ASSERT_TRUE(central::nachLaden(cg)) << meldungen();

@@ -10,6 +10,7 @@
 #include "core/spielstand.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_spiele.h"
+#include "games/spielstaende/spielstand_ordner.h"
 #include "gui/pvl.h"
 #include "harness/lib/harness.h"
 #include "table/glu.h"
@@ -18,20 +19,6 @@
 namespace {
 
 class JederStand : public testing::TestWithParam<alle_spiele::Spiel> {};
-
-// The check a load makes of this image, over the running record as a load lays it. The buffers
-// are kept from frame to frame.
-std::string pruefen(const std::string& bild) {
-    std::string grund = spielstand::spielPruefen(bild);
-    if (!grund.empty()) return grund;
-    static auto rec = std::make_unique<TCG>();
-    std::memcpy(static_cast<void*>(rec.get()), &cg, sizeof(TCG));
-    std::memcpy(reinterpret_cast<uint8_t*>(rec.get()) + spielstand::kBildAnfang, bild.data(),
-                spielstand::kBildGroesse);
-    ChipSaveRecord chips;
-    std::memcpy(static_cast<void*>(&chips), bild.data() + spielstand::kBildGroesse, sizeof chips);
-    return spielstand::geladenesSpielPruefen(*rec, "stand", spielstand::spielCode(cg), &chips);
-}
 
 TEST_P(JederStand, EveryFrameOfManySeededGamesSavesWhatALoadTakes) {
     const alle_spiele::Spiel s = GetParam();
@@ -53,7 +40,7 @@ TEST_P(JederStand, EveryFrameOfManySeededGamesSavesWhatALoadTakes) {
         lauf.invariante = [&](const TCG&, std::string& warum) {
             ++gepruefte;
             spielstand::spielBild(cg, bild);
-            warum = pruefen(bild);
+            warum = spielstand_test::bildPruefen(bild);
             return warum.empty();
         };
         ASSERT_TRUE(lauf.starten());

@@ -1,11 +1,13 @@
 // A save folder for the tests of saved games, with the table's save hooks and a live table dialog,
-// the messages raised, and the way those tests play on: the next round (or a new match) once a round has been over
+// the check a load makes, the messages raised, and the way those tests play on: the next round (or a new match) once a round has been over
 // for a while.
 #pragma once
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/spiele.h"
@@ -47,6 +49,20 @@ inline std::string meldungen() {
     std::string alle;
     for (const std::string& t : msgsink::recorded()) alle += text::toUtf8(t) + "\n";
     return alle;
+}
+
+// The check a load makes of a save's image, over the running record as a load lays it: the reason
+// it would refuse the save, or "". The buffers are kept from call to call.
+inline std::string bildPruefen(const std::string& bild) {
+    std::string grund = spielstand::spielPruefen(bild);
+    if (!grund.empty()) return grund;
+    static auto rec = std::make_unique<TCG>();
+    std::memcpy(static_cast<void*>(rec.get()), &cg, sizeof(TCG));
+    std::memcpy(reinterpret_cast<uint8_t*>(rec.get()) + spielstand::kBildAnfang, bild.data(),
+                spielstand::kBildGroesse);
+    ChipSaveRecord chips;
+    std::memcpy(static_cast<void*>(&chips), bild.data() + spielstand::kBildGroesse, sizeof chips);
+    return spielstand::geladenesSpielPruefen(*rec, "stand", spielstand::spielCode(cg), &chips);
 }
 
 inline bool ruhig(const TCG& g) { return glu::zugliste.anz == 0 && g.bewegungWarten.aktiv == 0; }
