@@ -80,8 +80,8 @@ Pose tischPosition(int seat) {
     if (seat < 1 || seat > kStapel) return p;
     // A seat that shows its cards keeps its chips where they lay before: a load at a hand's result
     // finds its stack at the open hand's place.
-    Pos6 q{};
-    glu::closedhandposition(seat, q);
+    Pos6 q = glu::spieler[seat - 1].pos;
+    if (glu::ishandopen(seat)) glu::closedhandposition(seat, q);
     p.x = q.v[0];
     p.y = q.v[1];
     p.z = q.v[2];

@@ -76,23 +76,6 @@ bool gleich(const std::vector<Lage>& a, const std::vector<Lage>& b) {
     return true;
 }
 
-// The player calls or checks at every question until the hand's result box is up.
-void bisZumErgebnis(glapp::Tglapp& app) {
-    for (int frage = 0; frage < 40; ++frage) {
-        ASSERT_TRUE(programm_gl::laufenBis(
-            app, [&] { return tisch_klick::menschGefragt() || boxOffen(app) || listeOffen(app); }, kFrames))
-            << "neither a question nor a result: " << tisch_klick::zustand();
-        if (boxOffen(app)) return;
-        ASSERT_FALSE(listeOffen(app)) << "the score sheet without the result box";
-        ASSERT_TRUE(tisch_klick::knopfKlicken(app, 99) || tisch_klick::knopfKlicken(app, 42))
-            << "neither call nor check offered";
-        ASSERT_TRUE(programm_gl::laufenBis(
-            app, [] { return !tisch_klick::menschGefragt(); }, kFrames))
-            << "the answer was not taken";
-    }
-    FAIL() << "the hand never ended";
-}
-
 // "Weiter" on the result box and on the score sheet, until the next hand is dealt: its markers
 // have moved and its hole cards lie, every chip at rest.
 void naechsteHand(glapp::Tglapp& app) {
@@ -109,6 +92,18 @@ void naechsteHand(glapp::Tglapp& app) {
     ASSERT_TRUE(programm_gl::laufenBis(
         app, [&] { return ::cg.phase.nr == 4 && ::cg.spielliste.runden == hand && chipsRuhen(); }, kFrames))
         << "the next hand was not dealt: " << tisch_klick::zustand();
+}
+
+// The two hands after a result, each dealt: where the chips and markers lie, and the pictures.
+void zweiHaende(glapp::Tglapp& app, std::vector<std::vector<Lage>>& v, const std::string& bild) {
+    for (int h = 1; h <= 2; ++h) {
+        naechsteHand(app);
+        if (testing::Test::HasFatalFailure()) return;
+        v.push_back(lagen());
+        programm_gl::bilder(app, "KS_BILDER_CHIPSLADEN", bild + "_hand" + std::to_string(h));
+        if (h < 2) tisch_klick::pokerBisZumErgebnis(app);
+        if (testing::Test::HasFatalFailure()) return;
+    }
 }
 
 // Esc -> "Speichern" -> the name -> OK, the confirmation answered, back to the table.
@@ -165,11 +160,11 @@ TEST_P(PokerChipsLaden, AfterALoadAtAShowdownEverySeatsChipsAndMarkersLieAsInLiv
                     if (holdem::PokerRevealAtShowdown(s)) return true;
                 return false;
             };
-            bisZumErgebnis(app);
+            tisch_klick::pokerBisZumErgebnis(app);
             for (int hand = 0; hand < 12 && !testing::Test::HasFatalFailure() && !gezeigt(); ++hand) {
                 naechsteHand(app);
                 if (testing::Test::HasFatalFailure()) return;
-                bisZumErgebnis(app);
+                tisch_klick::pokerBisZumErgebnis(app);
             }
             if (testing::Test::HasFatalFailure()) return;
             ASSERT_TRUE(gezeigt()) << "no computer seat showed its cards in twelve hands";
@@ -181,14 +176,8 @@ TEST_P(PokerChipsLaden, AfterALoadAtAShowdownEverySeatsChipsAndMarkersLieAsInLiv
             speichern(app, "chipsres");
             if (testing::Test::HasFatalFailure()) return;
             programm_gl::bilder(app, "KS_BILDER_CHIPSLADEN", bild + "_live_ergebnis");
-            for (int h = 1; h <= 2; ++h) {
-                naechsteHand(app);
-                if (testing::Test::HasFatalFailure()) return;
-                live.push_back(lagen());
-                programm_gl::bilder(app, "KS_BILDER_CHIPSLADEN", bild + "_live_hand" + std::to_string(h));
-                if (h < 2) bisZumErgebnis(app);
-                if (testing::Test::HasFatalFailure()) return;
-            }
+            zweiHaende(app, live, bild + "_live");
+            if (testing::Test::HasFatalFailure()) return;
             tisch_klick::spielBeenden(app);
             if (testing::Test::HasFatalFailure()) return;
             app.CreateClickEvent(d.gameMenue, d.gmZurueck);
@@ -205,14 +194,8 @@ TEST_P(PokerChipsLaden, AfterALoadAtAShowdownEverySeatsChipsAndMarkersLieAsInLiv
             std::vector<std::vector<Lage>> geladen;
             geladen.push_back(lagen());
             programm_gl::bilder(app, "KS_BILDER_CHIPSLADEN", bild + "_geladen_ergebnis");
-            for (int h = 1; h <= 2; ++h) {
-                naechsteHand(app);
-                if (testing::Test::HasFatalFailure()) return;
-                geladen.push_back(lagen());
-                programm_gl::bilder(app, "KS_BILDER_CHIPSLADEN", bild + "_geladen_hand" + std::to_string(h));
-                if (h < 2) bisZumErgebnis(app);
-                if (testing::Test::HasFatalFailure()) return;
-            }
+            zweiHaende(app, geladen, bild + "_geladen");
+            if (testing::Test::HasFatalFailure()) return;
             const char* moment[] = {"at the result", "in the next hand", "in the hand after it"};
             for (size_t i = 0; i < live.size(); ++i)
                 EXPECT_TRUE(gleich(live[i], geladen[i]))

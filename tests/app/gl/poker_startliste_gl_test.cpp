@@ -1,7 +1,8 @@
 // A new poker match of six seats in the real program under Xvfb: the player starts it and at once
 // opens the game menu's "Spielliste", while the start money still flies from the bank. Every seat
 // is on the sheet with its start money, none "Ausgeschieden", then and some frames later while
-// chips still fly.
+// chips still fly. With KS_SHOTS set to a folder the sheets are written there at 640 x 480 and
+// 1280 x 720.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,6 +74,9 @@ TEST_P(PokerStartliste, EverySeatShowsItsStartMoneyBeforeTheFirstHand) {
                 EXPECT_EQ(kasse(app), sechsMal);
                 programm_gl::laufen(app, 60);
                 EXPECT_EQ(kasse(app), sechsMal) << "60 frames later";
+                programm_gl::bilder(
+                    app, "KS_SHOTS",
+                    std::string("poker_startliste_") + GetParam().form + "_" + std::to_string(frames));
                 app.CreateClickEvent(d.spielliste, d.slWeiter);  // "Zurück"
                 app.CreateClickEvent(d.spielmenue, 2);
                 ASSERT_FALSE(sichtbar(app, d.spielmenue));
