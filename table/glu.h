@@ -115,6 +115,8 @@ void seatposition(TSpieler& s, uint8_t open, float count);
 void fanposition(const TSpieler& s, int slot, TKartenSlot& out, float count);
 void LayoutCardPositions(int seat, int first, int count, int mode, uint8_t kind, int other);
 void openhandposition(int seat, Pos6& out);
+// Where the layout puts a seat's stack with its hand closed, wherever the stack lies now.
+void closedhandposition(int seat, Pos6& out);
 void throwposition(int seat, int turns, TKartenSlot& out);
 // Keeps in `g` where the cards of the trick on the table lie, for a save.
 void keepthrows(TCG& g);

@@ -231,6 +231,21 @@ void LayoutCardPositions(int seat, int first, int count, int mode, uint8_t kind,
     }
 }
 
+namespace {
+// The place seatposition gives a seat, laid on a copy so that the stack and its cards stay put.
+Pos6 gelegt(int seat, uint8_t open) {
+    static TSpieler kopie;
+    kopie = st(seat);
+    seatposition(kopie, open, static_cast<float>(kopie.anz));
+    return kopie.pos;
+}
+}  // namespace
+
+void closedhandposition(int seat, Pos6& out) {
+    if (seat < 1 || seat > kStapel) return;
+    out = gelegt(seat, 0);
+}
+
 void openhandposition(int seat, Pos6& out) {
     if (seat < 1 || seat > kStapel) return;
     TSpieler& s = st(seat);
@@ -247,10 +262,7 @@ void openhandposition(int seat, Pos6& out) {
         out.v[4] -= 180;
         return;
     }
-    static TSpieler kopie;
-    kopie = s;
-    seatposition(kopie, 1, static_cast<float>(s.anz));
-    out = kopie.pos;
+    out = gelegt(seat, 1);
     out.v[0] -= 120;
     out.v[4] = (out.v[4] - 180) / 2;
     if (cg.spielId == 4) out.v[0] += 80;

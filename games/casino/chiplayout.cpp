@@ -78,7 +78,10 @@ float euroHoehe(int type) {
 Pose tischPosition(int seat) {
     Pose p;
     if (seat < 1 || seat > kStapel) return p;
-    const Pos6& q = glu::spieler[seat - 1].pos;
+    // A seat that shows its cards keeps its chips where they lay before: a load at a hand's result
+    // finds its stack at the open hand's place.
+    Pos6 q = glu::spieler[seat - 1].pos;
+    if (glu::ishandopen(seat)) glu::closedhandposition(seat, q);
     p.x = q.v[0];
     p.y = q.v[1];
     p.z = q.v[2];

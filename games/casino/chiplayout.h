@@ -14,7 +14,7 @@ pokerchips::Pose chipPose(int level, int index, int seat, int column, bool absol
 float chipJitter(int a, int b, int d);
 // Euro chips of types 0..3 are thinner or thicker than the others.
 float euroHoehe(int type);
-// The table engine's place of a seat's card stack (x, y, z, angles).
+// The table engine's place of a seat's card stack with its hand closed (x, y, z, angles).
 pokerchips::Pose tischPosition(int seat);
 // The resting pose of every chip of seats 1..8 again (after the table layout changed).
 void RelayoutChips();

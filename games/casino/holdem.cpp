@@ -476,6 +476,14 @@ bool PokerOthersAllIn(int s) {
 int PokerDealerSeat() { return pk().dealer; }
 int32_t PokerStartCash() { return pk().startGeld; }
 
+int64_t PokerSeatMoney(int s) {
+    // Until the first hand has handed out the start money, a seat still waiting for its share
+    // holds nothing at the table, yet nobody has played.
+    const bool startGeldAus = cg.phase.nr == 2 || (cg.phase.nr == 0 && haende() == 0);
+    if (startGeldAus && PokerSeatInGame(s)) return pk().startGeld;
+    return pokerchips::seatChipTotalSettled(s);
+}
+
 namespace {
 int schreiten(int steps, bool inHandOnly, bool strict, int richtung, bool naechster) {
     const int n = anzahl();

@@ -33,6 +33,9 @@ int PokerCountOthersWithRaises(int s);
 bool PokerOthersAllIn(int s);
 int PokerDealerSeat();
 int32_t PokerStartCash();
+// A seat's money as the score sheet shows it, which may be opened while chips fly: the start
+// money before the first hand has handed it out, later what the seat holds once its chips land.
+int64_t PokerSeatMoney(int s);
 int nextSeat(int steps, bool inHandOnly, bool strict);
 int previousSeat(int steps, bool inHandOnly, bool strict);
 

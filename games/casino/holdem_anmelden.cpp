@@ -132,7 +132,7 @@ void anmelden() {
 
     spielliste::formatMoney = [](int64_t betrag, bool plus) { return geldtext::formatMoney(betrag, plus); };
     auto& k = spielliste::anbindung.sitze[spiele::kPoker];
-    k.chips = [](int s) -> int64_t { return pokerchips::seatChipTotal(s); };
+    k.chips = PokerSeatMoney;
     k.imSpiel = PokerSeatInGame;
     k.platz = [](int s) { return static_cast<int>(sitz(s).platz); };
     k.pot = [](int s) -> int64_t { return sitz(s).gesetzt; };

@@ -52,6 +52,17 @@ int angefragt(int s, int wert) {
     return n;
 }
 
+// The chip seat an entry of seat `s` will rest at once its flight has landed; 0 for a departed
+// entry and for a slot reserved for a chip still in the air, which its flight's own entry counts.
+int ruhePlatz(int s, const ChipEntry& e) {
+    if (e.zustand == kRuht) return s;
+    const auto& h = chipanim::AnimationHandler;
+    if (e.zustand != kFliegt || e.flug < 0 || e.flug >= h.fluege()) return 0;
+    const chipanim::ChipFlight& f = h.flug(e.flug);
+    // a chip lifted by the hover stays where it is
+    return (f.kind == 2 || f.kind == 3 || f.kind == 4) ? s : f.nach;
+}
+
 int ruhend(const ChipStack& st) {
     int n = 0;
     for (int i = 0; i < st.count; ++i)
@@ -99,6 +110,25 @@ int32_t seatChipTotal(int s) {
     if (!seatOk(s)) return 0;
     int32_t sum = 0;
     for (int t = 0; t <= 4; ++t) sum += seat(s).stacks[t].count * kWert[t];
+    return sum;
+}
+
+int32_t seatChipTotalSettled(int s) {
+    if (!seatOk(s)) return 0;
+    int32_t sum = 0;
+    for (int q = 1; q <= kSitze; ++q)
+        for (int t = 0; t <= 4; ++t) {
+            const ChipStack& st = seat(q).stacks[t];
+            for (int i = 0; i < st.count; ++i)
+                if (ruhePlatz(q, st.entries[i]) == s) sum += kWert[t];
+        }
+    const auto& h = chipanim::AnimationHandler;
+    for (int i = 0; i < h.anfragen(); ++i) {
+        const chipanim::ChipMoveRequest& r = h.anfrage(i);
+        if (r.wert <= 0) continue;  // a marker
+        if (r.nach == s) sum += r.wert;
+        if (r.von == s) sum -= r.wert;
+    }
     return sum;
 }
 
@@ -327,20 +357,12 @@ void RestoreChipCounts(const ChipSaveRecord& rec) {
 
 void SaveChipCounts(ChipSaveRecord& rec) {
     std::memset(&rec, 0, sizeof(rec));
-    const auto& h = chipanim::AnimationHandler;
     for (int s = 1; s <= kSitze; ++s)
         for (int t = 0; t < kTypen; ++t) {
             const ChipStack& st = seat(s).stacks[t];
             for (int i = 0; i < st.count; ++i) {
                 const ChipEntry& e = st.entries[i];
-                int ziel = 0;
-                if (e.zustand == kRuht)
-                    ziel = s;
-                else if (e.zustand == kFliegt && e.flug >= 0 && e.flug < h.fluege()) {
-                    const auto& f = h.flug(e.flug);
-                    // a chip lifted by the hover stays where it is
-                    ziel = (f.kind == 2 || f.kind == 3 || f.kind == 4) ? s : f.nach;
-                }
+                const int ziel = ruhePlatz(s, e);
                 if (ziel < 1 || ziel > kSitze) continue;
                 // A marker's code goes with the marker: a departed entry still in the stack, or
                 // one flying away, is not the seat's marker.

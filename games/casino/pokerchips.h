@@ -72,6 +72,9 @@ bool IsChipGame();
 bool ChipsAsEuroCents();
 
 int32_t seatChipTotal(int s);
+// The seat's money once the chips on their way have landed: what rests there and what flies or is
+// queued to it, less what flies or is queued away; each chip counts once, however far it has got.
+int32_t seatChipTotalSettled(int s);
 // Resting chips of a type less the queued single requests for one of them; type 5: the money
 // value so available.
 int32_t chipsAvailable(int s, int type);

@@ -45,23 +45,6 @@ bool listeOffen(glapp::Tglapp& app) { return sichtbar(app, dialoge::ids().spiell
 // The poker form's button in the main menu: Split Limit is the third beside No Limit.
 int knopf(bool splitLimit) { return dialoge::ids().spielKnoepfe[spiele::kPoker] + (splitLimit ? 2 : 0); }
 
-// The player calls or checks at every question until the hand's result box is up.
-void bisZumErgebnis(glapp::Tglapp& app) {
-    for (int frage = 0; frage < 40; ++frage) {
-        ASSERT_TRUE(programm_gl::laufenBis(
-            app, [&] { return tisch_klick::menschGefragt() || boxOffen(app) || listeOffen(app); }, kFrames))
-            << "neither a question nor a result: " << tisch_klick::zustand();
-        if (boxOffen(app)) return;
-        ASSERT_FALSE(listeOffen(app)) << "the score sheet without the result box";
-        ASSERT_TRUE(tisch_klick::knopfKlicken(app, 99) || tisch_klick::knopfKlicken(app, 42))
-            << "neither call nor check offered";
-        ASSERT_TRUE(programm_gl::laufenBis(
-            app, [] { return !tisch_klick::menschGefragt(); }, kFrames))
-            << "the answer was not taken";
-    }
-    FAIL() << "the hand never ended";
-}
-
 // Esc -> "Speichern" -> the name -> OK, the confirmation answered, back to the table.
 void speichern(glapp::Tglapp& app, const std::string& name) {
     const dialoge::Ids& d = dialoge::ids();
@@ -171,7 +154,7 @@ TEST(PokerLaden, AMatchSavedAtAHandsResultLoadsAndGoesOn) {
             const programm_gl::FesterZufall zufall(72);
             tisch_klick::pokerStarten(app, knopf(true), 3);
             if (testing::Test::HasFatalFailure()) return;
-            bisZumErgebnis(app);
+            tisch_klick::pokerBisZumErgebnis(app);
             if (testing::Test::HasFatalFailure()) return;
             const std::string ergebnis = app.GetCaption(app.MsgDialog, app.MsgText, false);
             EXPECT_NE(ergebnis.find("Pot geht an: "), std::string::npos) << text::toUtf8(ergebnis);
@@ -195,7 +178,7 @@ TEST(PokerLaden, AMatchSavedAtAHandsResultLoadsAndGoesOn) {
             // another match, of No Limit with six seats, played to its result and left
             tisch_klick::pokerStarten(app, knopf(false), 6);
             if (testing::Test::HasFatalFailure()) return;
-            bisZumErgebnis(app);
+            tisch_klick::pokerBisZumErgebnis(app);
             if (testing::Test::HasFatalFailure()) return;
             verlassen(app);
             if (testing::Test::HasFatalFailure()) return;
@@ -268,7 +251,8 @@ TEST(PokerLaden, DISABLED_FrischGestartet) {
             pruefen(app, g);
             if (testing::Test::HasFatalFailure()) return;
             // coins for cents, chips for euros and dollars, as when the match was played
-            EXPECT_EQ(chipdraw::texturen.euro, ::cg.poker.waehrung == 1) << "currency " << ::cg.poker.waehrung;
+            EXPECT_EQ(chipdraw::texturen.euro, ::cg.poker.waehrung == 1)
+                << "currency " << ::cg.poker.waehrung;
             programm_gl::bilder(app, "KS_BILDER_POKERLADEN", "poker_geladen_ergebnis");
             app.CreateClickEvent(dialoge::ids().spielliste, dialoge::ids().slWeiter);
             EXPECT_FALSE(listeOffen(app));

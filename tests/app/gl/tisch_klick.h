@@ -242,6 +242,27 @@ inline bool menschGefragt() {
            glapp::aStatus == glapp::asEingabe;
 }
 
+// The player calls or checks at every question until the hand's result box is up.
+inline void pokerBisZumErgebnis(glapp::Tglapp& app) {
+    for (int frage = 0; frage < 40; ++frage) {
+        ASSERT_TRUE(programm_gl::laufenBis(
+            app,
+            [&] {
+                return menschGefragt() || sichtbar(app, app.MsgDialog) ||
+                       sichtbar(app, dialoge::ids().spielliste);
+            },
+            6000))
+            << "neither a question nor a result: " << zustand();
+        if (sichtbar(app, app.MsgDialog)) return;
+        ASSERT_FALSE(sichtbar(app, dialoge::ids().spielliste)) << "the score sheet without the result box";
+        ASSERT_TRUE(knopfKlicken(app, 99) || knopfKlicken(app, 42)) << "neither call nor check offered";
+        ASSERT_TRUE(programm_gl::laufenBis(
+            app, [] { return !menschGefragt(); }, 6000))
+            << "the answer was not taken";
+    }
+    FAIL() << "the hand never ended";
+}
+
 // Whether a requested move takes a card from the human's hand or brings one to it.
 inline bool handKarteFliegt() {
     for (int i = 1; i <= glu::zugliste.anz; ++i) {

@@ -211,4 +211,46 @@ TEST_F(ChipMoves, MovingTheMouseSinksOneChipFromWhereItIs) {
     EXPECT_EQ(h.flug(1).kind, 2);
 }
 
+// The start money flies from the bank to seat 2 while seat 1 sets 37 of its 40 before it (25, 10,
+// 1, 1; three 1-chips stay, the top one lifted by the pointer). Asked at every moment of the
+// moves, each seat's money is what it will hold: a chip counts at its destination from the moment
+// it is asked for, once, and the lifted chip stays its seat's.
+TEST_F(ChipMoves, TheSettledMoneyCountsEveryChipOnItsWayAtItsDestinationOnce) {
+    AddChipsToStack(1, 3, 1, -1);
+    AddChipsToStack(1, 2, 1, -1);
+    AddChipsToStack(1, 0, 5, -1);
+    auto& h = chipanim::AnimationHandler;
+    h.Frame();
+    ASSERT_TRUE(chipanim::queueChipMove(kBank, 2, 100, false, 0, 0));
+    ASSERT_TRUE(chipanim::queueChipMove(1, 9, 37, false, 4, 0));
+    h.SetHoverStack(11, false);  // seat 1's 1-chips
+    struct Moment {
+        const char* was;
+        int frames;  // frames of 20 ms run before it
+    };
+    const Moment momente[] = {
+        {"queued", 0}, {"first flights started", 1}, {"in the air", 5}, {"landing", 15}, {"at rest", 2000}};
+    bool inDerLuft = false;
+    for (const Moment& m : momente) {
+        SCOPED_TRACE(m.was);
+        if (m.frames == 2000) {
+            ruhen();
+        } else {
+            for (int i = 0; i < m.frames; ++i) {
+                chipanim::animationStep();
+                uhr.advance(20);
+                h.Frame();
+            }
+        }
+        inDerLuft = inDerLuft || h.fluege() > 0;
+        EXPECT_EQ(seatChipTotalSettled(1), 3);
+        EXPECT_EQ(seatChipTotalSettled(9), 37);
+        EXPECT_EQ(seatChipTotalSettled(2), 100);
+        EXPECT_EQ(seatChipTotalSettled(3), 0);
+    }
+    EXPECT_TRUE(inDerLuft) << "no moment caught a chip in the air";
+    EXPECT_EQ(seatChipTotal(2), 100);
+    EXPECT_EQ(seatChipTotal(9), 37);
+}
+
 }  // namespace
