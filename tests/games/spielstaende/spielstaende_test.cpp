@@ -143,6 +143,41 @@ void setzen(std::string& spiel, size_t cgOffset, T wert) {
     std::memcpy(spiel.data() + cgOffset - spielstand::kBildAnfang, &wert, sizeof wert);
 }
 
+// The running game saved as "gut", its dialog file copied to "kaputt" for damaged copies of the
+// game file: the save's bytes.
+std::string gutGespeichert(const Ordner& ordner, const std::string& code) {
+    EXPECT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "gut", true));
+    const std::string gut = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
+    schreiben(spielstand::dialogDatei(ordner.pfad, "kaputt", code),
+              lesen(spielstand::dialogDatei(ordner.pfad, "gut", code)));
+    return gut;
+}
+
+// The save `gut` with its phase and step set so, loaded as "kaputt": refused in one message that
+// holds `erwartet`, with the running game, the cards on its table and the file left as they were.
+void phaseAbgewiesen(const Ordner& ordner, const std::string& code, const std::string& gut, uint8_t phase,
+                     int32_t schritt, const char* erwartet) {
+    SCOPED_TRACE(testing::Message() << "phase " << int(phase) << ", step " << schritt);
+    std::string spiel = gut;
+    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, nr), phase);
+    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, schritt), schritt);
+    const fs::path datei = spielstand::spielDatei(ordner.pfad, "kaputt", code);
+    schreiben(datei, spiel);
+    const std::vector<uint8_t> vorher(reinterpret_cast<const uint8_t*>(&cg),
+                                      reinterpret_cast<const uint8_t*>(&cg) + sizeof(TCG));
+    const int karten = kartenAufDemTisch();
+    msgsink::clear();
+    EXPECT_FALSE(spielstand::spielLaden(cg, ordner.pfad, "kaputt", code));
+    EXPECT_EQ(msgsink::recorded().size(), 1u);
+    const std::string m = meldungenLeeren();
+    EXPECT_EQ(m.rfind("Fehler beim Laden des Spielstands: ", 0), 0u) << m;
+    EXPECT_NE(m.find(erwartet), std::string::npos) << m;
+    EXPECT_NE(m.find("wurde nicht geladen"), std::string::npos) << m;
+    EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
+    EXPECT_EQ(kartenAufDemTisch(), karten);
+    EXPECT_TRUE(lesen(datei) == spiel) << "the refused file was changed";
+}
+
 }  // namespace
 
 // Every game's own state must pass its check, in every phase: checked after every frame of
@@ -298,10 +333,7 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
     ASSERT_EQ(harness::anzahl(schwimmen::kTisch), 3);
     ASSERT_EQ(harness::anzahl(schwimmen::kTalon), 17);
     const std::string code = spielstand::spielCode(cg);
-    ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "gut", true));
-    const std::string gut = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
-    schreiben(spielstand::dialogDatei(ordner.pfad, "kaputt", code),
-              lesen(spielstand::dialogDatei(ordner.pfad, "gut", code)));
+    const std::string gut = gutGespeichert(ordner, code);
 
     struct Fall {
         uint8_t phase;
@@ -316,25 +348,9 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
         {1, 1, "Schwimmen ist beschädigt (Stapel 12 in Phase 1: Kartenzahl 3)"},
         {3, 0, "Schwimmen ist beschädigt (Stapel 12 in Phase 3: Kartenzahl 3)"},
     };
-    const size_t phase = offsetof(TCG, phase);
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "phase " << int(f.phase) << ", step " << f.schritt);
-        std::string spiel = gut;
-        setzen(spiel, phase + offsetof(TPhase, nr), f.phase);
-        setzen(spiel, phase + offsetof(TPhase, schritt), f.schritt);
-        schreiben(spielstand::spielDatei(ordner.pfad, "kaputt", code), spiel);
         weiterSpielen(lauf, 50);
-        const std::vector<uint8_t> vorher(reinterpret_cast<const uint8_t*>(&cg),
-                                          reinterpret_cast<const uint8_t*>(&cg) + sizeof(TCG));
-        const int karten = kartenAufDemTisch();
-        msgsink::clear();
-        EXPECT_FALSE(spielstand::spielLaden(cg, ordner.pfad, "kaputt", code));
-        EXPECT_EQ(msgsink::recorded().size(), 1u);
-        const std::string m = meldungenLeeren();
-        EXPECT_EQ(m.rfind("Fehler beim Laden des Spielstands: ", 0), 0u) << m;
-        EXPECT_NE(m.find(f.erwartet), std::string::npos) << m;
-        EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
-        EXPECT_EQ(kartenAufDemTisch(), karten);
+        phaseAbgewiesen(ordner, code, gut, f.phase, f.schritt, f.erwartet);
     }
 
     ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
@@ -457,7 +473,6 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) 
          {{0, 99, "Jass ist beschädigt (Stapel 7 in Phase 0: Kartenzahl 8)"},
           {1, 0, "Jass ist beschädigt (Stapel 7 in Phase 1: Kartenzahl 8)"}}},
     };
-    const size_t phase = offsetof(TCG, phase);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "game " << f.spiel);
         const alle_spiele::Spiel s = spielVon(f.spiel);
@@ -474,32 +489,9 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) 
             ASSERT_EQ(harness::anzahl(stapel), karten);
         }
         const std::string code = spielstand::spielCode(cg);
-        ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "gut", true));
-        const std::string gut = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
-        schreiben(spielstand::dialogDatei(ordner.pfad, "kaputt", code),
-                  lesen(spielstand::dialogDatei(ordner.pfad, "gut", code)));
-
-        for (const Schaden& d : f.schaeden) {
-            SCOPED_TRACE(testing::Message() << "phase " << int(d.phase) << ", step " << d.schritt);
-            std::string spiel = gut;
-            setzen(spiel, phase + offsetof(TPhase, nr), d.phase);
-            setzen(spiel, phase + offsetof(TPhase, schritt), d.schritt);
-            const fs::path datei = spielstand::spielDatei(ordner.pfad, "kaputt", code);
-            schreiben(datei, spiel);
-            const std::vector<uint8_t> vorher(reinterpret_cast<const uint8_t*>(&cg),
-                                              reinterpret_cast<const uint8_t*>(&cg) + sizeof(TCG));
-            const int karten = kartenAufDemTisch();
-            msgsink::clear();
-            EXPECT_FALSE(spielstand::spielLaden(cg, ordner.pfad, "kaputt", code));
-            EXPECT_EQ(msgsink::recorded().size(), 1u);
-            const std::string m = meldungenLeeren();
-            EXPECT_EQ(m.rfind("Fehler beim Laden des Spielstands: ", 0), 0u) << m;
-            EXPECT_NE(m.find(d.erwartet), std::string::npos) << m;
-            EXPECT_NE(m.find("wurde nicht geladen"), std::string::npos) << m;
-            EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
-            EXPECT_EQ(kartenAufDemTisch(), karten);
-            EXPECT_TRUE(lesen(datei) == spiel) << "the refused file was changed";
-        }
+        const std::string gut = gutGespeichert(ordner, code);
+        for (const Schaden& d : f.schaeden)
+            phaseAbgewiesen(ordner, code, gut, d.phase, d.schritt, d.erwartet);
 
         ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
         ASSERT_TRUE(central::nachLaden(cg));
