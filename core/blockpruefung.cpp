@@ -79,6 +79,12 @@ int deckGroesse(const TCG& g, const Tisch& t) {
     return n;
 }
 
+Stapelregel gegeben(const TCG& g, Stapelregel r) {
+    const bool vorGeben = g.phase.nr == 0 || (g.phase.nr == 1 && g.phase.schritt == 0);
+    return vorGeben ? inPhase(bis(0)) : r;
+}
+Stapelregel nachDemGeben(const TCG& g, Stapelregel r) { return g.phase.nr <= 1 ? inPhase(bis(0)) : r; }
+
 Stapelregel unbenutzt(const TCG& g, int s, bool alleGeleert) {
     const bool eigen = (s >= 1 && s <= g.ablauf.anzSpieler) || (s >= 11 && s <= 16);
     return alleGeleert || eigen ? Stapelregel{} : fremd();
@@ -92,8 +98,10 @@ bool handImFlug(const TCG& g, int s) { return g.bewegungWarten.aktiv != 0 && g.b
 
 Stapelregel meldStapel(const TCG& g, int s, const Tisch& t) {
     const int alle = deckGroesse(g, t);
-    if (s >= 1 && s <= g.ablauf.anzSpieler) return bis(alle, handImFlug(g, s));
-    if (s >= 11 && s <= 13) return bis(alle);
+    if (s >= 1 && s <= g.ablauf.anzSpieler) return gegeben(g, bis(alle, handImFlug(g, s)));
+    if (s == 12) return gegeben(g, bis(alle));
+    if (s == 13) return nachDemGeben(g, bis(alle));
+    if (s == 11) return bis(alle);
     if (s == 14) return kopie();
     return unbenutzt(g, s, true);
 }

@@ -232,6 +232,14 @@ constexpr Stapelregel inPhase(Stapelregel r) {
 constexpr Stapelregel kopie() { return {1, false, true}; }
 constexpr Stapelregel fremd() { return {-1}; }
 
+// A stack the deal gives to: nothing before the deal's first cards, in the game's start (phase 0)
+// and its deal (phase 1) at step 0, which a deal that counts its steps leaves as it gives them;
+// r from then on. A load of such a record would deal again over the cards.
+Stapelregel gegeben(const TCG& g, Stapelregel r);
+// A stack only play fills (a trick, a trick pile): nothing in the start and the deal (phases 0
+// and 1), whose talon still holds what play would have laid there; r after them.
+Stapelregel nachDemGeben(const TCG& g, Stapelregel r);
+
 // A game's deck and what each stack may hold of it.
 struct Tisch {
     // How often the deck holds card k: 0 for a code that is not one of its cards.
@@ -251,6 +259,8 @@ Stapelregel unbenutzt(const TCG& g, int s, bool alleGeleert);
 // only the deck bounds it, as it bounds the talon (11), the melds (12) and the discard pile (13);
 // cards laid from a hand leave empty places until the rest closes up, which only a save made
 // while a card flies from or to that hand can show. The game clears every stack.
+// The start lays every card on the talon and the deal (phase 1) gives from there: before its first
+// step no hand and no meld holds a card, and the discard pile is opened after it.
 Stapelregel meldStapel(const TCG& g, int s, const Tisch& t);
 
 // Every stack: its count within what the game lets it hold, its cards 1..count cards of the

@@ -1015,9 +1015,14 @@ int deck(const TCG& g, const karte& k) {
 // it arrives, which leaves the top slot empty or showing a card of an earlier round.
 Stapelregel stapel(const TCG& g, int s);
 constexpr Tisch kTischregel = {deck, stapel};
+// A round starts with the seats' cards gone; the start money (2), the bets (10) and the deal's
+// first steps (the shuffle up to step 0) come before a seat's first card.
 Stapelregel stapel(const TCG& g, int s) {
-    const bool geben = g.phase.nr == 1;
-    if (s >= 1 && s <= g.ablauf.anzSpieler) return Stapelregel{.max = geben ? 2 : 22, .unterwegs = 1};
+    const int p = g.phase.nr;
+    const bool geben = p == 1;
+    const bool vorKarten = p == 0 || p == 2 || p == 10 || (geben && g.phase.schritt <= 0);
+    if (s >= 1 && s <= g.ablauf.anzSpieler)
+        return vorKarten ? inPhase(bis(0)) : Stapelregel{.max = geben ? 2 : 22, .unterwegs = 1};
     if (s == kTalon) return bis(deckGroesse(g, kTischregel), geben);
     if (s == kAblage) return bis(deckGroesse(g, kTischregel));
     return unbenutzt(g, s, false);

@@ -595,10 +595,14 @@ constexpr Tabelle kTabelle = tabelle("TPoker", sizeof(TPoker), kFelder);
 int deck(const TCG&, const karte& k) { return deckKarte(k, 1, 13, 1); }
 // Two cards a hand, five on the board. A match clears every other stack as it starts, but older
 // saves may still hold an earlier game's tricks on the piles 7..10: they load as before.
+// A hand starts from the fresh deck: the start money (2), the positions and the blinds (phase 1
+// up to step 0) come before a seat's first card, and the board is laid in play.
 Stapelregel stapel(const TCG& g, int s) {
-    if (s >= 1 && s <= g.ablauf.anzSpieler) return bis(2);
+    const int p = g.phase.nr;
+    const bool vorKarten = p == 0 || p == 2 || (p == 1 && g.phase.schritt <= 0);
+    if (s >= 1 && s <= g.ablauf.anzSpieler) return vorKarten ? inPhase(bis(0)) : bis(2);
     if (s == kTalon) return bis(52);
-    if (s == kBoard) return bis(5);
+    if (s == kBoard) return p <= 2 ? inPhase(bis(0)) : bis(5);
     if (s == 14) return kopie();
     return unbenutzt(g, s, false);
 }

@@ -635,11 +635,20 @@ constexpr Tabelle kTabelle = tabelle("TMaumau", sizeof(TMaumau), kFelder);
 int deck(const TCG& g, const karte& k) { return deckKarte(k, 1, 8, std::clamp<int>(g.maumau.decks, 1, 2)); }
 // A hand grows with every card it draws: only the deck bounds it, as it bounds the talon and the
 // discard pile.
+// The start lays every card on the talon and the deal gives from there: before it no hand holds a
+// card, during it a hand holds the cards it is dealt, and the first card is turned up onto the
+// discard pile in its steps 1 and 2.
 Stapelregel stapel(const TCG& g, int s);
 constexpr Tisch kTischregel = {deck, stapel};
 Stapelregel stapel(const TCG& g, int s) {
-    if ((s >= 1 && s <= g.ablauf.anzSpieler) || s == kTalon || s == kAblage)
-        return bis(deckGroesse(g, kTischregel));
+    const int alle = deckGroesse(g, kTischregel);
+    if (s >= 1 && s <= g.ablauf.anzSpieler) {
+        if (g.phase.nr == 0) return inPhase(bis(0));
+        return g.phase.nr == 1 ? inPhase(bis(g.maumau.startKarten)) : bis(alle);
+    }
+    if (s == kAblage)
+        return g.phase.nr == 0 || (g.phase.nr == 1 && g.phase.schritt <= 1) ? inPhase(bis(0)) : bis(alle);
+    if (s == kTalon) return bis(alle);
     return unbenutzt(g, s, false);
 }
 

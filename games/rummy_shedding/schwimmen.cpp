@@ -595,10 +595,8 @@ int deck(const TCG&, const karte& k) { return deckKarte(k, 1, 8, 1); }
 // every card laid later is sorted against.
 Stapelregel stapel(const TCG& g, int s) {
     const bool vorTisch = g.phase.nr <= 3;
-    const bool vorGeben = g.phase.nr == 0 || (g.phase.nr == 1 && g.phase.schritt == 0);
     if (s >= 1 && s <= g.ablauf.anzSpieler) {
-        if (vorGeben) return inPhase(bis(0));
-        return vorTisch ? inPhase(bis(3)) : bis(4, true);
+        return gegeben(g, vorTisch ? inPhase(bis(3)) : bis(4, true));
     }
     if (s == kTalon || s == kAblage) return bis(32);
     if (s == kTisch) return vorTisch ? inPhase(bis(0)) : bis(6);

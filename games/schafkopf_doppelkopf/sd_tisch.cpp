@@ -283,9 +283,13 @@ int imSatz(const std::vector<karte>& deck, const karte& k) {
 }
 
 blockpruefung::Stapelregel stapelRegel(const TCG& g, int s, int handKarten, int karten) {
-    if (s >= 1 && s <= 4) return blockpruefung::bis(handKarten);
-    if ((s >= 7 && s <= 10) || s == kTalon) return blockpruefung::bis(karten);
-    if (s == kStich) return blockpruefung::bis(4);
+    using blockpruefung::bis;
+    // The start lays every card on the talon and the deal gives from there: before its first step
+    // no hand holds a card, and until the bidding no card lies on a trick or a trick pile.
+    if (s >= 1 && s <= 4) return blockpruefung::gegeben(g, bis(handKarten));
+    if (s >= 7 && s <= 10) return blockpruefung::nachDemGeben(g, bis(karten));
+    if (s == kTalon) return bis(karten);
+    if (s == kStich) return blockpruefung::nachDemGeben(g, bis(4));
     if (s == 14) return blockpruefung::kopie();
     return blockpruefung::unbenutzt(g, s, true);
 }

@@ -806,10 +806,14 @@ void beziehungen(Befund& b, const TCG& g) {
 
 int deck(const TCG&, const karte& k) { return imDeck(k) ? 1 : 0; }
 // Nine cards a hand, four to a trick; a seat's trick pile may take every card.
+// The start lays all 36 cards on the talon and the deal gives from there: before its first step
+// no hand holds a card, and until play no card lies on a trick or a trick pile. A load of the
+// deal lays the hands back on the talon, but what lies elsewhere would be missing from it.
 Stapelregel stapel(const TCG& g, int s) {
-    if (s >= 1 && s <= 4) return bis(9);
-    if ((s >= 7 && s <= 10) || s == 11) return bis(36);
-    if (s == 12) return bis(4);
+    if (s >= 1 && s <= 4) return gegeben(g, bis(9));
+    if (s >= 7 && s <= 10) return nachDemGeben(g, bis(36));
+    if (s == 11) return bis(36);
+    if (s == 12) return nachDemGeben(g, bis(4));
     if (s == 14) return kopie();
     return unbenutzt(g, s, true);
 }

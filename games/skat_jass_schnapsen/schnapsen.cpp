@@ -569,13 +569,17 @@ int deck(const TCG& g, const karte& k) {
 }
 // Five cards a hand (six in Sechsundsechzig) and the trump card taken in exchange for the Bube;
 // two to a trick, the trump card apart.
+// The start lays every card on the talon and the deal gives from there: before its first step no
+// hand holds a card and no trump card lies open, and until play no card lies on a trick or a
+// trick pile.
 Stapelregel stapel(const TCG& g, int s);
 constexpr Tisch kTischregel = {deck, stapel};
 Stapelregel stapel(const TCG& g, int s) {
-    if (s == 1 || s == 2) return bis(g.schnapsen.sechsundsechzig ? 7 : 6);
-    if (s == 7 || s == 8 || s == kTalon) return bis(deckGroesse(g, kTischregel));
-    if (s == kStich) return bis(2);
-    if (s == kAtout) return bis(1);
+    if (s == 1 || s == 2) return gegeben(g, bis(g.schnapsen.sechsundsechzig ? 7 : 6));
+    if (s == 7 || s == 8) return nachDemGeben(g, bis(deckGroesse(g, kTischregel)));
+    if (s == kTalon) return bis(deckGroesse(g, kTischregel));
+    if (s == kStich) return nachDemGeben(g, bis(2));
+    if (s == kAtout) return gegeben(g, bis(1));
     if (s == 14) return kopie();
     return unbenutzt(g, s, true);
 }

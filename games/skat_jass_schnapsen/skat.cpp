@@ -1212,10 +1212,14 @@ void beziehungen(Befund& b, const TCG& g) {
 int deck(const TCG&, const karte& k) { return deckKarte(k, 1, 8, 1); }
 // Ten cards a hand and the Skat's two in the hand that takes it; three to a trick; a trick pile
 // may take every card, the Skat of a Ramsch with it.
+// The start lays all 32 cards on the talon and the deal gives from there: before its first step
+// no hand holds a card, and until the bidding no card lies on a trick or a trick pile. A load of
+// the deal lays the hands back on the talon, but what lies elsewhere would be missing from it.
 Stapelregel stapel(const TCG& g, int s) {
-    if (s >= 1 && s <= 3) return bis(12);
-    if ((s >= 7 && s <= 9) || s == 11) return bis(32);
-    if (s == 12) return bis(3);
+    if (s >= 1 && s <= 3) return gegeben(g, bis(12));
+    if (s >= 7 && s <= 9) return nachDemGeben(g, bis(32));
+    if (s == 11) return bis(32);
+    if (s == 12) return nachDemGeben(g, bis(3));
     if (s == 14) return kopie();
     return unbenutzt(g, s, true);
 }

@@ -107,6 +107,41 @@ void setzen(std::string& spiel, size_t cgOffset, T wert) {
     std::memcpy(spiel.data() + cgOffset - spielstand::kBildAnfang, &wert, sizeof wert);
 }
 
+// The running game saved as "gut", its dialog file copied to "kaputt" for damaged copies of the
+// game file: the save's bytes.
+std::string gutGespeichert(const Ordner& ordner, const std::string& code) {
+    EXPECT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "gut", true));
+    const std::string gut = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
+    schreiben(spielstand::dialogDatei(ordner.pfad, "kaputt", code),
+              lesen(spielstand::dialogDatei(ordner.pfad, "gut", code)));
+    return gut;
+}
+
+// The save `gut` with its phase and step set so, loaded as "kaputt": refused in one message that
+// holds `erwartet`, with the running game, the cards on its table and the file left as they were.
+void phaseAbgewiesen(const Ordner& ordner, const std::string& code, const std::string& gut, uint8_t phase,
+                     int32_t schritt, const char* erwartet) {
+    SCOPED_TRACE(testing::Message() << "phase " << int(phase) << ", step " << schritt);
+    std::string spiel = gut;
+    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, nr), phase);
+    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, schritt), schritt);
+    const fs::path datei = spielstand::spielDatei(ordner.pfad, "kaputt", code);
+    schreiben(datei, spiel);
+    const std::vector<uint8_t> vorher(reinterpret_cast<const uint8_t*>(&cg),
+                                      reinterpret_cast<const uint8_t*>(&cg) + sizeof(TCG));
+    const int karten = kartenAufDemTisch();
+    msgsink::clear();
+    EXPECT_FALSE(spielstand::spielLaden(cg, ordner.pfad, "kaputt", code));
+    EXPECT_EQ(msgsink::recorded().size(), 1u);
+    const std::string m = meldungenLeeren();
+    EXPECT_EQ(m.rfind("Fehler beim Laden des Spielstands: ", 0), 0u) << m;
+    EXPECT_NE(m.find(erwartet), std::string::npos) << m;
+    EXPECT_NE(m.find("wurde nicht geladen"), std::string::npos) << m;
+    EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
+    EXPECT_EQ(kartenAufDemTisch(), karten);
+    EXPECT_TRUE(lesen(datei) == spiel) << "the refused file was changed";
+}
+
 }  // namespace
 
 // Every game's own state must pass its check, in every phase: checked after every frame of
@@ -262,10 +297,7 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
     ASSERT_EQ(harness::anzahl(schwimmen::kTisch), 3);
     ASSERT_EQ(harness::anzahl(schwimmen::kTalon), 17);
     const std::string code = spielstand::spielCode(cg);
-    ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "gut", true));
-    const std::string gut = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
-    schreiben(spielstand::dialogDatei(ordner.pfad, "kaputt", code),
-              lesen(spielstand::dialogDatei(ordner.pfad, "gut", code)));
+    const std::string gut = gutGespeichert(ordner, code);
 
     struct Fall {
         uint8_t phase;
@@ -280,25 +312,9 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
         {1, 1, "Schwimmen ist beschädigt (Stapel 12 in Phase 1: Kartenzahl 3)"},
         {3, 0, "Schwimmen ist beschädigt (Stapel 12 in Phase 3: Kartenzahl 3)"},
     };
-    const size_t phase = offsetof(TCG, phase);
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "phase " << int(f.phase) << ", step " << f.schritt);
-        std::string spiel = gut;
-        setzen(spiel, phase + offsetof(TPhase, nr), f.phase);
-        setzen(spiel, phase + offsetof(TPhase, schritt), f.schritt);
-        schreiben(spielstand::spielDatei(ordner.pfad, "kaputt", code), spiel);
         weiterSpielen(lauf, 50);
-        const std::vector<uint8_t> vorher(reinterpret_cast<const uint8_t*>(&cg),
-                                          reinterpret_cast<const uint8_t*>(&cg) + sizeof(TCG));
-        const int karten = kartenAufDemTisch();
-        msgsink::clear();
-        EXPECT_FALSE(spielstand::spielLaden(cg, ordner.pfad, "kaputt", code));
-        EXPECT_EQ(msgsink::recorded().size(), 1u);
-        const std::string m = meldungenLeeren();
-        EXPECT_EQ(m.rfind("Fehler beim Laden des Spielstands: ", 0), 0u) << m;
-        EXPECT_NE(m.find(f.erwartet), std::string::npos) << m;
-        EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
-        EXPECT_EQ(kartenAufDemTisch(), karten);
+        phaseAbgewiesen(ordner, code, gut, f.phase, f.schritt, f.erwartet);
     }
 
     ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
@@ -308,6 +324,153 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
     EXPECT_TRUE(cg.phase.nr != 4 || cg.aktSpieler != amZug) << "the loaded game stands still";
     weiterSpielen(lauf, 500);
     EXPECT_FALSE(lauf.fehlgeschlagen());
+}
+
+// A save of every game made with its hands dealt (Jass's at a round's end, every card on the
+// trick piles), its phase set back to the start or to the deal's first step: a load would deal
+// again over the dealt cards, or from a talon they left. Each is refused naming the stack and the
+// phase, with the running game and the file untouched; the save undamaged loads and plays on.
+TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) {
+    struct Schaden {
+        uint8_t phase;
+        int32_t schritt;
+        const char* erwartet;
+    };
+    struct Fall {
+        int spiel;
+        uint8_t phase;  // the phase of the save, the first after the deal (Jass: the round's end)
+        int hand;       // the cards of seat 1 then: a whole hand as dealt
+        std::vector<std::pair<int, int>> stapel;  // further stacks the moment shows: stack, cards
+        std::vector<Schaden> schaeden;
+    };
+    const Fall faelle[] = {
+        // Five cards a hand; the first card turned up lies alone on the discard pile, which the
+        // deal's first steps find empty: a hand may hold its five while it is dealt.
+        {spiele::kMauMau,
+         4,
+         5,
+         {{2, 5}, {3, 5}, {4, 5}, {11, 11}, {13, 1}},
+         {{0, 0, "Mau Mau ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 5)"},
+          {1, 0, "Mau Mau ist beschädigt (Stapel 13 in Phase 1: Kartenzahl 1)"}}},
+        // The bidding: ten cards a hand, the Skat's two on the talon.
+        {spiele::kSkat,
+         6,
+         10,
+         {{2, 10}, {3, 10}, {11, 2}},
+         {{0, 0, "Skat ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 10)"},
+          {1, 0, "Skat ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 10)"}}},
+        {spiele::kSchwimmen,
+         4,
+         3,
+         {{11, 17}, {12, 3}},
+         {{0, 0, "Schwimmen ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 3)"},
+          {1, 0, "Schwimmen ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 3)"}}},
+        // Thirteen cards a hand of three, the discard pile opened from the two sets' 110 cards.
+        {spiele::kRomme,
+         4,
+         13,
+         {{2, 13}, {3, 13}, {11, 70}, {13, 1}},
+         {{0, 0, "Rommé ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 13)"},
+          {1, 0, "Rommé ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 13)"}}},
+        // Eleven cards a hand of four, red threes laid out and made up from the talon.
+        {spiele::kCanasta,
+         4,
+         11,
+         {{2, 11}, {3, 11}, {4, 11}, {13, 1}},
+         {{0, 0, "Canasta ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 11)"},
+          {1, 0, "Canasta ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 11)"}}},
+        // The reservations: twelve cards a hand of the 48.
+        {spiele::kDoppelkopf,
+         3,
+         12,
+         {{2, 12}, {3, 12}, {4, 12}},
+         {{0, 0, "Doppelkopf ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 12)"},
+          {1, 0, "Doppelkopf ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 12)"}}},
+        // The bidding: eight cards a hand of the 32.
+        {spiele::kSchafkopf,
+         3,
+         8,
+         {{2, 8}, {3, 8}, {4, 8}},
+         {{0, 0, "Schafkopf ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 8)"},
+          {1, 0, "Schafkopf ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 8)"}}},
+        // Five cards a hand, the trump card open.
+        {spiele::kSchnapsen,
+         4,
+         5,
+         {{2, 5}, {11, 9}, {13, 1}},
+         {{0, 0, "Schnapsen ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 5)"},
+          {1, 0, "Schnapsen ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 5)"}}},
+        // Two cards a hand; the start money and the blinds come before them.
+        {spiele::kPoker,
+         4,
+         2,
+         {{2, 2}, {3, 2}, {4, 2}, {11, 44}},
+         {{0, 0, "Texas Hold`em Poker ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 2)"},
+          {1, 0, "Texas Hold`em Poker ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 2)"}}},
+        // Two cards a player; the bets and the shuffle come before them.
+        {spiele::kBlackJack,
+         4,
+         2,
+         {{2, 2}, {3, 2}, {4, 2}, {11, 44}},
+         {{0, 0, "Black Jack ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 2)"},
+          {1, 0, "Black Jack ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 2)"}}},
+        // Six cards a hand, the trump card open.
+        {spiele::kSechsundsechzig,
+         4,
+         6,
+         {{2, 6}, {11, 11}, {13, 1}},
+         {{0, 0, "Sechsundsechzig ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 6)"},
+          {1, 0, "Sechsundsechzig ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 6)"}}},
+        // The dealer (seat 4) has one card.
+        {spiele::kSiebzehnUndVier,
+         4,
+         2,
+         {{2, 2}, {3, 2}, {4, 1}, {11, 25}},
+         {{0, 0, "17 und 4 ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 2)"},
+          {1, 0, "17 und 4 ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 2)"}}},
+        // The round's end: the hands played out, the 36 cards on the trick piles. Phase 0 at step
+        // 99 is the damage reported, which dealt from the empty talon four times.
+        {spiele::kJass,
+         5,
+         0,
+         {{2, 0}, {3, 0}, {4, 0}, {7, 8}, {8, 8}, {9, 8}, {10, 12}, {11, 0}},
+         {{0, 99, "Jass ist beschädigt (Stapel 7 in Phase 0: Kartenzahl 8)"},
+          {1, 0, "Jass ist beschädigt (Stapel 7 in Phase 1: Kartenzahl 8)"}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "game " << f.spiel);
+        const alle_spiele::Spiel s = spielVon(f.spiel);
+        harness::Lauf lauf(einstellung(s, 5));
+        vorbereiten(s);
+        Ordner ordner;
+        ASSERT_TRUE(lauf.starten());
+        ASSERT_GE(lauf.bis([&f](const TCG& g) {
+            return g.phase.nr == f.phase && harness::anzahl(1) == f.hand && ruhig(g);
+        }),
+                  0);
+        for (const auto& [stapel, karten] : f.stapel) {
+            SCOPED_TRACE(testing::Message() << "stack " << stapel);
+            ASSERT_EQ(harness::anzahl(stapel), karten);
+        }
+        const std::string code = spielstand::spielCode(cg);
+        const std::string gut = gutGespeichert(ordner, code);
+        for (const Schaden& d : f.schaeden)
+            phaseAbgewiesen(ordner, code, gut, d.phase, d.schritt, d.erwartet);
+
+        ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
+        ASSERT_TRUE(central::nachLaden(cg));
+        int geladen[21];
+        for (int x = 1; x <= 20; ++x) geladen[x] = harness::anzahl(x);
+        auto weiter = [&geladen](const TCG&) {
+            for (int x = 1; x <= 20; ++x)
+                if (harness::anzahl(x) != geladen[x]) return true;
+            return false;
+        };
+        weiterSpielen(lauf, 1500, weiter);
+        EXPECT_TRUE(weiter(cg)) << "the loaded game stands still";
+        weiterSpielen(lauf, 300);
+        EXPECT_FALSE(lauf.fehlgeschlagen());
+    }
 }
 
 // A load while cards are flying: the moves under way belong to the game being left, so the loaded
