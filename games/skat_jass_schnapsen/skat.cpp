@@ -1221,6 +1221,8 @@ Stapelregel stapel(const TCG& g, int s) {
     if (s == 11) return bis(32);
     if (s == 12) return nachDemGeben(g, bis(3));
     if (s == 14) return kopie();
+    // Dealt card by card, the Skat lies beside the table until the hands are full.
+    if (s == 15) return g.phase.nr == kGeben ? bis(2) : inPhase(bis(0));
     return unbenutzt(g, s, true);
 }
 constexpr Tisch kTischregel = {deck, stapel};

@@ -397,6 +397,14 @@ protected:
         rahmen(10);
     }
 
+    // The game file of the save `name` is in the save folder (which a refused first save never made).
+    bool gespeichert(const std::string& name) {
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(dir / "save", ec))
+            if (e.path().stem() == name && e.path().extension().string().rfind("._", 0) != 0) return true;
+        return false;
+    }
+
     void beenden() {
         dialoge::klick(*app, d().iconLayer, d().iconMenue);
         dialoge::klick(*app, d().spielmenue, d().smBeenden);
@@ -1078,11 +1086,6 @@ protected:
         ASSERT_EQ(glapp::spielAktiv, 1) << s.code << " did not start";
         ASSERT_EQ(::cg.ablauf.anzSpieler, n);
     }
-    bool gespeichert(const std::string& name) {
-        for (const auto& e : fs::directory_iterator(dir / "save"))
-            if (e.path().stem() == name && e.path().extension().string().rfind("._", 0) != 0) return true;
-        return false;
-    }
 };
 
 TEST_P(WenigerSitze, AMatchSavedAtItsStartAndInItsFirstHandLoadsAndPlaysOn) {
@@ -1117,16 +1120,19 @@ INSTANTIATE_TEST_SUITE_P(Spiele, WenigerSitze, testing::ValuesIn(kWahlSitze),
 
 // A moment of a game when cards it waits for fly, and it goes on from where they land: Schwimmen's
 // talon cards to the table or a seat's cards aside in a swap, Canasta's discard pile taken into a
-// hand, Black Jack's cards to the discards and 17 und 4's back to the talon at a round's end.
+// hand, Black Jack's cards to the discards and 17 und 4's back to the talon at a round's end, and
+// Skat's two cards laid beside the table when the settings deal card by card ("Einzeln").
 struct Flug {
     Spiel s;
     bool (*zug)(const TZug& z);
+    int austeilen = 1;
 };
 const Flug kFluege[] = {
     {{"swi", 2, 0}, [](const TZug& z) { return z.toStack == 16 || (z.fromStack == 11 && z.toStack == 12); }},
     {{"can", 4, 0}, [](const TZug& z) { return z.fromStack == 13 && (z.kind & 0xff) == 3; }},
     {{"bjk", 9, 0}, [](const TZug& z) { return z.fromStack <= 7 && z.toStack == 13; }},
     {{"174", 11, 0}, [](const TZug& z) { return z.toStack == 11; }},
+    {{"ska", 1, 0}, [](const TZug& z) { return z.toStack == 15 || z.fromStack == 15; }, 2},
 };
 
 // Main menu -> the game -> "Spiel starten", played to such a moment, saved from the menu, left,
@@ -1135,11 +1141,6 @@ const Flug kFluege[] = {
 // moment is written.
 class ImFlug : public SpielTisch, public testing::WithParamInterface<Flug> {
 protected:
-    bool gespeichert(const std::string& name) {
-        for (const auto& e : fs::directory_iterator(dir / "save"))
-            if (e.path().stem() == name && e.path().extension().string().rfind("._", 0) != 0) return true;
-        return false;
-    }
     // Plays on until two more rounds have been booked: the first fault seen, a card that does not
     // lie once or a message box of the consistency checks, or that the game did not get there.
     std::string zweiRundenWeiter() {
@@ -1162,6 +1163,7 @@ protected:
 
 TEST_P(ImFlug, ASaveMadeWhileCardsFlyLoadsWithEveryCardOnceAndPlaysOn) {
     const Flug& f = GetParam();
+    envParam.austeilen = f.austeilen;
     starten(f.s, false);
     if (HasFatalFailure()) return;
     const auto fliegen = [&f] {

@@ -1,7 +1,7 @@
 // A player may save at any moment, cards in the air included, and load that save: the game goes
 // on as it would have. Over the first rounds of every game, seat count and deal style the game is
-// saved at every second frame and loaded often; every save must be taken, no consistency message
-// may come, and every card of the deck stays once.
+// saved at every second frame and loaded at every 50th of its first 1,000, then plays on; every
+// save must be taken, no consistency message may come, and every card of the deck stays once.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -34,24 +34,24 @@ void PrintTo(const Fall& f, std::ostream* os) {
     *os << "game " << f.id << ", " << f.spieler << " seats, deal style " << f.austeilen;
 }
 
-// Every game with every seat count its rule page offers, and both deal styles where the game
-// deals by them.
+// Every game with every seat count its rule page offers, each dealt in both styles of the
+// settings ("Alle auf einmal", "Einzeln").
 std::vector<Fall> alleFaelle() {
     std::vector<Fall> f;
     const int mitWahl[] = {spiele::kMauMau,  spiele::kSchwimmen, spiele::kRomme,           spiele::kCanasta,
                            spiele::kPoker,   spiele::kBlackJack, spiele::kSiebzehnUndVier};
-    for (int id : mitWahl) {
-        const bool stile = id != spiele::kRomme;
-        for (int n = 2; n <= 6; ++n)
-            for (int stil = 1; stil <= (stile ? 2 : 1); ++stil) f.push_back({id, n, stil});
-    }
     for (const alle_spiele::Spiel& s : alle_spiele::kSpiele) {
-        bool gewaehlt = false;
-        for (int id : mitWahl) gewaehlt = gewaehlt || id == s.id;
-        if (!gewaehlt) f.push_back({s.id, s.spieler, 1});
+        bool wahl = false;
+        for (int id : mitWahl) wahl = wahl || id == s.id;
+        for (int n = wahl ? 2 : s.spieler; n <= (wahl ? 6 : s.spieler); ++n)
+            for (int stil = 1; stil <= 2; ++stil) f.push_back({s.id, n, stil});
     }
     return f;
 }
+
+// A load during a deal may deal again from its start (Skat's does): the last 500 frames play on
+// without a load, so that every deal is played through and its saves are checked.
+constexpr int kLetzteLadung = 1000;
 
 class JederFrame : public testing::TestWithParam<Fall> {};
 
@@ -82,7 +82,7 @@ TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce)
         // A save is refused when its own load would refuse it, as for a card more often than the
         // deck holds it. The saves between the loads are checked as the save checks them, without
         // the file.
-        if (frame % 50 != 0) {
+        if (frame % 50 != 0 || frame > kLetzteLadung) {
             spielstand::spielBild(cg, bild);
             ASSERT_EQ(spielstand_test::bildPruefen(bild), "");
             continue;
@@ -95,7 +95,7 @@ TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce)
         ++geladen;
     }
     EXPECT_FALSE(lauf.fehlgeschlagen());
-    EXPECT_EQ(geladen, 30);
+    EXPECT_EQ(geladen, kLetzteLadung / 50);
     // The sweep is of worth only where loads fall on cards in the air, and the cards are counted
     // between them.
     EXPECT_GT(imFlug, 0);
