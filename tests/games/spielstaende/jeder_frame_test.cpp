@@ -1,6 +1,6 @@
 // A player may save at any moment, cards in the air included, and load that save: the game goes
 // on as it would have. Over the first rounds of every game, seat count and deal style the game is
-// saved at every second frame and loaded at every 50th of its first 1,000, then plays on; every
+// saved at every second frame and loaded at every 50th of its first 1,500, then plays on; every
 // save must be taken, no consistency message may come, and every card of the deck stays once.
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ std::vector<Fall> alleFaelle() {
 
 // A load during a deal may deal again from its start (Skat's does): the last 500 frames play on
 // without a load, so that every deal is played through and its saves are checked.
-constexpr int kLetzteLadung = 1000;
+constexpr int kLetzteLadung = 1500;
 
 class JederFrame : public testing::TestWithParam<Fall> {};
 
@@ -70,7 +70,7 @@ TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce)
     ASSERT_TRUE(lauf.starten());
     int stehend = 0, geladen = 0, imFlug = 0, ruhend = 0;
     std::string bild;
-    for (int frame = 1; frame <= 1500 && !lauf.fehlgeschlagen(); ++frame) {
+    for (int frame = 1; frame <= kLetzteLadung + 500 && !lauf.fehlgeschlagen(); ++frame) {
         ASSERT_TRUE(spielstand_test::frameOderWeiter(lauf, stehend));
         SCOPED_TRACE(testing::Message() << "frame " << frame << ", phase " << int(cg.phase.nr) << "/"
                                         << cg.phase.schritt << ", moves " << glu::zugliste.anz);
