@@ -20,7 +20,6 @@
 #include "games/casino/chipanim.h"
 #include "games/casino/holdem.h"
 #include "games/casino/pokerchips.h"
-#include "platform/vk.h"
 
 // Named: a batch of GL tests is compiled as one file.
 namespace poker_chips_laden {
@@ -109,12 +108,8 @@ void zweiHaende(glapp::Tglapp& app, std::vector<std::vector<Lage>>& v, const std
 // Esc -> "Speichern" -> the name -> OK, the confirmation answered, back to the table.
 void speichern(glapp::Tglapp& app, const std::string& name) {
     const dialoge::Ids& d = dialoge::ids();
-    app.KeyDown(vk::Escape);
-    app.KeyUp(vk::Escape);
-    ASSERT_TRUE(sichtbar(app, d.spielmenue)) << "Esc did not open the game menu";
-    app.CreateClickEvent(d.spielmenue, d.smSpeichern);
-    ASSERT_TRUE(sichtbar(app, d.speichern));
-    app.SetCaption(d.speichern, d.speichernName, name);
+    tisch_klick::speichernOeffnen(app, name);
+    if (testing::Test::HasFatalFailure()) return;
     std::string antwort;
     {
         const auto malen = app.Hooks.paintDialogs;
@@ -131,9 +126,7 @@ void speichern(glapp::Tglapp& app, const std::string& name) {
         ASSERT_TRUE(zu);
         ASSERT_EQ(antwort, "Spielstand \"" + name + "\" wurde gespeichert.");
     }
-    app.CreateClickEvent(d.speichern, 2);
-    app.CreateClickEvent(d.spielmenue, 2);
-    ASSERT_FALSE(sichtbar(app, d.spielmenue));
+    tisch_klick::speichernSchliessen(app);
 }
 
 struct Fall {

@@ -26,7 +26,6 @@
 #include "games/casino/geldtext.h"
 #include "games/casino/pokerchips.h"
 #include "platform/text.h"
-#include "platform/vk.h"
 
 namespace fs = std::filesystem;
 
@@ -48,12 +47,8 @@ int knopf(bool splitLimit) { return dialoge::ids().spielKnoepfe[spiele::kPoker] 
 // Esc -> "Speichern" -> the name -> OK, the confirmation answered, back to the table.
 void speichern(glapp::Tglapp& app, const std::string& name) {
     const dialoge::Ids& d = dialoge::ids();
-    app.KeyDown(vk::Escape);
-    app.KeyUp(vk::Escape);
-    ASSERT_TRUE(sichtbar(app, d.spielmenue)) << "Esc did not open the game menu";
-    app.CreateClickEvent(d.spielmenue, d.smSpeichern);
-    ASSERT_TRUE(sichtbar(app, d.speichern));
-    app.SetCaption(d.speichern, d.speichernName, name);
+    tisch_klick::speichernOeffnen(app, name);
+    if (testing::Test::HasFatalFailure()) return;
     {
         const programm_gl::BoxenBeantworten box(app);
         app.CreateClickEvent(d.speichern, d.speichernOk);
@@ -61,9 +56,7 @@ void speichern(glapp::Tglapp& app, const std::string& name) {
         ASSERT_TRUE(programm_gl::laufenBis(
             app, [&] { return !app.InMsgBox; }, kFrames));
     }
-    app.CreateClickEvent(d.speichern, 2);
-    app.CreateClickEvent(d.spielmenue, 2);
-    ASSERT_FALSE(sichtbar(app, d.spielmenue));
+    tisch_klick::speichernSchliessen(app);
 }
 
 // The game menu's "Spiel beenden", then "Zurück" to the main menu.

@@ -17,6 +17,7 @@
 #include "core/cg.h"
 #include "core/spiele.h"
 #include "platform/sdl/window.h"
+#include "platform/vk.h"
 #include "table/glu.h"
 #include "table/kamera.h"
 
@@ -190,6 +191,25 @@ inline void spielBeenden(glapp::Tglapp& app) {
     app.CreateClickEvent(d.spielmenue, d.smBeenden);
     ASSERT_EQ(glapp::spielAktiv, 0);
     ASSERT_TRUE(sichtbar(app, d.gameMenue));
+}
+
+// Esc -> "Speichern" -> the name typed; the save dialog waits for its "OK".
+inline void speichernOeffnen(glapp::Tglapp& app, const std::string& name) {
+    const dialoge::Ids& d = dialoge::ids();
+    app.KeyDown(vk::Escape);
+    app.KeyUp(vk::Escape);
+    ASSERT_TRUE(sichtbar(app, d.spielmenue)) << "Esc did not open the game menu";
+    app.CreateClickEvent(d.spielmenue, d.smSpeichern);
+    ASSERT_TRUE(sichtbar(app, d.speichern));
+    app.SetCaption(d.speichern, d.speichernName, name);
+}
+
+// After the save: the save dialog's and the game menu's "Zurück", back to the table.
+inline void speichernSchliessen(glapp::Tglapp& app) {
+    const dialoge::Ids& d = dialoge::ids();
+    app.CreateClickEvent(d.speichern, 2);
+    app.CreateClickEvent(d.spielmenue, 2);
+    ASSERT_FALSE(sichtbar(app, d.spielmenue));
 }
 
 // The end of a deal: its result box, then the score sheet.
