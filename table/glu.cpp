@@ -630,20 +630,26 @@ struct Kartenbild {
 const karte& spiegelKarte(const TSpieler& s, int i) { return s.hand.at(i); }
 const karte& spiegelKarte(const KartenStapel& s, int i) { return s.hand->at(i); }
 
+// The stack a move lands on: cards above a removed one close the gap through the twin of 12, 13
+// and 16.
+int landeStapel(const TZug& z) {
+    const bool luecke = (z.kind & 0xff) == 1 && z.fromStack == z.toStack &&
+                        (z.toStack == 12 || z.toStack == 13 || z.toStack == 16);
+    return luecke ? -z.toStack : z.toStack;
+}
+
 // The cards and counts a move changes as it lands, the same on the table and in a save's image
 // of it. `stapel(spi)` gives a stack or, for a negative id, its twin; `zielImFlug(spi)` and
 // `kind2Fliegt()` tell of the moves still under way; `anlegenEnde()` is called where the last card
 // of a laying is in place. True when the last discard is to go on to the empty middle by itself.
 template <class StapelVon, class ZielImFlug, class Kind2Fliegt, class AnlegenEnde>
-bool kartenLanden(const TZug& z, const karte moving, int32_t marker, StapelVon&& stapel, ZielImFlug&& zielImFlug,
-                  Kind2Fliegt&& kind2Fliegt, AnlegenEnde&& anlegenEnde) {
+bool kartenLanden(const TZug& z, const karte moving, int32_t marker, StapelVon&& stapel,
+                  ZielImFlug&& zielImFlug, Kind2Fliegt&& kind2Fliegt, AnlegenEnde&& anlegenEnde) {
     bool mitteFuellen = false;
     const int kind = z.kind & 0xff;
     const int from = z.fromStack, fromSlot = z.fromSlot;
-    int to = z.toStack;
+    const int to = landeStapel(z);
     const int toSlot = z.toSlot;
-    // cards above a removed one close the gap through the twin of 12, 13 and 16
-    if (kind == 1 && from == to && (to == 12 || to == 13 || to == 16)) to = -to;
     auto& S = stapel(from);
     auto& D = stapel(to);
     switch (kind) {
@@ -750,15 +756,14 @@ void ankunft(TBewegung& b, TKartenSlot& ks) {
     const TZug z = zugliste.at(nr);
     const int kind = z.kind & 0xff;
     const int from = z.fromStack, fromSlot = z.fromSlot;
-    int to = z.toStack;
+    const int to = landeStapel(z);
     const int toSlot = z.toSlot;
-    if (kind == 1 && from == to && (to == 12 || to == 13 || to == 16)) to = -to;
     const karte moving = ks.c;
     const int32_t marker = b.marker;
     playmovesound(nr);
 
-    if (kartenLanden(z, moving, marker, [](int spi) -> TSpieler& { return st(spi); }, zielImFlug, kind2Fliegt,
-                     [] { k12.anlegenFertig(); }))
+    const auto tisch = [](int spi) -> TSpieler& { return st(spi); };
+    if (kartenLanden(z, moving, marker, tisch, zielImFlug, kind2Fliegt, [] { k12.anlegenFertig(); }))
         movecard(13, 1, 12, 1, 1, 3, 5, 0, 0, 0);
     // Where the cards lie: a card re-slotted through a twin, or put back into its stack, takes
     // the place the twin's slot holds.
@@ -889,7 +894,8 @@ void gelandet(Gelandet& bild) {
     // The moves land in the order they were asked for; a card still flies from its source slot.
     for (int n = 1; n <= zugliste.anz; ++n) {
         const TZug& z = zugliste.at(n);
-        if (!gueltig(z.fromStack) || !gueltig(z.toStack) || !slotOk(z.fromSlot) || !slotOk(z.toSlot)) continue;
+        if (!gueltig(z.fromStack) || !gueltig(z.toStack) || !slotOk(z.fromSlot) || !slotOk(z.toSlot))
+            continue;
         const TKartenSlot& q = st(z.fromStack).at(z.fromSlot);
         auto nochImFlug = [n](auto&& trifft) {
             for (int i = n + 1; i <= zugliste.anz; ++i)

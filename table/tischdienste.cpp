@@ -15,25 +15,29 @@ namespace {
 
 TSpieler* st(int spi) { return glu::gueltig(spi) ? glu::stapel(spi, "tischdienste") : nullptr; }
 
-void packenIn(TCG& g) {
+// Packs each holder's count and cards as `anz(h)` and `karteBei(h, i)` give them, with the mirror
+// hands and the places of the trick's cards.
+template <class Anz, class KarteBei>
+void packenMit(TCG& g, Anz anz, KarteBei karteBei) {
     for (int h = 1; h <= kStapel; ++h) {
-        TSpieler& s = glu::spieler[h - 1];
-        spielstand::stapelKompakt(g.stapelListen[h], s.anz, h, [&s](int i) { return s.at(i).c; });
-        glu::stapelZuHand(s);
+        spielstand::stapelKompakt(g.stapelListen[h], anz(h), h, [&](int i) { return karteBei(h, i); });
+        glu::stapelZuHand(glu::spieler[h - 1]);
     }
     glu::keepthrows(g);
+}
+
+void packenIn(TCG& g) {
+    packenMit(
+        g, [](int h) { return glu::spieler[h - 1].anz; },
+        [](int h, int i) { return glu::spieler[h - 1].at(i).c; });
 }
 
 // A save keeps every card where the game has booked it: a card in the air at its target.
 void sichernIn(TCG& g) {
     static glu::Gelandet bild;
     glu::gelandet(bild);
-    for (int h = 1; h <= kStapel; ++h) {
-        const karte* k = bild.k[h - 1];
-        spielstand::stapelKompakt(g.stapelListen[h], bild.anz[h - 1], h, [k](int i) { return k[i - 1]; });
-        glu::stapelZuHand(glu::spieler[h - 1]);
-    }
-    glu::keepthrows(g);
+    packenMit(
+        g, [](int h) { return bild.anz[h - 1]; }, [](int h, int i) { return bild.k[h - 1][i - 1]; });
 }
 
 void entpackenAus(const TCG& g, TSpieler* reihe) {

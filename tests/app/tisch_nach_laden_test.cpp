@@ -1183,8 +1183,9 @@ TEST_P(ImFlug, ASaveMadeWhileCardsFlyLoadsWithEveryCardOnceAndPlaysOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Spiele, ImFlug, testing::ValuesIn(kFluege), [](const testing::TestParamInfo<Flug>& i) {
-    return std::string("s") + i.param.s.code;
-});
+INSTANTIATE_TEST_SUITE_P(Spiele, ImFlug, testing::ValuesIn(kFluege),
+                         [](const testing::TestParamInfo<Flug>& i) {
+                             return std::string("s") + i.param.s.code;
+                         });
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace spielstand_test {
 // does not, or "".
 inline std::string jedeKarteEinmal() {
     const spiele::Eintrag* e = spiele::eintrag(cg.spielId);
-    if (!e || !e->block || !e->block->rahmen.tisch) return "kein Deck für Spiel " + std::to_string(cg.spielId);
+    if (!e || !e->block || !e->block->rahmen.tisch)
+        return "kein Deck für Spiel " + std::to_string(cg.spielId);
     const blockpruefung::Tisch& t = *e->block->rahmen.tisch;
     tischdienste::packen();
     int liegt[16][5] = {};
@@ -32,8 +33,9 @@ inline std::string jedeKarteEinmal() {
         for (uint8_t f = 1; f <= 4; ++f) {
             const int deck = t.deck(cg, karte{w, f, 0});
             if (liegt[w][f] != deck)
-                return "Karte " + std::to_string(w) + "/" + std::to_string(f) + " " + std::to_string(liegt[w][f]) +
-                       "-mal, das Spiel hat sie " + std::to_string(deck) + "-mal";
+                return "Karte " + std::to_string(w) + "/" + std::to_string(f) + " " +
+                       std::to_string(liegt[w][f]) + "-mal, das Spiel hat sie " + std::to_string(deck) +
+                       "-mal";
         }
     return "";
 }

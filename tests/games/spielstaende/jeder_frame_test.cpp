@@ -38,8 +38,8 @@ void PrintTo(const Fall& f, std::ostream* os) {
 // settings ("Alle auf einmal", "Einzeln").
 std::vector<Fall> alleFaelle() {
     std::vector<Fall> f;
-    const int mitWahl[] = {spiele::kMauMau,  spiele::kSchwimmen, spiele::kRomme,           spiele::kCanasta,
-                           spiele::kPoker,   spiele::kBlackJack, spiele::kSiebzehnUndVier};
+    const int mitWahl[] = {spiele::kMauMau, spiele::kSchwimmen, spiele::kRomme,          spiele::kCanasta,
+                           spiele::kPoker,  spiele::kBlackJack, spiele::kSiebzehnUndVier};
     for (const alle_spiele::Spiel& s : alle_spiele::kSpiele) {
         bool wahl = false;
         for (int id : mitWahl) wahl = wahl || id == s.id;
@@ -104,8 +104,9 @@ TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce)
 
 INSTANTIATE_TEST_SUITE_P(AlleSpiele, JederFrame, testing::ValuesIn(alleFaelle()),
                          [](const testing::TestParamInfo<Fall>& i) {
-                             return "Spiel" + std::to_string(i.param.id) + "_" + std::to_string(i.param.spieler) +
-                                    "Sitze_Geben" + std::to_string(i.param.austeilen);
+                             return "Spiel" + std::to_string(i.param.id) + "_" +
+                                    std::to_string(i.param.spieler) + "Sitze_Geben" +
+                                    std::to_string(i.param.austeilen);
                          });
 
 }  // namespace

@@ -1,6 +1,6 @@
-// A save folder for the tests of saved games, with the table's save hooks and a live table dialog,
-// the check a load makes, the messages raised, and the way those tests play on: the next round (or a new match) once a round has been over
-// for a while.
+// A save folder for the tests of saved games, with the table's save hooks and a live table dialog;
+// the check a load makes; the messages raised; and the way those tests play on: the next round (or
+// a new match) once a round has been over for a while.
 #pragma once
 #include <unistd.h>
 
