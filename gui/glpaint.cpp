@@ -768,14 +768,16 @@ std::vector<std::string> fitLines(const std::string& text, int width, float scal
             const float room =
                 static_cast<int>(out.size()) < kurz && kurzRoom > 20 ? std::min(roomAll, kurzRoom) : roomAll;
             const std::string line = wrapLines(rest, width).front();
-            std::string passt = line;
-            if (!gltext::fitCut(passt, scale, room).empty() && passt.empty()) {
-                // a word wider than the room and shorter than a break inside words: as much of it
-                // as fits, at least one character
-                size_t n = 1;
-                while (n < line.size() && gltext::fittedWidth(line.substr(0, n + 1), scale) <= room) ++n;
-                passt = line.substr(0, n);
+            // The longest start of the line that fits the room, at least one character.
+            size_t n = line.size();
+            while (n > 1 && gltext::fittedWidth(line.substr(0, n), scale) > room) --n;
+            // Lines break after a blank: the word the room cuts starts the next line, and is broken
+            // there only if it is wider than a whole line (a path in a notice, say).
+            if (n < line.size()) {
+                const size_t blank = line.rfind(' ', n - 1);
+                if (blank != std::string::npos && line.find_first_not_of(' ') < blank) n = blank + 1;
             }
+            const std::string passt = line.substr(0, n);
             out.push_back(passt);
             const size_t weiter = rest.find_first_not_of(' ', passt.size());
             rest = weiter == std::string::npos ? std::string() : rest.substr(weiter);

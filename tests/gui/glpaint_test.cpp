@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "guifixture.h"
+#include "textbreiten.h"
 
 namespace {
 
@@ -26,6 +27,29 @@ TEST(GlPaint, LabelLinesBreakAtBlanksLineEndsOrTheLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(glpaint::wrapLines(c.text, c.width), c.lines);
+    }
+}
+
+using gui_test::TextWidths;
+
+TEST_F(TextWidths, LinesTooWideForTheRoomBreakBetweenWords) {
+    // Room 100 at scale 1 holds 9.39 font units: 18 "a", or "aaaa " and 14 "a".
+    const std::string a16(16, 'a'), a18(18, 'a'), a6(6, 'a');
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"aaaa aaaa aaaa aaaa aaaa", {"aaaa aaaa aaaa aaaa ", "aaaa"}},
+        // a long word that a line of its own holds is not broken
+        {"aaaa " + a16, {"aaaa ", a16}},
+        // one wider than a whole line is broken where the line is full
+        {"aa " + a18 + a6, {"aa ", a18, a6}},
+        {a18 + a6, {a18, a6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(glpaint::fitLines(c.text, 200, 1.0f, 100), c.lines);
     }
 }
 

@@ -4,31 +4,11 @@
 
 #include "gui/glstate.h"
 #include "platform/text.h"
+#include "textbreiten.h"
 
 namespace {
 
-// Widths as the loader would measure them, simplified: every character 50, a few distinct.
-class TextWidths : public testing::Test {
-protected:
-    void SetUp() override {
-        auto& g = glstate::gl();
-        saved_ = g;
-        for (int c = 1; c <= 250; ++c) g.GlyphWidths[c] = 50;
-        g.GlyphWidths[static_cast<uint8_t>('o')] = 60;
-        g.GlyphWidths[static_cast<uint8_t>('u')] = 55;
-        g.GlyphWidths[static_cast<uint8_t>('X')] = 70;
-        g.GlyphWidths[static_cast<uint8_t>(' ')] = 30;
-        g.TextWidthFactor = 1.0f;
-        for (auto& f : g.AspectFlags) f = 0;
-        g.ViewWidth = 807;
-        g.ViewHeight = 607;
-        g.MouseX = g.MouseY = 0;
-    }
-    void TearDown() override { glstate::gl() = saved_; }
-
-private:
-    glstate::State saved_;
-};
+using gui_test::TextWidths;
 
 TEST(GlText, FontIndexCellsAndFolding) {
     struct Case {
