@@ -297,19 +297,24 @@ protected:
             const int64_t zahlen = int64_t{::cg.poker.einsatz} - ::cg.poker.sitz.at(1).gesetzt;
             const bool teuer = 2 * zahlen >= pokerchips::chipsAvailable(1, pokerchips::kKeinTyp);
             for (int wahl : {42, teuer ? 43 : 99, 43})
-                for (int e = central::ids.knopfVon; e <= central::ids.knopfBis && e > 0; ++e) {
-                    int pos = 0, code = 0;
-                    if (central::knopfCode(::cg, e, pos, code) && code == wahl &&
-                        central::knopfFrei(::cg, code)) {
-                        dialoge::klick(*app, central::ids.ingame, e);
-                        return;
-                    }
-                }
+                if (codeKlicken(wahl)) return;
         }
         if (warten < 12)
             fuerDenMenschen();
         else if (!knopfKlicken())
             karteSpielen();
+    }
+
+    // The human's button with answer `code`, clicked; false when the question shows none.
+    bool codeKlicken(int code) {
+        for (int e = central::ids.knopfVon; e <= central::ids.knopfBis && e > 0; ++e) {
+            int pos = 0, c = 0;
+            if (central::knopfCode(::cg, e, pos, c) && c == code && central::knopfFrei(::cg, code)) {
+                dialoge::klick(*app, central::ids.ingame, e);
+                return true;
+            }
+        }
+        return false;
     }
 
     static bool gefragt() {
@@ -1216,20 +1221,7 @@ std::string dialogZeigt(glapp::Tglapp& a) {
     return t;
 }
 
-class KnoepfeNachLaden : public SpielTisch, public testing::WithParamInterface<Knopfmoment> {
-protected:
-    // The human's button with answer `code`, clicked; false when the question shows none.
-    bool codeKlicken(int code) {
-        for (int e = central::ids.knopfVon; e <= central::ids.knopfBis && e > 0; ++e) {
-            int pos = 0, c = 0;
-            if (central::knopfCode(::cg, e, pos, c) && c == code && central::knopfFrei(::cg, code)) {
-                dialoge::klick(*app, central::ids.ingame, e);
-                return true;
-            }
-        }
-        return false;
-    }
-};
+class KnoepfeNachLaden : public SpielTisch, public testing::WithParamInterface<Knopfmoment> {};
 
 TEST_P(KnoepfeNachLaden, TheLoadedTableShowsTheHumansButtonsOnlyOnItsTurn) {
     const Knopfmoment& m = GetParam();
