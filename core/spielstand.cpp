@@ -425,10 +425,16 @@ bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& 
     if (anbindung.pokerNachLaden) anbindung.pokerNachLaden();
     if (anbindung.spiegelLaden) anbindung.spiegelLaden(g.spielId, g);
     if (anbindung.setzeTischModus) anbindung.setzeTischModus(g.ablauf.tischModus);
+    // The question shows only while it waits for its answer, as in play: a save made after the
+    // human answered (the answer's cards still in the air, or a computer seat on turn since) still
+    // holds its buttons, which wait hidden for the game's next question.
+    const bool offen = g.antwort.offen == 2;
+    if (pvl::TPVLApplication* app = central::dienste.app; !offen && app && app->validDialog(central::ids.ingame))
+        app->InvsbDialog(central::ids.ingame);
     if (anbindung.dialogAnordnen)
         anbindung.dialogAnordnen();
     else
-        central::dialogAnordnen(g, false, false);
+        central::dialogAnordnen(g, !offen, false);
     std::memcpy(bild(g) + kTeil1, spiel.data() + kTeil1, kTeil2);
     if (anbindung.setzeSpielerAnzahl)
         anbindung.setzeSpielerAnzahl(g.ablauf.anzSpieler);

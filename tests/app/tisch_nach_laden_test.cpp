@@ -39,6 +39,7 @@
 #include "games/casino/chipanim.h"
 #include "games/casino/geldtext.h"
 #include "games/casino/pokerchips.h"
+#include "games/rummy_shedding/schwimmen.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/jede_karte.h"
 #include "platform/rnd.h"
@@ -296,19 +297,24 @@ protected:
             const int64_t zahlen = int64_t{::cg.poker.einsatz} - ::cg.poker.sitz.at(1).gesetzt;
             const bool teuer = 2 * zahlen >= pokerchips::chipsAvailable(1, pokerchips::kKeinTyp);
             for (int wahl : {42, teuer ? 43 : 99, 43})
-                for (int e = central::ids.knopfVon; e <= central::ids.knopfBis && e > 0; ++e) {
-                    int pos = 0, code = 0;
-                    if (central::knopfCode(::cg, e, pos, code) && code == wahl &&
-                        central::knopfFrei(::cg, code)) {
-                        dialoge::klick(*app, central::ids.ingame, e);
-                        return;
-                    }
-                }
+                if (codeKlicken(wahl)) return;
         }
         if (warten < 12)
             fuerDenMenschen();
         else if (!knopfKlicken())
             karteSpielen();
+    }
+
+    // The human's button with answer `code`, clicked; false when the question shows none.
+    bool codeKlicken(int code) {
+        for (int e = central::ids.knopfVon; e <= central::ids.knopfBis && e > 0; ++e) {
+            int pos = 0, c = 0;
+            if (central::knopfCode(::cg, e, pos, c) && c == code && central::knopfFrei(::cg, code)) {
+                dialoge::klick(*app, central::ids.ingame, e);
+                return true;
+            }
+        }
+        return false;
     }
 
     static bool gefragt() {
@@ -437,8 +443,8 @@ protected:
         return a;
     }
 
-    // Game menu -> "Spiel laden" -> the save -> OK.
-    bool laden(const Spiel& s, const std::string& name) {
+    // Game menu -> "Spiel laden" -> the save -> OK, then `danach` frames.
+    bool laden(const Spiel& s, const std::string& name, int danach = 10) {
         dialoge::klick(*app, d().kartenspiele, d().spielKnoepfe[s.id] + s.knopf);
         dialoge::klick(*app, d().gameMenue, d().gmLaden);
         const int liste = d().ladenListe;
@@ -446,7 +452,7 @@ protected:
             if (app->GetLine(d().laden, liste, i) == name) app->SetSelIndex(d().laden, liste, i);
         dialoge::klick(*app, d().laden, d().ladenOk);
         if (glapp::spielAktiv != 1) return false;
-        rahmen(10);
+        rahmen(danach);
         return true;
     }
 };
@@ -1186,6 +1192,100 @@ TEST_P(ImFlug, ASaveMadeWhileCardsFlyLoadsWithEveryCardOnceAndPlaysOn) {
 INSTANTIATE_TEST_SUITE_P(Spiele, ImFlug, testing::ValuesIn(kFluege),
                          [](const testing::TestParamInfo<Flug>& i) {
                              return std::string("s") + i.param.s.code;
+                         });
+
+// ---- the human's buttons after a load
+
+// The human's own answer under way, a moment at which live play shows him no question: reached
+// by clicking the button `code` (kErster: the first the question offers), the answer's cards
+// still in the air or the next seat about to be asked.
+constexpr int kErster = 1 << 20;
+struct Knopfmoment {
+    Spiel s;
+    const char* name;
+    int code = kErster;
+    int haken = -1;  // a check box of the rule page that the moment needs ticked
+};
+
+bool menschGefragt() { return ::cg.antwort.offen == 2 && ::cg.aktSpieler == 1; }
+bool eigenerZug() { return ::cg.aktSpieler == 1 && ::cg.antwort.offen != 2; }
+
+// What the in-game dialog shows: the captions of its elements that are shown (not those fading
+// out), "" when it is hidden.
+std::string dialogZeigt(glapp::Tglapp& a) {
+    const int dl = central::ids.ingame;
+    if (!a.validDialog(dl) || !a.dlg(dl).Visible) return "";
+    std::string t;
+    for (int e = 1; e <= a.dlg(dl).ElementCount; ++e)
+        if (a.validElement(dl, e) && a.dlg(dl).el(e).Visible) t += "\"" + sichtbarerText(a, dl, e) + "\" ";
+    return t;
+}
+
+class KnoepfeNachLaden : public SpielTisch, public testing::WithParamInterface<Knopfmoment> {};
+
+TEST_P(KnoepfeNachLaden, TheLoadedTableShowsTheHumansButtonsOnlyOnItsTurn) {
+    const Knopfmoment& m = GetParam();
+    dialoge::klick(*app, d().kartenspiele, d().spielKnoepfe[m.s.id] + m.s.knopf);
+    dialoge::klick(*app, d().gameMenue, d().gmNeu);
+    const int seite = d().regeln[m.s.id];
+    if (m.haken >= 0) app->SetBoolean(seite, d().regelOptionen[m.s.id][m.haken], true);
+    dialoge::klick(*app, seite, 2);
+    ASSERT_EQ(glapp::spielAktiv, 1) << m.s.code << " did not start";
+    bool geklickt = false;
+    ASSERT_TRUE(spielenBis(
+        [&] {
+            if (menschGefragt() && ::cg.entscheidung.mitKnoepfen && glu::zugliste.anz == 0)
+                geklickt = m.code == kErster ? knopfKlicken() : codeKlicken(m.code);
+            return geklickt && eigenerZug();
+        },
+        false))
+        << "the human never answered with a button";
+    ASSERT_EQ(dialogZeigt(*app), "") << "live play shows the human's buttons at this moment";
+    speichern("knoepfe");
+    ASSERT_TRUE(gespeichert("knoepfe")) << "the save was not written";
+    beenden();
+    ASSERT_TRUE(laden(m.s, "knoepfe", 0)) << "the load was refused";
+
+    // until the human is asked, the table shows no question of his
+    std::string zuFrueh;
+    ASSERT_TRUE(spielenBis(
+        [&] {
+            if (menschGefragt()) return true;
+            if (zuFrueh.empty()) zuFrueh = dialogZeigt(*app);
+            return false;
+        },
+        false))
+        << "the human was never asked after the load";
+    EXPECT_EQ(zuFrueh, "") << "shown before the human's turn";
+
+    // then the question shows, and its buttons take a click
+    rahmen(2);
+    ASSERT_TRUE(menschGefragt());
+    if (!::cg.entscheidung.mitKnoepfen) return;
+    EXPECT_NE(dialogZeigt(*app), "") << "the human's question shows no buttons";
+    ASSERT_TRUE(knopfKlicken()) << "no button of the question can be clicked";
+    EXPECT_EQ(::cg.antwort.offen, 0) << "the click was not taken";
+    beenden();
+}
+
+// Schnapsen and Sechsundsechzig ask the human with buttons too seldom to be reached here.
+const Knopfmoment kKnopfmomente[] = {
+    {{"swi", 2, 0}, "alle_tauschen", schwimmen::kAlle, 5},
+    {{"mau", 0, 0}, "weiter"},
+    {{"ska", 1, 0}, "reizen"},
+    {{"swi", 2, 0}, "schieben"},
+    {{"rom", 3, 0}, "fertig", 0},
+    {{"can", 4, 0}, "melden"},
+    {{"dok", 5, 0}, "erster_knopf"},
+    {{"shk", 6, 0}, "erster_knopf"},
+    {{"slp", 8, 2}, "setzen"},
+    {{"bjk", 9, 0}, "einsatz"},
+    {{"174", 11, 0}, "einsatz"},
+    {{"jas", 12, 0}, "erster_knopf"},
+};
+INSTANTIATE_TEST_SUITE_P(Spiele, KnoepfeNachLaden, testing::ValuesIn(kKnopfmomente),
+                         [](const testing::TestParamInfo<Knopfmoment>& i) {
+                             return std::string("s") + i.param.s.code + "_" + i.param.name;
                          });
 
 }  // namespace
