@@ -184,8 +184,8 @@ void stapel(Befund& b, const TCG& g, const Tisch& t) {
                 warten -= fehlt;
                 continue;
             }
-            b.fehler(karteText(k) + " " + text::fromInt(zahl[w][f]) + "-mal auf den Stapeln, das Spiel hat sie " +
-                     text::fromInt(t.deck(g, k)) + "-mal");
+            b.fehler(karteText(k) + " " + text::fromInt(zahl[w][f]) +
+                     "-mal auf den Stapeln, das Spiel hat sie " + text::fromInt(t.deck(g, k)) + "-mal");
             return;
         }
 }

@@ -117,14 +117,21 @@ std::string gutGespeichert(const Ordner& ordner, const std::string& code) {
     return gut;
 }
 
-// The save `gut` with its phase and step set so, loaded as "kaputt": refused in one message that
-// holds `erwartet`, with the running game, the cards on its table and the file left as they were.
-void phaseAbgewiesen(const Ordner& ordner, const std::string& code, const std::string& gut, uint8_t phase,
-                     int32_t schritt, const char* erwartet) {
-    SCOPED_TRACE(testing::Message() << "phase " << int(phase) << ", step " << schritt);
+// A phase and step a save is set to, and the words of its refusal.
+struct Schaden {
+    uint8_t phase;
+    int32_t schritt;
+    const char* erwartet;
+};
+
+// The save `gut` with its phase and step set as `d` says, loaded as "kaputt": refused in one message
+// that holds its words, with the running game, the cards on its table and the file left as they were.
+void phaseAbgewiesen(const Ordner& ordner, const std::string& code, const std::string& gut,
+                     const Schaden& d) {
+    SCOPED_TRACE(testing::Message() << "phase " << int(d.phase) << ", step " << d.schritt);
     std::string spiel = gut;
-    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, nr), phase);
-    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, schritt), schritt);
+    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, nr), d.phase);
+    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, schritt), d.schritt);
     const fs::path datei = spielstand::spielDatei(ordner.pfad, "kaputt", code);
     schreiben(datei, spiel);
     const std::vector<uint8_t> vorher(reinterpret_cast<const uint8_t*>(&cg),
@@ -135,7 +142,7 @@ void phaseAbgewiesen(const Ordner& ordner, const std::string& code, const std::s
     EXPECT_EQ(msgsink::recorded().size(), 1u);
     const std::string m = meldungenLeeren();
     EXPECT_EQ(m.rfind("Fehler beim Laden des Spielstands: ", 0), 0u) << m;
-    EXPECT_NE(m.find(erwartet), std::string::npos) << m;
+    EXPECT_NE(m.find(d.erwartet), std::string::npos) << m;
     EXPECT_NE(m.find("wurde nicht geladen"), std::string::npos) << m;
     EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
     EXPECT_EQ(kartenAufDemTisch(), karten);
@@ -301,12 +308,7 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
     const std::string code = spielstand::spielCode(cg);
     const std::string gut = gutGespeichert(ordner, code);
 
-    struct Fall {
-        uint8_t phase;
-        int32_t schritt;
-        const char* erwartet;
-    };
-    const Fall faelle[] = {
+    const Schaden faelle[] = {
         // The start and the deal's first step: nothing is dealt yet.
         {0, 1, "Schwimmen ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 3)"},
         {1, 0, "Schwimmen ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 3)"},
@@ -314,9 +316,9 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
         {1, 1, "Schwimmen ist beschädigt (Stapel 12 in Phase 1: Kartenzahl 3)"},
         {3, 0, "Schwimmen ist beschädigt (Stapel 12 in Phase 3: Kartenzahl 3)"},
     };
-    for (const Fall& f : faelle) {
+    for (const Schaden& d : faelle) {
         weiterSpielen(lauf, 50);
-        phaseAbgewiesen(ordner, code, gut, f.phase, f.schritt, f.erwartet);
+        phaseAbgewiesen(ordner, code, gut, d);
     }
 
     ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
@@ -333,11 +335,6 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
 // again over the dealt cards, or from a talon they left. Each is refused naming the stack and the
 // phase, with the running game and the file untouched; the save undamaged loads and plays on.
 TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) {
-    struct Schaden {
-        uint8_t phase;
-        int32_t schritt;
-        const char* erwartet;
-    };
     struct Fall {
         int spiel;
         uint8_t phase;  // the phase of the save, the first after the deal (Jass: the round's end)
@@ -456,8 +453,7 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) 
         }
         const std::string code = spielstand::spielCode(cg);
         const std::string gut = gutGespeichert(ordner, code);
-        for (const Schaden& d : f.schaeden)
-            phaseAbgewiesen(ordner, code, gut, d.phase, d.schritt, d.erwartet);
+        for (const Schaden& d : f.schaeden) phaseAbgewiesen(ordner, code, gut, d);
 
         ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
         ASSERT_TRUE(central::nachLaden(cg));
@@ -482,15 +478,10 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) 
 // from an empty area); each is refused naming the field and the phase, with the running game and
 // the file untouched, and the save undamaged loads.
 TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused) {
-    struct Schaden {
-        uint8_t phase;
-        int32_t schritt;
-        const char* erwartet;
-    };
     struct Fall {
         int spiel;
         std::function<bool(const TCG&)> moment;  // of the save, at rest
-        std::vector<int> aufDenTalon;              // stacks whose cards the save lays on the talon
+        std::vector<int> aufDenTalon;            // stacks whose cards the save lays on the talon
         std::vector<Schaden> schaeden;
     };
     const Fall faelle[] = {
@@ -549,7 +540,7 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
             std::memcpy(gut.data() + listen + sizeof(TStapelListe) * von, &q, sizeof q);
             std::memcpy(gut.data() + listen + sizeof(TStapelListe) * 11, &t, sizeof t);
         }
-        for (const Schaden& d : f.schaeden) phaseAbgewiesen(ordner, code, gut, d.phase, d.schritt, d.erwartet);
+        for (const Schaden& d : f.schaeden) phaseAbgewiesen(ordner, code, gut, d);
         EXPECT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
     }
 }
@@ -767,7 +758,8 @@ TEST(Spielstaende, DamagedStacksOfEveryGameAreRefused) {
         // The other stack's top card on no stack.
         const size_t zielAnz = listen + sizeof(TStapelListe) * ziel + offsetof(TStapelListe, anz);
         karte oben;
-        std::memcpy(&oben, gut.data() + karteAt(ziel, anzahl(gut, ziel)) - spielstand::kBildAnfang, sizeof oben);
+        std::memcpy(&oben, gut.data() + karteAt(ziel, anzahl(gut, ziel)) - spielstand::kBildAnfang,
+                    sizeof oben);
         std::string fehlt = gut;
         setzen(fehlt, zielAnz, int32_t{anzahl(gut, ziel) - 1});
         std::string zuViele = gut, negativ = gut, fremd = gut;
@@ -869,8 +861,7 @@ TEST(Spielstaende, ASaveItsOwnLoadWouldRefuseIsNotWrittenAndAnOlderOneStays) {
     };
     const Fall faelle[] = {
         // A 2-seat match started after a 4-seat one kept its first seat after the big blind.
-        {spiele::kPoker, 2, [] { cg.poker.ersterNachBB = 4; },
-         "ist beschädigt (erster Spieler 4)."},
+        {spiele::kPoker, 2, [] { cg.poker.ersterNachBB = 4; }, "ist beschädigt (erster Spieler 4)."},
         // A 4-seat match went on with the page's 2 seats, the dealer among them: seats 3 and 4
         // still hold their money.
         {spiele::kSiebzehnUndVier, 4,
