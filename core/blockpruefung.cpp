@@ -16,6 +16,13 @@ bool Befund::zahl(int64_t v, int64_t lo, int64_t hi, const std::string& was) {
     return false;
 }
 
+bool Befund::zahlInPhase(int64_t v, int64_t lo, int64_t hi, const std::string& was, const TCG& g) {
+    if (!ok()) return false;
+    if (v >= lo && v <= hi) return true;
+    text_ = was + " " + text::fromInt(v) + " in Phase " + text::fromInt(g.phase.nr);
+    return false;
+}
+
 bool Befund::karte(const ::karte& k, int tMax, const std::string& was) {
     if (!ok()) return false;
     if (k.t <= tMax && k.f <= 4) return true;
@@ -152,6 +159,35 @@ void stapel(Befund& b, const TCG& g, const Tisch& t) {
             }
         }
     }
+    // A save books a card in the air where it lands, so every card of the deck lies on a stack as
+    // often as the deck has it. Only a slot still waiting for its card stands for one: it holds the
+    // card, or is empty or shows one of an earlier round that is counted elsewhere.
+    int warten = 0;
+    for (int s = 1; s <= 20; ++s) {
+        const Stapelregel& r = regel[s];
+        if (r.max < 0 || r.kopie) continue;
+        const TStapelListe& l = g.stapelListen[s];
+        for (int i = std::max(1, l.anz - r.unterwegs + 1); i <= l.anz; ++i) {
+            const ::karte& k = l.k[i - 1];
+            if (k.t != 0 && zahl[k.t][k.f] < t.deck(g, k))
+                ++zahl[k.t][k.f];
+            else
+                ++warten;
+        }
+    }
+    for (uint8_t w = 1; w < kWerteMax; ++w)
+        for (uint8_t f = 1; f <= 4; ++f) {
+            const ::karte k{w, f, 0};
+            const int fehlt = t.deck(g, k) - zahl[w][f];
+            if (fehlt <= 0) continue;
+            if (fehlt <= warten) {
+                warten -= fehlt;
+                continue;
+            }
+            b.fehler(karteText(k) + " " + text::fromInt(zahl[w][f]) +
+                     "-mal auf den Stapeln, das Spiel hat sie " + text::fromInt(t.deck(g, k)) + "-mal");
+            return;
+        }
 }
 
 void gemeinsam(Befund& b, const TCG& g, const Rahmen& r) {

@@ -29,6 +29,9 @@ public:
     bool hand64(const ::hand64& h, int max, int tMax, const std::string& was);
     // Cards of a deck that has each card once: none of them twice (empty places aside).
     bool einmal(const ::karte* k, int n, const std::string& was);
+    // v lies in lo..hi where the record's phase needs it there (a declarer chosen, a seat that has
+    // set its bet): the refusal names the phase beside the value ("Alleinspieler 0 in Phase 7").
+    bool zahlInPhase(int64_t v, int64_t lo, int64_t hi, const std::string& was, const TCG& g);
     // A fault the game states itself.
     bool fehler(const std::string& text);
     // The first fault, empty when none was found.
@@ -265,7 +268,7 @@ Stapelregel meldStapel(const TCG& g, int s, const Tisch& t);
 
 // Every stack: its count within what the game lets it hold, its cards 1..count cards of the
 // deck (of any deck of the program where the game does not deal to it), and across the stacks
-// no card more often than the deck holds it (a card on its way counted once).
+// each card of the deck exactly as often as the deck holds it (a card on its way counted once).
 void stapel(Befund& b, const TCG& g, const Tisch& t);
 
 // What a game's record may hold in the common part.

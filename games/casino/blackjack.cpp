@@ -1028,6 +1028,21 @@ Stapelregel stapel(const TCG& g, int s) {
     return unbenutzt(g, s, false);
 }
 
+// A round starts with every seat that plays it unsettled; a seat is settled (state 2) only in the
+// play, once it is paid. From the deal on, a seat still in the round other than the dealer has set
+// its bet, which its pay-out and the collect take from the area before it.
+void beziehungen(Befund& b, const TCG& g) {
+    const int p = g.phase.nr;
+    const bool gesetzt = p == 1 || p == 4;
+    for (int s = 1; s <= g.ablauf.anzSpieler && b.ok(); ++s) {
+        const TBlackjackSitz& z = g.blackjack.sitz.at(s);
+        const std::string sitz = "Spieler " + text::fromInt(s) + ": ";
+        if (p != 4 && p != 5) b.zahlInPhase(z.zustand, 0, 1, sitz + "Zustand", g);
+        if (gesetzt && z.zustand == 1 && s != g.blackjack.dealer)
+            b.zahlInPhase(z.einsatz, 1, kGeld, sitz + "Einsatz", g);
+    }
+}
+
 // The chips against the seats: a seat's bet lies in the area before it while it plays the round
 // (a settled seat's has gone), and once the start money is out the money at the table is every
 // seat's start money, which the rounds only pass between the seats.
@@ -1063,7 +1078,7 @@ const blockpruefung::Block block = {{.spielerMin = 1,
                                      .tisch = &felder::kTischregel},
                                     offsetof(TCG, blackjack),
                                     &felder::kTabelle,
-                                    nullptr,
+                                    felder::beziehungen,
                                     felder::chips};
 
 void BlackJackRestoreView() {

@@ -902,6 +902,15 @@ int deck(const TCG&, const karte& k) {
 Stapelregel stapel(const TCG& g, int s) { return sd::stapelRegel(g, s, 8, 32); }
 constexpr Tisch kTischregel = {deck, stapel};
 
+// The bidding ends with a game chosen, its trumps and its player (a Ramsch has none), which the
+// Kontra and the tricks play.
+void beziehungen(Befund& b, const TCG& g) {
+    if (g.phase.nr != kStiche && g.phase.nr != kKontra) return;
+    const int typ = g.schafkopf.spiel.typ;
+    b.zahlInPhase(typ, kSie, kRamsch, "Spiel", g);
+    if (typ != kRamsch) b.zahlInPhase(g.schafkopf.z.spieler, 1, 4, "Spieler", g);
+}
+
 const Block kBlock = {{.spielerMin = 4,
                        .spielerMax = 4,
                        .phaseMax = kKontra,
@@ -914,7 +923,8 @@ const Block kBlock = {{.spielerMin = 4,
                        .fluss = {{0, kEinzigerHatGewaehlt}, {0, kEinzigerHatGewaehlt}, {}},
                        .tisch = &kTischregel},
                       offsetof(TCG, schafkopf),
-                      &kTabelle};
+                      &kTabelle,
+                      beziehungen};
 
 }  // namespace felder
 

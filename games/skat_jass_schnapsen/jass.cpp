@@ -802,6 +802,9 @@ void beziehungen(Befund& b, const TCG& g) {
     int angesagt = 0;
     for (int s = 1; s <= 4; ++s) angesagt += j.angesagterWeis.at(s) != 0;
     b.zahl(j.weisGleichAnzahl, 0, angesagt, "gleiche Weis");
+    // Play starts once the trump is chosen, and the round's count needs it to the end.
+    if ((g.phase.nr == kSpiel || g.phase.nr == kEnde) && j.trumpf == kKeinTrumpf)
+        b.zahlInPhase(j.trumpf, 0, kSlalomUndenufe, "Trumpf", g);
 }
 
 int deck(const TCG&, const karte& k) { return imDeck(k) ? 1 : 0; }

@@ -1206,6 +1206,14 @@ constexpr Tabelle kTabelle = tabelle("TSkat", sizeof(TSkat), kFelder);
 void beziehungen(Befund& b, const TCG& g) {
     // The read position runs one past the last value of the list.
     b.zahl(g.skat.reizPos, 0, g.skat.reizAnzahl + 1, "Reizposition");
+    // The bidding ends with a declarer (a Ramsch's is seat 1), who takes the Skat, declares and
+    // leads the tricks; only a deal passed in goes on to its declaration without one.
+    const int p = g.phase.nr;
+    const bool eingepasst = p == kAnsage && g.skat.spiel.typ == kEingepasst;
+    if ((p == kAnsage || p == kKontra || p == kStiche) && !eingepasst) {
+        b.zahlInPhase(g.skat.spiel.alleinspieler, 1, 3, "Alleinspieler", g);
+        b.zahlInPhase(g.skat.sk.alleinspieler, 1, 3, "Alleinspieler", g);
+    }
 }
 
 // The 32 cards once (neuesSpiel lays them on the talon).

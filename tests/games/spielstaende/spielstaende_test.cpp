@@ -117,14 +117,21 @@ std::string gutGespeichert(const Ordner& ordner, const std::string& code) {
     return gut;
 }
 
-// The save `gut` with its phase and step set so, loaded as "kaputt": refused in one message that
-// holds `erwartet`, with the running game, the cards on its table and the file left as they were.
-void phaseAbgewiesen(const Ordner& ordner, const std::string& code, const std::string& gut, uint8_t phase,
-                     int32_t schritt, const char* erwartet) {
-    SCOPED_TRACE(testing::Message() << "phase " << int(phase) << ", step " << schritt);
+// A phase and step a save is set to, and the words of its refusal.
+struct Schaden {
+    uint8_t phase;
+    int32_t schritt;
+    const char* erwartet;
+};
+
+// The save `gut` with its phase and step set as `d` says, loaded as "kaputt": refused in one message
+// that holds its words, with the running game, the cards on its table and the file left as they were.
+void phaseAbgewiesen(const Ordner& ordner, const std::string& code, const std::string& gut,
+                     const Schaden& d) {
+    SCOPED_TRACE(testing::Message() << "phase " << int(d.phase) << ", step " << d.schritt);
     std::string spiel = gut;
-    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, nr), phase);
-    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, schritt), schritt);
+    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, nr), d.phase);
+    setzen(spiel, offsetof(TCG, phase) + offsetof(TPhase, schritt), d.schritt);
     const fs::path datei = spielstand::spielDatei(ordner.pfad, "kaputt", code);
     schreiben(datei, spiel);
     const std::vector<uint8_t> vorher(reinterpret_cast<const uint8_t*>(&cg),
@@ -135,7 +142,7 @@ void phaseAbgewiesen(const Ordner& ordner, const std::string& code, const std::s
     EXPECT_EQ(msgsink::recorded().size(), 1u);
     const std::string m = meldungenLeeren();
     EXPECT_EQ(m.rfind("Fehler beim Laden des Spielstands: ", 0), 0u) << m;
-    EXPECT_NE(m.find(erwartet), std::string::npos) << m;
+    EXPECT_NE(m.find(d.erwartet), std::string::npos) << m;
     EXPECT_NE(m.find("wurde nicht geladen"), std::string::npos) << m;
     EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
     EXPECT_EQ(kartenAufDemTisch(), karten);
@@ -153,11 +160,13 @@ TEST(Spielstaende, WhatEveryGameWritesInAnyStateIsTaken) {
         vorbereiten(s);
         Ordner ordner;
         int frame = 0, dateien = 0;
+        std::string bild;
         lauf.invariante = [&](const TCG& g, std::string& warum) {
             const std::string code = spielstand::spielCode(g);
-            // The stacks reach the record when they are packed, as a save packs them.
-            tischdienste::packen();
-            warum = spielstand::geladenesSpielPruefen(g, "lebend", code);
+            // The stacks reach the record when they are packed as a save packs them, a card in the
+            // air where it lands.
+            spielstand::spielBild(cg, bild);
+            warum = spielstand_test::bildPruefen(bild);
             if (!warum.empty() || ++frame % 40 != 0) return warum.empty();
             if (!spielstand::spielSpeichern(cg, ordner.pfad, "stand", true)) {
                 warum = "nicht gespeichert";
@@ -299,12 +308,7 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
     const std::string code = spielstand::spielCode(cg);
     const std::string gut = gutGespeichert(ordner, code);
 
-    struct Fall {
-        uint8_t phase;
-        int32_t schritt;
-        const char* erwartet;
-    };
-    const Fall faelle[] = {
+    const Schaden faelle[] = {
         // The start and the deal's first step: nothing is dealt yet.
         {0, 1, "Schwimmen ist beschädigt (Stapel 1 in Phase 0: Kartenzahl 3)"},
         {1, 0, "Schwimmen ist beschädigt (Stapel 1 in Phase 1: Kartenzahl 3)"},
@@ -312,9 +316,9 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
         {1, 1, "Schwimmen ist beschädigt (Stapel 12 in Phase 1: Kartenzahl 3)"},
         {3, 0, "Schwimmen ist beschädigt (Stapel 12 in Phase 3: Kartenzahl 3)"},
     };
-    for (const Fall& f : faelle) {
+    for (const Schaden& d : faelle) {
         weiterSpielen(lauf, 50);
-        phaseAbgewiesen(ordner, code, gut, f.phase, f.schritt, f.erwartet);
+        phaseAbgewiesen(ordner, code, gut, d);
     }
 
     ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
@@ -331,11 +335,6 @@ TEST(Spielstaende, ASchwimmenSaveWhosePhaseComesBeforeItsDealtCardsIsRefused) {
 // again over the dealt cards, or from a talon they left. Each is refused naming the stack and the
 // phase, with the running game and the file untouched; the save undamaged loads and plays on.
 TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) {
-    struct Schaden {
-        uint8_t phase;
-        int32_t schritt;
-        const char* erwartet;
-    };
     struct Fall {
         int spiel;
         uint8_t phase;  // the phase of the save, the first after the deal (Jass: the round's end)
@@ -454,8 +453,7 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) 
         }
         const std::string code = spielstand::spielCode(cg);
         const std::string gut = gutGespeichert(ordner, code);
-        for (const Schaden& d : f.schaeden)
-            phaseAbgewiesen(ordner, code, gut, d.phase, d.schritt, d.erwartet);
+        for (const Schaden& d : f.schaeden) phaseAbgewiesen(ordner, code, gut, d);
 
         ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
         ASSERT_TRUE(central::nachLaden(cg));
@@ -470,6 +468,80 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) 
         EXPECT_TRUE(weiter(cg)) << "the loaded game stands still";
         weiterSpielen(lauf, 300);
         EXPECT_FALSE(lauf.fehlgeschlagen());
+    }
+}
+
+// A save of a game whose phase is set forward past what its record holds: a phase that needs a
+// declarer, a trump or a game chosen, a deal that would give cards the hands already hold, seats
+// settled or without a bet in a round not yet played. Each load went on and broke the table (the
+// declarer's seat 0 took the Skat, a deal waited for cards of an emptied talon, chips were moved
+// from an empty area); each is refused naming the field and the phase, with the running game and
+// the file untouched, and the save undamaged loads.
+TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused) {
+    struct Fall {
+        int spiel;
+        std::function<bool(const TCG&)> moment;  // of the save, at rest
+        std::vector<int> aufDenTalon;            // stacks whose cards the save lays on the talon
+        std::vector<Schaden> schaeden;
+    };
+    const Fall faelle[] = {
+        // The bidding: nobody has the game yet.
+        {spiele::kSkat,
+         [](const TCG& g) { return g.phase.nr == skat::kReizen; },
+         {},
+         {{skat::kAnsage, 0, "Skat ist beschädigt (Alleinspieler 0 in Phase 7)"},
+          {skat::kStiche, 0, "Skat ist beschädigt (Alleinspieler 0 in Phase 4)"}}},
+        // The trump choice, no trump chosen.
+        {spiele::kJass,
+         [](const TCG& g) { return g.phase.nr == jass::kTrumpfWahl; },
+         {},
+         {{jass::kSpiel, 1, "Jass ist beschädigt (Trumpf -1 in Phase 4)"}}},
+        // The bidding, no game chosen.
+        {spiele::kSchafkopf,
+         [](const TCG& g) { return g.phase.nr == 3; },
+         {},
+         {{4, 1, "Schafkopf ist beschädigt (Spiel 0 in Phase 4)"}}},
+        // A seat's question with the discard pile laid on the talon (the pile a seat took whole
+        // is empty too): the deal after its first seat would give the next seat 13 more.
+        {spiele::kRomme,
+         [](const TCG& g) { return g.phase.nr == 4 && g.antwort.offen == 2; },
+         {13},
+         {{1, 1, "Rommé ist beschädigt (Stapel 2 in Phase 1, Schritt 1: Kartenzahl 13)"}}},
+        // The round's end: every seat but the dealer settled, its bet paid out.
+        {spiele::kBlackJack,
+         [](const TCG& g) { return alle_spiele::rundeVorbei(g); },
+         {},
+         {{1, 0, "Black Jack ist beschädigt (Spieler 1: Zustand 2 in Phase 1)"},
+          {1, 1, "Black Jack ist beschädigt (Spieler 1: Zustand 2 in Phase 1)"}}},
+        {spiele::kSiebzehnUndVier,
+         [](const TCG& g) { return alle_spiele::rundeVorbei(g); },
+         {},
+         {{1, 0, "17 und 4 ist beschädigt (Spieler 1: Zustand 2 in Phase 1)"},
+          {1, 1, "17 und 4 ist beschädigt (Spieler 1: Zustand 2 in Phase 1)"}}},
+    };
+    const size_t listen = offsetof(TCG, stapelListen) - spielstand::kBildAnfang;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "game " << f.spiel);
+        const alle_spiele::Spiel s = spielVon(f.spiel);
+        harness::Lauf lauf(einstellung(s, 5));
+        vorbereiten(s);
+        Ordner ordner;
+        ASSERT_TRUE(lauf.starten());
+        ASSERT_GE(lauf.bis([&f](const TCG& g) { return f.moment(g) && ruhig(g); }), 0);
+        const std::string code = spielstand::spielCode(cg);
+        std::string gut = gutGespeichert(ordner, code);
+        for (int von : f.aufDenTalon) {
+            TStapelListe q, t;
+            std::memcpy(static_cast<void*>(&q), gut.data() + listen + sizeof(TStapelListe) * von, sizeof q);
+            std::memcpy(static_cast<void*>(&t), gut.data() + listen + sizeof(TStapelListe) * 11, sizeof t);
+            for (int i = 0; i < q.anz; ++i) t.k[t.anz + i] = q.k[i];
+            t.anz += q.anz;
+            q.anz = 0;
+            std::memcpy(gut.data() + listen + sizeof(TStapelListe) * von, &q, sizeof q);
+            std::memcpy(gut.data() + listen + sizeof(TStapelListe) * 11, &t, sizeof t);
+        }
+        for (const Schaden& d : f.schaeden) phaseAbgewiesen(ordner, code, gut, d);
+        EXPECT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungenLeeren();
     }
 }
 
@@ -618,8 +690,8 @@ TEST(Spielstaende, SavesMadeWhileChipsOrCardsFlyLoadAndPlayOn) {
 }
 
 // The table's stacks of a real save of every game, damaged: a count beyond what a stack may hold,
-// a negative count, a card of another deck and a card more often than the deck holds it are each
-// refused with the fault named and nothing played; the save undamaged loads.
+// a negative count, a card of another deck, a card more often than the deck holds it and a card on
+// no stack are each refused with the fault named and nothing played; the save undamaged loads.
 TEST(Spielstaende, DamagedStacksOfEveryGameAreRefused) {
     struct Fall {
         int spiel;
@@ -683,6 +755,13 @@ TEST(Spielstaende, DamagedStacksOfEveryGameAreRefused) {
             ++n;
         }
         const size_t anz = listen + sizeof(TStapelListe) * sitz + offsetof(TStapelListe, anz);
+        // The other stack's top card on no stack.
+        const size_t zielAnz = listen + sizeof(TStapelListe) * ziel + offsetof(TStapelListe, anz);
+        karte oben;
+        std::memcpy(&oben, gut.data() + karteAt(ziel, anzahl(gut, ziel)) - spielstand::kBildAnfang,
+                    sizeof oben);
+        std::string fehlt = gut;
+        setzen(fehlt, zielAnz, int32_t{anzahl(gut, ziel) - 1});
         std::string zuViele = gut, negativ = gut, fremd = gut;
         setzen(zuViele, anz, int32_t{f.handMax + 1});
         setzen(negativ, anz, int32_t{-1});
@@ -699,6 +778,10 @@ TEST(Spielstaende, DamagedStacksOfEveryGameAreRefused) {
             {fremd,
              {"ist beschädigt (" + st + ": Karte " + std::to_string(f.t) + "/" + std::to_string(f.f) + ")"}},
             {doppelt, {kc, "das Spiel hat sie " + std::to_string(f.kopien) + "-mal)"}},
+            {fehlt,
+             {"ist beschädigt (Karte " + std::to_string(oben.t) + "/" + std::to_string(oben.f) + " " +
+              std::to_string(f.kopien - 1) + "-mal auf den Stapeln, das Spiel hat sie " +
+              std::to_string(f.kopien) + "-mal)"}},
         };
         weiterSpielen(lauf, 50);
         for (const Schaden& d : schaeden) {
@@ -778,8 +861,7 @@ TEST(Spielstaende, ASaveItsOwnLoadWouldRefuseIsNotWrittenAndAnOlderOneStays) {
     };
     const Fall faelle[] = {
         // A 2-seat match started after a 4-seat one kept its first seat after the big blind.
-        {spiele::kPoker, 2, [] { cg.poker.ersterNachBB = 4; },
-         "ist beschädigt (erster Spieler 4)."},
+        {spiele::kPoker, 2, [] { cg.poker.ersterNachBB = 4; }, "ist beschädigt (erster Spieler 4)."},
         // A 4-seat match went on with the page's 2 seats, the dealer among them: seats 3 and 4
         // still hold their money.
         {spiele::kSiebzehnUndVier, 4,
