@@ -505,6 +505,7 @@ TEST_F(ResultDialog, GameSavedWithAnOpenQuestionShowsItAgain) {
     st.art = 69;
     st.texte[1] = "!Neue Karten";
     st.texte[2] = "!Behalten";
+    rec->antwort.offen = 2;  // the question waits for the human's answer
     ASSERT_TRUE(spielstand::spielSpeichern(*rec, "save", "Offene Frage", true));
 
     auto other = std::make_unique<TCG>();
