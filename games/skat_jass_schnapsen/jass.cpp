@@ -840,14 +840,8 @@ const Block kBlock = {{.spielerMin = 4,
 
 void spielLaden() {
     glu::bewegungenVerwerfen();
-    // A card still flying when the game was saved lies where it came from: the table is brought
-    // to what the flow has booked. A deal in progress starts again from the talon.
-    if (cg.phase.nr == kGeben) {
-        for (int s : {1, 2, 3, 4})
-            while (anz(s) > 0) karteUmlegen(st(s).at(anz(s)).c, 11);
-        cg.phase.schritt = 0;
-        cg.aktSpieler = cg.geber;
-    }
+    // A card still flying when the game was saved lies where the flow has booked it, at the end of
+    // its flight: a deal goes on from its saved step.
     if (cg.phase.nr == kSpiel)
         for (int i = 1; i <= cg.jass.stich.anz; ++i) {
             bool liegt = false;

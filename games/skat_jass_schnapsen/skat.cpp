@@ -1222,7 +1222,7 @@ int deck(const TCG&, const karte& k) { return deckKarte(k, 1, 8, 1); }
 // may take every card, the Skat of a Ramsch with it.
 // The start lays all 32 cards on the talon and the deal gives from there: before its first step
 // no hand holds a card, and until the bidding no card lies on a trick or a trick pile. A load of
-// the deal lays the hands back on the talon, but what lies elsewhere would be missing from it.
+// the deal goes on dealing from the talon as saved, and a card lying elsewhere would be missing.
 Stapelregel stapel(const TCG& g, int s) {
     if (s >= 1 && s <= 3) return gegeben(g, bis(12));
     if (s >= 7 && s <= 9) return nachDemGeben(g, bis(32));
@@ -1252,14 +1252,9 @@ const Block kBlock = {{.spielerMin = 3,
 
 void spielLaden() {
     glu::bewegungenVerwerfen();
-    // A card that was still flying when the game was saved lies where it came from: the table
-    // is brought to what the flow has already booked.
-    if (cg.phase.nr == kGeben) {
-        for (int s : {1, 2, 3, 15})
-            while (anz(s) > 0) karteUmlegen(st(s).at(anz(s)).c, 11);
-        cg.phase.schritt = 0;
-        g_anzeigeTyp = 11;
-    }
+    // The deal goes on from its saved step, every card in the air booked where it lands; the hand
+    // is laid out at its end in the order a deal starts with, which the record does not keep.
+    if (cg.phase.nr == kGeben) g_anzeigeTyp = 11;
     if (cg.phase.nr == kStiche || cg.phase.nr == kKontra)
         for (int i = 1; i <= stich().anz; ++i) {
             bool liegt = false;

@@ -1288,4 +1288,52 @@ INSTANTIATE_TEST_SUITE_P(Spiele, KnoepfeNachLaden, testing::ValuesIn(kKnopfmomen
                              return std::string("s") + i.param.s.code + "_" + i.param.name;
                          });
 
+// ---- a save made during Skat's deal
+
+// Skat saved from the menu while its deal flies, in either style of the settings, left and loaded
+// from the game menu: the deal goes on from where it was saved, and the hands and the Skat at its
+// end are those the same deal gives in the game played on from the save.
+class ImGeben : public SpielTisch, public testing::WithParamInterface<int> {
+protected:
+    // The seats' stacks and the Skat, in order, once the deal is over and the table at rest.
+    std::string nachDemGeben() {
+        if (!spielenBis([] { return ::cg.phase.nr != 1 && glu::zugliste.anz == 0; }, false))
+            return "the deal did not end";
+        std::string s;
+        for (int st : {1, 2, 3, 11}) {
+            s += std::to_string(st) + ":";
+            for (int i = 1; i <= glu::spieler[st - 1].anz; ++i)
+                s += " " + kartenText(glu::spieler[st - 1].at(i).c);
+            s += "\n";
+        }
+        return s;
+    }
+};
+
+TEST_P(ImGeben, ASkatSavedDuringItsDealLoadsAndDealsTheSameHands) {
+    // "Einstellungen" -> "Anzeige" -> "Austeilen", which the game reads when it starts
+    app->SetTopIndex(d().anzeige, d().austeilen, GetParam());
+    const Spiel skat{"ska", spiele::kSkat, 0};
+    starten(skat, false);
+    if (HasFatalFailure()) return;
+    // Cards in the air; dealt one by one, the human holds a packet and the Skat lies aside.
+    ASSERT_TRUE(spielenBis(
+        [] {
+            return ::cg.phase.nr == 1 && glu::zugliste.anz > 0 &&
+                   (envParam.austeilen == 1 || glu::spieler[14].anz > 0);
+        },
+        false));
+    ASSERT_EQ(envParam.austeilen, GetParam());
+    speichern("geben");
+    ASSERT_TRUE(gespeichert("geben")) << "the save was not written";
+    const std::string gegeben = nachDemGeben();
+    beenden();
+    ASSERT_TRUE(laden(skat, "geben")) << "the load was refused";
+    EXPECT_EQ(nachDemGeben(), gegeben);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skat, ImGeben, testing::Values(1, 2), [](const testing::TestParamInfo<int>& i) {
+    return i.param == 1 ? std::string("AlleAufEinmal") : std::string("Einzeln");
+});
+
 }  // namespace

@@ -1,9 +1,11 @@
 // A player may save at any moment, cards in the air included, and load that save: the game goes
 // on as it would have. Over the first rounds of every game, seat count and deal style the game is
-// saved at every second frame and loaded at every 50th of its first 1,500, then plays on; every
-// save must be taken, no consistency message may come, and every card of the deck stays once.
+// saved at every second frame and loaded at every 100th and at frames inside its deals; every save
+// must be taken, no consistency message may come, every card of the deck stays once, and a deal
+// with loads ends with every stack as the same deal ends without them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "games/spielstaende/jede_karte.h"
 #include "games/spielstaende/spielstand_ordner.h"
 #include "harness/lib/harness.h"
+#include "platform/rnd.h"
 #include "table/glu.h"
 
 namespace {
@@ -49,9 +52,25 @@ std::vector<Fall> alleFaelle() {
     return f;
 }
 
-// A load during a deal may deal again from its start (Skat's does): the last 500 frames play on
-// without a load, so that every deal is played through and its saves are checked.
-constexpr int kLetzteLadung = 1500;
+constexpr int kFrames = 2000;
+// Loads fall on every 100th frame, and on every 16th of a deal, another one in each deal.
+constexpr int kLadenAlle = 100;
+// The phase every game deals in.
+constexpr int kGeben = 1;
+
+// Holders 1..20 as a save packs them, every card in the air where it lands: a line per holder.
+std::string stapelBild() {
+    spielstand::anbindung.stapelPacken(cg);
+    std::string s;
+    for (int h = 1; h <= 20; ++h) {
+        const TStapelListe& l = cg.stapelListen[h];
+        s += std::to_string(h) + ":";
+        for (int i = 1; i <= std::clamp<int>(l.anz, 0, kHandMax); ++i)
+            s += " " + std::to_string(l.k[i - 1].t) + "/" + std::to_string(l.k[i - 1].f);
+        s += "\n";
+    }
+    return s;
+}
 
 class JederFrame : public testing::TestWithParam<Fall> {};
 
@@ -68,37 +87,60 @@ TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce)
     envParam.austeilen = f.austeilen;
     Ordner ordner;
     ASSERT_TRUE(lauf.starten());
-    int stehend = 0, geladen = 0, imFlug = 0, ruhend = 0;
+    int stehend = 0, geladen = 0, imFlug = 0, ruhend = 0, imDeal = 0, deals = 0, verglichen = 0;
+    // The end of the deal under way as it comes without its loads.
+    std::string dealEnde;
     std::string bild;
-    for (int frame = 1; frame <= kLetzteLadung + 500 && !lauf.fehlgeschlagen(); ++frame) {
+    for (int frame = 1; frame <= kFrames && !lauf.fehlgeschlagen(); ++frame) {
         ASSERT_TRUE(spielstand_test::frameOderWeiter(lauf, stehend));
         SCOPED_TRACE(testing::Message() << "frame " << frame << ", phase " << int(cg.phase.nr) << "/"
                                         << cg.phase.schritt << ", moves " << glu::zugliste.anz);
+        if (imDeal > 0 && cg.phase.nr != kGeben) {
+            ++deals;
+            if (!dealEnde.empty()) {
+                EXPECT_EQ(stapelBild(), dealEnde) << "the end of deal " << deals << " after its loads";
+                ++verglichen;
+            }
+            dealEnde.clear();
+        }
+        imDeal = cg.phase.nr == kGeben ? imDeal + 1 : 0;
         if (glu::zugliste.anz == 0) {
             ++ruhend;
             ASSERT_EQ(jedeKarteEinmal(), "");
         }
-        if (frame % 2 != 0) continue;
-        // A save is refused when its own load would refuse it, as for a card more often than the
-        // deck holds it. The saves between the loads are checked as the save checks them, without
-        // the file.
-        if (frame % 50 != 0 || frame > kLetzteLadung) {
+        const bool imGebenLaden = imDeal > 0 && (imDeal + 5 * deals) % 16 == 0;
+        if (frame % kLadenAlle != 0 && !imGebenLaden) {
+            if (frame % 2 != 0) continue;
+            // A save is refused when its own load would refuse it, as for a card more often than
+            // the deck holds it. The saves between the loads are checked as the save checks them,
+            // without the file.
             spielstand::spielBild(cg, bild);
             ASSERT_EQ(spielstand_test::bildPruefen(bild), "");
             continue;
         }
         const std::string code = spielstand::spielCode(cg);
+        // After the load the game draws what it drew from here without it: the load itself lays
+        // the table out with chance.
+        const uint64_t zufall = rnd::state();
         ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "flug", true)) << meldungen();
         if (glu::zugliste.anz > 0) ++imFlug;
+        if (imDeal > 0 && dealEnde.empty()) {
+            // The deal played on from its first load without it: where every load must bring it.
+            for (int i = 0; i < kFrames && cg.phase.nr == kGeben && !lauf.fehlgeschlagen(); ++i) lauf.frame();
+            ASSERT_NE(cg.phase.nr, kGeben) << "the deal did not end";
+            dealEnde = stapelBild();
+        }
         ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "flug", code)) << meldungen();
         ASSERT_TRUE(central::nachLaden(cg)) << meldungen();
+        rnd::setState(zufall);
         ++geladen;
     }
     EXPECT_FALSE(lauf.fehlgeschlagen());
-    EXPECT_EQ(geladen, kLetzteLadung / 50);
-    // The sweep is of worth only where loads fall on cards in the air, and the cards are counted
-    // between them.
+    EXPECT_GE(geladen, kFrames / kLadenAlle);
+    // The sweep is of worth only where loads fall on cards in the air and inside deals whose end
+    // is compared, and the cards are counted between them.
     EXPECT_GT(imFlug, 0);
+    EXPECT_GT(verglichen, 0) << "no deal with a load in it came to its end";
     EXPECT_GT(ruhend, 0);
 }
 
