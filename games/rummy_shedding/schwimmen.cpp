@@ -606,6 +606,16 @@ Stapelregel stapel(const TCG& g, int s) {
 }
 constexpr Tisch kTischregel = {deck, stapel};
 
+// The opener chooses over the hands the deal has given in full, and a turn swaps with the three
+// cards the opener laid on the table: over fewer the flow waits for ever.
+void beziehungen(Befund& b, const TCG& g) {
+    if (g.phase.nr == 3)
+        for (int s = 1; s <= g.ablauf.anzSpieler && b.ok(); ++s)
+            b.zahlInPhase(g.stapelListen[s].anz, 3, 3, "Stapel " + text::fromInt(s) + ": Kartenzahl", g);
+    if (g.phase.nr == 4 && g.phase.schritt >= 0 && g.phase.schritt <= 3)
+        b.zahlInPhase(g.stapelListen[kTisch].anz, 3, 4, "Stapel 12: Kartenzahl", g);
+}
+
 const Block kBlock = {{.spielerMin = 2,
                        .spielerMax = 6,
                        .phaseMax = kGebucht,
@@ -615,7 +625,8 @@ const Block kBlock = {{.spielerMin = 2,
                        .anzSchritte = std::size(kSchritte),
                        .tisch = &kTischregel},
                       offsetof(TCG, schwimmen),
-                      &kTabelle};
+                      &kTabelle,
+                      beziehungen};
 
 }  // namespace felder
 

@@ -518,6 +518,24 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          {},
          {{1, 0, "17 und 4 ist beschädigt (Spieler 1: Zustand 2 in Phase 1)"},
           {1, 1, "17 und 4 ist beschädigt (Spieler 1: Zustand 2 in Phase 1)"}}},
+        // The reservations, no card on the trick: judging it read a winner from beyond the trick.
+        {spiele::kDoppelkopf,
+         [](const TCG& g) { return g.phase.nr == 3; },
+         {},
+         {{4, 555, "Doppelkopf ist beschädigt (Stichkarten 0 in Phase 4)"},
+          {4, 4, "Doppelkopf ist beschädigt (Stichkarten 0 in Phase 4)"}}},
+        // The deal before its first seat and the opener's choice before the table is laid: the
+        // choice and the turns waited for ever.
+        {spiele::kSchwimmen,
+         [](const TCG& g) { return g.phase.nr == 1 && g.phase.schritt == 0; },
+         {},
+         {{3, 0, "Schwimmen ist beschädigt (Stapel 1: Kartenzahl 0 in Phase 3)"},
+          {4, 0, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 0 in Phase 4)"}}},
+        {spiele::kSchwimmen,
+         [](const TCG& g) { return g.phase.nr == 3; },
+         {},
+         {{4, 0, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 0 in Phase 4)"},
+          {4, 1, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 0 in Phase 4)"}}},
     };
     const size_t listen = offsetof(TCG, stapelListen) - spielstand::kBildAnfang;
     for (const Fall& f : faelle) {
