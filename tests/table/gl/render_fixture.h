@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/cg.h"
@@ -150,12 +151,16 @@ inline Rgb pixel(int x, int y) {
     return Rgb{p[0], p[1], p[2]};
 }
 
-// The whole back buffer, RGB rows from the bottom.
-inline std::vector<uint8_t> picture() {
-    std::vector<uint8_t> p(static_cast<size_t>(W) * H * 3);
+// The whole back buffer into p, RGB rows from the bottom.
+inline void readPicture(std::vector<uint8_t>& p) {
+    p.resize(static_cast<size_t>(W) * H * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, W, H, GL_RGB, GL_UNSIGNED_BYTE, p.data());
+}
+inline std::vector<uint8_t> picture() {
+    std::vector<uint8_t> p;
+    readPicture(p);
     return p;
 }
 
@@ -207,11 +212,15 @@ inline long fragmentsShaded(const std::function<void()>& draw) {
     return countQuery(kFragmentShaderInvocations, draw);
 }
 
-// The whole stencil buffer, rows from the bottom.
-inline std::vector<uint8_t> stencilPicture() {
-    std::vector<uint8_t> p(static_cast<size_t>(W) * H);
+// The whole stencil buffer into p, rows from the bottom.
+inline void readStencil(std::vector<uint8_t>& p) {
+    p.resize(static_cast<size_t>(W) * H);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, W, H, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, p.data());
+}
+inline std::vector<uint8_t> stencilPicture() {
+    std::vector<uint8_t> p;
+    readStencil(p);
     return p;
 }
 
@@ -283,13 +292,21 @@ inline bool screenshot(const std::filesystem::path& file) {
     return image::writeBmp(file, img);
 }
 
+// A 64-bit digest of a picture's bytes: two pictures with equal digests are taken as equal.
+inline size_t digest(const std::vector<uint8_t>& bytes) {
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 // The frames of a motion, each drawn after one step of the table's motion, from the same table
 // (`tisch` lays it out) and the same kept scene: where `teilweise` the frames in which cards
-// changed are drawn in part, else in full; how many were drawn each way.
+// changed are drawn in part, else in full; how many were drawn each way. Each frame's picture
+// and stencil are kept as digests, read through one buffer: a fresh megabyte and a half a frame
+// cost, under the sanitizers, a third of the drawing's time in mapping, zeroing and unmapping.
 struct Bewegung {
-    std::vector<std::vector<uint8_t>> bilder, schablonen;  // each frame's picture and stencil
-    int teile = 0, ganz = 0;                               // frames drawn in part, in full
-    int mehrere = 0;                                       // drawn in more than one rectangle
+    std::vector<size_t> bilder, schablonen;  // each frame's picture and stencil, as digests
+    int teile = 0, ganz = 0;                 // frames drawn in part, in full
+    int mehrere = 0;                         // drawn in more than one rectangle
 };
 inline Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstossen, int frames,
                               bool teilweise, const std::function<void()>& tisch = dealSkat) {
@@ -311,6 +328,7 @@ inline Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstoss
     szenenbild::teilweise = teilweise;
     anstossen();
     Bewegung b;
+    std::vector<uint8_t> puffer;
     for (int f = 0; f < frames; ++f) {
         uhr += 17;
         glu::stepanimation(glu::FrameTime{60});
@@ -320,8 +338,10 @@ inline Bewegung bewegteFrames(uint8_t mode, const std::function<void()>& anstoss
         b.teile += n > 0;
         b.mehrere += n > 1;
         b.ganz += szenenbild::zuletzt() != hintergrund::Weg::Legen && n == 0;
-        b.bilder.push_back(picture());
-        b.schablonen.push_back(stencilPicture());
+        readPicture(puffer);
+        b.bilder.push_back(digest(puffer));
+        readStencil(puffer);
+        b.schablonen.push_back(digest(puffer));
     }
     szenenbild::teilweise = true;
     ticks::resetSource();

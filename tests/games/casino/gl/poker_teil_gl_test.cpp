@@ -74,22 +74,32 @@ struct Case {
 
 // Each case's motions drawn in full and in part, from the poker table: none drawn in full where
 // drawn in part, most in part, the chips landed by the end, and the pictures and stencils of the
-// frames the same where the case says so (and some other where it does not).
+// frames the same where the case says so (and some other where it does not). The box only
+// decides what a frame drawn in part leaves out, so a case that follows one of the same table and
+// mode compares with the frames that one drew in full.
 void imTeilWieGanz(const std::vector<Motion>& motions, const std::vector<Case>& cases) {
     // once through first: the first frames in a fresh context differ from later ones in a pixel
     bewegteFrames(0, motions[0].anstossen, 2, false, pokerTisch);
+    std::vector<Bewegung> volle;
+    const Case* vorige = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "table " << c.rund << " mode " << static_cast<int>(c.mode)
                                         << " full box " << c.kastenVoll);
         envParam.rund = c.rund;
         chipdraw::kastenVoll = c.kastenVoll;
+        if (!vorige || vorige->rund != c.rund || vorige->mode != c.mode) volle.clear();
+        vorige = &c;
         bool alleGleich = true;
-        for (const Motion& m : motions) {
+        for (size_t i = 0; i < motions.size(); ++i) {
+            const Motion& m = motions[i];
             SCOPED_TRACE(m.what);
-            const Bewegung voll = bewegteFrames(c.mode, m.anstossen, m.frames, false, pokerTisch);
+            if (volle.size() == i) {
+                volle.push_back(bewegteFrames(c.mode, m.anstossen, m.frames, false, pokerTisch));
+                EXPECT_EQ(volle[i].teile, 0);
+                EXPECT_GE(volle[i].ganz, m.frames / 2);
+            }
+            const Bewegung& voll = volle[i];
             const Bewegung teil = bewegteFrames(c.mode, m.anstossen, m.frames, true, pokerTisch);
-            EXPECT_EQ(voll.teile, 0);
-            EXPECT_GE(voll.ganz, m.frames / 2);
             EXPECT_EQ(teil.ganz, 0);
             EXPECT_GE(teil.teile, m.frames / 2);
             EXPECT_EQ(chipanim::AnimationHandler.fluege(), 0);
@@ -131,10 +141,10 @@ TEST_F(PokerGl, AFrameDrawnInPartLeavesOutOnlyWhatMissesItsRectangles) {
     imTeilWieGanz(motions, {
                                {0, 0, true, true},
                                {0, 2, true, true},
-                               {0, 3, true, true},
-                               {0, 4, true, true},
                                {0, 2, false, false},
+                               {0, 3, true, true},
                                {0, 3, false, false},
+                               {0, 4, true, true},
                            });
 }
 
@@ -178,10 +188,10 @@ TEST_F(PokerGl, FramesInWhichChipsFlyAreDrawnInPartWithThePictureDrawnInFull) {
                                {0, 2, true, true},
                                {0, 3, true, true},
                                {0, 4, true, true},
+                               {0, 4, false, false},
                                {1, 0, true, true},
                                {1, 4, true, true},
                                {2, 4, true, true},
-                               {0, 4, false, false},
                            });
 }
 
