@@ -536,6 +536,12 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          {},
          {{4, 0, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 0 in Phase 4)"},
           {4, 1, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 0 in Phase 4)"}}},
+        // A trick about to be led, judged: the winner was read from beyond the empty trick.
+        {spiele::kSchafkopf,
+         [](const TCG& g) { return g.phase.nr == 4 && g.schafkopf.z.stichAnz == 0; },
+         {},
+         {{4, 555, "Schafkopf ist beschädigt (Stichkarten 0 in Phase 4)"},
+          {4, 4, "Schafkopf ist beschädigt (Stichkarten 0 in Phase 4)"}}},
     };
     const size_t listen = offsetof(TCG, stapelListen) - spielstand::kBildAnfang;
     for (const Fall& f : faelle) {
