@@ -542,6 +542,24 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          {},
          {{4, 555, "Schafkopf ist beschädigt (Stichkarten 0 in Phase 4)"},
           {4, 4, "Schafkopf ist beschädigt (Stichkarten 0 in Phase 4)"}}},
+        // The deal, its hands half given and no trump turned up: play and the count went on with
+        // no trump and short hands.
+        {spiele::kSchnapsen,
+         [](const TCG& g) { return g.phase.nr == 1 && g.phase.schritt >= 1; },
+         {},
+         {{4, 0, "Schnapsen ist beschädigt (Trumpf 0 in Phase 4)"},
+          {5, 0, "Schnapsen ist beschädigt (Trumpf 0 in Phase 5)"}}},
+        {spiele::kSechsundsechzig,
+         [](const TCG& g) { return g.phase.nr == 1 && g.phase.schritt >= 1; },
+         {},
+         {{4, 0, "Sechsundsechzig ist beschädigt (Trumpf 0 in Phase 4)"},
+          {5, 1, "Sechsundsechzig ist beschädigt (Trumpf 0 in Phase 5)"}}},
+        // Play with the talon open, a hand laid on the talon: the seat drew no more and the deal
+        // ended at once.
+        {spiele::kSchnapsen,
+         [](const TCG& g) { return g.phase.nr == 4 && !g.schnapsen.talon.streng; },
+         {1},
+         {{4, 0, "Schnapsen ist beschädigt (Stapel 1: Kartenzahl 0 in Phase 4)"}}},
     };
     const size_t listen = offsetof(TCG, stapelListen) - spielstand::kBildAnfang;
     for (const Fall& f : faelle) {
