@@ -19,6 +19,7 @@
 #include "games/casino/chipanim.h"
 #include "games/casino/holdem.h"
 #include "games/casino/pokerchips.h"
+#include "games/rummy_shedding/maumau.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_spiele.h"
 #include "games/spielstaende/spielstand_ordner.h"
@@ -560,6 +561,18 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          [](const TCG& g) { return g.phase.nr == 4 && !g.schnapsen.talon.streng; },
          {1},
          {{4, 0, "Schnapsen ist beschädigt (Stapel 1: Kartenzahl 0 in Phase 4)"}}},
+        // The deal before its first card is turned up: play went on without one.
+        {spiele::kMauMau,
+         [](const TCG& g) { return g.phase.nr == 1 && g.stapelListen[maumau::kAblage].anz == 0; },
+         {},
+         {{4, 0, "Mau Mau ist beschädigt (Stapel 13: Kartenzahl 0 in Phase 4)"},
+          {4, 1, "Mau Mau ist beschädigt (Stapel 13: Kartenzahl 0 in Phase 4)"}}},
+        // Play, every seat still holding cards: the round was booked for a seat on turn.
+        {spiele::kMauMau,
+         [](const TCG& g) { return g.phase.nr == 4 && g.phase.schritt == 0; },
+         {},
+         {{5, 99, "Mau Mau ist beschädigt (Sieger 0 in Phase 5)"},
+          {4, 99, "Mau Mau ist beschädigt (Sieger 0 in Phase 4)"}}},
     };
     const size_t listen = offsetof(TCG, stapelListen) - spielstand::kBildAnfang;
     for (const Fall& f : faelle) {
