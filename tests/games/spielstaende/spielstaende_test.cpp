@@ -573,6 +573,13 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          {},
          {{5, 99, "Mau Mau ist beschädigt (Sieger 0 in Phase 5)"},
           {4, 99, "Mau Mau ist beschädigt (Sieger 0 in Phase 4)"}}},
+        // The first discard card turned up: the draw and the discard waited for an answer to a
+        // question never asked.
+        {spiele::kCanasta,
+         [](const TCG& g) { return g.phase.nr == 3; },
+         {},
+         {{4, 1, "Canasta ist beschädigt (offene Frage 0 in Phase 4)"},
+          {4, 6, "Canasta ist beschädigt (offene Frage 0 in Phase 4)"}}},
     };
     const size_t listen = offsetof(TCG, stapelListen) - spielstand::kBildAnfang;
     for (const Fall& f : faelle) {
@@ -1044,3 +1051,4 @@ TEST(Spielstaende, APokerMatchSavedAtItsStartWithTheLastTablesPositionsLoadsAndP
             << m;
     }
 }
+
