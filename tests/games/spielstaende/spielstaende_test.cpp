@@ -580,6 +580,12 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          {},
          {{4, 1, "Canasta ist beschädigt (offene Frage 0 in Phase 4)"},
           {4, 6, "Canasta ist beschädigt (offene Frage 0 in Phase 4)"}}},
+        // The hand's opening: the betting had no sub-state to run on and stood still.
+        {spiele::kPoker,
+         [](const TCG& g) { return g.phase.nr == 1; },
+         {},
+         {{4, 0, "Texas Hold`em Poker ist beschädigt (Unterzustand 0 in Phase 4)"},
+          {4, 1, "Texas Hold`em Poker ist beschädigt (Unterzustand 0 in Phase 4)"}}},
     };
     const size_t listen = offsetof(TCG, stapelListen) - spielstand::kBildAnfang;
     for (const Fall& f : faelle) {
