@@ -636,6 +636,14 @@ void chips(Befund& b, const TCG& g, const ChipSaveRecord& r) {
         b.fehler("Geld am Tisch " + text::fromInt(summe) + " statt " + text::fromInt(alles));
 }
 
+// The betting runs on its sub-state, set as the last seat is dealt: between the rounds (8), the
+// next seat (4), an answer (3) or the hand handed over (6). With any other nothing moves again.
+void beziehungen(Befund& b, const TCG& g) {
+    const int u = g.antwort.warten;
+    if (g.phase.nr == 4 && u != 3 && u != 4 && u != 6 && u != 8)
+        b.fehler("Unterzustand " + text::fromInt(u) + " in Phase " + text::fromInt(g.phase.nr));
+}
+
 }  // namespace felder
 
 const blockpruefung::Block block = {{.spielerMin = 2,
@@ -649,7 +657,7 @@ const blockpruefung::Block block = {{.spielerMin = 2,
                                      .tisch = &felder::kTischregel},
                                     offsetof(TCG, poker),
                                     &felder::kTabelle,
-                                    nullptr,
+                                    felder::beziehungen,
                                     felder::chips};
 
 void geladenAngleichen(TCG& g, const ChipSaveRecord& chips) {

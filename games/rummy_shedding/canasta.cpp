@@ -1064,8 +1064,14 @@ constexpr Feld kFelder[] = {
 #undef F
 constexpr Tabelle kTabelle = tabelle("TCanasta", sizeof(TCanasta), kFelder);
 
-// The melds on the table come back from the container's copy.
-void beziehungen(Befund& b, const TCG& g) { b.fehler(k12Pruefen(g)); }
+// The melds on the table come back from the container's copy. The draw (step 1) and the discard
+// (step 6) wait for the seat's answer: its question open, or the answer given and not yet taken.
+// Without either nothing moves again.
+void beziehungen(Befund& b, const TCG& g) {
+    b.fehler(k12Pruefen(g));
+    const bool wartet = g.phase.nr == 4 && (g.phase.schritt == 1 || g.phase.schritt == 6);
+    if (wartet && g.antwort.art == kNichts) b.zahlInPhase(g.antwort.offen, 2, 2, "offene Frage", g);
+}
 
 // Per set the 52 cards and two Jokers (neuesSpiel lays them on the talon).
 int deck(const TCG& g, const karte& k) {

@@ -652,6 +652,19 @@ Stapelregel stapel(const TCG& g, int s) {
     return unbenutzt(g, s, false);
 }
 
+// Play goes on from the card the deal turned up, which stays on the discard pile when the talon is
+// refilled from it. The round is over, and booked, only once a seat has laid its last card: the
+// winner the booking names.
+void beziehungen(Befund& b, const TCG& g) {
+    if (g.phase.nr != 4 && g.phase.nr != kGebucht) return;
+    b.zahlInPhase(g.stapelListen[kAblage].anz, 1, deckGroesse(g, kTischregel), "Stapel 13: Kartenzahl", g);
+    if (g.phase.schritt != kRundeVorbei) return;
+    int sieger = 0;
+    for (int s = g.ablauf.anzSpieler; s >= 1; --s)
+        if (g.stapelListen[s].anz == 0) sieger = s;
+    b.zahlInPhase(sieger, 1, g.ablauf.anzSpieler, "Sieger", g);
+}
+
 const Block kBlock = {{.spielerMin = 2,
                        .spielerMax = 6,
                        .phaseMax = kGebucht,
@@ -664,7 +677,8 @@ const Block kBlock = {{.spielerMin = 2,
                        .fluss = {{kGezogen, kStrafe}, {}, {0, 6}},
                        .tisch = &kTischregel},
                       offsetof(TCG, maumau),
-                      &kTabelle};
+                      &kTabelle,
+                      beziehungen};
 
 }  // namespace felder
 

@@ -777,13 +777,7 @@ int deck(const TCG&, const karte& k) {
 Stapelregel stapel(const TCG& g, int s) { return sd::stapelRegel(g, s, 12, 48); }
 constexpr Tisch kTischregel = {deck, stapel};
 
-// The trick is judged (step 555, then 4) only once its four cards lie on it: the winner is read
-// from them.
-void beziehungen(Befund& b, const TCG& g) {
-    const int32_t st = g.phase.schritt;
-    if (g.phase.nr == kStiche && (st == 4 || st == 555))
-        b.zahlInPhase(g.doppelkopf.z.stichAnz, 4, 4, "Stichkarten", g);
-}
+void beziehungen(Befund& b, const TCG& g) { sd::stichPruefen(b, g, g.doppelkopf.z.stichAnz); }
 
 const Block kBlock = {{.spielerMin = 4,
                        .spielerMax = 4,

@@ -905,6 +905,7 @@ constexpr Tisch kTischregel = {deck, stapel};
 // The bidding ends with a game chosen, its trumps and its player (a Ramsch has none), which the
 // Kontra and the tricks play.
 void beziehungen(Befund& b, const TCG& g) {
+    sd::stichPruefen(b, g, g.schafkopf.z.stichAnz);
     if (g.phase.nr != kStiche && g.phase.nr != kKontra) return;
     const int typ = g.schafkopf.spiel.typ;
     b.zahlInPhase(typ, kSie, kRamsch, "Spiel", g);

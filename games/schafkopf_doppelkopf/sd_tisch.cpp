@@ -294,6 +294,11 @@ blockpruefung::Stapelregel stapelRegel(const TCG& g, int s, int handKarten, int 
     return blockpruefung::unbenutzt(g, s, true);
 }
 
+void stichPruefen(blockpruefung::Befund& b, const TCG& g, int stichAnz) {
+    const int32_t st = g.phase.schritt;
+    if (g.phase.nr == 4 && (st == 4 || st == 555)) b.zahlInPhase(stichAnz, 4, 4, "Stichkarten", g);
+}
+
 bool kartenErhalten(const std::vector<karte>& deck, std::string& warum) {
     if (glu::zugliste.anz > 0) return true;  // a card in flight is counted where it lands
     int soll[9][5] = {}, ist[9][5] = {};

@@ -108,6 +108,9 @@ int imSatz(const std::vector<karte>& deck, const karte& k);
 // What a stack may hold: a hand `handKarten`, four to a trick; a seat's trick pile and the talon
 // the whole deck of `karten`. The deal clears every stack.
 blockpruefung::Stapelregel stapelRegel(const TCG& g, int s, int handKarten, int karten);
+// The trick is judged (phase 4, step 555, then 4) only once its four cards lie on it: the winner
+// is read from them.
+void stichPruefen(blockpruefung::Befund& b, const TCG& g, int stichAnz);
 
 // The start of every deal: the common start of the core, empty stacks, four seats, the shuffled
 // deck on the talon and the dealer (option 1 "Zufall", 2..5 seat 1..4; the next seat after a

@@ -584,6 +584,19 @@ Stapelregel stapel(const TCG& g, int s) {
     return unbenutzt(g, s, true);
 }
 
+// The deal ends with the trump card's suit as trump, which play and the deal's count go by. Until
+// the talon is gone or closed every trick is followed by a draw for each seat, so a hand is one
+// card short of the deal's at most.
+void beziehungen(Befund& b, const TCG& g) {
+    const TSchnapsen& s = g.schnapsen;
+    if (g.phase.nr != kSpiel && g.phase.nr != kEnde) return;
+    b.zahlInPhase(s.trumpf, 1, 4, "Trumpf", g);
+    if (g.phase.nr != kSpiel || s.talon.streng) return;
+    const int h = s.sechsundsechzig ? 6 : 5;
+    for (int seat = 1; seat <= 2 && b.ok(); ++seat)
+        b.zahlInPhase(g.stapelListen[seat].anz, h - 1, h + 1, "Stapel " + text::fromInt(seat) + ": Kartenzahl", g);
+}
+
 const Block kBlock = {{.spielerMin = 2,
                        .spielerMax = 2,
                        .phaseMax = kEnde,
@@ -594,7 +607,8 @@ const Block kBlock = {{.spielerMin = 2,
                        .fluss = {{0, 2}, {}, {}},
                        .tisch = &kTischregel},
                       offsetof(TCG, schnapsen),
-                      &kTabelle};
+                      &kTabelle,
+                      beziehungen};
 
 }  // namespace felder
 

@@ -19,6 +19,7 @@
 #include "games/casino/chipanim.h"
 #include "games/casino/holdem.h"
 #include "games/casino/pokerchips.h"
+#include "games/rummy_shedding/maumau.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_spiele.h"
 #include "games/spielstaende/spielstand_ordner.h"
@@ -536,6 +537,55 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          {},
          {{4, 0, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 0 in Phase 4)"},
           {4, 1, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 0 in Phase 4)"}}},
+        // A trick about to be led, judged: the winner was read from beyond the empty trick.
+        {spiele::kSchafkopf,
+         [](const TCG& g) { return g.phase.nr == 4 && g.schafkopf.z.stichAnz == 0; },
+         {},
+         {{4, 555, "Schafkopf ist beschädigt (Stichkarten 0 in Phase 4)"},
+          {4, 4, "Schafkopf ist beschädigt (Stichkarten 0 in Phase 4)"}}},
+        // The deal, its hands half given and no trump turned up: play and the count went on with
+        // no trump and short hands.
+        {spiele::kSchnapsen,
+         [](const TCG& g) { return g.phase.nr == 1 && g.phase.schritt >= 1; },
+         {},
+         {{4, 0, "Schnapsen ist beschädigt (Trumpf 0 in Phase 4)"},
+          {5, 0, "Schnapsen ist beschädigt (Trumpf 0 in Phase 5)"}}},
+        {spiele::kSechsundsechzig,
+         [](const TCG& g) { return g.phase.nr == 1 && g.phase.schritt >= 1; },
+         {},
+         {{4, 0, "Sechsundsechzig ist beschädigt (Trumpf 0 in Phase 4)"},
+          {5, 1, "Sechsundsechzig ist beschädigt (Trumpf 0 in Phase 5)"}}},
+        // Play with the talon open, a hand laid on the talon: the seat drew no more and the deal
+        // ended at once.
+        {spiele::kSchnapsen,
+         [](const TCG& g) { return g.phase.nr == 4 && !g.schnapsen.talon.streng; },
+         {1},
+         {{4, 0, "Schnapsen ist beschädigt (Stapel 1: Kartenzahl 0 in Phase 4)"}}},
+        // The deal before its first card is turned up: play went on without one.
+        {spiele::kMauMau,
+         [](const TCG& g) { return g.phase.nr == 1 && g.stapelListen[maumau::kAblage].anz == 0; },
+         {},
+         {{4, 0, "Mau Mau ist beschädigt (Stapel 13: Kartenzahl 0 in Phase 4)"},
+          {4, 1, "Mau Mau ist beschädigt (Stapel 13: Kartenzahl 0 in Phase 4)"}}},
+        // Play, every seat still holding cards: the round was booked for a seat on turn.
+        {spiele::kMauMau,
+         [](const TCG& g) { return g.phase.nr == 4 && g.phase.schritt == 0; },
+         {},
+         {{5, 99, "Mau Mau ist beschädigt (Sieger 0 in Phase 5)"},
+          {4, 99, "Mau Mau ist beschädigt (Sieger 0 in Phase 4)"}}},
+        // The first discard card turned up: the draw and the discard waited for an answer to a
+        // question never asked.
+        {spiele::kCanasta,
+         [](const TCG& g) { return g.phase.nr == 3; },
+         {},
+         {{4, 1, "Canasta ist beschädigt (offene Frage 0 in Phase 4)"},
+          {4, 6, "Canasta ist beschädigt (offene Frage 0 in Phase 4)"}}},
+        // The hand's opening: the betting had no sub-state to run on and stood still.
+        {spiele::kPoker,
+         [](const TCG& g) { return g.phase.nr == 1; },
+         {},
+         {{4, 0, "Texas Hold`em Poker ist beschädigt (Unterzustand 0 in Phase 4)"},
+          {4, 1, "Texas Hold`em Poker ist beschädigt (Unterzustand 0 in Phase 4)"}}},
     };
     const size_t listen = offsetof(TCG, stapelListen) - spielstand::kBildAnfang;
     for (const Fall& f : faelle) {
@@ -1007,3 +1057,4 @@ TEST(Spielstaende, APokerMatchSavedAtItsStartWithTheLastTablesPositionsLoadsAndP
             << m;
     }
 }
+
