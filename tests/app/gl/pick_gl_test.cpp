@@ -192,10 +192,11 @@ void pruefeSpiel(int spiel) {
                 glu::kameraModus = 0;
                 glu::kameraWinkel = 0;
                 app.Mainloop(false);
-                // a hand card raised under the resting pointer
+                // a hand card raised under the resting pointer; the chip games never pick a
+                // hand card, and no point of the window would find one
                 int x = 0, y = 0;
                 const TSpieler* hand = glu::stapel(1, "test");
-                if (hand && handPunkt(x, y)) {
+                if (hand && !chipSpiel(spiel) && handPunkt(x, y)) {
                     programm_gl::zeiger = pvlhost::Point{x, y};
                     for (int i = 0; i < 400 && !gehoben(*hand); ++i) app.Mainloop(false);
                     for (int i = 0; i < 60; ++i) app.Mainloop(false);
