@@ -640,18 +640,22 @@ float Tk12Container::bogenHoehe(float x) {
 }
 
 std::string k12Pruefen(const TCG& g) {
-    auto d = std::make_unique<Tk12Daten>();
+    // one buffer for every check: a save's check may run at every frame
+    static const auto d = std::make_unique<Tk12Daten>();
     std::memcpy(static_cast<void*>(d.get()), g.k12Kopie + 4, sizeof(Tk12Daten));
     blockpruefung::Befund b;
     b.zahl(d->anz1, 0, kSide1Piles, "Meldungen Seite 1");
     b.zahl(d->anz2, 0, kPiles - kSide1Piles, "Meldungen Seite 2");
     for (int p = 1; p <= kPiles && b.ok(); ++p) {
         const TPile& pl = d->stapel[p - 1];
+        // most piles are empty: a pile's name is made only where it has something to check
+        if (pl.anz == 0) continue;
         const std::string was = "Meldung " + text::fromInt(p);
         if (!b.zahl(pl.anz, 0, kPileMax, was + ": Kartenzahl")) break;
+        const std::string platz = was + ": Platz";
         for (int i = 1; i <= pl.anz; ++i) {
             b.karte(pl.at(i), 14, was);
-            b.zahl(pl.at(i).nr, 0, kSlots, was + ": Platz");
+            b.zahl(pl.at(i).nr, 0, kSlots, platz);
         }
     }
     b.zahl(d->zielStapel, 0, kPiles, "Meldeziel");

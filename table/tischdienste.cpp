@@ -34,6 +34,11 @@ void packenIn(TCG& g) {
 
 // A save keeps every card where the game has booked it: a card in the air at its target.
 void sichernIn(TCG& g) {
+    // with no card in the air the stacks lie as booked
+    if (glu::zugliste.anz == 0) {
+        packenIn(g);
+        return;
+    }
     static glu::Gelandet bild;
     glu::gelandet(bild);
     packenMit(
