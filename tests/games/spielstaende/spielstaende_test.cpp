@@ -161,14 +161,11 @@ TEST(Spielstaende, WhatEveryGameWritesInAnyStateIsTaken) {
         vorbereiten(s);
         Ordner ordner;
         int frame = 0, dateien = 0;
-        std::string bild;
+        // Every 40th frame is written and read back; the save of every frame, as a save packs it
+        // with each card in the air where it lands, is checked by the sweep of many seeded games.
         lauf.invariante = [&](const TCG& g, std::string& warum) {
+            if (++frame % 40 != 0) return true;
             const std::string code = spielstand::spielCode(g);
-            // The stacks reach the record when they are packed as a save packs them, a card in the
-            // air where it lands.
-            spielstand::spielBild(cg, bild);
-            warum = spielstand_test::bildPruefen(bild);
-            if (!warum.empty() || ++frame % 40 != 0) return warum.empty();
             if (!spielstand::spielSpeichern(cg, ordner.pfad, "stand", true)) {
                 warum = "nicht gespeichert";
                 return false;
