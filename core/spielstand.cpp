@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "core/blockpruefung.h"
 #include "core/central.h"
@@ -143,7 +144,8 @@ std::string paarPruefen(const TCG& g, std::string& spiel, const std::string& dia
     if (!grund.empty()) return grund;
     // The game checks its part in a whole record made of the file over the running one, so that
     // nothing of the file reaches the game before every check has passed.
-    auto kopie = std::make_unique<TCG>();
+    // One record serves every check: a save is checked each time it is written.
+    static const auto kopie = std::make_unique_for_overwrite<TCG>();
     std::memcpy(static_cast<void*>(kopie.get()), &g, sizeof(TCG));
     std::memcpy(bild(*kopie), spiel.data(), kBildGroesse);
     const ChipSaveRecord chips = chipTeil(spiel);
@@ -314,6 +316,7 @@ void spielBild(TCG& g, std::string& bytes) {
     if (anbindung.tischModus) g.ablauf.tischModus = anbindung.tischModus();
     ChipSaveRecord chips{};
     if (anbindung.chipsSichern) anbindung.chipsSichern(chips);
+    bytes.reserve(kSpielGroesse);
     bytes.assign(reinterpret_cast<const char*>(bild(g)), kBildGroesse);
     bytes.append(reinterpret_cast<const char*>(&chips), sizeof chips);
 }
@@ -341,12 +344,14 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
     }
     fileio::recover(ordner);
     std::error_code ec;
-    fileio::Part spiel{spielPfad, spielBild(g)};
-    fileio::Part dialog{dialogPfad, std::string(reinterpret_cast<const char*>(panel), kDialogGroesse)};
+    // The dialog first, then the game: the pair is written together.
+    std::vector<fileio::Part> paar;
+    paar.push_back({dialogPfad, std::string(reinterpret_cast<const char*>(panel), kDialogGroesse)});
+    paar.push_back({spielPfad, spielBild(g)});
     // A save is written only when its own load takes it, as strictly as a load checks a file: the
-    // player learns now that this moment cannot be kept, not when the match is lost.
-    std::string pruefling = spiel.data;
-    if (std::string grund = paarPruefen(g, pruefling, dialog.data, name, code, false); !grund.empty()) {
+    // player learns now that this moment cannot be kept, not when the match is lost. The check
+    // leaves the bytes as they are (nothing is brought into this version's form).
+    if (std::string grund = paarPruefen(g, paar[1].data, paar[0].data, name, code, false); !grund.empty()) {
         const std::string vorsatz = fehler("");
         if (grund.compare(0, vorsatz.size(), vorsatz) == 0) grund.erase(0, vorsatz.size());
         const bool alt = std::filesystem::is_regular_file(spielPfad, ec);
@@ -363,7 +368,7 @@ bool spielSpeichern(TCG& g, const std::filesystem::path& ordner, const std::stri
     const bool alterStand = std::filesystem::is_regular_file(spielPfad, ec);
     // Both go to temporary files first: a failure leaves the old pair as it was.
     std::error_code warum;
-    if (!fileio::writeAllTogether({dialog, spiel}, &warum)) {
+    if (!fileio::writeAllTogether(paar, &warum)) {
         // A journal left behind means the new pair was already committed: the old one is going.
         const bool behalten = alterStand && !std::filesystem::exists(fileio::journalFor(dialogPfad), ec);
         const std::string grund = grundText(warum);

@@ -33,6 +33,21 @@ public:
     int px = 799, py = 599;
 };
 
+// The library images into `ziel`: those the build drew into data/pavlune, copied, or drawn here
+// where the data has not been made. Drawing them takes a second under the sanitizers, and every
+// process of these tests needs them.
+inline bool bibliotheksbilder(const std::filesystem::path& ziel) {
+    namespace fs = std::filesystem;
+    const fs::path gemacht = fs::path(KS_SOURCE_DIR) / "data" / "pavlune";
+    std::error_code ec;
+    if (fs::exists(gemacht / ".gui_data.stamp", ec)) {
+        fs::create_directories(ziel, ec);
+        fs::copy(gemacht, ziel, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+        if (!ec) return true;
+    }
+    return pavlune::writeAll(ziel);
+}
+
 // Opens the window for a new form of type App in a fresh folder named after `name`; empty on
 // success, else why not. `afterPaint` runs after every painting of the dialogs.
 template <class App>
@@ -41,7 +56,7 @@ std::string oeffnen(const std::string& name, std::filesystem::path& dir, TestHos
     if (!window::init()) return "no display: " + window::lastError();
     dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    if (!pavlune::writeAll(dir / "pavlune")) return "could not draw the library images";
+    if (!bibliotheksbilder(dir / "pavlune")) return "could not draw the library images";
     host = new TestHost;
     app = new App(*host, dir, "kartenspiele");
     glform::install(*app, *host, dir / "pavlune");

@@ -22,7 +22,6 @@
 #include "platform/image.h"
 #include "platform/sdl/window.h"
 #include "platform/text.h"
-#include "tools/pavlune/pavlune.h"
 
 namespace fs = std::filesystem;
 

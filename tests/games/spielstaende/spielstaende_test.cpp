@@ -70,12 +70,12 @@ void schreiben(const fs::path& p, const std::string& s) {
 }
 
 // The record a load checks: the running one with the file laid over it.
-std::unique_ptr<TCG> ausDatei(const std::string& spiel) {
-    auto rec = std::make_unique<TCG>();
+const TCG& ausDatei(const std::string& spiel) {
+    static const auto rec = std::make_unique_for_overwrite<TCG>();
     std::memcpy(static_cast<void*>(rec.get()), &cg, sizeof(TCG));
     std::memcpy(reinterpret_cast<uint8_t*>(rec.get()) + spielstand::kBildAnfang, spiel.data(),
                 spielstand::kBildGroesse);
-    return rec;
+    return *rec;
 }
 
 // The messages so far, taken from the sink.
@@ -178,7 +178,7 @@ TEST(Spielstaende, WhatEveryGameWritesInAnyStateIsTaken) {
                 ChipSaveRecord chips;
                 std::memcpy(static_cast<void*>(&chips), datei.data() + spielstand::kBildGroesse,
                             sizeof chips);
-                warum = spielstand::geladenesSpielPruefen(*ausDatei(datei), "stand", code, &chips);
+                warum = spielstand::geladenesSpielPruefen(ausDatei(datei), "stand", code, &chips);
             }
             return warum.empty();
         };

@@ -19,7 +19,6 @@
 #include "platform/sdl/window.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
-#include "tools/pavlune/pavlune.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +49,7 @@ protected:
         }
         window::show();
         data = fs::temp_directory_path() / ("ks_glscreen_" + std::to_string(getpid()));
-        if (!pavlune::writeAll(data)) {
+        if (!glfenster::bibliotheksbilder(data)) {
             why = "could not draw the library images";
             return;
         }

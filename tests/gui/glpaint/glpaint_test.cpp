@@ -21,7 +21,6 @@
 #include "platform/msgsink.h"
 #include "platform/sdl/window.h"
 #include "platform/text.h"
-#include "tools/pavlune/pavlune.h"
 
 namespace fs = std::filesystem;
 
