@@ -434,7 +434,8 @@ bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& 
     // human answered (the answer's cards still in the air, or a computer seat on turn since) still
     // holds its buttons, which wait hidden for the game's next question.
     const bool offen = g.antwort.offen == 2;
-    if (pvl::TPVLApplication* app = central::dienste.app; !offen && app && app->validDialog(central::ids.ingame))
+    if (pvl::TPVLApplication* app = central::dienste.app;
+        !offen && app && app->validDialog(central::ids.ingame))
         app->InvsbDialog(central::ids.ingame);
     if (anbindung.dialogAnordnen)
         anbindung.dialogAnordnen();

@@ -107,14 +107,28 @@ image::Image bild(Display* dpy, pid_t pid) {
     img.height = a.height;
     img.channels = 3;
     img.pixels.resize(static_cast<size_t>(a.width) * a.height * 3);
-    for (int y = 0; y < a.height; ++y)
+    // The server's usual 32-bit pixels are read from the rows as they lie; a picture is taken at
+    // every frame while the test waits, and asking Xlib for each pixel took most of its time.
+    const bool direkt = x->bits_per_pixel == 32 && x->byte_order == LSBFirst && x->red_mask == 0xFF0000 &&
+                        x->green_mask == 0xFF00 && x->blue_mask == 0xFF;
+    for (int y = 0; y < a.height; ++y) {
+        const auto* zeile =
+            reinterpret_cast<const uint8_t*>(x->data) + static_cast<size_t>(y) * x->bytes_per_line;
         for (int xx = 0; xx < a.width; ++xx) {
-            const unsigned long p = XGetPixel(x, xx, y);
             uint8_t* d = img.at(xx, a.height - 1 - y);
+            if (direkt) {
+                const uint8_t* q = zeile + 4 * xx;  // blue, green, red, unused
+                d[0] = q[2];
+                d[1] = q[1];
+                d[2] = q[0];
+                continue;
+            }
+            const unsigned long p = XGetPixel(x, xx, y);
             d[0] = static_cast<uint8_t>((p >> 16) & 0xFF);
             d[1] = static_cast<uint8_t>((p >> 8) & 0xFF);
             d[2] = static_cast<uint8_t>(p & 0xFF);
         }
+    }
     XDestroyImage(x);
     return img;
 }

@@ -1054,4 +1054,3 @@ TEST(Spielstaende, APokerMatchSavedAtItsStartWithTheLastTablesPositionsLoadsAndP
             << m;
     }
 }
-
