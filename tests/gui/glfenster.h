@@ -1,6 +1,6 @@
 // A form on the real window under Xvfb for the GL tests of the dialog painter and the
-// program's dialogs: the library images drawn into a folder of the test's own, the painter
-// with a hook after it, an 800 x 600 window, and the frame read back.
+// program's dialogs: the library images in a folder of the test's own, the painter with a hook
+// after it, an 800 x 600 window, and the frame read back.
 #pragma once
 #include <GL/gl.h>
 #include <unistd.h>
