@@ -69,15 +69,6 @@ void schreiben(const fs::path& p, const std::string& s) {
     ASSERT_TRUE(fileio::writeAll(p, reinterpret_cast<const uint8_t*>(s.data()), s.size())) << p;
 }
 
-// The record a load checks: the running one with the file laid over it.
-const TCG& ausDatei(const std::string& spiel) {
-    static const auto rec = std::make_unique_for_overwrite<TCG>();
-    std::memcpy(static_cast<void*>(rec.get()), &cg, sizeof(TCG));
-    std::memcpy(reinterpret_cast<uint8_t*>(rec.get()) + spielstand::kBildAnfang, spiel.data(),
-                spielstand::kBildGroesse);
-    return *rec;
-}
-
 // The messages so far, taken from the sink.
 std::string meldungenLeeren() {
     const std::string alle = meldungen();
@@ -172,14 +163,8 @@ TEST(Spielstaende, WhatEveryGameWritesInAnyStateIsTaken) {
             }
             ++dateien;
             const std::string datei = lesen(spielstand::spielDatei(ordner.pfad, "stand", code));
-            warum = spielstand::spielPruefen(datei) +
-                    spielstand::dialogPruefen(lesen(spielstand::dialogDatei(ordner.pfad, "stand", code)));
-            if (warum.empty()) {
-                ChipSaveRecord chips;
-                std::memcpy(static_cast<void*>(&chips), datei.data() + spielstand::kBildGroesse,
-                            sizeof chips);
-                warum = spielstand::geladenesSpielPruefen(ausDatei(datei), "stand", code, &chips);
-            }
+            warum = spielstand::dialogPruefen(lesen(spielstand::dialogDatei(ordner.pfad, "stand", code)));
+            if (warum.empty()) warum = spielstand_test::bildPruefen(datei);
             return warum.empty();
         };
         ASSERT_TRUE(lauf.starten());
