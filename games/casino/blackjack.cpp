@@ -6,7 +6,6 @@
 
 #include "core/blockpruefung.h"
 #include "core/central.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/panel.h"
@@ -71,7 +70,7 @@ void geld(int von, int nach, int32_t betrag) {
 // and after the showdown also the settled ones other than the dealer.
 int naechster(int von, bool erledigteAuslassen) {
     const int n = anzahl();
-    const int richtung = envParam.spielrichtung == 2 ? -1 : 1;
+    const int richtung = central::gegenUhr(cg) ? -1 : 1;
     const bool aktive = cg.phase.nr == 1 || cg.phase.nr == 4 || cg.phase.nr == 10;
     int s = num::clamp(von, 1, n);
     for (int k = 0; k < n; ++k) {

@@ -10,7 +10,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/kommentar.h"
@@ -170,7 +169,7 @@ namespace {
 void geben(TCG& g) {
     TCanasta& c = g.canasta;
     const int n = sitze();
-    const bool gegen = envParam.spielrichtung == 2;
+    const bool gegen = central::gegenUhr(g);
     if (g.phase.schritt == 0 && g.ablaufEinstellung == 1) {
         // all hands at once by seat number; against the clock the last seat is served first
         int folge[6];

@@ -9,7 +9,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/kartenzaehler.h"
@@ -195,7 +194,7 @@ void geben(TCG& g) {
     if (g.phase.schritt == 0) {
         // from the dealer's neighbour in the deal's own direction
         int folge[6];
-        gtool::gebeFolge(n, g.geber, false, envParam.spielrichtung == 2, folge);
+        gtool::gebeFolge(n, g.geber, false, central::gegenUhr(g), folge);
         if (g.ablaufEinstellung != 1) {
             // one seat per step; the third flow value counts the seats served
             if (g.phase.fluss3 < n) {

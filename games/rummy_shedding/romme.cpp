@@ -8,7 +8,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/kommentar.h"
@@ -148,11 +147,11 @@ int naechsterGeber() {
 // ---------------------------------------------------------------------------------------------
 
 // The seat that gets its cards after `seat`: dealing follows the direction of play.
-int gebeWeiter(int seat) { return envParam.spielrichtung == 2 ? vorigerSitz(seat) : naechsterSitz(seat); }
+int gebeWeiter(int seat) { return central::gegenUhr(cg) ? vorigerSitz(seat) : naechsterSitz(seat); }
 
 void geben(TCG& g) {
     const int n = seats();
-    if (envParam.austeilen == 1) {
+    if (central::schnellGeben(g)) {
         if (g.phase.schritt == 0) {
             g.phase.schritt = n;
             const int m = anz(11);
@@ -543,7 +542,7 @@ void fluegeNachholen(TCG& g) {
     if (g.phase.nr != kGeben) return;
     const int n = seats();
     const int erreicht =
-        envParam.austeilen == 1 ? (g.phase.schritt >= n ? n : 0) : std::min(g.phase.schritt, n);
+        central::schnellGeben(g) ? (g.phase.schritt >= n ? n : 0) : std::min(g.phase.schritt, n);
     const int talon = anz(11);
     int seat = g.geber, genommen = 0;
     for (int i = 0; i < erreicht; ++i) {

@@ -11,7 +11,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/kommentar.h"
@@ -160,7 +159,7 @@ void erneuern(TCG& g) {
 
 void geben(TCG& g) {
     const int n = spieler();
-    const bool gegen = envParam.spielrichtung == 2;
+    const bool gegen = central::gegenUhr(g);
     int folge[6];
     if (g.phase.schritt == 0 && g.ablaufEinstellung == 1) {
         // all hands at once by seat number; against the clock the last seat is served first

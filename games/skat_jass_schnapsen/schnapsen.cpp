@@ -9,7 +9,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/seams.h"
@@ -353,7 +352,7 @@ void geben(TCG& g) {
     }
     if (g.phase.schritt == 0) schnapsenki::kommentar(1, 2);
     const int c = ++g.phase.schritt;
-    if (envParam.austeilen == 1) {
+    if (central::schnellGeben(g)) {
         // All at once: each seat its whole hand in one move, then the trump card.
         if (c <= 2) {
             g.aktSpieler = anderer(g.aktSpieler);

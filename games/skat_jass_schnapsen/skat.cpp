@@ -7,7 +7,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/kommentar.h"
 #include "core/seams.h"
@@ -199,7 +198,7 @@ void alleinspielerSetzen(TCG& g, int seat) {
 
 // The seat that gets the next packet after `seat`: the next one, or the previous one when the
 // table deals against the clock.
-int gebeFolge(int seat) { return envParam.spielrichtung == 2 ? voriger(seat) : naechster(seat); }
+int gebeFolge(int seat) { return central::gegenUhr(cg) ? voriger(seat) : naechster(seat); }
 
 // Who gets the n-th packet: the three seats in dealing order from the dealer on, the Skat (15)
 // after the first round.
@@ -264,7 +263,7 @@ void nachDemGeben(TCG& g) {
 
 void geben(TCG& g) {
     // Quick deal: the three hands at once, the Skat stays on the talon.
-    if (envParam.austeilen == 1) {
+    if (central::schnellGeben(g)) {
         if (g.phase.schritt == 0) {
             g.phase.schritt = 100;
             const int m = anz(11);

@@ -127,7 +127,8 @@ TEST_F(SchwimmenAblauf, DealStyleAndDirectionDecideWhichSeatGetsTheTopCards) {
         SCOPED_TRACE(testing::Message()
                      << "style " << f.stil << ", direction " << f.richtung << ", dealer " << f.geber);
         starten(3);
-        envParam.spielrichtung = f.richtung;  // after the start, which sets the defaults
+        // after the start, which takes the settings' values
+        cg.richtungEinstellung = static_cast<int16_t>(f.richtung);
         cg.ablaufEinstellung = static_cast<int16_t>(f.stil);
         cg.geber = f.geber;
         cg.aktSpieler = f.geber;
@@ -136,7 +137,6 @@ TEST_F(SchwimmenAblauf, DealStyleAndDirectionDecideWhichSeatGetsTheTopCards) {
         legen(11, {k(1, 3), k(2, 3), k(3, 3), k(1, 2), k(2, 2), k(3, 2), k(3, 1), k(4, 1), k(5, 1), k(6, 1),
                    k(7, 1), k(8, 1)});
         ASSERT_EQ(gefragt(), schwimmen::kNeueKarten);
-        envParam.spielrichtung = 1;
         EXPECT_EQ(+cg.aktSpieler, f.geber) << "the dealer opens";
         EXPECT_EQ(schwimmen::handWert(schwimmen::stapelHand(f.oben), false), 310);   // 11 + 10 + 10
         EXPECT_EQ(schwimmen::handWert(schwimmen::stapelHand(f.mitte), false), 290);  // 10 + 10 + 9

@@ -14,6 +14,7 @@
 
 #include "core/blockpruefung.h"
 #include "core/central.h"
+#include "core/envparam.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
 #include "games/casino/chipanim.h"
@@ -191,6 +192,39 @@ TEST(Spielstaende, ASaveOfEveryGameLoadsAndPlaysOn) {
         ASSERT_TRUE(central::nachLaden(cg));
         weiterSpielen(lauf, 1500);
         EXPECT_FALSE(lauf.fehlgeschlagen());
+    }
+}
+
+// The direction of play a save's deal started with comes back with it, whatever the settings
+// say at the load; a save from before the record kept it (0 there) takes the settings' value,
+// and keeps it when the settings change again.
+TEST(Spielstaende, ASaveGoesOnInTheDirectionItsDealStartedWith) {
+    const alle_spiele::Spiel s = spielVon(spiele::kBlackJack);
+    struct Fall {
+        int16_t gespeichert;  // the copy in the file
+        int seite;            // the settings' direction at the load
+        int16_t geladen;
+    };
+    const Fall faelle[] = {{1, 2, 1}, {2, 1, 2}, {0, 2, 2}, {0, 1, 1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "saved " << f.gespeichert << ", settings " << f.seite);
+        harness::Lauf lauf(einstellung(s, 4));
+        Ordner ordner;
+        const std::string code = mitteGespeichert(lauf, s, ordner);
+        ASSERT_FALSE(code.empty()) << meldungen();
+        std::string spiel = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
+        setzen(spiel, offsetof(TCG, richtungEinstellung), f.gespeichert);
+        schreiben(spielstand::spielDatei(ordner.pfad, "alt", code), spiel);
+        schreiben(spielstand::dialogDatei(ordner.pfad, "alt", code),
+                  lesen(spielstand::dialogDatei(ordner.pfad, "gut", code)));
+        envParam.spielrichtung = f.seite;
+        ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "alt", code)) << meldungen();
+        ASSERT_TRUE(central::nachLaden(cg));
+        EXPECT_EQ(cg.richtungEinstellung, f.geladen);
+        envParam.spielrichtung = f.seite == 2 ? 1 : 2;
+        weiterSpielen(lauf, 600);
+        EXPECT_FALSE(lauf.fehlgeschlagen());
+        EXPECT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "weiter", true)) << meldungen();
     }
 }
 
