@@ -36,8 +36,9 @@ constexpr int kHalter = 16;  // holds the table's cards while a seat swaps all
 constexpr int kAlleAufTisch = 5;
 constexpr int kAlleInHand = 4;
 constexpr int kAlleFertig = 6;
-// The opener's "Neue Karten": the three cards just laid are swapped as when swapping all.
-constexpr int kNeueKartenTausch = 7;
+// The opener's "Neue Karten": its own three go face up onto the table, then the talon's three
+// are dealt into its hand as the deal gives a hand, never shown to the other seats on the way.
+constexpr int kNeueKartenInHand = 7;
 // The renewed table after every seat passed, one move per sub-step.
 constexpr int kErneuern = 10;
 constexpr int kErneuernLegen = 11;
@@ -198,13 +199,22 @@ void eroeffnen(TCG& g) {
     }
     const int seat = g.aktSpieler;
     plaetzeMerken();
-    dreiAufTisch();
     g.phase.nr = 4;
     if (w == kNeueKarten) {
-        // the opener's cards go to the table for the three just laid, as when swapping all
-        g.phase.schritt = kNeueKartenTausch;
+        glu::executemove(seat, 1, kTisch, 0, 3, 0, 0);
+        g.phase.schritt = kNeueKartenInHand;
         return;
     }
+    dreiAufTisch();
+    g.aktSpieler = naechsterSitz(seat, spieler());
+    g.phase.schritt = 0;
+}
+
+// The next seat's turn begins once the new cards have landed in the opener's hand.
+void neueKartenInHand(TCG& g) {
+    tischSortieren();
+    const int seat = g.aktSpieler;
+    glu::executemove(kTalon, anz(kTalon), seat, 0, 3, 0, 0);
     g.aktSpieler = naechsterSitz(seat, spieler());
     g.phase.schritt = 0;
 }
@@ -490,8 +500,8 @@ void schritt(TCG& g) {
         case kAlleFertig:
             alleFertig(g);
             return;
-        case kNeueKartenTausch:
-            alleZuHalter(g);
+        case kNeueKartenInHand:
+            neueKartenInHand(g);
             return;
         case kErneuern:
         case kErneuernLegen:
@@ -555,7 +565,7 @@ constexpr blockpruefung::Schritte kSchritte[] = {
     {1, 0, 6},
     {3, 0, 0},
     {4, 0, 3},
-    {4, kAlleInHand, kNeueKartenTausch},
+    {4, kAlleInHand, kNeueKartenInHand},
     {4, kErneuern, kErneuernMischen},
     {4, 30, 31},
     {kGebucht, 31, 31},

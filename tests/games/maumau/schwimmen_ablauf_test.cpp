@@ -1,9 +1,13 @@
-// The Schwimmen flow with scripted seats: the knock round, "Knack" at the start of a turn, the
-// table renewed only before a knock, the computer player's key memory, and whole matches.
+// The Schwimmen flow with scripted seats: the opener's new cards, the knock round, "Knack" at the
+// start of a turn, the table renewed only before a knock, the computer player's key memory, and
+// whole matches.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/central.h"
 #include "core/envparam.h"
@@ -409,6 +413,73 @@ TEST_F(SchwimmenAblauf, ALaidCardLeavesEveryTableSlotInItsOwnPlace) {
         ASSERT_TRUE(central::antwort(cg, central::kStapel, 12, 1));
         ASSERT_EQ(gefragt(), schwimmen::kZugAlle);
         for (int i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(+st(12).at(i).x, platz[i - 1]) << "slot " << i;
+    }
+}
+
+// "Neue Karten": the talon's top three go straight into the opener's hand, where no other seat
+// sees them, and the opener's own three go face up onto the table. At no frame may a new card lie
+// on the table or the holder beside it, or fly there; every card stays once. Two seats: the
+// opener's hand Karo Sieben, Herz Acht, Pik Neun; the talon's top Kreuz Ass, Kreuz Neun, Herz
+// König; the other seat Kreuz Sieben, Pik Acht, Karo Neun (nobody reaches 31).
+TEST_F(SchwimmenAblauf, NewCardsGoStraightIntoTheOpenersHandAndItsOwnFaceUpOntoTheTable) {
+    for (int opener : {2, 1}) {
+        SCOPED_TRACE(testing::Message() << "opener " << opener);
+        starten(2);
+        cg.geber = opener;
+        cg.aktSpieler = opener;
+        ASSERT_EQ(gefragt(), schwimmen::kNeueKarten);
+        ASSERT_EQ(+cg.aktSpieler, opener);
+        // each card put in its place by a swap with the place it lies, so the deck stays whole
+        const auto setzen = [](int stack, int slot, karte c) {
+            for (int s : {1, 2, 11})
+                for (int i = 1; i <= st(s).anz; ++i)
+                    if (gleich(st(s).at(i).c, c)) std::swap(st(s).at(i).c, st(stack).at(slot).c);
+        };
+        const karte alt[3] = {k(1, 4), k(2, 3), k(3, 2)};
+        const karte neu[3] = {k(8, 1), k(3, 1), k(6, 3)};
+        const karte andere[3] = {k(1, 1), k(2, 2), k(3, 4)};
+        const int talon = st(11).anz;
+        for (int i = 0; i < 3; ++i) {
+            setzen(opener, i + 1, alt[i]);
+            setzen(11, talon - i, neu[i]);
+            setzen(3 - opener, i + 1, andere[i]);
+        }
+        lauf->invariante = [&neu, opener](const TCG&, std::string& warum) {
+            if (!schwimmen::kartenErhalten(warum)) return false;
+            for (int s = 1; s <= 20; ++s)
+                for (int i = 1; i <= st(s).anz; ++i) {
+                    const TKartenSlot& slot = st(s).at(i);
+                    if (!gleich(slot.c, neu[0]) && !gleich(slot.c, neu[1]) && !gleich(slot.c, neu[2]))
+                        continue;
+                    const bool fliegt = slot.bewegung.active && slot.bewegung.kind != 1;
+                    const int ziel = std::abs(slot.bewegung.toStack);
+                    if ((s != 11 && s != opener) || (fliegt && ziel != opener)) {
+                        warum = "a new card on stack " + std::to_string(s) +
+                                (fliegt ? " flying to stack " : "") + (fliegt ? std::to_string(ziel) : "");
+                        return false;
+                    }
+                }
+            return true;
+        };
+        knopf(schwimmen::kNeueKarten);
+        ASSERT_EQ(gefragt(), schwimmen::kZugAlle);
+        lauf->invariante = nullptr;
+        EXPECT_EQ(+cg.aktSpieler, 3 - opener);
+        ASSERT_EQ(+st(opener).anz, 3);
+        for (const karte& c : neu) {
+            bool gehalten = false;
+            for (int i = 1; i <= 3; ++i) gehalten = gehalten || gleich(st(opener).at(i).c, c);
+            EXPECT_TRUE(gehalten) << "value " << int(c.t) << ", suit " << int(c.f) << " not in the hand";
+        }
+        // the table in sort order: Pik, Herz, Karo
+        const karte tisch[3] = {k(3, 2), k(2, 3), k(1, 4)};
+        ASSERT_EQ(+st(12).anz, 3);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_TRUE(gleich(st(12).at(i).c, tisch[i - 1]))
+                << "table slot " << i << ": " << int(st(12).at(i).c.t) << "/" << int(st(12).at(i).c.f);
+        EXPECT_EQ(+st(16).anz, 0);
+        EXPECT_EQ(+st(11).anz, talon - 3);
+        EXPECT_EQ(schwimmen::abgewiesen(), 0);
     }
 }
 
