@@ -501,7 +501,12 @@ void schritt(TCG& g) {
             alleFertig(g);
             return;
         case kNeueKartenInHand:
-            neueKartenInHand(g);
+            // A save of an older version caught here has the talon's three on the table and the
+            // opener's own still in its hand: they are swapped as that version swapped them.
+            if (anz(g.aktSpieler) > 0)
+                alleZuHalter(g);
+            else
+                neueKartenInHand(g);
             return;
         case kErneuern:
         case kErneuernLegen:

@@ -3,11 +3,13 @@
 // whole matches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/central.h"
 #include "core/envparam.h"
@@ -481,6 +483,43 @@ TEST_F(SchwimmenAblauf, NewCardsGoStraightIntoTheOpenersHandAndItsOwnFaceUpOntoT
         EXPECT_EQ(+st(11).anz, talon - 3);
         EXPECT_EQ(schwimmen::abgewiesen(), 0);
     }
+}
+
+// A save of an older version made during "Neue Karten" holds the talon's three on the table and
+// the opener's own three still in its hand: loaded, the opener gets the table's three and the
+// table the opener's, as that version swapped them.
+TEST_F(SchwimmenAblauf, AnOlderSaveMadeDuringNewCardsSwapsAsItWasSaved) {
+    starten(2);
+    ASSERT_EQ(gefragt(), schwimmen::kNeueKarten);
+    const int opener = cg.aktSpieler;
+    std::vector<std::pair<int, int>> eigene, neue;
+    for (int i = 1; i <= 3; ++i) {
+        eigene.emplace_back(st(opener).at(i).c.t, st(opener).at(i).c.f);
+        neue.emplace_back(st(11).at(st(11).anz + 1 - i).c.t, st(11).at(st(11).anz + 1 - i).c.f);
+    }
+    // "Behalten" lays the talon's three on the table as the older "Neue Karten" did; the state it
+    // then saved is that with the opener still on turn at the swap's sub-step.
+    knopf(0);
+    for (int i = 0; i < 100 && cg.phase.nr != 4; ++i) lauf->frame();
+    ASSERT_EQ(cg.phase.nr, 4);
+    cg.aktSpieler = opener;
+    cg.phase.schritt = 7;
+    lauf->invariante = [](const TCG&, std::string& w) { return schwimmen::kartenErhalten(w); };
+    ASSERT_EQ(gefragt(), schwimmen::kZugAlle);
+    lauf->invariante = nullptr;
+    EXPECT_EQ(+cg.aktSpieler, 3 - opener);
+    const auto karten = [](int stack) {
+        std::vector<std::pair<int, int>> v;
+        for (int i = 1; i <= st(stack).anz; ++i) v.emplace_back(st(stack).at(i).c.t, st(stack).at(i).c.f);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::sort(eigene.begin(), eigene.end());
+    std::sort(neue.begin(), neue.end());
+    EXPECT_EQ(karten(opener), neue);
+    EXPECT_EQ(karten(12), eigene);
+    EXPECT_EQ(+st(16).anz, 0);
+    EXPECT_EQ(schwimmen::abgewiesen(), 0);
 }
 
 // Once a round is shown the computer seats' hands slide to their open places; they must stay open
