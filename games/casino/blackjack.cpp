@@ -1013,7 +1013,15 @@ int deck(const TCG& g, const karte& k) {
 // card that breaks it makes 22; the deal gives two. A card dealt raises the hand's count before
 // it arrives, which leaves the top slot empty or showing a card of an earlier round.
 Stapelregel stapel(const TCG& g, int s);
-constexpr Tisch kTischregel = {deck, stapel};
+// One card a step, the steps before 0 shuffle. All at once, step 0 gives two cards to every seat
+// in the round and sets the step past them: below that it gives them all again.
+int ausgeteilt(const TCG& g) {
+    int aktive = 0;
+    for (int s = 1; s <= g.ablauf.anzSpieler; ++s) aktive += g.blackjack.sitz.at(s).zustand == 1 ? 1 : 0;
+    if (g.ablaufEinstellung == 1 && g.phase.schritt < 2 * aktive) return 0;
+    return std::max(0, g.phase.schritt);
+}
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 // A round starts with the seats' cards gone; the start money (2), the bets (10) and the deal's
 // first steps (the shuffle up to step 0) come before a seat's first card.
 Stapelregel stapel(const TCG& g, int s) {

@@ -1078,7 +1078,9 @@ int deck(const TCG& g, const karte& k) {
     return k.t == kJoker ? (k.f >= 1 && k.f <= 2 ? saetze : 0) : deckKarte(k, 1, 13, saetze);
 }
 Stapelregel stapel(const TCG& g, int s);
-constexpr Tisch kTischregel = {deck, stapel};
+// A seat's hand a step; the steps after the last seat lay out red threes and make them up.
+int ausgeteilt(const TCG& g) { return proSchritt(g, g.canasta.handKarten, g.ablauf.anzSpieler); }
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 Stapelregel stapel(const TCG& g, int s) { return meldStapel(g, s, kTischregel); }
 
 const Block kBlock = {{.spielerMin = 2,

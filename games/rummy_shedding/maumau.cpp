@@ -638,7 +638,14 @@ int deck(const TCG& g, const karte& k) { return deckKarte(k, 1, 8, std::clamp<in
 // card, during it a hand holds the cards it is dealt, and the first card is turned up onto the
 // discard pile in its steps 1 and 2.
 Stapelregel stapel(const TCG& g, int s);
-constexpr Tisch kTischregel = {deck, stapel};
+// Dealt one seat at a time, the step stays 0 while the third flow value counts the seats served;
+// all at once, step 0 deals again from the talon.
+int ausgeteilt(const TCG& g) {
+    const int n = g.ablauf.anzSpieler, k = g.maumau.startKarten;
+    if (g.phase.schritt >= 1) return n * k;
+    return g.ablaufEinstellung == 1 ? 0 : k * std::clamp(g.phase.fluss3, 0, n);
+}
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 Stapelregel stapel(const TCG& g, int s) {
     const int alle = deckGroesse(g, kTischregel);
     if (s >= 1 && s <= g.ablauf.anzSpieler) {

@@ -618,7 +618,9 @@ Stapelregel stapel(const TCG& g, int s) {
     if (s == 14) return kopie();
     return unbenutzt(g, s, false);
 }
-constexpr Tisch kTischregel = {deck, stapel};
+// Three cards to a seat a step.
+int ausgeteilt(const TCG& g) { return proSchritt(g, 3, g.ablauf.anzSpieler); }
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 
 // The opener chooses over the hands the deal has given in full, and a turn swaps with the three
 // cards the opener laid on the table: over fewer the flow waits for ever.

@@ -819,7 +819,9 @@ Stapelregel stapel(const TCG& g, int s) {
     if (s == 14) return kopie();
     return unbenutzt(g, s, true);
 }
-constexpr Tisch kTischregel = {deck, stapel};
+// Three cards to a seat a step, twelve steps.
+int ausgeteilt(const TCG& g) { return proSchritt(g, 3, 12); }
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 
 const Block kBlock = {{.spielerMin = 4,
                        .spielerMax = 4,

@@ -1232,7 +1232,13 @@ Stapelregel stapel(const TCG& g, int s) {
     if (s == 15) return g.phase.nr == kGeben ? bis(2) : inPhase(bis(0));
     return unbenutzt(g, s, true);
 }
-constexpr Tisch kTischregel = {deck, stapel};
+// Card by card: three to each seat, the Skat's two beside the table, four to each seat, three to
+// each seat, one packet a step; all at once, the step goes from 0 to 100.
+int ausgeteilt(const TCG& g) {
+    constexpr int kNachSchritt[] = {0, 3, 6, 9, 9, 13, 17, 21, 24, 27, 30};
+    return kNachSchritt[std::clamp(g.phase.schritt, 0, 10)];
+}
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 
 const Block kBlock = {{.spielerMin = 3,
                        .spielerMax = 3,
