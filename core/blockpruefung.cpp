@@ -92,6 +92,10 @@ Stapelregel gegeben(const TCG& g, Stapelregel r) {
 }
 Stapelregel nachDemGeben(const TCG& g, Stapelregel r) { return g.phase.nr <= 1 ? inPhase(bis(0)) : r; }
 
+int proSchritt(const TCG& g, int karten, int schritte) {
+    return karten * std::clamp(g.phase.schritt, 0, schritte);
+}
+
 Stapelregel unbenutzt(const TCG& g, int s, bool alleGeleert) {
     const bool eigen = (s >= 1 && s <= g.ablauf.anzSpieler) || (s >= 11 && s <= 16);
     return alleGeleert || eigen ? Stapelregel{} : fremd();
@@ -128,6 +132,19 @@ void stapel(Befund& b, const TCG& g, const Tisch& t) {
         const int max = regel[s].max < 0 ? kHandMax : std::min(regel[s].max, kHandMax);
         const std::string phase = regel[s].nachPhase ? " in Phase " + text::fromInt(g.phase.nr) : "";
         if (!b.zahl(n, 0, max, name(s) + phase + ": Kartenzahl")) return;
+    }
+    // Every game deals in its phase 1.
+    if (g.phase.nr == 1 && t.ausgeteilt) {
+        const int erlaubt = t.ausgeteilt(g);
+        int summe = 0;
+        for (int s = 1; s <= g.ablauf.anzSpieler; ++s) {
+            summe += g.stapelListen[s].anz;
+            if (summe > erlaubt) {
+                b.fehler(name(s) + " in Phase 1, Schritt " + text::fromInt(g.phase.schritt) +
+                         ": Kartenzahl " + text::fromInt(g.stapelListen[s].anz));
+                return;
+            }
+        }
     }
     for (int s = 1; s <= 20; ++s) {
         const TStapelListe& l = g.stapelListen[s];

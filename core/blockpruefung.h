@@ -248,7 +248,14 @@ struct Tisch {
     // How often the deck holds card k: 0 for a code that is not one of its cards.
     int (*deck)(const TCG& g, const ::karte& k);
     Stapelregel (*stapel)(const TCG& g, int s);
+    // The most cards the deal (phase 1) has given the seats' hands by the record's step, in the
+    // record's deal style (g.ablaufEinstellung 1: all at once). The deal goes on from that step:
+    // hands that hold more would be dealt to again from a talon those cards have left.
+    int (*ausgeteilt)(const TCG& g);
 };
+// A deal of `karten` cards a step for `schritte` steps, at the record's step: a deal all at once
+// leaves its step at 0 until every hand is given and then sets it to its last step or beyond.
+int proSchritt(const TCG& g, int karten, int schritte);
 // The copies of k in a deck of value codes tVon..tBis in the four suits, each card `kopien` times.
 int deckKarte(const ::karte& k, int tVon, int tBis, int kopien);
 // The cards of the deck: the sum over every code.
@@ -266,9 +273,10 @@ Stapelregel unbenutzt(const TCG& g, int s, bool alleGeleert);
 // step no hand and no meld holds a card, and the discard pile is opened after it.
 Stapelregel meldStapel(const TCG& g, int s, const Tisch& t);
 
-// Every stack: its count within what the game lets it hold, its cards 1..count cards of the
-// deck (of any deck of the program where the game does not deal to it), and across the stacks
-// each card of the deck exactly as often as the deck holds it (a card on its way counted once).
+// Every stack: its count within what the game lets it hold, in the deal the seats' hands
+// together within what its steps have given, its cards 1..count cards of the deck (of any deck of
+// the program where the game does not deal to it), and across the stacks each card of the deck
+// exactly as often as the deck holds it (a card on its way counted once).
 void stapel(Befund& b, const TCG& g, const Tisch& t);
 
 // What a game's record may hold in the common part.

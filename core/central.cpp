@@ -399,11 +399,16 @@ bool neuesSpiel(TCG& cg, int id, int weiter) {
     return true;
 }
 
+bool gegenUhr(const TCG& cg) {
+    return (cg.richtungEinstellung != 0 ? cg.richtungEinstellung : envParam.spielrichtung) == 2;
+}
+
 void neuesSpielAllgemein(TCG& cg) {
     cg.rundenWort = 0;
     if (dienste.zuglisteLeeren) dienste.zuglisteLeeren();
     cg.bewegungWarten.aktiv = 0;
     cg.ablaufEinstellung = static_cast<int16_t>(envParam.austeilen);
+    cg.richtungEinstellung = envParam.spielrichtung == 2 ? 2 : 1;
 
     if (dialogDa(ids.ingame))
         for (int e = ids.knopfVon; e >= 1 && e <= ids.knopfBis; ++e) aktiv(ids.ingame, e, true);

@@ -159,7 +159,15 @@ void bewegungFertig(TCG& cg, int halter, int, int marke);
 // ---- game start and restore ----
 // False (and a message) when the game is not built.
 bool neuesSpiel(TCG& cg, int id, int weiter);
+// Every game's start of a deal or round: it takes the deal style and the direction of play of the
+// settings into the record, and the deal and the round go by those copies, whatever the settings
+// page is changed to meanwhile.
 void neuesSpielAllgemein(TCG& cg);
+// The deal under way deals every hand at once ("Alle auf einmal").
+inline bool schnellGeben(const TCG& cg) { return cg.ablaufEinstellung == 1; }
+// The deal under way goes against the clock ("Gegen Uhrzeiger"). A save from before the record
+// kept the direction holds 0 there, and goes by the setting's value.
+bool gegenUhr(const TCG& cg);
 void tischWiederherstellen(TCG& cg);
 bool nachLaden(TCG& cg);
 

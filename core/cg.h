@@ -1219,7 +1219,9 @@ struct TCG {
     int16_t optionenWahl;               // +0x2EEDE copy of the game-options chooser value
     int16_t rundenWort;                 // +0x2EEE0 Rommé and Mau Mau; 0 at each new game
     Feld1<TSpielerEintrag, 6> spieler;  // +192226 = +191968 + 258 p
-    uint8_t frei5[2];
+    // +0x2F4EE copy of the direction setting taken with the deal style (2 against the clock); 0 in
+    // saves from before it was kept, which take the setting's value at their load
+    int16_t richtungEinstellung;
     THighscore highscore;  // +0x2F4F0 to the end
 
     // The number of seats that can still play, counted by Poker and Black Jack into the i32 at
@@ -1275,6 +1277,7 @@ static_assert(offsetof(TCG, ablaufEinstellung) == 0x2EEDC);
 static_assert(offsetof(TCG, optionenWahl) == 0x2EEDE);
 static_assert(offsetof(TCG, rundenWort) == 0x2EEE0);
 static_assert(offsetof(TCG, spieler) == 191968 + 258);
+static_assert(offsetof(TCG, richtungEinstellung) == 0x2F4EE);
 static_assert(offsetof(TCG, highscore) == 0x2F4F0);
 
 // The one central record of the program (zero-filled at start).

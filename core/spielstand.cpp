@@ -10,6 +10,7 @@
 
 #include "core/blockpruefung.h"
 #include "core/central.h"
+#include "core/envparam.h"
 #include "core/spiele.h"
 #include "gui/pvl.h"
 #include "platform/fileio.h"
@@ -442,6 +443,8 @@ bool spielLaden(TCG& g, const std::filesystem::path& ordner, const std::string& 
     else
         central::dialogAnordnen(g, !offen, false);
     std::memcpy(bild(g) + kTeil1, spiel.data() + kTeil1, kTeil2);
+    // A save from before the record kept the direction goes on by the setting's value.
+    if (g.richtungEinstellung == 0) g.richtungEinstellung = envParam.spielrichtung == 2 ? 2 : 1;
     if (anbindung.setzeSpielerAnzahl)
         anbindung.setzeSpielerAnzahl(g.ablauf.anzSpieler);
     else if (central::dienste.spielerAnzahlSetzen)

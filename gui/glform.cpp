@@ -116,6 +116,13 @@ void install(pvl::TPVLApplication& app, sdlhost::SdlHost& host, const std::files
     g.present = [] { window::swap(); };
     g.event = [&app](int code) { app.event(code, code); };
     g.fatal = [&app](const std::string& m) {
+        // Without the font in this context a box draws blocks and would wait for an OK nobody
+        // can read: the program ends first, and the text goes to errors.txt and the terminal.
+        if (glstate::gl().LibTextures[6] == 0) {
+            app.AppState = 3;
+            fileio::appendMessage(app.AppDir / "errors.txt", m);
+            std::fprintf(stderr, "%s\n", text::toUtf8(m).c_str());
+        }
         msgsink::show(m);
         app.AppState = 3;
     };

@@ -414,6 +414,19 @@ void measureGlyphs() {
 
 }  // namespace
 
+const char* const kLibraryFiles[11] = {"border.bmp", "elem.bmp",  "elema.bmp",  "font.bmp",
+                                       "fonta.bmp",  "fonth.bmp", "fontha.bmp", "logo3.bmp",
+                                       "logo3a.bmp", "load0.jpg", "load1.jpg"};
+
+std::string missingLibraryFiles(const fs::path& dir) {
+    std::string names;
+    for (const char* f : kLibraryFiles)
+        if (!isFile(dir / f)) names += (names.empty() ? "" : ", ") + std::string(f);
+    if (names.empty()) return "";
+    return text::w("Im Ordner ") + nameOf(dir) + text::w(" fehlen Bilder der Oberfläche: ") + names +
+           text::w(". Der Build zeichnet sie: Bitte ./run.sh aufrufen oder das Programm bauen.");
+}
+
 int LoadText(const fs::path& path) {
     auto& g = gl();
     // Every call follows a new context: the old names are gone with it.
@@ -428,8 +441,14 @@ int LoadText(const fs::path& path) {
     g.ColorBits = r + gr + b + a;
 
     fs::path dir = path;
-    if (dir.empty() || !isFile(dir / "border.bmp")) dir = "data/pavlune";
-    if (!isFile(dir / "border.bmp")) dir = fileio::local(g.ProgramTexturePath);
+    for (const fs::path& other : {fs::path("data/pavlune"), fileio::local(g.ProgramTexturePath)})
+        if ((dir.empty() || !isFile(dir / "border.bmp")) && isFile(other / "border.bmp")) dir = other;
+    if (const std::string missing = missingLibraryFiles(dir); !missing.empty()) {
+        // Once for the folder, and nothing loaded: each picture reported on its own held the
+        // rebuild in a box that the missing font cannot draw.
+        fatal(missing);
+        return 0;
+    }
 
     measureGlyphs();
     int minF = 0, magF = 0;

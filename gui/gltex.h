@@ -61,8 +61,14 @@ int programTexture(const std::filesystem::path& fileName, bool fresh);
 // programTexture of a file loads it again.
 void unloadFolder(const std::filesystem::path& folder);
 void unload(const std::filesystem::path& fileName);
+// The library's pictures the loader cannot do without, with the masks the build draws for them
+// (border.bmp marks a folder of them; logo.bmp and logo2.bmp may be left out).
+extern const char* const kLibraryFiles[11];
+// Which of them `dir` lacks and how they are made again, "" when none is missing.
+std::string missingLibraryFiles(const std::filesystem::path& dir);
 // The reload after a new context: library textures, glyph widths, tile numbers, registered
-// program textures, then event -4. Returns the last library texture name.
+// program textures, then event -4. Returns the last library texture name. A folder lacking
+// library pictures is reported once through the fatal hook and nothing is loaded (0).
 int LoadText(const std::filesystem::path& path);
 // Forget every texture name; call when a new context is made (names restart at 1).
 void newContext();

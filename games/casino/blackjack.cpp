@@ -6,7 +6,6 @@
 
 #include "core/blockpruefung.h"
 #include "core/central.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/panel.h"
@@ -71,7 +70,7 @@ void geld(int von, int nach, int32_t betrag) {
 // and after the showdown also the settled ones other than the dealer.
 int naechster(int von, bool erledigteAuslassen) {
     const int n = anzahl();
-    const int richtung = envParam.spielrichtung == 2 ? -1 : 1;
+    const int richtung = central::gegenUhr(cg) ? -1 : 1;
     const bool aktive = cg.phase.nr == 1 || cg.phase.nr == 4 || cg.phase.nr == 10;
     int s = num::clamp(von, 1, n);
     for (int k = 0; k < n; ++k) {
@@ -1014,7 +1013,15 @@ int deck(const TCG& g, const karte& k) {
 // card that breaks it makes 22; the deal gives two. A card dealt raises the hand's count before
 // it arrives, which leaves the top slot empty or showing a card of an earlier round.
 Stapelregel stapel(const TCG& g, int s);
-constexpr Tisch kTischregel = {deck, stapel};
+// One card a step, the steps before 0 shuffle. All at once, step 0 gives two cards to every seat
+// in the round and sets the step past them: below that it gives them all again.
+int ausgeteilt(const TCG& g) {
+    int aktive = 0;
+    for (int s = 1; s <= g.ablauf.anzSpieler; ++s) aktive += g.blackjack.sitz.at(s).zustand == 1 ? 1 : 0;
+    if (g.ablaufEinstellung == 1 && g.phase.schritt < 2 * aktive) return 0;
+    return std::max(0, g.phase.schritt);
+}
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 // A round starts with the seats' cards gone; the start money (2), the bets (10) and the deal's
 // first steps (the shuffle up to step 0) come before a seat's first card.
 Stapelregel stapel(const TCG& g, int s) {

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/central.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/spielliste.h"
 #include "games/casino/chipanim.h"
@@ -60,7 +59,7 @@ void pruefen() {
 
 int weiterGeben(int s) {
     const int n = anzahl();
-    return envParam.spielrichtung == 2 ? (s <= 1 ? n : s - 1) : (s >= n ? 1 : s + 1);
+    return central::gegenUhr(cg) ? (s <= 1 ? n : s - 1) : (s >= n ? 1 : s + 1);
 }
 
 bool rundeFertig() {

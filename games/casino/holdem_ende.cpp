@@ -606,7 +606,9 @@ Stapelregel stapel(const TCG& g, int s) {
     if (s == 14) return kopie();
     return unbenutzt(g, s, false);
 }
-constexpr Tisch kTischregel = {deck, stapel};
+// Two cards to a seat a step; the steps before 0 set the positions and the blinds.
+int ausgeteilt(const TCG& g) { return proSchritt(g, 2, g.ablauf.anzSpieler); }
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 
 // The chips against the hand: no seat's set lies further below the bet than the game lets it
 // (the bet of a new hand is the big blind), the pot holds what the seats set until it is paid

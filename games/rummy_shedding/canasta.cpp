@@ -10,7 +10,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/kommentar.h"
@@ -170,7 +169,7 @@ namespace {
 void geben(TCG& g) {
     TCanasta& c = g.canasta;
     const int n = sitze();
-    const bool gegen = envParam.spielrichtung == 2;
+    const bool gegen = central::gegenUhr(g);
     if (g.phase.schritt == 0 && g.ablaufEinstellung == 1) {
         // all hands at once by seat number; against the clock the last seat is served first
         int folge[6];
@@ -1079,7 +1078,9 @@ int deck(const TCG& g, const karte& k) {
     return k.t == kJoker ? (k.f >= 1 && k.f <= 2 ? saetze : 0) : deckKarte(k, 1, 13, saetze);
 }
 Stapelregel stapel(const TCG& g, int s);
-constexpr Tisch kTischregel = {deck, stapel};
+// A seat's hand a step; the steps after the last seat lay out red threes and make them up.
+int ausgeteilt(const TCG& g) { return proSchritt(g, g.canasta.handKarten, g.ablauf.anzSpieler); }
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 Stapelregel stapel(const TCG& g, int s) { return meldStapel(g, s, kTischregel); }
 
 const Block kBlock = {{.spielerMin = 2,

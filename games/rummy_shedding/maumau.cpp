@@ -9,7 +9,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/kartenzaehler.h"
@@ -195,7 +194,7 @@ void geben(TCG& g) {
     if (g.phase.schritt == 0) {
         // from the dealer's neighbour in the deal's own direction
         int folge[6];
-        gtool::gebeFolge(n, g.geber, false, envParam.spielrichtung == 2, folge);
+        gtool::gebeFolge(n, g.geber, false, central::gegenUhr(g), folge);
         if (g.ablaufEinstellung != 1) {
             // one seat per step; the third flow value counts the seats served
             if (g.phase.fluss3 < n) {
@@ -639,7 +638,14 @@ int deck(const TCG& g, const karte& k) { return deckKarte(k, 1, 8, std::clamp<in
 // card, during it a hand holds the cards it is dealt, and the first card is turned up onto the
 // discard pile in its steps 1 and 2.
 Stapelregel stapel(const TCG& g, int s);
-constexpr Tisch kTischregel = {deck, stapel};
+// Dealt one seat at a time, the step stays 0 while the third flow value counts the seats served;
+// all at once, step 0 deals again from the talon.
+int ausgeteilt(const TCG& g) {
+    const int n = g.ablauf.anzSpieler, k = g.maumau.startKarten;
+    if (g.phase.schritt >= 1) return n * k;
+    return g.ablaufEinstellung == 1 ? 0 : k * std::clamp(g.phase.fluss3, 0, n);
+}
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 Stapelregel stapel(const TCG& g, int s) {
     const int alle = deckGroesse(g, kTischregel);
     if (s >= 1 && s <= g.ablauf.anzSpieler) {

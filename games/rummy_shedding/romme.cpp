@@ -8,7 +8,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/kommentar.h"
@@ -148,11 +147,11 @@ int naechsterGeber() {
 // ---------------------------------------------------------------------------------------------
 
 // The seat that gets its cards after `seat`: dealing follows the direction of play.
-int gebeWeiter(int seat) { return envParam.spielrichtung == 2 ? vorigerSitz(seat) : naechsterSitz(seat); }
+int gebeWeiter(int seat) { return central::gegenUhr(cg) ? vorigerSitz(seat) : naechsterSitz(seat); }
 
 void geben(TCG& g) {
     const int n = seats();
-    if (envParam.austeilen == 1) {
+    if (central::schnellGeben(g)) {
         if (g.phase.schritt == 0) {
             g.phase.schritt = n;
             const int m = anz(11);
@@ -543,7 +542,7 @@ void fluegeNachholen(TCG& g) {
     if (g.phase.nr != kGeben) return;
     const int n = seats();
     const int erreicht =
-        envParam.austeilen == 1 ? (g.phase.schritt >= n ? n : 0) : std::min(g.phase.schritt, n);
+        central::schnellGeben(g) ? (g.phase.schritt >= n ? n : 0) : std::min(g.phase.schritt, n);
     const int talon = anz(11);
     int seat = g.geber, genommen = 0;
     for (int i = 0; i < erreicht; ++i) {
@@ -610,21 +609,8 @@ constexpr Feld kFelder[] = {
 #undef F
 constexpr Tabelle kTabelle = tabelle("TRomme", sizeof(TRomme), kFelder);
 
-// The melds on the table come back from the container's copy. The deal serves one seat a step, or
-// every seat in its one step: no seat beyond the steps taken holds cards yet, or the deal would
-// wait for cards from a talon they have left.
-void beziehungen(Befund& b, const TCG& g) {
-    b.fehler(k12Pruefen(g));
-    if (!b.ok() || g.phase.nr != kGeben) return;
-    const int n = g.ablauf.anzSpieler;
-    int bedient = 0;
-    for (int s = 1; s <= n; ++s) {
-        if (g.stapelListen[s].anz == 0) continue;
-        if (++bedient > std::clamp(g.phase.schritt, 0, n))
-            b.fehler("Stapel " + text::fromInt(s) + " in Phase " + text::fromInt(g.phase.nr) + ", Schritt " +
-                     text::fromInt(g.phase.schritt) + ": Kartenzahl " + text::fromInt(g.stapelListen[s].anz));
-    }
-}
+// The melds on the table come back from the container's copy.
+void beziehungen(Befund& b, const TCG& g) { b.fehler(k12Pruefen(g)); }
 
 // Per set the 52 cards and three Jokers (neuesSpiel lays them on the talon).
 int deck(const TCG& g, const karte& k) {
@@ -632,7 +618,9 @@ int deck(const TCG& g, const karte& k) {
     return k.t == kJoker ? (k.f >= 1 && k.f <= 3 ? saetze : 0) : deckKarte(k, 1, 13, saetze);
 }
 Stapelregel stapel(const TCG& g, int s);
-constexpr Tisch kTischregel = {deck, stapel};
+// The deal serves one seat a step, or every seat in its one step.
+int ausgeteilt(const TCG& g) { return proSchritt(g, 13, g.ablauf.anzSpieler); }
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 // The deal gives a seat its 13 cards and lays no meld.
 Stapelregel stapel(const TCG& g, int s) {
     if (g.phase.nr == kGeben && s >= 1 && s <= g.ablauf.anzSpieler) return gegeben(g, inPhase(bis(13)));

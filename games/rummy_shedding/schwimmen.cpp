@@ -11,7 +11,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/kommentar.h"
@@ -37,8 +36,9 @@ constexpr int kHalter = 16;  // holds the table's cards while a seat swaps all
 constexpr int kAlleAufTisch = 5;
 constexpr int kAlleInHand = 4;
 constexpr int kAlleFertig = 6;
-// The opener's "Neue Karten": the three cards just laid are swapped as when swapping all.
-constexpr int kNeueKartenTausch = 7;
+// The opener's "Neue Karten": its own three go face up onto the table, then the talon's three
+// are dealt into its hand as the deal gives a hand, never shown to the other seats on the way.
+constexpr int kNeueKartenInHand = 7;
 // The renewed table after every seat passed, one move per sub-step.
 constexpr int kErneuern = 10;
 constexpr int kErneuernLegen = 11;
@@ -160,7 +160,7 @@ void erneuern(TCG& g) {
 
 void geben(TCG& g) {
     const int n = spieler();
-    const bool gegen = envParam.spielrichtung == 2;
+    const bool gegen = central::gegenUhr(g);
     int folge[6];
     if (g.phase.schritt == 0 && g.ablaufEinstellung == 1) {
         // all hands at once by seat number; against the clock the last seat is served first
@@ -199,13 +199,22 @@ void eroeffnen(TCG& g) {
     }
     const int seat = g.aktSpieler;
     plaetzeMerken();
-    dreiAufTisch();
     g.phase.nr = 4;
     if (w == kNeueKarten) {
-        // the opener's cards go to the table for the three just laid, as when swapping all
-        g.phase.schritt = kNeueKartenTausch;
+        glu::executemove(seat, 1, kTisch, 0, 3, 0, 0);
+        g.phase.schritt = kNeueKartenInHand;
         return;
     }
+    dreiAufTisch();
+    g.aktSpieler = naechsterSitz(seat, spieler());
+    g.phase.schritt = 0;
+}
+
+// The next seat's turn begins once the new cards have landed in the opener's hand.
+void neueKartenInHand(TCG& g) {
+    tischSortieren();
+    const int seat = g.aktSpieler;
+    glu::executemove(kTalon, anz(kTalon), seat, 0, 3, 0, 0);
     g.aktSpieler = naechsterSitz(seat, spieler());
     g.phase.schritt = 0;
 }
@@ -491,8 +500,13 @@ void schritt(TCG& g) {
         case kAlleFertig:
             alleFertig(g);
             return;
-        case kNeueKartenTausch:
-            alleZuHalter(g);
+        case kNeueKartenInHand:
+            // A save of an older version caught here has the talon's three on the table and the
+            // opener's own still in its hand: they are swapped as that version swapped them.
+            if (anz(g.aktSpieler) > 0)
+                alleZuHalter(g);
+            else
+                neueKartenInHand(g);
             return;
         case kErneuern:
         case kErneuernLegen:
@@ -556,7 +570,7 @@ constexpr blockpruefung::Schritte kSchritte[] = {
     {1, 0, 6},
     {3, 0, 0},
     {4, 0, 3},
-    {4, kAlleInHand, kNeueKartenTausch},
+    {4, kAlleInHand, kNeueKartenInHand},
     {4, kErneuern, kErneuernMischen},
     {4, 30, 31},
     {kGebucht, 31, 31},
@@ -604,7 +618,9 @@ Stapelregel stapel(const TCG& g, int s) {
     if (s == 14) return kopie();
     return unbenutzt(g, s, false);
 }
-constexpr Tisch kTischregel = {deck, stapel};
+// Three cards to a seat a step.
+int ausgeteilt(const TCG& g) { return proSchritt(g, 3, g.ablauf.anzSpieler); }
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 
 // The opener chooses over the hands the deal has given in full, and a turn swaps with the three
 // cards the opener laid on the table: over fewer the flow waits for ever.

@@ -775,7 +775,9 @@ int deck(const TCG&, const karte& k) {
 }
 // Twelve cards a hand of the 48.
 Stapelregel stapel(const TCG& g, int s) { return sd::stapelRegel(g, s, 12, 48); }
-constexpr Tisch kTischregel = {deck, stapel};
+// Three cards to a seat a step.
+int ausgeteilt(const TCG& g) { return proSchritt(g, 3, 16); }
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 
 void beziehungen(Befund& b, const TCG& g) { sd::stichPruefen(b, g, g.doppelkopf.z.stichAnz); }
 

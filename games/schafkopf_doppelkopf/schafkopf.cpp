@@ -900,7 +900,9 @@ int deck(const TCG&, const karte& k) {
 }
 // Eight cards a hand of the 32.
 Stapelregel stapel(const TCG& g, int s) { return sd::stapelRegel(g, s, 8, 32); }
-constexpr Tisch kTischregel = {deck, stapel};
+// Four cards to a seat a step.
+int ausgeteilt(const TCG& g) { return proSchritt(g, 4, 8); }
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 
 // The bidding ends with a game chosen, its trumps and its player (a Ramsch has none), which the
 // Kontra and the tricks play.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/central.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/kommentar.h"
@@ -120,8 +119,8 @@ void austeilenAlle(int n, bool rueckwaerts) {
 }
 
 bool geben(TCG& g, int n, int paket) {
-    const bool rueckwaerts = envParam.spielrichtung == 2;
-    if (envParam.austeilen == 1) {
+    const bool rueckwaerts = central::gegenUhr(g);
+    if (central::schnellGeben(g)) {
         if (g.phase.schritt != 0) return true;
         g.phase.schritt = 100;
         austeilenAlle(n, rueckwaerts);

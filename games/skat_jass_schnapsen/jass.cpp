@@ -8,7 +8,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/panel.h"
 #include "platform/rnd.h"
@@ -97,13 +96,13 @@ void nachDemGeben(TCG& g) {
 }
 
 void geben(TCG& g) {
-    if (envParam.austeilen == 1) {
+    if (central::schnellGeben(g)) {
         if (g.phase.schritt == 0) {
             g.phase.schritt = 12;
             const int m = anz(11);
             int seat = g.aktSpieler;
             for (int i = 0; i < 4; ++i) {
-                seat = envParam.spielrichtung == 2 ? sitzZurueck(seat, 1) : sitzVor(seat, 1);
+                seat = central::gegenUhr(g) ? sitzZurueck(seat, 1) : sitzVor(seat, 1);
                 glu::dealcards(seat, 9, 9 * i, 0, 11, 0.25f * static_cast<float>(i));
             }
             central::bewegungAbwarten(cg, 11, m + 1 - 36);
@@ -116,7 +115,7 @@ void geben(TCG& g) {
         nachDemGeben(g);
         return;
     }
-    g.aktSpieler = envParam.spielrichtung == 2 ? sitzZurueck(g.aktSpieler, 1) : sitzVor(g.aktSpieler, 1);
+    g.aktSpieler = central::gegenUhr(g) ? sitzZurueck(g.aktSpieler, 1) : sitzVor(g.aktSpieler, 1);
     ++g.phase.schritt;
     const int m = anz(11);
     if (m < 3) return;
@@ -820,7 +819,9 @@ Stapelregel stapel(const TCG& g, int s) {
     if (s == 14) return kopie();
     return unbenutzt(g, s, true);
 }
-constexpr Tisch kTischregel = {deck, stapel};
+// Three cards to a seat a step, twelve steps.
+int ausgeteilt(const TCG& g) { return proSchritt(g, 3, 12); }
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 
 const Block kBlock = {{.spielerMin = 4,
                        .spielerMax = 4,

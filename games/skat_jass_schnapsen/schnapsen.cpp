@@ -4,12 +4,12 @@
 // alike, arrives as the stored action of central::antwort and is checked here before it counts.
 #include "games/skat_jass_schnapsen/schnapsen.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/highscore.h"
 #include "core/seams.h"
@@ -353,7 +353,7 @@ void geben(TCG& g) {
     }
     if (g.phase.schritt == 0) schnapsenki::kommentar(1, 2);
     const int c = ++g.phase.schritt;
-    if (envParam.austeilen == 1) {
+    if (central::schnellGeben(g)) {
         // All at once: each seat its whole hand in one move, then the trump card.
         if (c <= 2) {
             g.aktSpieler = anderer(g.aktSpieler);
@@ -573,7 +573,17 @@ int deck(const TCG& g, const karte& k) {
 // hand holds a card and no trump card lies open, and until play no card lies on a trick or a
 // trick pile.
 Stapelregel stapel(const TCG& g, int s);
-constexpr Tisch kTischregel = {deck, stapel};
+// All at once a seat's whole hand a step, then the trump card. Card by card a seat's packet a
+// step: Schnapsen three each, the trump card, two each; Sechsundsechzig three each twice, then the
+// trump card.
+int ausgeteilt(const TCG& g) {
+    const int c = std::clamp(g.phase.schritt, 0, 6);
+    const bool ss = g.schnapsen.sechsundsechzig != 0;
+    if (g.ablaufEinstellung == 1) return std::min(c, 2) * (ss ? 6 : 5);
+    constexpr int kSchnapsen[] = {0, 3, 6, 6, 6, 8, 10}, kSechsundsechzig[] = {0, 3, 6, 9, 12, 12, 12};
+    return ss ? kSechsundsechzig[c] : kSchnapsen[c];
+}
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 Stapelregel stapel(const TCG& g, int s) {
     if (s == 1 || s == 2) return gegeben(g, bis(g.schnapsen.sechsundsechzig ? 7 : 6));
     if (s == 7 || s == 8) return nachDemGeben(g, bis(deckGroesse(g, kTischregel)));

@@ -7,7 +7,6 @@
 #include "core/blockpruefung.h"
 #include "core/central.h"
 #include "core/entscheidung.h"
-#include "core/envparam.h"
 #include "core/gtool.h"
 #include "core/kommentar.h"
 #include "core/seams.h"
@@ -199,7 +198,7 @@ void alleinspielerSetzen(TCG& g, int seat) {
 
 // The seat that gets the next packet after `seat`: the next one, or the previous one when the
 // table deals against the clock.
-int gebeFolge(int seat) { return envParam.spielrichtung == 2 ? voriger(seat) : naechster(seat); }
+int gebeFolge(int seat) { return central::gegenUhr(cg) ? voriger(seat) : naechster(seat); }
 
 // Who gets the n-th packet: the three seats in dealing order from the dealer on, the Skat (15)
 // after the first round.
@@ -264,7 +263,7 @@ void nachDemGeben(TCG& g) {
 
 void geben(TCG& g) {
     // Quick deal: the three hands at once, the Skat stays on the talon.
-    if (envParam.austeilen == 1) {
+    if (central::schnellGeben(g)) {
         if (g.phase.schritt == 0) {
             g.phase.schritt = 100;
             const int m = anz(11);
@@ -1233,7 +1232,13 @@ Stapelregel stapel(const TCG& g, int s) {
     if (s == 15) return g.phase.nr == kGeben ? bis(2) : inPhase(bis(0));
     return unbenutzt(g, s, true);
 }
-constexpr Tisch kTischregel = {deck, stapel};
+// Card by card: three to each seat, the Skat's two beside the table, four to each seat, three to
+// each seat, one packet a step; all at once, the step goes from 0 to 100.
+int ausgeteilt(const TCG& g) {
+    constexpr int kNachSchritt[] = {0, 3, 6, 9, 9, 13, 17, 21, 24, 27, 30};
+    return kNachSchritt[std::clamp(g.phase.schritt, 0, 10)];
+}
+constexpr Tisch kTischregel = {deck, stapel, ausgeteilt};
 
 const Block kBlock = {{.spielerMin = 3,
                        .spielerMax = 3,

@@ -476,6 +476,7 @@ TEST_F(Central, CommonStartClearsTheRound) {
     laufend(spiele::kRomme);
     envParam.kartenGroesse = 1;
     envParam.austeilen = 2;
+    envParam.spielrichtung = 2;
     central::dienste.menschName = [](int) { return std::string("Hanna"); };
     central::dienste.staerke = [](int, int seat) { return seat == 2 ? 1 : 2; };
     cg.bekannteKarten.at(2).anz = 3;
@@ -491,6 +492,12 @@ TEST_F(Central, CommonStartClearsTheRound) {
     central::neuesSpielAllgemein(cg);
     EXPECT_FLOAT_EQ(cg.kartenSkala, 0.8f);
     EXPECT_EQ(cg.ablaufEinstellung, 2);
+    EXPECT_EQ(cg.richtungEinstellung, 2);
+    // The round goes by the values it started with when the settings page changes them.
+    envParam.austeilen = 1;
+    envParam.spielrichtung = 1;
+    EXPECT_FALSE(central::schnellGeben(cg));
+    EXPECT_TRUE(central::gegenUhr(cg));
     EXPECT_EQ(cg.bekannteKarten.at(2).anz, 0);
     EXPECT_EQ(cg.bekannteKarten.at(9).anz, 0);
     EXPECT_EQ(cg.bekannteKarten.at(16).anz, 0);

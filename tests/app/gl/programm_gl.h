@@ -234,13 +234,17 @@ inline bool boxKnopfKlicken(glapp::Tglapp& app) {
 }
 
 // While it lives, a message box (a save's confirmation, the high-score congratulation) is
-// answered as the player would, in the frame that paints it.
+// answered as the player would, in the frame that paints it; with `texte` each answered box's text
+// is added there.
 class BoxenBeantworten {
 public:
-    explicit BoxenBeantworten(glapp::Tglapp& a) : app_(a), malen_(a.Hooks.paintDialogs) {
-        app_.Hooks.paintDialogs = [this] {
+    explicit BoxenBeantworten(glapp::Tglapp& a, std::vector<std::string>* texte = nullptr)
+        : app_(a), malen_(a.Hooks.paintDialogs) {
+        app_.Hooks.paintDialogs = [this, texte] {
             malen_();
-            if (app_.InMsgBox) boxKnopfKlicken(app_);
+            if (!app_.InMsgBox) return;
+            const std::string t = app_.GetCaption(app_.MsgDialog, app_.MsgText, false);
+            if (boxKnopfKlicken(app_) && texte) texte->push_back(t);
         };
     }
     ~BoxenBeantworten() { app_.Hooks.paintDialogs = malen_; }

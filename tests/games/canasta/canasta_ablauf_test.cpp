@@ -403,7 +403,7 @@ TEST(CanastaAblauf, DealStyleAndDirectionDecideWhichSeatGetsWhichHand) {
         ASSERT_TRUE(lauf.starten());
         const int hand = cg.canasta.handKarten;
         ASSERT_EQ(hand, 13);
-        envParam.spielrichtung = f.richtung;
+        cg.richtungEinstellung = static_cast<int16_t>(f.richtung);
         cg.ablaufEinstellung = static_cast<int16_t>(f.stil);
         cg.geber = f.geber;
         cg.aktSpieler = f.geber;
@@ -421,7 +421,6 @@ TEST(CanastaAblauf, DealStyleAndDirectionDecideWhichSeatGetsWhichHand) {
             ASSERT_EQ(+s.anz, hand) << "seat " << seats[block];
             for (int i = 1; i <= s.anz; ++i) EXPECT_EQ(+s.at(i).c.f, block + 1) << "seat " << seats[block];
         }
-        envParam.spielrichtung = 1;
     }
 }
 

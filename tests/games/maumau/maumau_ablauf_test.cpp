@@ -288,7 +288,7 @@ TEST_F(MauMauAblauf, TheDealServesTheSeatsInTheDirectionOnePerStepInTheNormalSty
         SCOPED_TRACE(testing::Message()
                      << "style " << f.stil << ", direction " << f.richtung << ", dealer " << f.geber);
         starten(3);
-        envParam.spielrichtung = f.richtung;
+        cg.richtungEinstellung = static_cast<int16_t>(f.richtung);
         cg.ablaufEinstellung = static_cast<int16_t>(f.stil);
         cg.geber = f.geber;
         TSpieler& talon = glu::spieler[10];
@@ -307,7 +307,6 @@ TEST_F(MauMauAblauf, TheDealServesTheSeatsInTheDirectionOnePerStepInTheNormalSty
                 EXPECT_EQ(std::abs(+glu::zugliste.at(i).toStack), f.kreuz);
         }
         ASSERT_GE(lauf->bis([](const TCG& g) { return g.phase.schritt >= 2 && glu::zugliste.anz == 0; }), 0);
-        envParam.spielrichtung = 1;
         const int seats[3] = {f.kreuz, f.pik, f.herz};
         for (int block = 0; block < 3; ++block) {
             const TSpieler& s = glu::spieler[seats[block] - 1];

@@ -1,9 +1,15 @@
-// The Schwimmen flow with scripted seats: the knock round, "Knack" at the start of a turn, the
-// table renewed only before a knock, the computer player's key memory, and whole matches.
+// The Schwimmen flow with scripted seats: the opener's new cards, the knock round, "Knack" at the
+// start of a turn, the table renewed only before a knock, the computer player's key memory, and
+// whole matches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/central.h"
 #include "core/envparam.h"
@@ -127,7 +133,8 @@ TEST_F(SchwimmenAblauf, DealStyleAndDirectionDecideWhichSeatGetsTheTopCards) {
         SCOPED_TRACE(testing::Message()
                      << "style " << f.stil << ", direction " << f.richtung << ", dealer " << f.geber);
         starten(3);
-        envParam.spielrichtung = f.richtung;  // after the start, which sets the defaults
+        // after the start, which takes the settings' values
+        cg.richtungEinstellung = static_cast<int16_t>(f.richtung);
         cg.ablaufEinstellung = static_cast<int16_t>(f.stil);
         cg.geber = f.geber;
         cg.aktSpieler = f.geber;
@@ -136,7 +143,6 @@ TEST_F(SchwimmenAblauf, DealStyleAndDirectionDecideWhichSeatGetsTheTopCards) {
         legen(11, {k(1, 3), k(2, 3), k(3, 3), k(1, 2), k(2, 2), k(3, 2), k(3, 1), k(4, 1), k(5, 1), k(6, 1),
                    k(7, 1), k(8, 1)});
         ASSERT_EQ(gefragt(), schwimmen::kNeueKarten);
-        envParam.spielrichtung = 1;
         EXPECT_EQ(+cg.aktSpieler, f.geber) << "the dealer opens";
         EXPECT_EQ(schwimmen::handWert(schwimmen::stapelHand(f.oben), false), 310);   // 11 + 10 + 10
         EXPECT_EQ(schwimmen::handWert(schwimmen::stapelHand(f.mitte), false), 290);  // 10 + 10 + 9
@@ -410,6 +416,110 @@ TEST_F(SchwimmenAblauf, ALaidCardLeavesEveryTableSlotInItsOwnPlace) {
         ASSERT_EQ(gefragt(), schwimmen::kZugAlle);
         for (int i = 1; i <= 3; ++i) EXPECT_FLOAT_EQ(+st(12).at(i).x, platz[i - 1]) << "slot " << i;
     }
+}
+
+// "Neue Karten": the talon's top three go straight into the opener's hand, where no other seat
+// sees them, and the opener's own three go face up onto the table. At no frame may a new card lie
+// on the table or the holder beside it, or fly there; every card stays once. Two seats: the
+// opener's hand Karo Sieben, Herz Acht, Pik Neun; the talon's top Kreuz Ass, Kreuz Neun, Herz
+// König; the other seat Kreuz Sieben, Pik Acht, Karo Neun (nobody reaches 31).
+TEST_F(SchwimmenAblauf, NewCardsGoStraightIntoTheOpenersHandAndItsOwnFaceUpOntoTheTable) {
+    for (int opener : {2, 1}) {
+        SCOPED_TRACE(testing::Message() << "opener " << opener);
+        starten(2);
+        cg.geber = opener;
+        cg.aktSpieler = opener;
+        ASSERT_EQ(gefragt(), schwimmen::kNeueKarten);
+        ASSERT_EQ(+cg.aktSpieler, opener);
+        // each card put in its place by a swap with the place it lies, so the deck stays whole
+        const auto setzen = [](int stack, int slot, karte c) {
+            for (int s : {1, 2, 11})
+                for (int i = 1; i <= st(s).anz; ++i)
+                    if (gleich(st(s).at(i).c, c)) std::swap(st(s).at(i).c, st(stack).at(slot).c);
+        };
+        const karte alt[3] = {k(1, 4), k(2, 3), k(3, 2)};
+        const karte neu[3] = {k(8, 1), k(3, 1), k(6, 3)};
+        const karte andere[3] = {k(1, 1), k(2, 2), k(3, 4)};
+        const int talon = st(11).anz;
+        for (int i = 0; i < 3; ++i) {
+            setzen(opener, i + 1, alt[i]);
+            setzen(11, talon - i, neu[i]);
+            setzen(3 - opener, i + 1, andere[i]);
+        }
+        lauf->invariante = [&neu, opener](const TCG&, std::string& warum) {
+            if (!schwimmen::kartenErhalten(warum)) return false;
+            for (int s = 1; s <= 20; ++s)
+                for (int i = 1; i <= st(s).anz; ++i) {
+                    const TKartenSlot& slot = st(s).at(i);
+                    if (!gleich(slot.c, neu[0]) && !gleich(slot.c, neu[1]) && !gleich(slot.c, neu[2]))
+                        continue;
+                    const bool fliegt = slot.bewegung.active && slot.bewegung.kind != 1;
+                    const int ziel = std::abs(slot.bewegung.toStack);
+                    if ((s != 11 && s != opener) || (fliegt && ziel != opener)) {
+                        warum = "a new card on stack " + std::to_string(s) +
+                                (fliegt ? " flying to stack " : "") + (fliegt ? std::to_string(ziel) : "");
+                        return false;
+                    }
+                }
+            return true;
+        };
+        knopf(schwimmen::kNeueKarten);
+        ASSERT_EQ(gefragt(), schwimmen::kZugAlle);
+        lauf->invariante = nullptr;
+        EXPECT_EQ(+cg.aktSpieler, 3 - opener);
+        ASSERT_EQ(+st(opener).anz, 3);
+        for (const karte& c : neu) {
+            bool gehalten = false;
+            for (int i = 1; i <= 3; ++i) gehalten = gehalten || gleich(st(opener).at(i).c, c);
+            EXPECT_TRUE(gehalten) << "value " << int(c.t) << ", suit " << int(c.f) << " not in the hand";
+        }
+        // the table in sort order: Pik, Herz, Karo
+        const karte tisch[3] = {k(3, 2), k(2, 3), k(1, 4)};
+        ASSERT_EQ(+st(12).anz, 3);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_TRUE(gleich(st(12).at(i).c, tisch[i - 1]))
+                << "table slot " << i << ": " << int(st(12).at(i).c.t) << "/" << int(st(12).at(i).c.f);
+        EXPECT_EQ(+st(16).anz, 0);
+        EXPECT_EQ(+st(11).anz, talon - 3);
+        EXPECT_EQ(schwimmen::abgewiesen(), 0);
+    }
+}
+
+// A save of an older version made during "Neue Karten" holds the talon's three on the table and
+// the opener's own three still in its hand: loaded, the opener gets the table's three and the
+// table the opener's, as that version swapped them.
+TEST_F(SchwimmenAblauf, AnOlderSaveMadeDuringNewCardsSwapsAsItWasSaved) {
+    starten(2);
+    ASSERT_EQ(gefragt(), schwimmen::kNeueKarten);
+    const int opener = cg.aktSpieler;
+    std::vector<std::pair<int, int>> eigene, neue;
+    for (int i = 1; i <= 3; ++i) {
+        eigene.emplace_back(st(opener).at(i).c.t, st(opener).at(i).c.f);
+        neue.emplace_back(st(11).at(st(11).anz + 1 - i).c.t, st(11).at(st(11).anz + 1 - i).c.f);
+    }
+    // "Behalten" lays the talon's three on the table as the older "Neue Karten" did; the state it
+    // then saved is that with the opener still on turn at the swap's sub-step.
+    knopf(0);
+    for (int i = 0; i < 100 && cg.phase.nr != 4; ++i) lauf->frame();
+    ASSERT_EQ(cg.phase.nr, 4);
+    cg.aktSpieler = opener;
+    cg.phase.schritt = 7;
+    lauf->invariante = [](const TCG&, std::string& w) { return schwimmen::kartenErhalten(w); };
+    ASSERT_EQ(gefragt(), schwimmen::kZugAlle);
+    lauf->invariante = nullptr;
+    EXPECT_EQ(+cg.aktSpieler, 3 - opener);
+    const auto karten = [](int stack) {
+        std::vector<std::pair<int, int>> v;
+        for (int i = 1; i <= st(stack).anz; ++i) v.emplace_back(st(stack).at(i).c.t, st(stack).at(i).c.f);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::sort(eigene.begin(), eigene.end());
+    std::sort(neue.begin(), neue.end());
+    EXPECT_EQ(karten(opener), neue);
+    EXPECT_EQ(karten(12), eigene);
+    EXPECT_EQ(+st(16).anz, 0);
+    EXPECT_EQ(schwimmen::abgewiesen(), 0);
 }
 
 // Once a round is shown the computer seats' hands slide to their open places; they must stay open

@@ -14,6 +14,7 @@
 
 #include "core/blockpruefung.h"
 #include "core/central.h"
+#include "core/envparam.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
 #include "games/casino/chipanim.h"
@@ -191,6 +192,39 @@ TEST(Spielstaende, ASaveOfEveryGameLoadsAndPlaysOn) {
         ASSERT_TRUE(central::nachLaden(cg));
         weiterSpielen(lauf, 1500);
         EXPECT_FALSE(lauf.fehlgeschlagen());
+    }
+}
+
+// The direction of play a save's deal started with comes back with it, whatever the settings
+// say at the load; a save from before the record kept it (0 there) takes the settings' value,
+// and keeps it when the settings change again.
+TEST(Spielstaende, ASaveGoesOnInTheDirectionItsDealStartedWith) {
+    const alle_spiele::Spiel s = spielVon(spiele::kBlackJack);
+    struct Fall {
+        int16_t gespeichert;  // the copy in the file
+        int seite;            // the settings' direction at the load
+        int16_t geladen;
+    };
+    const Fall faelle[] = {{1, 2, 1}, {2, 1, 2}, {0, 2, 2}, {0, 1, 1}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "saved " << f.gespeichert << ", settings " << f.seite);
+        harness::Lauf lauf(einstellung(s, 4));
+        Ordner ordner;
+        const std::string code = mitteGespeichert(lauf, s, ordner);
+        ASSERT_FALSE(code.empty()) << meldungen();
+        std::string spiel = lesen(spielstand::spielDatei(ordner.pfad, "gut", code));
+        setzen(spiel, offsetof(TCG, richtungEinstellung), f.gespeichert);
+        schreiben(spielstand::spielDatei(ordner.pfad, "alt", code), spiel);
+        schreiben(spielstand::dialogDatei(ordner.pfad, "alt", code),
+                  lesen(spielstand::dialogDatei(ordner.pfad, "gut", code)));
+        envParam.spielrichtung = f.seite;
+        ASSERT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "alt", code)) << meldungen();
+        ASSERT_TRUE(central::nachLaden(cg));
+        EXPECT_EQ(cg.richtungEinstellung, f.geladen);
+        envParam.spielrichtung = f.seite == 2 ? 1 : 2;
+        weiterSpielen(lauf, 600);
+        EXPECT_FALSE(lauf.fehlgeschlagen());
+        EXPECT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "weiter", true)) << meldungen();
     }
 }
 
@@ -460,12 +494,18 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) 
 // declarer's seat 0 took the Skat, a deal waited for cards of an emptied talon, chips were moved
 // from an empty area); each is refused naming the field and the phase, with the running game and
 // the file untouched, and the save undamaged loads.
+// A deal's step set back before the cards the hands hold (a save of play set to the deal's first
+// step, or a deal's save to its step 0) dealt again onto them from a talon that lacks them, or
+// stood still: the first hand beyond what the steps give is named with the phase and the step.
+// The deal goes all at once (the settings' default): its step 1 gives no more than the first
+// step of a deal card by card.
 TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused) {
     struct Fall {
         int spiel;
         std::function<bool(const TCG&)> moment;  // of the save, at rest
         std::vector<int> aufDenTalon;            // stacks whose cards the save lays on the talon
         std::vector<Schaden> schaeden;
+        bool ruht = true;  // false: the moment is one of cards in the air, which never rests
     };
     const Fall faelle[] = {
         // The bidding: nobody has the game yet.
@@ -473,17 +513,27 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          [](const TCG& g) { return g.phase.nr == skat::kReizen; },
          {},
          {{skat::kAnsage, 0, "Skat ist beschädigt (Alleinspieler 0 in Phase 7)"},
-          {skat::kStiche, 0, "Skat ist beschädigt (Alleinspieler 0 in Phase 4)"}}},
+          {skat::kStiche, 0, "Skat ist beschädigt (Alleinspieler 0 in Phase 4)"},
+          // Ten cards a hand; the first step gives three.
+          {1, 1, "Skat ist beschädigt (Stapel 1 in Phase 1, Schritt 1: Kartenzahl 10)"}}},
         // The trump choice, no trump chosen.
         {spiele::kJass,
          [](const TCG& g) { return g.phase.nr == jass::kTrumpfWahl; },
          {},
-         {{jass::kSpiel, 1, "Jass ist beschädigt (Trumpf -1 in Phase 4)"}}},
+         {{jass::kSpiel, 1, "Jass ist beschädigt (Trumpf -1 in Phase 4)"},
+          // Nine cards a hand; the first step gives three.
+          {1, 1, "Jass ist beschädigt (Stapel 1 in Phase 1, Schritt 1: Kartenzahl 9)"}}},
         // The bidding, no game chosen.
         {spiele::kSchafkopf,
          [](const TCG& g) { return g.phase.nr == 3; },
          {},
          {{4, 1, "Schafkopf ist beschädigt (Spiel 0 in Phase 4)"}}},
+        // Play at the human's question, eight cards a hand: the deal's first step gives four, and
+        // the question waited in the deal for ever.
+        {spiele::kSchafkopf,
+         [](const TCG& g) { return g.phase.nr == 4 && g.phase.schritt == 2 && g.antwort.offen == 2; },
+         {},
+         {{1, 1, "Schafkopf ist beschädigt (Stapel 1 in Phase 1, Schritt 1: Kartenzahl 8)"}}},
         // A seat's question with the discard pile laid on the talon (the pile a seat took whole
         // is empty too): the deal after its first seat would give the next seat 13 more.
         {spiele::kRomme,
@@ -506,7 +556,9 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          [](const TCG& g) { return g.phase.nr == 3; },
          {},
          {{4, 555, "Doppelkopf ist beschädigt (Stichkarten 0 in Phase 4)"},
-          {4, 4, "Doppelkopf ist beschädigt (Stichkarten 0 in Phase 4)"}}},
+          {4, 4, "Doppelkopf ist beschädigt (Stichkarten 0 in Phase 4)"},
+          // Twelve cards a hand; the first step gives three.
+          {1, 1, "Doppelkopf ist beschädigt (Stapel 1 in Phase 1, Schritt 1: Kartenzahl 12)"}}},
         // The deal before its first seat and the opener's choice before the table is laid: the
         // choice and the turns waited for ever.
         {spiele::kSchwimmen,
@@ -518,7 +570,10 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          [](const TCG& g) { return g.phase.nr == 3; },
          {},
          {{4, 0, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 0 in Phase 4)"},
-          {4, 1, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 0 in Phase 4)"}}},
+          {4, 1, "Schwimmen ist beschädigt (Stapel 12: Kartenzahl 0 in Phase 4)"},
+          // Three cards a hand, the table not laid: the deal gave the seats after the first three
+          // more.
+          {1, 1, "Schwimmen ist beschädigt (Stapel 2 in Phase 1, Schritt 1: Kartenzahl 3)"}}},
         // A trick about to be led, judged: the winner was read from beyond the empty trick.
         {spiele::kSchafkopf,
          [](const TCG& g) { return g.phase.nr == 4 && g.schafkopf.z.stichAnz == 0; },
@@ -537,6 +592,16 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          {},
          {{4, 0, "Sechsundsechzig ist beschädigt (Trumpf 0 in Phase 4)"},
           {5, 1, "Sechsundsechzig ist beschädigt (Trumpf 0 in Phase 5)"}}},
+        // Play's first trick, the hands as dealt: all at once the deal's first step gives one
+        // seat its hand.
+        {spiele::kSchnapsen,
+         [](const TCG& g) { return g.phase.nr == 4 && harness::anzahl(7) + harness::anzahl(8) == 0; },
+         {},
+         {{1, 1, "Schnapsen ist beschädigt (Stapel 2 in Phase 1, Schritt 1: Kartenzahl 5)"}}},
+        {spiele::kSechsundsechzig,
+         [](const TCG& g) { return g.phase.nr == 4 && harness::anzahl(7) + harness::anzahl(8) == 0; },
+         {},
+         {{1, 1, "Sechsundsechzig ist beschädigt (Stapel 2 in Phase 1, Schritt 1: Kartenzahl 6)"}}},
         // Play with the talon open, a hand laid on the talon: the seat drew no more and the deal
         // ended at once.
         {spiele::kSchnapsen,
@@ -555,6 +620,13 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          {},
          {{5, 99, "Mau Mau ist beschädigt (Sieger 0 in Phase 5)"},
           {4, 99, "Mau Mau ist beschädigt (Sieger 0 in Phase 4)"}}},
+        // The deal's five cards a hand on their way, no card turned up yet: step 0 dealt again
+        // from the talon, found two cards of five, then none, and stood still.
+        {spiele::kMauMau,
+         [](const TCG& g) { return g.phase.nr == 1 && g.phase.schritt == 1; },
+         {},
+         {{1, 0, "Mau Mau ist beschädigt (Stapel 1 in Phase 1, Schritt 0: Kartenzahl 5)"}},
+         false},
         // The first discard card turned up: the draw and the discard waited for an answer to a
         // question never asked.
         {spiele::kCanasta,
@@ -562,12 +634,33 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
          {},
          {{4, 1, "Canasta ist beschädigt (offene Frage 0 in Phase 4)"},
           {4, 6, "Canasta ist beschädigt (offene Frage 0 in Phase 4)"}}},
+        // Play at the human's question, eleven cards in the first hands (the discard pile empty):
+        // the deal's first step gives one hand, and the question waited in the deal for ever.
+        {spiele::kCanasta,
+         [](const TCG& g) { return g.phase.nr == 4 && g.phase.schritt == 3 && g.antwort.offen == 2; },
+         {},
+         {{1, 1, "Canasta ist beschädigt (Stapel 2 in Phase 1, Schritt 1: Kartenzahl 11)"}}},
         // The hand's opening: the betting had no sub-state to run on and stood still.
         {spiele::kPoker,
          [](const TCG& g) { return g.phase.nr == 1; },
          {},
          {{4, 0, "Texas Hold`em Poker ist beschädigt (Unterzustand 0 in Phase 4)"},
           {4, 1, "Texas Hold`em Poker ist beschädigt (Unterzustand 0 in Phase 4)"}}},
+        // The betting before the flop, two cards a hand: the deal's first step gives one seat.
+        {spiele::kPoker,
+         [](const TCG& g) { return g.phase.nr == 4 && harness::anzahl(holdem::kBoard) == 0; },
+         {},
+         {{1, 1, "Texas Hold`em Poker ist beschädigt (Stapel 2 in Phase 1, Schritt 1: Kartenzahl 2)"}}},
+        // Play, the human's two cards dealt. All at once the deal's step stays 0 until it gives
+        // every card, so at step 1 it gave them all again.
+        {spiele::kBlackJack,
+         [](const TCG& g) { return g.phase.nr == 4 && harness::anzahl(1) == 2; },
+         {},
+         {{1, 1, "Black Jack ist beschädigt (Stapel 1 in Phase 1, Schritt 1: Kartenzahl 2)"}}},
+        {spiele::kSiebzehnUndVier,
+         [](const TCG& g) { return g.phase.nr == 4 && harness::anzahl(1) == 2; },
+         {},
+         {{1, 1, "17 und 4 ist beschädigt (Stapel 1 in Phase 1, Schritt 1: Kartenzahl 2)"}}},
     };
     const size_t listen = offsetof(TCG, stapelListen) - spielstand::kBildAnfang;
     for (const Fall& f : faelle) {
@@ -577,7 +670,7 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
         vorbereiten(s);
         Ordner ordner;
         ASSERT_TRUE(lauf.starten());
-        ASSERT_GE(lauf.bis([&f](const TCG& g) { return f.moment(g) && ruhig(g); }), 0);
+        ASSERT_GE(lauf.bis([&f](const TCG& g) { return f.moment(g) && (ruhig(g) || !f.ruht); }), 0);
         const std::string code = spielstand::spielCode(cg);
         std::string gut = gutGespeichert(ordner, code);
         for (int von : f.aufDenTalon) {

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "gui/bildtakt.h"
 #include "gui/glfenster.h"
@@ -17,6 +19,7 @@
 #include "gui/glstate.h"
 #include "gui/gltex.h"
 #include "gui/sdlhost.h"
+#include "platform/fileio.h"
 #include "platform/image.h"
 #include "platform/msgsink.h"
 #include "platform/sdl/window.h"
@@ -623,6 +626,46 @@ TEST_F(Painter, ContextRebuildLoadsTheTexturesAgain) {
     frames(25);
     const image::Image img = frame();
     EXPECT_GT(bright(img, 60 + 35, 60 + 48, 60 + 200, 60 + 66), 40);  // the label again
+}
+
+// A rebuild that finds the library's pictures gone reports that once and returns, ending the
+// program: a box in it would show blocks for the text and wait for an OK nobody can read.
+TEST_F(Painter, ContextRebuildWithoutTheLibraryPicturesReportsOnceAndReturns) {
+    const fs::path bilder = dir / "pavlune";
+    for (const auto& e : fs::directory_iterator(bilder)) fs::remove(e.path());
+    // From the program folder, which has no data/pavlune of its own to fall back on.
+    const fs::path vorher = fs::current_path();
+    fs::current_path(dir);
+    const size_t gemeldet = msgsink::recorded().size();
+    // Frames drawn while the rebuild waits; past a bound the test ends the wait itself.
+    int wartend = 0;
+    afterPaint = [&] {
+        if (++wartend >= 30) app->AppState = 3;
+    };
+    app->Hooks.rebuildContext();
+    afterPaint = nullptr;
+    fs::current_path(vorher);
+    EXPECT_EQ(wartend, 0);
+    EXPECT_EQ(app->AppState, 3);
+    const std::vector<std::string> meldungen(msgsink::recorded().begin() + static_cast<long>(gemeldet),
+                                             msgsink::recorded().end());
+    const std::string erwartet = "Im Ordner " + text::fromUtf8(bilder.string()) +
+                                 text::w(
+                                     " fehlen Bilder der Oberfläche: border.bmp, elem.bmp, elema.bmp, "
+                                     "font.bmp, fonta.bmp, fonth.bmp, fontha.bmp, logo3.bmp, "
+                                     "logo3a.bmp, load0.jpg, load1.jpg. Der Build zeichnet sie: "
+                                     "Bitte ./run.sh aufrufen oder das Programm bauen.");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], erwartet);
+    std::string fehler;
+    EXPECT_TRUE(fileio::readAll(dir / "errors.txt", fehler));
+    EXPECT_NE(fehler.find(erwartet), std::string::npos);
+
+    // The pictures back for the cases after this one in the same process.
+    ASSERT_TRUE(glfenster::bibliotheksbilder(bilder));
+    if (app->dlg(app->MsgDialog).Visible) app->HideDialog(app->MsgDialog);
+    app->AppState = 2;
+    app->Hooks.rebuildContext();
 }
 
 }  // namespace
