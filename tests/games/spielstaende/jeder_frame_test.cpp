@@ -5,17 +5,14 @@
 // with loads ends with every stack as the same deal ends without them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <ostream>
 #include <string>
-#include <vector>
 
 #include "core/central.h"
 #include "core/envparam.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
-#include "games/spielstaende/alle_spiele.h"
+#include "games/spielstaende/alle_faelle.h"
 #include "games/spielstaende/jede_karte.h"
 #include "games/spielstaende/spielstand_ordner.h"
 #include "harness/lib/harness.h"
@@ -24,53 +21,18 @@
 
 namespace {
 
+using alle_spiele::alleFaelle;
+using alle_spiele::Fall;
+using alle_spiele::fallName;
+using alle_spiele::kGeben;
 using spielstand_test::jedeKarteEinmal;
 using spielstand_test::meldungen;
 using spielstand_test::Ordner;
-
-struct Fall {
-    int id;
-    int spieler;
-    int austeilen;  // 1 all cards at once, 2 one by one
-};
-void PrintTo(const Fall& f, std::ostream* os) {
-    *os << "game " << f.id << ", " << f.spieler << " seats, deal style " << f.austeilen;
-}
-
-// Every game with every seat count its rule page offers, each dealt in both styles of the
-// settings ("Alle auf einmal", "Einzeln").
-std::vector<Fall> alleFaelle() {
-    std::vector<Fall> f;
-    const int mitWahl[] = {spiele::kMauMau, spiele::kSchwimmen, spiele::kRomme,          spiele::kCanasta,
-                           spiele::kPoker,  spiele::kBlackJack, spiele::kSiebzehnUndVier};
-    for (const alle_spiele::Spiel& s : alle_spiele::kSpiele) {
-        bool wahl = false;
-        for (int id : mitWahl) wahl = wahl || id == s.id;
-        for (int n = wahl ? 2 : s.spieler; n <= (wahl ? 6 : s.spieler); ++n)
-            for (int stil = 1; stil <= 2; ++stil) f.push_back({s.id, n, stil});
-    }
-    return f;
-}
+using spielstand_test::stapelBild;
 
 constexpr int kFrames = 2000;
 // Loads fall on every 100th frame, and on every 16th of a deal, another one in each deal.
 constexpr int kLadenAlle = 100;
-// The phase every game deals in.
-constexpr int kGeben = 1;
-
-// Holders 1..20 as a save packs them, every card in the air where it lands: a line per holder.
-std::string stapelBild() {
-    spielstand::anbindung.stapelPacken(cg);
-    std::string s;
-    for (int h = 1; h <= 20; ++h) {
-        const TStapelListe& l = cg.stapelListen[h];
-        s += std::to_string(h) + ":";
-        for (int i = 1; i <= std::clamp<int>(l.anz, 0, kHandMax); ++i)
-            s += " " + std::to_string(l.k[i - 1].t) + "/" + std::to_string(l.k[i - 1].f);
-        s += "\n";
-    }
-    return s;
-}
 
 class JederFrame : public testing::TestWithParam<Fall> {};
 
@@ -144,11 +106,6 @@ TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce)
     EXPECT_GT(ruhend, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleSpiele, JederFrame, testing::ValuesIn(alleFaelle()),
-                         [](const testing::TestParamInfo<Fall>& i) {
-                             return "Spiel" + std::to_string(i.param.id) + "_" +
-                                    std::to_string(i.param.spieler) + "Sitze_Geben" +
-                                    std::to_string(i.param.austeilen);
-                         });
+INSTANTIATE_TEST_SUITE_P(AlleSpiele, JederFrame, testing::ValuesIn(alleFaelle()), fallName);
 
 }  // namespace

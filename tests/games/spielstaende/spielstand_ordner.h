@@ -4,6 +4,7 @@
 #pragma once
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -63,6 +64,20 @@ inline std::string bildPruefen(const std::string& bild) {
     ChipSaveRecord chips;
     std::memcpy(static_cast<void*>(&chips), bild.data() + spielstand::kBildGroesse, sizeof chips);
     return spielstand::geladenesSpielPruefen(*rec, "stand", spielstand::spielCode(cg), &chips);
+}
+
+// Holders 1..20 as a save packs them, every card in the air where it lands: a line per holder.
+inline std::string stapelBild() {
+    spielstand::anbindung.stapelPacken(cg);
+    std::string s;
+    for (int h = 1; h <= 20; ++h) {
+        const TStapelListe& l = cg.stapelListen[h];
+        s += std::to_string(h) + ":";
+        for (int i = 1; i <= std::clamp<int>(l.anz, 0, kHandMax); ++i)
+            s += " " + std::to_string(l.k[i - 1].t) + "/" + std::to_string(l.k[i - 1].f);
+        s += "\n";
+    }
+    return s;
 }
 
 inline bool ruhig(const TCG& g) { return glu::zugliste.anz == 0 && g.bewegungWarten.aktiv == 0; }
