@@ -263,7 +263,8 @@ TEST_P(Einstellungswechsel, TheRoundGoesOnAsItBeganAndTheNextDealTakesTheNewValu
         alle_spiele::vorbereiten(f.id, f.spieler);
         envParam.austeilen = f.austeilen;
         Lauf l(lauf, s);
-        if (lauf.starten()) l.spielen();
+        ASSERT_TRUE(lauf.starten());
+        l.spielen();
     }
 }
 
