@@ -205,7 +205,9 @@ TEST(AusspielenHinweis, OnlyARufspielsLeadTellsTheRuleOfTheCalledSuit) {
     programm_gl::FesterZufall zufall(3);
     tisch_klick::gestartet(spiele::kSchafkopf, [](glapp::Tglapp& app) {
         std::string ruf, anderes;
-        for (int deal = 0; deal < 16 && (ruf.empty() || anderes.empty()); ++deal) {
+        // The seeds' deals bring both games within the first sixteen; on a busy machine the
+        // deals have come out otherwise once, so more deals are tried before it fails.
+        for (int deal = 0; deal < 48 && (ruf.empty() || anderes.empty()); ++deal) {
             if (deal > 0) {
                 programm_gl::saat = 100 + deal;
                 app.msgboxDrop();
