@@ -133,9 +133,10 @@ void BlackJackShowTable() {
     }
 }
 
-// The turn marker beside the seat on turn while the seats play; the seats before and after it
-// lose theirs, and outside the play the seat on turn shows none. From the showdown on nobody is
-// to move: a marker left there would stand alone through the settlement and the score sheet.
+// The turn marker beside the seat on turn while the seats play; every other seat loses its own,
+// whichever way the round goes and whatever seats it passed over, and outside the play the seat
+// on turn shows none. From the showdown on nobody is to move: a marker left there would stand
+// alone through the settlement and the score sheet.
 void markenSetzen() {
     auto zeigen = [](int s, bool v) {
         if (s < 1 || s > 6) return;
@@ -146,10 +147,7 @@ void markenSetzen() {
     };
     const int akt = cg.aktSpieler;
     if (cg.phase.nr == 4 && zaehler() < kShowdown) {
-        zeigen(akt, true);
-        zeigen(naechster(akt, false), false);
-        const int n = anzahl();
-        zeigen(akt > 1 ? akt - 1 : n, false);
+        for (int s = 1; s <= anzahl(); ++s) zeigen(s, s == akt);
     } else if (cg.phase.nr == 4) {
         panel::amZug(0);
     } else {
@@ -413,6 +411,11 @@ void spielen() {
                 break;
         }
     }
+    // A click on the chips closes the question without answering it: it is asked again.
+    if (u == 3) {
+        fragen(107);
+        return;
+    }
     if (u == 4) {
         const int wert = handWert(akt, -1);
         if (akt == dealer()) {
@@ -517,7 +520,13 @@ void setzen() {
         fragen(106);
         return;
     }
-    if (u == 3 && cg.antwort.art == central::kKnopf) {
+    // A click on the chips closes the question without answering it: it is asked again, with the
+    // bet as the player had set it.
+    if (u == 3 && cg.antwort.art != central::kKnopf) {
+        fragen(106);
+        return;
+    }
+    if (u == 3) {
         int32_t b = BlackJackClampBet(bj().einsatzVorschlag);
         if (b < 0) b = 0;
         sagen("Setzt " + text::toUtf8(geldtext::formatMoney(b)), akt);
@@ -1011,7 +1020,8 @@ int deck(const TCG& g, const karte& k) {
 }
 // Every card counts at least one, so a hand that may still draw holds at most 21 cards, and the
 // card that breaks it makes 22; the deal gives two. A card dealt raises the hand's count before
-// it arrives, which leaves the top slot empty or showing a card of an earlier round.
+// it arrives, which leaves the top slot empty or showing a card of an earlier round: only while
+// the round waits on the talon for a card of the deal or a seat's draw.
 Stapelregel stapel(const TCG& g, int s);
 // One card a step, the steps before 0 shuffle. All at once, step 0 gives two cards to every seat
 // in the round and sets the step past them: below that it gives them all again.
@@ -1028,8 +1038,11 @@ Stapelregel stapel(const TCG& g, int s) {
     const int p = g.phase.nr;
     const bool geben = p == 1;
     const bool vorKarten = p == 0 || p == 2 || p == 10 || (geben && g.phase.schritt <= 0);
+    // the deal all at once gives every seat its cards together; a draw goes to the seat on turn
+    const bool zieht = g.bewegungWarten.aktiv != 0 && g.bewegungWarten.halter == kTalon &&
+                       (geben || s == g.aktSpieler);
     if (s >= 1 && s <= g.ablauf.anzSpieler)
-        return vorKarten ? inPhase(bis(0)) : Stapelregel{.max = geben ? 2 : 22, .unterwegs = 1};
+        return vorKarten ? inPhase(bis(0)) : Stapelregel{.max = geben ? 2 : 22, .unterwegs = zieht ? 1 : 0};
     if (s == kTalon) return bis(deckGroesse(g, kTischregel), geben);
     if (s == kAblage) return bis(deckGroesse(g, kTischregel));
     return unbenutzt(g, s, false);

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/central.h"
+#include "core/envparam.h"
+#include "core/panel.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
 #include "games/casino/blackjack.h"
@@ -499,6 +501,67 @@ TEST(BlackJackRound, ASaveInTheMiddleOfARoundGoesOnAlike) {
     EXPECT_EQ(ergebnis(), weiter);
     spielstand::anbindung = spielstand::Anbindung{};
     std::filesystem::remove_all(ordner);
+}
+
+// The turn marker stands beside the seat on turn alone, in every frame of a round and in either
+// direction of play: the seat that has just played loses it, whichever side of the seat on turn
+// it sits.
+TEST(BlackJackRound, OnlyTheSeatOnTurnShowsTheTurnMarkerInBothDirections) {
+    struct Fall {
+        int spiel;
+        int16_t richtung;  // 1 clockwise, 2 against the clock
+    };
+    const Fall faelle[] = {
+        {spiele::kBlackJack, 1},
+        {spiele::kBlackJack, 2},
+        {spiele::kSiebzehnUndVier, 1},
+        {spiele::kSiebzehnUndVier, 2},
+    };
+    constexpr int32_t kDran = 300;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "game " << f.spiel << ", direction " << f.richtung);
+        harness::Einstellung e;
+        e.spielId = f.spiel;
+        e.spieler = 4;
+        e.seed = 3;
+        harness::Lauf lauf(e);
+        blackjack::anmelden();
+        blackjack::Optionen& o = blackjack::optionen[f.spiel == spiele::kSiebzehnUndVier ? 1 : 0];
+        o = blackjack::Optionen{};
+        o.spieler = 4;
+        blackjack::automatik = true;
+        envParam.spielrichtung = f.richtung;
+        panel::leeren();
+        panel::bilder.dran = kDran;
+        // the seats seen with the marker, and the frames in which one showed it
+        bool gesehen[7] = {};
+        int mitMarke = 0;
+        lauf.invariante = [&](const TCG& g, std::string& warum) {
+            for (int s = 1; s <= 4; ++s) {
+                if (!panel::sitz[s].iconVisible || panel::sitz[s].icon != kDran) continue;
+                if (s != g.aktSpieler) {
+                    warum = "seat " + std::to_string(s) + " shows the turn marker while seat " +
+                            std::to_string(g.aktSpieler) + " is on turn";
+                    return false;
+                }
+                gesehen[s] = true;
+                ++mitMarke;
+            }
+            return true;
+        };
+        ASSERT_TRUE(lauf.starten());
+        ASSERT_EQ(cg.richtungEinstellung, f.richtung);
+        for (int r = 0; r < 3; ++r) {
+            ASSERT_GE(lauf.bis(blackjack::rundeVorbei), 0);
+            ASSERT_TRUE(lauf.starten(1));
+        }
+        // every seat, the dealer too, had its turn with the marker
+        EXPECT_EQ(std::count(gesehen + 1, gesehen + 5, true), 4);
+        EXPECT_GT(mitMarke, 0);
+        panel::bilder = panel::Bilder{};
+        panel::leeren();
+        envParam.spielrichtung = 1;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -905,6 +906,13 @@ TEST(Spielstaende, DamagedStacksOfEveryGameAreRefused) {
                     sizeof oben);
         std::string fehlt = gut;
         setzen(fehlt, zielAnz, int32_t{anzahl(gut, ziel) - 1});
+        // One card more in the seat's hand: a copy of the other stack's first card on a new top slot.
+        // A save at rest has no card on its way that the slot could wait for.
+        karte erste;
+        std::memcpy(&erste, gut.data() + karteAt(ziel, 1) - spielstand::kBildAnfang, sizeof erste);
+        std::string mehr = gut;
+        setzen(mehr, anz, int32_t{anzahl(gut, sitz) + 1});
+        setzen(mehr, karteAt(sitz, anzahl(gut, sitz) + 1), karte{erste.t, erste.f, 0});
         std::string zuViele = gut, negativ = gut, fremd = gut;
         setzen(zuViele, anz, int32_t{f.handMax + 1});
         setzen(negativ, anz, int32_t{-1});
@@ -914,7 +922,10 @@ TEST(Spielstaende, DamagedStacksOfEveryGameAreRefused) {
         struct Schaden {
             const std::string& spiel;
             std::vector<std::string> erwartet;
+            // and one of these, where the check may find the fault in either of two ways
+            std::vector<std::string> einesVon = {};
         };
+        const std::string mehrKarte = "Karte " + std::to_string(erste.t) + "/" + std::to_string(erste.f) + " ";
         const Schaden schaeden[] = {
             {zuViele, {"ist beschädigt (" + st + ": Kartenzahl " + std::to_string(f.handMax + 1) + ")"}},
             {negativ, {st + " hat -1 Karten."}},
@@ -925,6 +936,14 @@ TEST(Spielstaende, DamagedStacksOfEveryGameAreRefused) {
              {"ist beschädigt (Karte " + std::to_string(oben.t) + "/" + std::to_string(oben.f) + " " +
               std::to_string(f.kopien - 1) + "-mal auf den Stapeln, das Spiel hat sie " +
               std::to_string(f.kopien) + "-mal)"}},
+            // the hand over what it may hold, or the copy once too often
+            {mehr,
+             {"ist beschädigt (Stapel "},
+             {st + " in Phase " + std::to_string(cg.phase.nr) + ": Kartenzahl " +
+                  std::to_string(anzahl(gut, sitz) + 1),
+              st + ": Kartenzahl " + std::to_string(anzahl(gut, sitz) + 1),
+              mehrKarte + std::to_string(f.kopien + 1) + "-mal, das Spiel hat sie " + std::to_string(f.kopien) +
+                  "-mal)"}},
         };
         weiterSpielen(lauf, 50);
         for (const Schaden& d : schaeden) {
@@ -938,10 +957,68 @@ TEST(Spielstaende, DamagedStacksOfEveryGameAreRefused) {
             msgsink::clear();
             EXPECT_EQ(meldung.rfind("Fehler beim Laden des Spielstands: ", 0), 0u) << meldung;
             for (const std::string& e : d.erwartet) EXPECT_NE(meldung.find(e), std::string::npos) << meldung;
+            if (!d.einesVon.empty()) {
+                EXPECT_TRUE(std::any_of(d.einesVon.begin(), d.einesVon.end(),
+                                        [&](const std::string& e) { return meldung.find(e) != std::string::npos; }))
+                    << meldung;
+            }
             EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
+            EXPECT_EQ(lesen(spielstand::spielDatei(ordner.pfad, "kaputt", code)), d.spiel);
         }
         EXPECT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungen();
         EXPECT_TRUE(msgsink::recorded().empty()) << meldungen();
+    }
+}
+
+// A Black Jack or 17 und 4 hand with one card more, a copy of a card another stack holds, in the
+// play and at the round's result: no card is on its way then, so the copy is counted and refused.
+TEST(Spielstaende, ACasinoHandWithACardAddedIsRefusedInPlayAndAtTheResult) {
+    struct Fall {
+        int spiel;
+        uint8_t phase;    // 4: the play; 5: the score sheet of the settled round
+        int32_t schritt;  // 1: a seat plays; 100: the round is settled
+    };
+    const Fall faelle[] = {
+        {spiele::kBlackJack, 4, 1},
+        {spiele::kBlackJack, 5, 100},
+        {spiele::kSiebzehnUndVier, 4, 1},
+        {spiele::kSiebzehnUndVier, 5, 100},
+    };
+    const size_t listen = offsetof(TCG, stapelListen);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "game " << f.spiel << ", step " << f.schritt);
+        const alle_spiele::Spiel s = spielVon(f.spiel);
+        harness::Lauf lauf(einstellung(s, 5));
+        Ordner ordner;
+        vorbereiten(s);
+        ASSERT_TRUE(lauf.starten());
+        weiterSpielen(lauf, 20000, [&](const TCG& g) {
+            return g.phase.nr == f.phase && g.phase.schritt == f.schritt && ruhig(g) && g.stapelListen[1].anz >= 2;
+        });
+        ASSERT_TRUE(cg.phase.nr == f.phase && cg.phase.schritt == f.schritt && ruhig(cg)) << meldungen();
+        const std::string code = spielstand::spielCode(cg);
+        const std::string gut = gutGespeichert(ordner, code);
+        // a card of the first other stack that holds one
+        int quelle = 2;
+        while (quelle <= 20 && (quelle == 14 || cg.stapelListen[quelle].anz == 0)) ++quelle;
+        ASSERT_LE(quelle, 20);
+        const karte k = cg.stapelListen[quelle].k[0];
+        const int32_t n = cg.stapelListen[1].anz;
+        std::string kaputt = gut;
+        setzen(kaputt, listen + offsetof(TStapelListe, anz) + sizeof(TStapelListe), int32_t{n + 1});
+        setzen(kaputt, listen + sizeof(TStapelListe) + sizeof(karte) * n, karte{k.t, k.f, 0});
+        schreiben(spielstand::spielDatei(ordner.pfad, "kaputt", code), kaputt);
+        const std::vector<uint8_t> vorher(reinterpret_cast<const uint8_t*>(&cg),
+                                          reinterpret_cast<const uint8_t*>(&cg) + sizeof(TCG));
+        EXPECT_FALSE(spielstand::spielLaden(cg, ordner.pfad, "kaputt", code));
+        const std::string erwartet = "ist beschädigt (Stapel " + std::to_string(quelle) + ": Karte " +
+                                     std::to_string(k.t) + "/" + std::to_string(k.f) +
+                                     " 2-mal, das Spiel hat sie 1-mal)";
+        const std::string meldung = meldungenLeeren();
+        EXPECT_NE(meldung.find(erwartet), std::string::npos) << meldung;
+        EXPECT_EQ(std::memcmp(vorher.data(), &cg, sizeof(TCG)), 0);
+        EXPECT_EQ(lesen(spielstand::spielDatei(ordner.pfad, "kaputt", code)), kaputt);
+        EXPECT_TRUE(spielstand::spielLaden(cg, ordner.pfad, "gut", code)) << meldungen();
     }
 }
 
