@@ -71,12 +71,7 @@ void anmelden() {
     h.bjStartGeld = []() -> int64_t { return cg.blackjack.regeln.startGeld; };
     h.bjMinStufe = BlackJackMinOpponentLevel;
 
-    spielstand::anbindung.chipsSichern = [](ChipSaveRecord& r) {
-        // queued requests have not moved any chip yet: they leave with the save and are lost,
-        // so they are carried out first
-        if (!chipanim::AnimationHandler.abarbeiten()) chipanim::log("save: chip moves still queued");
-        pokerchips::SaveChipCounts(r);
-    };
+    spielstand::anbindung.chipsSichern = chipanim::sichern;
     spielstand::anbindung.chipsLaden = [](const ChipSaveRecord& r) { pokerchips::geladen = r; };
 }
 

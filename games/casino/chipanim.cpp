@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "core/central.h"
 #include "core/cg.h"
@@ -9,6 +11,7 @@
 #include "games/casino/pokerchips.h"
 #include "platform/msgsink.h"
 #include "platform/num.h"
+#include "platform/rnd.h"
 #include "platform/text.h"
 #include "platform/ticks.h"
 #include "table/tischhooks.h"
@@ -381,6 +384,31 @@ void tAnimationHandler::landenAlle() {
         removeChipFlight(i);
     }
     hover_ = 0;
+}
+
+void sichern(ChipSaveRecord& r) {
+    // Chips in the air count where they land, but a queued request has not moved a chip yet: the
+    // record is taken as the chips lie once the queue is worked off. That is done on the table
+    // and then undone, chance and sounds included, so that the running game's chips go on as they
+    // would have without the save (a load lays them where they come to rest).
+    if (AnimationHandler.anfragen() == 0) return SaveChipCounts(r);
+    static const auto stapel = std::make_unique<ChipSeat[]>(kSitze);
+    static const auto handler = std::make_unique<tAnimationHandler>();
+    std::memcpy(static_cast<void*>(stapel.get()), ChipStacks, sizeof ChipStacks);
+    *handler = AnimationHandler;
+    const uint64_t zufall = rnd::state();
+    auto& effekt = tischhooks::tab().effekt;
+    const auto klingt = effekt;
+    effekt = nullptr;
+    if (!AnimationHandler.abarbeiten()) log("save: chip moves still queued");
+    SaveChipCounts(r);
+    effekt = klingt;
+    std::memcpy(static_cast<void*>(ChipStacks), stapel.get(), sizeof ChipStacks);
+    AnimationHandler = *handler;
+    rnd::setState(zufall);
+    // The chips that left their stacks in the work-off are back, and so are those that left
+    // before it and were taken out there.
+    abgangMelden();
 }
 
 bool tAnimationHandler::abarbeiten() {

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/chipsave.h"
+
 namespace chipanim {
 
 // A queued move: one chip of a value (single 1) or an amount to be split into chips.
@@ -92,6 +94,8 @@ bool animationStep();
 void tischSchritt(float fps);
 void leeren();
 bool queueChipMove(int von, int nach, int wert, bool einzeln, int modus, int divisor);
+// The chip part of a save: every chip where it comes to rest, the running game's chips untouched.
+void sichern(ChipSaveRecord& r);
 
 // Moves to and from the bank are heard and fly only while this is set (the game sets it).
 extern uint8_t bankMovesAudible;

@@ -150,10 +150,7 @@ void anmelden() {
     l.pokerSerieAbschliessen = [] { PokerCounter.Init(); };
     l.pokerNaechsteRunde = [] { PokerCounter.NextRound(); };
 
-    spielstand::anbindung.chipsSichern = [](ChipSaveRecord& r) {
-        if (!chipanim::AnimationHandler.abarbeiten()) chipanim::log("save: chip moves still queued");
-        pokerchips::SaveChipCounts(r);
-    };
+    spielstand::anbindung.chipsSichern = chipanim::sichern;
     spielstand::anbindung.chipsLaden = [](const ChipSaveRecord& r) { pokerchips::geladen = r; };
     if (PokerCounter.matches == 0) PokerCounter.Init();
 }

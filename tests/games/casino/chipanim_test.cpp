@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "chip_fixture.h"
@@ -23,10 +24,15 @@ std::vector<int> flugWerte() {
     return v;
 }
 
-TEST_F(ChipMoves, AnAmountIsTakenGreedilyFromTheChipsThereAre) {
+// Seat 1's 40: a 25, a 10 and five 1s.
+void vierzigAnSitz1() {
     AddChipsToStack(1, 3, 1, -1);
     AddChipsToStack(1, 2, 1, -1);
     AddChipsToStack(1, 0, 5, -1);
+}
+
+TEST_F(ChipMoves, AnAmountIsTakenGreedilyFromTheChipsThereAre) {
+    vierzigAnSitz1();
     ASSERT_TRUE(chipanim::queueChipMove(1, 9, 37, false, 4, 0));
     EXPECT_FALSE(chipanim::animationStep());
     // split greedily as 25, 10, 1, 1; the queue is taken from its end
@@ -216,9 +222,7 @@ TEST_F(ChipMoves, MovingTheMouseSinksOneChipFromWhereItIs) {
 // moves, each seat's money is what it will hold: a chip counts at its destination from the moment
 // it is asked for, once, and the lifted chip stays its seat's.
 TEST_F(ChipMoves, TheSettledMoneyCountsEveryChipOnItsWayAtItsDestinationOnce) {
-    AddChipsToStack(1, 3, 1, -1);
-    AddChipsToStack(1, 2, 1, -1);
-    AddChipsToStack(1, 0, 5, -1);
+    vierzigAnSitz1();
     auto& h = chipanim::AnimationHandler;
     h.Frame();
     ASSERT_TRUE(chipanim::queueChipMove(kBank, 2, 100, false, 0, 0));
@@ -251,6 +255,52 @@ TEST_F(ChipMoves, TheSettledMoneyCountsEveryChipOnItsWayAtItsDestinationOnce) {
     EXPECT_TRUE(inDerLuft) << "no moment caught a chip in the air";
     EXPECT_EQ(seatChipTotal(2), 100);
     EXPECT_EQ(seatChipTotal(9), 37);
+}
+
+// A save amid the chips: the record holds every chip where it comes to rest, queued moves carried
+// out, while the running table's chips fly on and its queue waits as before; they come to rest
+// where the record has them.
+TEST_F(ChipMoves, ASaveTakesTheChipsWhereTheyComeToRestAndLeavesThemOnTheirWay) {
+    vierzigAnSitz1();
+    auto& h = chipanim::AnimationHandler;
+    h.Frame();
+    ASSERT_TRUE(chipanim::queueChipMove(1, 9, 37, false, 4, 0));
+    chipanim::animationStep();
+    // waits until the 25, 10, 1 and 1 have landed
+    ASSERT_TRUE(chipanim::queueChipMove(1, 10, 2, false, 4, 0));
+    // Of seat 1's 40: one 1-chip stays; before it the 25, the 10 and two 1s; before seat 2 two 1s.
+    ChipSaveRecord soll{};
+    soll.at(1).anzahl[0] = 1;
+    soll.at(9).anzahl[0] = 2;
+    soll.at(9).anzahl[2] = 1;
+    soll.at(9).anzahl[3] = 1;
+    soll.at(10).anzahl[0] = 2;
+    // Saved with the four chips in the air, and again once they have landed and left their
+    // places empty behind them, before the next frame clears those.
+    for (const bool gelandet : {false, true}) {
+        SCOPED_TRACE(gelandet ? "landed" : "in the air");
+        for (int i = 0; i < 500 && gelandet && seatChipTotal(9) < 37; ++i) {
+            chipanim::animationStep();
+            uhr.advance(20);
+            h.Frame();
+        }
+        const int fluege = h.fluege(), bei9 = seatChipTotal(9), bei1 = seatChipTotal(1);
+        const uint64_t zufall = rnd::state();
+        ChipSaveRecord r;
+        chipanim::sichern(r);
+        EXPECT_EQ(std::memcmp(&r, &soll, sizeof r), 0);
+        EXPECT_EQ(h.fluege(), fluege);
+        EXPECT_EQ(h.anfragen(), 1);
+        EXPECT_EQ(seatChipTotal(9), bei9);
+        EXPECT_EQ(seatChipTotal(1), bei1);
+        EXPECT_EQ(rnd::state(), zufall);
+    }
+    EXPECT_EQ(h.fluege(), 0);
+    EXPECT_LT(ruhen(), 2000) << "the chips did not come to rest";
+    ChipSaveRecord danach;
+    SaveChipCounts(danach);
+    EXPECT_EQ(std::memcmp(&danach, &soll, sizeof danach), 0);
+    EXPECT_TRUE(meldungen.texts().empty());
 }
 
 }  // namespace

@@ -66,6 +66,19 @@ inline void vorbereiten(int id, int spieler) {
     if (id == spiele::kDoppelkopf) doppelkopf::optionenStandard();
 }
 
+// The games registered and the options of game `id` set, once the harness run is made: the run
+// resets the game core's services, so games registered before it would lose the hooks they put
+// there (the casino's chips would never fly), where the program registers them after its services.
+inline void einrichten(int id, int spieler) {
+    anmelden();
+    vorbereiten(id, spieler);
+}
+
+// The casino games move chips, which must be seen in the air.
+inline bool mitChips(int id) {
+    return id == spiele::kPoker || id == spiele::kBlackJack || id == spiele::kSiebzehnUndVier;
+}
+
 // The round (deal, hand) of the running game is over: the game core would start the next one.
 inline bool rundeVorbei(const TCG& g) {
     switch (g.spielId) {

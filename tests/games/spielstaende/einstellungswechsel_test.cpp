@@ -16,6 +16,7 @@
 #include "core/central.h"
 #include "core/envparam.h"
 #include "core/spielstand.h"
+#include "games/casino/chipanim.h"
 #include "games/casino/pokerchips.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_faelle.h"
@@ -93,6 +94,7 @@ public:
             } else if (!spielstand_test::frameOderWeiter(lauf_, stehend)) {
                 return fehler("the next round did not start");
             }
+            zaehlen();
             if (cg.phase.nr == 0 || cg.phase.nr == kGeben) gegeben = cg.phase.nr == kGeben;
             nachDeal = gegeben && cg.phase.nr != kGeben ? nachDeal + 1 : 0;
             if (deals >= 2 && nachDeal >= kNachDeal) break;
@@ -114,8 +116,14 @@ public:
         EXPECT_GE(deals, 2) << "the deal after the switches did not come in " << lauf_.frameNr() << " frames";
     }
 
+    // Frames with a chip in the air.
+    int chipsImFlug() const { return chipsImFlug_; }
+
 private:
     bool ok() const { return ok_ && !lauf_.fehlgeschlagen(); }
+    void zaehlen() {
+        if (chipanim::AnimationHandler.fluege() > 0) ++chipsImFlug_;
+    }
     void fehler(const std::string& text) {
         ADD_FAILURE() << text << "\n" << meldungen();
         ok_ = false;
@@ -161,6 +169,7 @@ private:
         jeFrame(0);
         for (int i = 1; i <= max && !ende() && ok(); ++i) {
             lauf_.frame();
+            zaehlen();
             jeFrame(i);
             std::string b = tischBild(chips);
             if (b != bilder.back()) bilder.push_back(std::move(b));
@@ -171,9 +180,8 @@ private:
     // At the round's start: its deal played on as it is, then from the same frame switched at a
     // third of the deal's frames live, at two thirds through a load, and where chips are set
     // before the deal, amid them both ways: each must end the deal with the same stacks, and its
-    // save there must be taken. A load amid the chips lands them at once, which may change what
-    // the computer players bet, so that switch is compared with the same load without it. The
-    // run goes on from the end of the deal without a switch.
+    // save there must be taken. A load amid the chips lands them at once, and the computer players
+    // bet as they would have. The run goes on from the end of the deal without a switch.
     void dealPruefen() {
         const Stand start = speichern("deal");
         // The frame of the round at which its deal begins, and the frame a replay is at.
@@ -186,15 +194,13 @@ private:
         if (vorher < 0 || cg.phase.nr == kGeben) return fehler("the deal did not end");
         const int vor = vorher, laenge = frame - vorher;
         const Stand ende = speichern("dealende");
-        const auto geben = [&](int bei, bool ueberLaden, bool mitWechsel) {
+        const auto geben = [&](int bei, bool ueberLaden) {
             laden("deal", start);
             vorher = -1;
             return verlauf(dealAus, 2 * kFrames, false,
                            [&](int i) {
                                frame = i;
-                               if (i == bei && mitWechsel) schalten(ueberLaden);
-                               if (i == bei && !mitWechsel && ueberLaden)
-                                   laden("wechsel", speichern("wechsel"));
+                               if (i == bei) schalten(ueberLaden);
                            })
                 .back();
         };
@@ -205,8 +211,7 @@ private:
                          << name(schalter_) << " switched " << (ueberLaden ? "through a load" : "live")
                          << " at frame " << bei << " of the round, its deal from frame " << vor << " to "
                          << vor + laenge);
-            const std::string vorlage = bei < vor && ueberLaden ? geben(bei, true, false) : ohne;
-            EXPECT_EQ(geben(bei, ueberLaden, true), vorlage);
+            EXPECT_EQ(geben(bei, ueberLaden), ohne);
             EXPECT_EQ(befund(), "") << "at the end of the deal";
             // The next switch is compared with the deal as it began.
             umschalten(schalter_);
@@ -244,6 +249,7 @@ private:
     spielstand_test::Ordner ordner_;
     std::string bild_;
     bool ok_ = true;
+    int chipsImFlug_ = 0;
 };
 
 class Einstellungswechsel : public testing::TestWithParam<Fall> {};
@@ -253,18 +259,19 @@ TEST_P(Einstellungswechsel, TheRoundGoesOnAsItBeganAndTheNextDealTakesTheNewValu
     skat_1::datenOrdner = KS_SOURCE_DIR "/tools/skat/";
     for (const Schalter s : {Schalter::austeilen, Schalter::richtung}) {
         SCOPED_TRACE(name(s));
-        // Each run registers the games again: that resets the chips the run before left.
-        alle_spiele::anmelden();
         harness::Einstellung e;
         e.spielId = f.id;
         e.spieler = f.spieler;
         e.seed = 11;
         harness::Lauf lauf(e);
-        alle_spiele::vorbereiten(f.id, f.spieler);
+        alle_spiele::einrichten(f.id, f.spieler);
         envParam.austeilen = f.austeilen;
         Lauf l(lauf, s);
         ASSERT_TRUE(lauf.starten());
         l.spielen();
+        if (alle_spiele::mitChips(f.id)) {
+            EXPECT_GT(l.chipsImFlug(), 0) << "no chip flew";
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // on as it would have. Over the first rounds of every game, seat count and deal style the game is
 // saved at every second frame and loaded at every 100th and at frames inside its deals; every save
 // must be taken, no consistency message may come, every card of the deck stays once, and a deal
-// with loads ends with every stack as the same deal ends without them.
+// with loads ends with every stack as the same deal ends without them. The casino games' chips fly
+// meanwhile.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/envparam.h"
 #include "core/spiele.h"
 #include "core/spielstand.h"
+#include "games/casino/chipanim.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_faelle.h"
 #include "games/spielstaende/jede_karte.h"
@@ -39,17 +41,17 @@ class JederFrame : public testing::TestWithParam<Fall> {};
 TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce) {
     const Fall f = GetParam();
     skat_1::datenOrdner = KS_SOURCE_DIR "/tools/skat/";
-    alle_spiele::anmelden();
     harness::Einstellung e;
     e.spielId = f.id;
     e.spieler = f.spieler;
     e.seed = 7;
     harness::Lauf lauf(e);
-    alle_spiele::vorbereiten(f.id, f.spieler);
+    alle_spiele::einrichten(f.id, f.spieler);
     envParam.austeilen = f.austeilen;
     Ordner ordner;
     ASSERT_TRUE(lauf.starten());
-    int stehend = 0, geladen = 0, imFlug = 0, ruhend = 0, imDeal = 0, deals = 0, verglichen = 0;
+    int stehend = 0, geladen = 0, imFlug = 0, chipsImFlug = 0, ruhend = 0, imDeal = 0, deals = 0,
+        verglichen = 0;
     // The end of the deal under way as it comes without its loads.
     std::string dealEnde;
     std::string bild;
@@ -66,6 +68,7 @@ TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce)
             dealEnde.clear();
         }
         imDeal = cg.phase.nr == kGeben ? imDeal + 1 : 0;
+        if (chipanim::AnimationHandler.fluege() > 0) ++chipsImFlug;
         if (glu::zugliste.anz == 0) {
             ++ruhend;
             ASSERT_EQ(jedeKarteEinmal(), "");
@@ -104,6 +107,9 @@ TEST_P(JederFrame, ASaveMadeAtAnyFrameIsTakenAndItsLoadPlaysOnWithEveryCardOnce)
     EXPECT_GT(imFlug, 0);
     EXPECT_GT(verglichen, 0) << "no deal with a load in it came to its end";
     EXPECT_GT(ruhend, 0);
+    if (alle_spiele::mitChips(f.id)) {
+        EXPECT_GT(chipsImFlug, 0) << "no chip flew";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleSpiele, JederFrame, testing::ValuesIn(alleFaelle()), fallName);

@@ -8,6 +8,7 @@
 
 #include "core/spiele.h"
 #include "core/spielstand.h"
+#include "games/casino/chipanim.h"
 #include "games/skat_jass_schnapsen/skat_bewertung.h"
 #include "games/spielstaende/alle_spiele.h"
 #include "games/spielstaende/spielstand_ordner.h"
@@ -23,11 +24,10 @@ class JederStand : public testing::TestWithParam<alle_spiele::Spiel> {};
 TEST_P(JederStand, EveryFrameOfManySeededGamesSavesWhatALoadTakes) {
     const alle_spiele::Spiel s = GetParam();
     skat_1::datenOrdner = KS_SOURCE_DIR "/tools/skat/";
-    alle_spiele::anmelden();
     tischdienste::anbinden(spielstand::anbindung);
     static pvl::TPVLDialog panel{};
     spielstand::anbindung.ipanel = [] { return &panel; };
-    int gepruefte = 0;
+    int gepruefte = 0, chipsImFlug = 0;
     std::string bild;
     for (uint64_t seed = 11; seed <= 22; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -36,9 +36,10 @@ TEST_P(JederStand, EveryFrameOfManySeededGamesSavesWhatALoadTakes) {
         e.spieler = s.spieler;
         e.seed = seed;
         harness::Lauf lauf(e);
-        alle_spiele::vorbereiten(s.id, s.spieler);
+        alle_spiele::einrichten(s.id, s.spieler);
         lauf.invariante = [&](const TCG&, std::string& warum) {
             ++gepruefte;
+            if (chipanim::AnimationHandler.fluege() > 0) ++chipsImFlug;
             spielstand::spielBild(cg, bild);
             warum = spielstand_test::bildPruefen(bild);
             return warum.empty();
@@ -57,6 +58,9 @@ TEST_P(JederStand, EveryFrameOfManySeededGamesSavesWhatALoadTakes) {
         EXPECT_FALSE(lauf.fehlgeschlagen());
     }
     EXPECT_GE(gepruefte, 12 * 2500);
+    if (alle_spiele::mitChips(s.id)) {
+        EXPECT_GT(chipsImFlug, 0) << "no chip flew";
+    }
     spielstand::anbindung = spielstand::Anbindung{};
 }
 
