@@ -617,14 +617,123 @@ void liftoffset(const TBewegung& b, CardArgs& a) {
     a.a1 += b.fa1;
 }
 
-void drawcard(const CardArgs& a) {
+namespace {
+
+// A card's slot (none for a free card), whether it flies, and its size in screen units.
+struct Platz {
+    const TKartenSlot* slot = nullptr;
+    bool moving = false;
+    float width = 0, height = 0;
+};
+
+Platz cardplatz(const CardArgs& a) {
     const float skala = cg.kartenSkala > 0 ? cg.kartenSkala : 1.0f;
-    float width = a.width * 0.99f * skala;
-    float height = a.height * skala;
+    Platz p;
+    p.width = a.width * 0.99f * skala;
+    p.height = a.height * skala;
     if (a.stack == 14) {
-        width *= 0.36f;
-        height *= 0.36f;
+        p.width *= 0.36f;
+        p.height *= 0.36f;
     }
+    if (a.stack > 0 && a.stack <= kStapel && a.slot >= 1 && a.slot <= kSlots)
+        p.slot = &spieler[a.stack - 1].at(a.slot);
+    const TKartenSlot* slot = p.slot;
+    p.moving = slot && slot->bewegung.active &&
+               (slot->bewegung.kind == 2 || slot->bewegung.kind == 3 || slot->bewegung.kind == 6);
+    if (cg.spielId == 7 && slot) {
+        const TBewegung& b = slot->bewegung;
+        const float f = trickpileshare(a.stack, p.moving, b.fromStack, b.fromSlot, b.toStack, b.progress);
+        if (f > 0) {
+            // a lying card remembers the seat it was dealt to; a flying one belongs to the seat on turn
+            const int seat = p.moving ? cg.aktSpieler : slot->dealNr / 50;
+            const Size2 k = trickpilescale(f, seat);
+            p.width *= k.w;
+            p.height *= k.h;
+        }
+    }
+    return p;
+}
+
+// The frame the side is drawn in, from the camera (mirrored across the table top in the
+// mirror pass) through the stack's place or the flight's mix of two, to the card's corner.
+void placecard(Lage& l, const CardArgs& a, const Platz& pl) {
+    const float skala = cg.kartenSkala > 0 ? cg.kartenSkala : 1.0f;
+    const TKartenSlot* slot = pl.slot;
+    const bool moving = pl.moving;
+    const float width = pl.width, height = pl.height;
+    // a free card (no stack) has the stack position and angles zero
+    l.m = setcamera();
+    if (renderPass == 3) mirroracrosstable(l);
+    l.translate(-1.196f, -0.405f, -2.6f);
+    l.translate(0, 0.12f, 0);
+    l.rotate(35, 0);
+    Pos6 p{};
+    if (a.stack != -5) stackPlace(a.stack, p);
+    float x = a.x, y = a.y, z = a.z, a1 = a.a1, a2 = a.a2, a3 = a.a3;
+    if (moving) {
+        const TBewegung& b = slot->bewegung;
+        Pos6 src, dst;
+        stackPlace(b.fromStack, src);
+        stackPlace(b.toStack, dst);
+        const MixWeights w = flightmix(b.flightCode, b.progress);
+        for (int i = 0; i < 6; ++i) {
+            const float k = i < 3 ? w.pos : w.ang;
+            p.v[i] = src.v[i] * (1 - k) + dst.v[i] * k;
+        }
+        x = b.fx;
+        y = b.fy;
+        z = b.fz;
+        a1 = b.fa1;
+        a2 = b.fa2;
+        a3 = b.fa3;
+        if (cg.spielId == 9 && b.fromStack == 11 && b.toStack != 11 && b.toStack != 13) {
+            const DealOffset d = bjdealoffset(b.toStack == 1 || b.toStack == -1,
+                                              num::clamp(float(b.progress), 0.0f, 1.0f), skala);
+            x += d.x;
+            y += d.y;
+            z += d.z;
+            a1 += d.a1;
+        }
+    }
+    l.translate(p.v[0] / 502, -p.v[1] / 502, p.v[2] / 502);
+    if (a.stack != -5) {
+        l.rotate(p.v[3] - 10, 0);
+        l.rotate(p.v[4] + 6, 1);
+        l.rotate(p.v[5], 2);
+    }
+    l.translate((width / 2 + x) / 502, -(height / 2 + y) / 502, z / 502);
+    if (moving) {
+        // the flight's own turns: a spin in the card's plane, a swing about its lower edge
+        const TBewegung& b = slot->bewegung;
+        if (b.extraA != 0) l.rotate(b.extraA, 2);
+        if (b.extraB != 0) {
+            const float edge = 1.3f * height / 2 / 497;
+            l.translate(0, -edge, 0);
+            l.rotate(b.extraB, 0);
+            l.translate(0, edge, 0);
+        }
+    }
+    l.rotate(a3, 2);
+    l.rotate(a1, 0);
+    l.rotate(a2, 1);
+    if (a.sideways) l.rotate(90, 2);
+    if (a.backSide) l.rotate(180, 1);
+    l.translate(-width / 2 / 497, -height / 2 / 497, 0);
+}
+
+}  // namespace
+
+Matrix cardframe(const CardArgs& a) {
+    Lage l;
+    placecard(l, a, cardplatz(a));
+    return l.m;
+}
+
+void drawcard(const CardArgs& a) {
+    const Platz pl = cardplatz(a);
+    const TKartenSlot* slot = pl.slot;
+    const bool moving = pl.moving;
+    const float width = pl.width, height = pl.height;
     Mesh m;
     m.back = a.backSide;
     m.stack = a.stack;
@@ -632,23 +741,6 @@ void drawcard(const CardArgs& a) {
     m.qu = m.q * height / width;
     m.w = width / 497;
     m.h = height / 497;
-
-    const TKartenSlot* slot = nullptr;
-    if (a.stack > 0 && a.stack <= kStapel && a.slot >= 1 && a.slot <= kSlots)
-        slot = &spieler[a.stack - 1].at(a.slot);
-    const bool moving = slot && slot->bewegung.active &&
-                        (slot->bewegung.kind == 2 || slot->bewegung.kind == 3 || slot->bewegung.kind == 6);
-    if (cg.spielId == 7 && slot) {
-        const TBewegung& b = slot->bewegung;
-        const float f = trickpileshare(a.stack, moving, b.fromStack, b.fromSlot, b.toStack, b.progress);
-        if (f > 0) {
-            // a lying card remembers the seat it was dealt to; a flying one belongs to the seat on turn
-            const int seat = moving ? cg.aktSpieler : slot->dealNr / 50;
-            const Size2 k = trickpilescale(f, seat);
-            width *= k.w;
-            height *= k.h;
-        }
-    }
     const bool menu = a.stack < 0;
     const bool restingTalon = a.stack == 11 && slot && !moving && a.slot < spieler[10].anz;
     m.n = cornersegments(renderOptions.detail, menu, coarseCards != 0, a.stack, restingTalon);
@@ -715,66 +807,8 @@ void drawcard(const CardArgs& a) {
         glFrontFace(renderPass == 3 ? GL_CW : GL_CCW);
     }
 
-    // placement
-    // a free card (no stack) has the stack position and angles zero
     Lage l;
-    l.m = setcamera();
-    if (renderPass == 3) mirroracrosstable(l);
-    l.translate(-1.196f, -0.405f, -2.6f);
-    l.translate(0, 0.12f, 0);
-    l.rotate(35, 0);
-    Pos6 p{};
-    if (a.stack != -5) stackPlace(a.stack, p);
-    float x = a.x, y = a.y, z = a.z, a1 = a.a1, a2 = a.a2, a3 = a.a3;
-    if (moving) {
-        const TBewegung& b = slot->bewegung;
-        Pos6 src, dst;
-        stackPlace(b.fromStack, src);
-        stackPlace(b.toStack, dst);
-        const MixWeights w = flightmix(b.flightCode, b.progress);
-        for (int i = 0; i < 6; ++i) {
-            const float k = i < 3 ? w.pos : w.ang;
-            p.v[i] = src.v[i] * (1 - k) + dst.v[i] * k;
-        }
-        x = b.fx;
-        y = b.fy;
-        z = b.fz;
-        a1 = b.fa1;
-        a2 = b.fa2;
-        a3 = b.fa3;
-        if (cg.spielId == 9 && b.fromStack == 11 && b.toStack != 11 && b.toStack != 13) {
-            const DealOffset d = bjdealoffset(b.toStack == 1 || b.toStack == -1,
-                                              num::clamp(float(b.progress), 0.0f, 1.0f), skala);
-            x += d.x;
-            y += d.y;
-            z += d.z;
-            a1 += d.a1;
-        }
-    }
-    l.translate(p.v[0] / 502, -p.v[1] / 502, p.v[2] / 502);
-    if (a.stack != -5) {
-        l.rotate(p.v[3] - 10, 0);
-        l.rotate(p.v[4] + 6, 1);
-        l.rotate(p.v[5], 2);
-    }
-    l.translate((width / 2 + x) / 502, -(height / 2 + y) / 502, z / 502);
-    if (moving) {
-        // the flight's own turns: a spin in the card's plane, a swing about its lower edge
-        const TBewegung& b = slot->bewegung;
-        if (b.extraA != 0) l.rotate(b.extraA, 2);
-        if (b.extraB != 0) {
-            const float edge = 1.3f * height / 2 / 497;
-            l.translate(0, -edge, 0);
-            l.rotate(b.extraB, 0);
-            l.translate(0, edge, 0);
-        }
-    }
-    l.rotate(a3, 2);
-    l.rotate(a1, 0);
-    l.rotate(a2, 1);
-    if (a.sideways) l.rotate(90, 2);
-    if (a.backSide) l.rotate(180, 1);
-    l.translate(-width / 2 / 497, -height / 2 / 497, 0);
+    placecard(l, a, pl);
 
     // stack 14 and the human's Black Jack cards that are not shown face up stay unlit
     const auto offen = tischhooks::tab().bjKarteOffen;

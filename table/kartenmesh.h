@@ -150,6 +150,11 @@ struct CardArgs {
 // Draws one side of a card (see CardArgs); a free card (negative stack) is placed only by its
 // own values.
 void drawcard(const CardArgs& a);
+// The frame (column-major, eye space) that drawcard draws the side of `a` in for the current
+// pass; its mesh lies in the frame's z = 0 plane, the side seen where its corners run
+// counter-clockwise on the screen (clockwise in the mirror pass, whose frame is mirrored).
+struct Matrix;
+Matrix cardframe(const CardArgs& a);
 // A raised card (lift motion, rising, up or sinking) is drawn at its place plus the lift's
 // offsets; any other card is left as it is (a flight is placed by drawcard itself).
 void liftoffset(const TBewegung& b, CardArgs& a);

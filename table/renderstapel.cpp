@@ -84,6 +84,38 @@ bool talonClosed() {
     return zu;
 }
 
+// The player may not look at a card lying at (stack, slot; a twin stands for its stack): the
+// talon and the pile beside it, the face-down piles, a hand of another seat that the game does
+// not show (one that slides is on its way to being shown; a card of a pair a computer seat
+// announced lies open), in Black Jack the shoe, the discard and a card the game lays face down.
+// The trump turned down on a closed Schnapsen talon was seen.
+bool verdeckterPlatz(int stack, int slot) {
+    if (stack < 0) stack = -stack;
+    if (stack < 2 || stack > kStapel) return false;
+    const bool sitz = stack <= anzSitze;
+    if (cg.spielId == 9) {
+        if (!sitz && stack != 11 && stack != 13) return false;
+        const auto offen = tischhooks::tab().bjKarteOffen;
+        return offen ? !offen(stack, slot) : !sitz;
+    }
+    if (stack == 11 && slot == S(11).anz && talonClosed()) return false;
+    if (stack == 11 || stack == 15 || isfacedownstack(stack)) return true;
+    if (sitz && cg.spielId == 7 && schnapsenPaarKarteOffen && schnapsenPaarKarteOffen(stack, slot))
+        return false;
+    return sitz && !ishandopen(stack) && !S(stack).gleiten.active;
+}
+
+// A card lying in such a place, or flying between two of them, has no face picture on either
+// side: however a flight or its stack turns it, its face never comes into the player's view.
+uint32_t verdecktesBild(const TKartenSlot& k, int stack, int slot, uint32_t texture) {
+    const TBewegung& b = k.bewegung;
+    const bool fliegt = b.active && (b.kind == 2 || b.kind == 3 || b.kind == 6);
+    const bool verdeckt =
+        fliegt ? verdeckterPlatz(b.fromStack, b.fromSlot) && verdeckterPlatz(b.toStack, b.toSlot)
+               : verdeckterPlatz(stack, slot);
+    return verdeckt && texture != 0 && texture == faceTexture(k.c) ? tex.s0 : texture;
+}
+
 bool samePartyOnTurn(int owner) {
     if (owner == cg.aktSpieler) return true;
     const auto& t = tischhooks::tab();
@@ -245,7 +277,7 @@ void tableCard(DrawList& out, int stack, int slot, int sweep, bool meld) {
     }
     if (renderOptions.keineTische) return;
     const int before = out.n;
-    emit(out, stack, slot, texture, face, back, highlight);
+    emit(out, stack, slot, verdecktesBild(k, stack, slot, texture), face, back, highlight);
     for (int i = before; i < out.n; ++i) out.r[i].meldCell = grid;
 }
 
@@ -353,7 +385,7 @@ void seatCard(DrawList& out, int stack, int slot, int sweep) {
             return;
         }
     }
-    emit(out, stack, slot, texture, face, back, highlight);
+    emit(out, stack, slot, verdecktesBild(k, stack, slot, texture), face, back, highlight);
 }
 
 }  // namespace
@@ -429,6 +461,30 @@ void collectstacks(DrawList& out) {
     }
 }
 
+CardArgs cardargs(const DrawReq& q) {
+    const TKartenSlot& k = S(q.stack).at(q.slot);
+    CardArgs a;
+    a.texture = q.texture;
+    a.sideways = k.face == 2 ? 1 : 0;
+    a.backSide = q.backSide;
+    a.x = q.roundX ? static_cast<float>(num::round(k.x)) : k.x;
+    a.y = k.y;
+    a.z = k.z;
+    a.corner = 5;
+    a.bend = k.draw2;
+    a.tilt = k.draw1;
+    a.a1 = k.a1;
+    a.a2 = k.a2;
+    a.a3 = k.a3;
+    liftoffset(k.bewegung, a);
+    // the cards of the pointed poker seat's best hand rise towards the viewer
+    if (isChipGame()) a.z += 40.0f * karteHub(q.stack, q.slot);
+    a.stack = q.stack;
+    a.slot = q.slot;
+    a.highlight = q.highlight;
+    return a;
+}
+
 bool talonTopFirst = true;
 
 namespace {
@@ -462,28 +518,8 @@ void drawlist(const DrawList& list) {
                 }
             }
         }
-        const TKartenSlot& k = S(q.stack).at(q.slot);
-        CardArgs a;
-        a.texture = q.texture;
-        a.sideways = k.face == 2 ? 1 : 0;
-        a.backSide = q.backSide;
-        a.x = q.roundX ? static_cast<float>(num::round(k.x)) : k.x;
-        a.y = k.y;
-        a.z = k.z;
-        a.corner = 5;
-        a.bend = k.draw2;
-        a.tilt = k.draw1;
-        a.a1 = k.a1;
-        a.a2 = k.a2;
-        a.a3 = k.a3;
-        liftoffset(k.bewegung, a);
-        // the cards of the pointed poker seat's best hand rise towards the viewer
-        if (isChipGame()) a.z += 40.0f * karteHub(q.stack, q.slot);
-        a.stack = q.stack;
-        a.slot = q.slot;
-        a.highlight = q.highlight;
         pickName = q.pickName;
-        drawcard(a);
+        drawcard(cardargs(q));
     }
 }
 

@@ -42,6 +42,9 @@ void collectstacks(DrawList& out);
 // only while playable cards are highlighted; mirror pass), each as pile x 1000 + slot of
 // stack 12. None outside the meld mode.
 int meldwalk(int out[], int capacity);
+// What drawcard is given for one request (a meld cell placed in its cell beforehand).
+struct CardArgs;
+CardArgs cardargs(const DrawReq& q);
 // Draws them (`glu.drawstacks`; the argument is not read).
 void drawstacks(uint8_t flag);
 // The talon's cards lie flat, each above the one before: in the normal pass, while none of them
