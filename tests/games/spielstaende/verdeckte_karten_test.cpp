@@ -144,17 +144,17 @@ std::string gezeigt(Zaehler& z) {
     return fehler;
 }
 
-// A run of game `f` at the table's first frame, its pictures named.
+// A run of game `f` at the table's first frame, its pictures named. The games are registered
+// once the run is made, as the program does, so the casino games' chips fly.
 struct Tisch {
     harness::Lauf lauf;
     explicit Tisch(const Fall& f) : lauf(einstellung(f)) {
-        alle_spiele::vorbereiten(f.id, f.spieler);
+        alle_spiele::einrichten(f.id, f.spieler);
         envParam.austeilen = f.austeilen;
         glu::renderOptions = glu::RenderOptions{};
         bilderSetzen();
     }
     static harness::Einstellung einstellung(const Fall& f) {
-        alle_spiele::anmelden();
         harness::Einstellung e;
         e.spielId = f.id;
         e.spieler = f.spieler;
