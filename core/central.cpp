@@ -388,11 +388,11 @@ bool neuesSpiel(TCG& cg, int id, int weiter) {
     if (basis != spiele::kSchnapsen) {
         uint8_t stimme;
         if (!frau)
-            stimme = rnd::uniform() >= 0.6 ? 5 : 4;
-        else if (rnd::uniform() < 0.3)
+            stimme = rnd::optik::uniform() >= 0.6 ? 5 : 4;
+        else if (rnd::optik::uniform() < 0.3)
             stimme = 1;
         else
-            stimme = rnd::uniform() >= 0.5 ? 3 : 2;
+            stimme = rnd::optik::uniform() >= 0.5 ? 3 : 2;
         cg.spieler.at(1).stimme = stimme;
         spielerEinstellen(cg, 1);
     }

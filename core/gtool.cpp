@@ -298,18 +298,18 @@ void dateiNameAusText(const std::string& text, std::string& name) {
 void gegnerName(int seat, TSpielerEintrag& name) {
     name.name = "";
     const int anzahl = num::clamp(umgebung.gegnerAnzahl, 1, kGegnerNamen);
-    const int i = rnd::random(anzahl);
+    const int i = rnd::optik::random(anzahl);
     const bool female = i < umgebung.weiblich;
     name.name = umgebung.gegnerNamen[i].str();
     name.weiblich = female ? 1 : 0;
     int voice;
     if (cg.spielId == spiele::kSchnapsen || cg.spielId == spiele::kSechsundsechzig) {
-        voice = rnd::random(2) + (female ? 1 : 4);
+        voice = rnd::optik::random(2) + (female ? 1 : 4);
         // Two seats only: the opponent must not sound like seat 1.
         if (seat == 2 && voice == cg.spieler.at(1).stimme)
             voice = (voice == 1 || voice == 4) ? voice + 1 : voice - 1;
     } else {
-        voice = rnd::random(3) + (female ? 1 : 4);
+        voice = rnd::optik::random(3) + (female ? 1 : 4);
     }
     name.stimme = static_cast<uint8_t>(voice);
 }

@@ -37,7 +37,7 @@ double kommentarSchwelle(int t, int e) {
 bool kommentar(int seat, int art, int b, int a, int erregung) {
     if (a != 0 && a < b) std::swap(a, b);
     const int t = envParam.kommentare;
-    const double x = rnd::uniform();
+    const double x = rnd::optik::uniform();
     bool spricht = x > kommentarSchwelle(t, erregung);
     if (t == 4 && dienste.app && dienste.app->DevMode) spricht = true;
     if (seat == 1) spricht = false;
@@ -70,7 +70,7 @@ bool kommentar(int seat, int art, int b, int a, int erregung) {
             break;
         case 0:
             if (b != 0) {
-                const int r = (a == 0 || a == b) ? b : b + rnd::random(a - b + 1);
+                const int r = (a == 0 || a == b) ? b : b + rnd::optik::random(a - b + 1);
                 gtool::sagen("Emotion", seat, 30 + r, false);
             }
             break;

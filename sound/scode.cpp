@@ -106,7 +106,7 @@ std::string TSCReader::satzHolen(int code, int stimme) {
     const int ki = code - scode::kErsterCode;
     const int n = anzahl_[stimme - 1][ki];
     if (n <= 0) return std::string();
-    int r = rnd::random(n) + 1;
+    int r = rnd::optik::random(n) + 1;
     uint8_t& letzte = zuletzt_[stimme - 1][ki];
     while (r == letzte && n >= 2) r = r % n + 1;
     letzte = static_cast<uint8_t>(r);

@@ -83,7 +83,7 @@ fs::path TSoundContainer::sampleDatei(const std::string& name) const {
     const std::string stamm = s.substr(0, s.size() - 4), ext = s.substr(s.size() - 4);
     int n2 = 1;
     while (existiert(fs::path(stamm + std::to_string(n2 + 1) + ext))) ++n2;
-    const int r = rnd::random(n2) + 1;
+    const int r = rnd::optik::random(n2) + 1;
     return r > 1 ? fs::path(stamm + std::to_string(r) + ext) : p;
 }
 
@@ -279,11 +279,11 @@ void TSoundContainer::naechsterTitel() {
     if (muster[1] >= '0' && muster[1] <= '9')
         titel = muster[1] - '0';
     else
-        titelSchritte = rnd::random(9) + 1;
+        titelSchritte = rnd::optik::random(9) + 1;
     if (muster[0] >= '0' && muster[0] <= '9')
         stil = muster[0] - '0';
     else
-        stilSchritte = rnd::random(9) + 1;
+        stilSchritte = rnd::optik::random(9) + 1;
     for (int i = 0; i < stilSchritte; ++i) {
         ++stil;
         if (!existiert(titelName(stil, 1))) stil = 1;

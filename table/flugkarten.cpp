@@ -30,7 +30,7 @@ void armflyingcard(TFlugKarte& k) {
     k.ry = (R() - 0.5f) * 300;
     k.rz = (R() - 0.5f) * 300;
     // suits 1..3, values 1..6 only
-    const int suit = rnd::random(3) + 1;
+    const int suit = rnd::optik::random(3) + 1;
     const int value = num::round(R() * 5) + 1;
     k.texture = tex.face[suit][value];
     k.sideways = R() >= 0.5f ? 1 : 0;
@@ -41,7 +41,7 @@ void armflyingcard(TFlugKarte& k) {
 
 void startflyingcards() {
     cg.kartenSkala = 1.0f;
-    rnd::seed(ticks::now());
+    rnd::optik::seed(ticks::now());
     for (int i = 1; i <= kFlugKarten; ++i) {
         TFlugKarte& k = flugKarten[i - 1];
         k.nr = k.nr2 = i;

@@ -142,8 +142,8 @@ namespace {
 // Adds 0x80 and 0x01 each with even chance: the side and kind of a flight's wobble.
 int32_t variation() {
     int32_t v = 0;
-    if (rnd::uniform() < 0.5) v += 0x80;
-    if (rnd::uniform() < 0.5) v += 1;
+    if (rnd::optik::uniform() < 0.5) v += 0x80;
+    if (rnd::optik::uniform() < 0.5) v += 1;
     return v;
 }
 
@@ -184,7 +184,7 @@ Flug flugcode(int moveKind, uint8_t flag, int fromStack, int toStack, int marker
         case 7:
             if (marker == 0) {
                 f.code = 0x2021 + variation();
-                f.random = static_cast<float>(rnd::uniform());
+                f.random = static_cast<float>(rnd::optik::uniform());
             } else {
                 f.code = 0x12121;
                 f.random = 0.5f;
@@ -210,7 +210,7 @@ Flug flugcode(int moveKind, uint8_t flag, int fromStack, int toStack, int marker
             f.code = toStack == 11 ? 0x13331 : 0x3231;
             if (marker == 0) {
                 f.code += variation();
-                f.random = static_cast<float>(rnd::uniform());
+                f.random = static_cast<float>(rnd::optik::uniform());
             } else {
                 f.random = 0.5f;
             }
@@ -235,7 +235,7 @@ Flug flugcode(int moveKind, uint8_t flag, int fromStack, int toStack, int marker
                 f.code = fromStack == 1 ? 0x161 : 0x8c89;
             } else if (fromStack == 1) {
                 f.code = 0x3091;
-                f.random = static_cast<float>(rnd::uniform());
+                f.random = static_cast<float>(rnd::optik::uniform());
                 if (schwimmenTausch()) {
                     f.delaySet = true;
                     f.startDelay = 0.05f;
@@ -243,7 +243,7 @@ Flug flugcode(int moveKind, uint8_t flag, int fromStack, int toStack, int marker
                 }
             } else {
                 f.code = 0x1471 + variation();
-                f.random = static_cast<float>(rnd::uniform());
+                f.random = static_cast<float>(rnd::optik::uniform());
                 f.option = 1;
                 if (schwimmenTausch()) {
                     f.delaySet = true;
@@ -1131,7 +1131,7 @@ int mischPass(int stack, float basis) {
     int n = 0;
     for (int i = 1; i <= s.anz; ++i) {
         if (!movecard(stack, i, stack, i, 0, 5, 0, 0, 0, 0)) continue;
-        s.at(i).bewegung.flightRandom = basis + 0.2f * static_cast<float>(rnd::uniform());
+        s.at(i).bewegung.flightRandom = basis + 0.2f * static_cast<float>(rnd::optik::uniform());
         ++n;
     }
     return n;

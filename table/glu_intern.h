@@ -19,7 +19,7 @@ inline auto& hk = tischhooks::tab;
 constexpr float kPi = 3.14159f;
 
 // A uniform random number in [0, 1) from the program's seeded source.
-inline float R() { return static_cast<float>(rnd::uniform()); }
+inline float R() { return static_cast<float>(rnd::optik::uniform()); }
 
 // Unchecked access for ids the caller has already validated.
 inline TSpieler& st(int spi) { return spi > 0 ? spieler[spi - 1] : spielerZwilling[-spi - 1]; }

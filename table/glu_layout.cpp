@@ -13,7 +13,7 @@ namespace glu {
 
 namespace {
 
-float Rn(int n) { return static_cast<float>(rnd::random(n)); }
+float Rn(int n) { return static_cast<float>(rnd::optik::random(n)); }
 
 void setPos(Pos6& p, float x, float y, float z) {
     p.v[0] = x;

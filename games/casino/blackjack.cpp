@@ -461,7 +461,7 @@ void geben() {
         // the shuffle show: the talon's cards shuffle in place, once per pass
         const int n = stapel(kTalon).anz;
         // the direction the halves fly apart, one per pass, leaning the other way every pass
-        const float richtung = static_cast<float>(rnd::uniform()) * 0.4f + (c % 2 != 0 ? 1.27f : 1.57f);
+        const float richtung = static_cast<float>(rnd::optik::uniform()) * 0.4f + (c % 2 != 0 ? 1.27f : 1.57f);
         for (int i = 1; i <= n; ++i)
             if (glu::movecard(kTalon, i, kTalon, i, 0, 5, 0, 0.0f, 0, 0.0f))
                 stapel(kTalon).at(i).bewegung.flightRandom = richtung;

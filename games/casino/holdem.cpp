@@ -130,7 +130,7 @@ void antwortAufErhoehung(int32_t betrag) {
     const int32_t bb = pk().bigBlind;
     for (int t = 2; t <= anzahl(); ++t) {
         if (!PokerSeatInHand(t)) continue;
-        const double u = rnd::uniform();
+        const double u = rnd::optik::uniform();
         if (!((betrag >= 2 * bb && u < 0.1) || (betrag >= 5 * bb && u < 0.2) ||
               (betrag >= 10 * bb && u < 0.3)))
             continue;

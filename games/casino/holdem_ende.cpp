@@ -255,7 +255,7 @@ bool PokerShowdownComment() {
     }
     bool gesagt = false;
     const bool allein = PokerCountSeatsInHand() == 1;
-    if (anzahlSieger == 1 && w >= 3 * bb && (!allein || rnd::uniform() >= 0.5)) {
+    if (anzahlSieger == 1 && w >= 3 * bb && (!allein || rnd::optik::uniform() >= 0.5)) {
         const float p = sitz(sieger).gewinnChance / 2.55f;
         int bonus = p < 40 ? 10 : p < 50 ? 5 : p < 62 ? 0 : p < 75 ? -3 : p < 100 ? -6 : 0;
         if (allein) bonus = -20;

@@ -212,7 +212,7 @@ void AddChipsToStack(int s, int type, int n, int index) {
         if (type == kMarke)
             e.shade = 1.0f;
         else
-            e.shade = gleicheChips ? 0.95f : static_cast<float>(0.8 + 0.2 * rnd::uniform());
+            e.shade = gleicheChips ? 0.95f : static_cast<float>(0.8 + 0.2 * rnd::optik::uniform());
         const int spalte = type == kMarke ? (s == kBank ? 3 : 4) : ChipStackColumn(s, type, i);
         e.pose = chiplayout::chipPose(2, i, s, spalte, false, type);
         if (euro && type <= 3) e.pose.z *= chiplayout::euroHoehe(type);

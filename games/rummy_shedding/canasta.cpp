@@ -233,7 +233,7 @@ void ersteKarte(TCG& g) {
             return;
         }
         const karte k = st(11).at(m).c;
-        ablageDrehen(anz(13) + 1, k, static_cast<float>(rnd::uniform()));
+        ablageDrehen(anz(13) + 1, k, static_cast<float>(rnd::optik::uniform()));
         if (glu::movecardrecord(11, m, 13, anz(13) + 1, 1, 2, 14, 0, 0)) g.bewegungWarten.aktiv = 1;
         if (!(istRoteDrei(k) || istWild(k))) g.phase.schritt = 1;
         return;
@@ -305,9 +305,9 @@ void ziehenSchritt(TCG& g) {
     if (a.wert1 == 13 && c.ablageModus > 0 && anz(13) > 0) {
         c.zugQuelle = 13;
         // someone at the table remarks on it, a partner leaving it to an opponent
-        int sprecher = 1 + rnd::random(sitze());
+        int sprecher = 1 + rnd::optik::random(sitze());
         if (gleichePartei(sprecher, seat) && sitze() > 1)
-            sprecher = rnd::random(2) == 0 ? naechsterSitz(seat) : vorigerSitz(seat);
+            sprecher = rnd::optik::random(2) == 0 ? naechsterSitz(seat) : vorigerSitz(seat);
         kommentieren(5, sprecher, anz(13));
         const karte oben = st(13).at(anz(13)).c;
         glu::executemove(13, anz(13), seat, 0, 1, 5, 0);
@@ -608,7 +608,7 @@ void abwerfen(TCG& g) {
         fragen(g, 80);
         return;
     }
-    ablageDrehen(anz(13) + 1, st(seat).at(a.wert2).c, static_cast<float>(rnd::uniform()));
+    ablageDrehen(anz(13) + 1, st(seat).at(a.wert2).c, static_cast<float>(rnd::optik::uniform()));
     glu::executemove(seat, a.wert2, 13, 0, 1, 0, 0);
     g.phase.schritt = 7;
 }
@@ -725,7 +725,7 @@ void kommentieren(int ereignis, int seat, int anzahl) {
                 central::kommentar(seat, 0, -1, 0, 60);
             break;
         case 10:
-            if (rnd::uniform() < 0.4)
+            if (rnd::optik::uniform() < 0.4)
                 kommentieren(2, seat, anzahl);
             else
                 central::kommentar(seat, 1, 0, 0, 90);

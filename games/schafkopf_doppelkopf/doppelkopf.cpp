@@ -371,7 +371,7 @@ void stiche(TCG& g) {
             const int gegner = sd::gegenueber(Z().sichten[0], sieger);
             // One draw: a special trick lets the opponent speak at 0.5 or more, an ordinary
             // one the winner.
-            const bool oben = rnd::uniform() >= 0.5;
+            const bool oben = rnd::optik::uniform() >= 0.5;
             if (sonder)
                 sd::kommentar(true, oben ? 2 : 1, oben ? gegner : sieger, 0);
             else if (oben)

@@ -474,7 +474,7 @@ void stiche(TCG& g) {
             const int sieger = st[static_cast<size_t>(stichSieger(ordnung(), st))].nr;
             g.aktSpieler = sieger;
             if (spiel().typ != kBettel && spiel().typ != kRamsch) {
-                if (rnd::uniform() >= 0.5)
+                if (rnd::optik::uniform() >= 0.5)
                     sd::kommentar(false, 1, sieger, augenSumme(st));
                 else
                     sd::kommentar(false, 2, sd::gegenueber(Z().sichten[0], sieger), augenSumme(st));

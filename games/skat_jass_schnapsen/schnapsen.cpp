@@ -710,10 +710,10 @@ void tischLayout() {
     atout.pos = Pos6{{0, 274, -350, -80, -6, 0}};
     for (int i = 1; i <= kSlots; ++i) {
         TKartenSlot& k = atout.at(i);
-        k.x = static_cast<float>(rnd::random(20) - 10);
-        k.y = static_cast<float>(rnd::random(20) - 10);
+        k.x = static_cast<float>(rnd::optik::random(20) - 10);
+        k.y = static_cast<float>(rnd::optik::random(20) - 10);
         k.z = 2.0f * static_cast<float>(i) - 1;
-        k.a3 = static_cast<float>(95 + rnd::random(20));
+        k.a3 = static_cast<float>(95 + rnd::optik::random(20));
     }
 }
 }  // namespace

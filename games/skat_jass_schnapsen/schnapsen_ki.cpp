@@ -167,15 +167,15 @@ void kommentar(int event, int seat) {
             const hand h = stapelHand(seat);
             bool paar = false;
             for (int i = 1; i <= h.anz; ++i) paar = paar || schnapsen::paarPartner(h, i) > 0;
-            if (!paar && starkeKarten(seat) <= 1 && envParam.kommentare >= 2 && rnd::uniform() > 0.3)
+            if (!paar && starkeKarten(seat) <= 1 && envParam.kommentare >= 2 && rnd::optik::uniform() > 0.3)
                 central::kommentar(seat, 4, 17, 17, 40);
             return;
         }
         case 6:
             switch (starkeKarten(seat)) {
-                case 0: gefuehl(-3 + rnd::random(2), 75); return;
-                case 1: gefuehl(-3 + rnd::random(3), 60); return;
-                case 2: gefuehl(-2 + rnd::random(2), 60); return;
+                case 0: gefuehl(-3 + rnd::optik::random(2), 75); return;
+                case 1: gefuehl(-3 + rnd::optik::random(3), 60); return;
+                case 2: gefuehl(-2 + rnd::optik::random(2), 60); return;
                 default: return;
             }
         case 7: central::kommentar(seat, 4, 23, 23, 60); return;
@@ -275,10 +275,10 @@ void ergebnisSpielen(int seat) {
     if (best.seite == 2) {
         // The search has proven the outcome: the seat lets it show.
         if (best.win > 0.1f) {
-            const int art = 1 + rnd::random(3);
+            const int art = 1 + rnd::optik::random(3);
             central::kommentar(seat, 0, art, art, 60);
         } else if (best.win <= -0.1f) {
-            const int art = -1 - rnd::random(3);
+            const int art = -1 - rnd::optik::random(3);
             central::kommentar(seat, 0, art, art, 60);
         }
     }

@@ -756,12 +756,12 @@ void stiche(TCG& g) {
             g.aktSpieler = gewinner;
             const bool allein = gewinner == sp.alleinspieler && !sp.ramsch;
             const int augen = augenSumme(stich());
-            if (rnd::uniform() < 0.5) {
+            if (rnd::optik::uniform() < 0.5) {
                 kommentar(1, gewinner, augen);
             } else {
                 // Someone of the party that lost the trick.
                 const int gegen = gewinner == sp.alleinspieler
-                                      ? (rnd::uniform() < 0.5 ? naechster(gewinner) : voriger(gewinner))
+                                      ? (rnd::optik::uniform() < 0.5 ? naechster(gewinner) : voriger(gewinner))
                                       : sp.alleinspieler;
                 kommentar(2, gegen, augen);
             }

@@ -138,7 +138,7 @@ inline harness::Einstellung einstellung(const alle_spiele::Spiel& s) {
     harness::Einstellung e;
     e.spielId = s.id;
     e.spieler = s.spieler;
-    e.seed = 7;
+    e.seed = 25;
     e.maxFrames = 100000;
     return e;
 }

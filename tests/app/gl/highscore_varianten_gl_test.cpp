@@ -379,10 +379,10 @@ TEST_P(VarianteMatch, AMatchWonShowsInItsOwnListAndLoeschenClearsThatListAlone) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Varianten, VarianteMatch,
-                         testing::Values(Fall{spiele::kSiebzehnUndVier, spiele::kBlackJack, "17 und 4", 3, 1,
+                         testing::Values(Fall{spiele::kSiebzehnUndVier, spiele::kBlackJack, "17 und 4", 3, 4,
                                               "highscore_17und4"},
                                          Fall{spiele::kSechsundsechzig, spiele::kSchnapsen, "Sechsundsechzig",
-                                              1, 10, "highscore_66"}),
+                                              1, 3, "highscore_66"}),
                          [](const testing::TestParamInfo<Fall>& i) {
                              return i.param.spiel == spiele::kSiebzehnUndVier
                                         ? std::string("SiebzehnUndVier")

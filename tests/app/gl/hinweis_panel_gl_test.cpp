@@ -20,6 +20,7 @@
 #include "core/gtool.h"
 #include "core/spiele.h"
 #include "gui/glpaint.h"
+#include "platform/rnd.h"
 #include "platform/text.h"
 #include "table/flaechen.h"
 #include "table/glu.h"
@@ -205,15 +206,16 @@ TEST(AusspielenHinweis, OnlyARufspielsLeadTellsTheRuleOfTheCalledSuit) {
     programm_gl::FesterZufall zufall(3);
     tisch_klick::gestartet(spiele::kSchafkopf, [](glapp::Tglapp& app) {
         std::string ruf, anderes;
-        // The seeds' deals bring both games within the first sixteen; on a busy machine the
-        // deals have come out otherwise once, so more deals are tried before it fails.
-        for (int deal = 0; deal < 48 && (ruf.empty() || anderes.empty()); ++deal) {
+        for (int deal = 0; deal < 16 && (ruf.empty() || anderes.empty()); ++deal) {
             if (deal > 0) {
                 programm_gl::saat = 100 + deal;
                 app.msgboxDrop();
                 if (tisch_klick::sichtbar(app, dialoge::ids().spielliste))
                     app.InvsbDialog(dialoge::ids().spielliste);
                 glapp::spielAktiv = 0;
+                // The game shuffles as it starts, before its own seed takes hold: the deal comes
+                // from this one, not from wherever the last deal left the chance.
+                rnd::seed(programm_gl::saat);
                 app.CreateClickEvent(dialoge::ids().regeln[spiele::kSchafkopf], 2);
                 ASSERT_EQ(glapp::spielAktiv, 1);
             }

@@ -45,6 +45,8 @@ TEST(JassTrumpfblase, TheSeatThatChoseTheTrumpKeepsItsBubbleForTheDisplayTime) {
     const Fall faelle[] = {{"new game", false}, {"loaded from the game menu", true}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        // The deals come from one seed, so the course after the load is the same in every run.
+        const programm_gl::FesterZufall zufall(1);
         std::string warum;
         const bool lief = programm_gl::imHauptmenue(
             [&](glapp::Tglapp& app) {

@@ -38,12 +38,12 @@ std::string mindestZeile(glapp::Tglapp& app) {
 // count 31 and may not be laid; with the Joker they are Bube (Joker), Dame, König, Ass: 41.
 TEST(RommeLauf, AJokerRaisedWithDameKoenigAssIsLaidBelowThemAndCountsAsTheBube) {
     // The deal is shuffled from the chance the start finds, before the game reseeds it for its
-    // play: both come from seed 65, found once by starting the game from seeds 1, 2, ... until
+    // play: both come from seed 1634, found once by starting the game from seeds 1, 2, ... until
     // the human was dealt Dame, König and Ass of Karo and a Joker.
     std::optional<programm_gl::FesterZufall> zufall;
     const auto saat = [&] {
-        zufall.emplace(65);
-        rnd::seed(65);
+        zufall.emplace(1634);
+        rnd::seed(1634);
     };
     tisch_klick::gestartet(
         spiele::kRomme,

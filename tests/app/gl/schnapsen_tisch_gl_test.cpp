@@ -223,8 +223,15 @@ void trumpfKarteGenommen(glapp::Tglapp& app, int id, const std::string& name) {
         ASSERT_GT(inHand(verdeckt), 0);
         programm_gl::bilder(app, "KS_SHOTS", name + "_atout_genommen");
         app.FormResize(640, 480);
-        // The computer leads; the human must follow.
-        ASSERT_TRUE(tisch_klick::bisGefragt(app, tisch_klick::menschGefragt)) << tisch_klick::zustand();
+        // The computer leads; the human must follow. The trick that emptied the talon may have
+        // brought the computer its points instead: it ends the deal, and the next one is tried.
+        ASSERT_TRUE(programm_gl::laufenBis(
+            app, [&] { return tisch_klick::menschGefragt() || tisch_klick::dealEnde(app); }, 3000))
+            << tisch_klick::zustand();
+        if (tisch_klick::dealEnde(app)) {
+            ausspielen();
+            continue;
+        }
         // Each card shows down its whole height, as the trump card does at the fan's end.
         const auto treffer = tisch_klick::handTreffer(app);
         const auto hoehe = [&](int slot) {

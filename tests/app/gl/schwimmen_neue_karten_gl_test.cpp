@@ -15,6 +15,7 @@
 #include "core/cg.h"
 #include "core/spiele.h"
 #include "games/rummy_shedding/schwimmen.h"
+#include "platform/rnd.h"
 #include "table/glu.h"
 
 namespace {
@@ -60,79 +61,70 @@ std::vector<karte> karten(int stack, int von, int bis) {
 }
 
 TEST(SchwimmenNeueKarten, TheComputerOpenersNewCardsAreNeverShownAndItsOwnLieOpenOnTheTable) {
-    programm_gl::FesterZufall zufall(1);
+    programm_gl::FesterZufall zufall(3);
     std::string warum;
-    bool neueKarten = false;
     const bool lief = programm_gl::imHauptmenue(
         [&](glapp::Tglapp& app) {
             const dialoge::Ids& d = dialoge::ids();
             const int seite = d.regeln[spiele::kSchwimmen];
-            // through the menus as a player goes: the game's button, then for each deal "Neues
-            // Spiel", two seats with seat 2 dealing, "Spiel starten"; deals of other seeds until
-            // the computer seat takes the new cards
+            // through the menus as a player goes: the game's button, "Neues Spiel", two seats with
+            // seat 2 dealing, "Spiel starten"; the deal of seed 3 has the computer seat take the
+            // new cards
             app.CreateClickEvent(d.kartenspiele, d.spielKnoepfe[spiele::kSchwimmen]);
             programm_gl::laufen(app, 8);
-            for (uint64_t saat = 1; saat <= 20; ++saat) {
-                SCOPED_TRACE(testing::Message() << "seed " << saat);
-                programm_gl::saat = saat;
-                ASSERT_TRUE(tisch_klick::sichtbar(app, d.gameMenue)) << "no game menu";
-                app.CreateClickEvent(d.gameMenue, d.gmNeu);
-                programm_gl::laufen(app, 8);
-                ASSERT_TRUE(tisch_klick::sichtbar(app, seite)) << "no rule page";
-                app.SetTopIndex(seite, d.spielerzahlWahl[spiele::kSchwimmen], 1);
-                const int geber = programm_gl::waehler(app, seite, "Zufall");
-                ASSERT_NE(geber, 0) << "no chooser of the first dealer";
-                app.SetTopIndex(seite, geber, 3);  // "Spieler 2"
-                app.CreateClickEvent(seite, 2);
-                ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
-                ASSERT_EQ(::cg.ablauf.anzSpieler, 2);
+            ASSERT_TRUE(tisch_klick::sichtbar(app, d.gameMenue)) << "no game menu";
+            app.CreateClickEvent(d.gameMenue, d.gmNeu);
+            programm_gl::laufen(app, 8);
+            ASSERT_TRUE(tisch_klick::sichtbar(app, seite)) << "no rule page";
+            app.SetTopIndex(seite, d.spielerzahlWahl[spiele::kSchwimmen], 1);
+            const int geber = programm_gl::waehler(app, seite, "Zufall");
+            ASSERT_NE(geber, 0) << "no chooser of the first dealer";
+            app.SetTopIndex(seite, geber, 3);  // "Spieler 2"
+            // The game shuffles as it starts, before its own seed takes hold: the deal comes from
+            // this one.
+            rnd::seed(programm_gl::saat);
+            app.CreateClickEvent(seite, 2);
+            ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
+            ASSERT_EQ(::cg.ablauf.anzSpieler, 2);
 
-                ASSERT_TRUE(programm_gl::laufenBis(
-                    app, [] { return ::cg.phase.nr == 3; }, 3000))
-                    << "the opener was never asked: " << tisch_klick::zustand();
-                ASSERT_EQ(+::cg.aktSpieler, 2);
-                ASSERT_EQ(::cg.stapelListen[2].computer, 1);
-                const TSpieler& talon = glu::spieler[10];
-                const std::vector<karte> alt = karten(2, 1, 3), neu = karten(11, talon.anz - 2, talon.anz);
+            ASSERT_TRUE(programm_gl::laufenBis(
+                app, [] { return ::cg.phase.nr == 3; }, 3000))
+                << "the opener was never asked: " << tisch_klick::zustand();
+            ASSERT_EQ(+::cg.aktSpieler, 2);
+            ASSERT_EQ(::cg.stapelListen[2].computer, 1);
+            const TSpieler& talon = glu::spieler[10];
+            const std::vector<karte> alt = karten(2, 1, 3), neu = karten(11, talon.anz - 2, talon.anz);
 
-                // Every frame until the player's first turn is up, or until a 31 ends the round at
-                // once and the hands are about to be shown.
-                std::vector<std::string> gezeigt;
-                int bilder = 0;
-                const auto eroeffnet = [&] {
-                    if (::cg.phase.nr == 5 || (::cg.phase.nr == 4 && ::cg.phase.schritt >= 30)) return true;
-                    return ::cg.phase.nr == 4 && ::cg.aktSpieler == 1 && glu::zugliste.anz == 0 &&
-                           glu::fertigliste.anz == 0;
-                };
-                while (!eroeffnet()) {
-                    ASSERT_LT(++bilder, 1500) << "the opening never ended: " << tisch_klick::zustand();
-                    app.Mainloop(false);
-                    for (const karte& c : neu) {
-                        const std::string wo = offenGezeigt(c);
-                        if (!wo.empty())
-                            gezeigt.push_back("frame " + std::to_string(bilder) + ": card " +
-                                              std::to_string(c.t) + "/" + std::to_string(c.f) + " on " + wo);
-                    }
+            // Every frame until the player's first turn is up, or until a 31 ends the round at
+            // once and the hands are about to be shown.
+            std::vector<std::string> gezeigt;
+            int bilder = 0;
+            const auto eroeffnet = [&] {
+                if (::cg.phase.nr == 5 || (::cg.phase.nr == 4 && ::cg.phase.schritt >= 30)) return true;
+                return ::cg.phase.nr == 4 && ::cg.aktSpieler == 1 && glu::zugliste.anz == 0 &&
+                       glu::fertigliste.anz == 0;
+            };
+            while (!eroeffnet()) {
+                ASSERT_LT(++bilder, 1500) << "the opening never ended: " << tisch_klick::zustand();
+                app.Mainloop(false);
+                for (const karte& c : neu) {
+                    const std::string wo = offenGezeigt(c);
+                    if (!wo.empty())
+                        gezeigt.push_back("frame " + std::to_string(bilder) + ": card " + std::to_string(c.t) +
+                                          "/" + std::to_string(c.f) + " on " + wo);
                 }
-                if (!haelt(2, neu)) {
-                    // "Behalten": the talon's three lie open on the table, as they should
-                    ASSERT_TRUE(haelt(12, neu)) << "neither kept nor swapped: " << tisch_klick::zustand();
-                    tisch_klick::spielBeenden(app);
-                    programm_gl::laufen(app, 8);
-                    continue;
-                }
-                neueKarten = true;
-                EXPECT_TRUE(gezeigt.empty())
-                    << "the opener's new cards were shown face up: " << programm_gl::liste(gezeigt);
-                // the opener's own three lie at rest on the table, which shows their faces
-                EXPECT_TRUE(haelt(12, alt)) << tisch_klick::zustand();
-                return;
             }
+            ASSERT_TRUE(haelt(2, neu)) << (haelt(12, neu) ? "the opener kept its cards: "
+                                                           : "neither kept nor swapped: ")
+                                       << tisch_klick::zustand();
+            EXPECT_TRUE(gezeigt.empty()) << "the opener's new cards were shown face up: "
+                                         << programm_gl::liste(gezeigt);
+            // the opener's own three lie at rest on the table, which shows their faces
+            EXPECT_TRUE(haelt(12, alt)) << tisch_klick::zustand();
         },
         warum);
     if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
     ASSERT_TRUE(lief) << warum;
-    EXPECT_TRUE(neueKarten) << "no seed's computer opener took the new cards";
 }
 
 }  // namespace

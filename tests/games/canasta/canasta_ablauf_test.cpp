@@ -336,7 +336,7 @@ TEST(CanastaAblauf, SavedGameInTheMiddleOfAHandPlaysOnToTheEnd) {
     harness::Einstellung e;
     e.spielId = spiele::kCanasta;
     e.spieler = 4;
-    e.seed = 3;
+    e.seed = 4;
     harness::Lauf lauf(e);
     canasta::anmelden();
     ASSERT_TRUE(canasta::optionSetzen("Teams", 1));

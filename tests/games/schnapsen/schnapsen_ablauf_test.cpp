@@ -240,7 +240,7 @@ TEST(SchnapsenAblauf, RestoreInTheMiddleOfATrick) {
     const std::filesystem::path ordner =
         std::filesystem::temp_directory_path() / ("schnapsen_ablauf_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(ordner);
-    harness::Lauf lauf(einstellung(spiele::kSechsundsechzig, 6, true));
+    harness::Lauf lauf(einstellung(spiele::kSechsundsechzig, 3, true));
     schnapsen::anmelden();
     envParam.austeilen = 2;  // card by card: the seed's deal gets to a trick after drawing
     central::dienste.staerke = staerke;

@@ -209,7 +209,7 @@ TEST(Spielstaende, ASaveGoesOnInTheDirectionItsDealStartedWith) {
     const Fall faelle[] = {{1, 2, 1}, {2, 1, 2}, {0, 2, 2}, {0, 1, 1}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "saved " << f.gespeichert << ", settings " << f.seite);
-        harness::Lauf lauf(einstellung(s, 4));
+        harness::Lauf lauf(einstellung(s, 2));
         Ordner ordner;
         const std::string code = mitteGespeichert(lauf, s, ordner);
         ASSERT_FALSE(code.empty()) << meldungen();
@@ -450,9 +450,9 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseComesBeforeItsDealtCardsIsRefused) 
         {spiele::kJass,
          5,
          0,
-         {{2, 0}, {3, 0}, {4, 0}, {7, 8}, {8, 8}, {9, 8}, {10, 12}, {11, 0}},
-         {{0, 99, "Jass ist beschädigt (Stapel 7 in Phase 0: Kartenzahl 8)"},
-          {1, 0, "Jass ist beschädigt (Stapel 7 in Phase 1: Kartenzahl 8)"}}},
+         {{2, 0}, {3, 0}, {4, 0}, {7, 12}, {8, 20}, {9, 0}, {10, 4}, {11, 0}},
+         {{0, 99, "Jass ist beschädigt (Stapel 7 in Phase 0: Kartenzahl 12)"},
+          {1, 0, "Jass ist beschädigt (Stapel 7 in Phase 1: Kartenzahl 12)"}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "game " << f.spiel);
@@ -667,7 +667,7 @@ TEST(Spielstaende, ASaveOfEveryGameWhosePhaseGoesPastWhatItsRecordHoldsIsRefused
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "game " << f.spiel);
         const alle_spiele::Spiel s = spielVon(f.spiel);
-        harness::Lauf lauf(einstellung(s, 5));
+        harness::Lauf lauf(einstellung(s, 9));
         vorbereiten(s);
         Ordner ordner;
         ASSERT_TRUE(lauf.starten());
@@ -871,7 +871,7 @@ TEST(Spielstaende, DamagedStacksOfEveryGameAreRefused) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "game " << f.spiel);
         const alle_spiele::Spiel s = spielVon(f.spiel);
-        harness::Lauf lauf(einstellung(s, 3));
+        harness::Lauf lauf(einstellung(s, 4));
         Ordner ordner;
         const std::string code = mitteGespeichert(lauf, s, ordner);
         ASSERT_FALSE(code.empty());
