@@ -24,14 +24,14 @@ const std::string kRundeVorbei = "the round is over";
 // end of every round.
 std::vector<std::string> optikVerlauf(const alle_spiele::Spiel& s, bool mitOptik) {
     skat_1::datenOrdner = KS_SOURCE_DIR "/tools/skat/";
-    alle_spiele::anmelden();
     harness::Einstellung e;
     e.spielId = s.id;
     e.spieler = s.spieler;
     e.seed = 7;
     harness::Lauf lauf(e);
     const spielstand_test::Ordner ordner;  // binds the stacks' packing that the picture reads
-    alle_spiele::vorbereiten(s.id, s.spieler);
+    // registered once the run is made, as the program does: the casino games' chips fly
+    alle_spiele::einrichten(s.id, s.spieler);
     std::vector<std::string> v;
     if (!lauf.starten()) return v;
     int stehend = 0;
