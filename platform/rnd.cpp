@@ -34,7 +34,6 @@ uint64_t state() { return g_state; }
 void setState(uint64_t s) { g_state = s; }
 
 namespace optik {
-void seed(uint64_t s) { g_optik = s; }
 double uniform() { return uniformFrom(g_optik); }
 int32_t random(int32_t n) { return randomFrom(g_optik, n); }
 }  // namespace optik

@@ -22,8 +22,6 @@ void setState(uint64_t s);
 // game's chance: a seed deals the same cards and the computer decides alike however fast the
 // machine is.
 namespace optik {
-// Only the looks: the menu's flying cards start afresh on every visit.
-void seed(uint64_t s);
 int32_t random(int32_t n);
 double uniform();
 }  // namespace optik

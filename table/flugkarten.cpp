@@ -41,7 +41,9 @@ void armflyingcard(TFlugKarte& k) {
 
 void startflyingcards() {
     cg.kartenSkala = 1.0f;
-    rnd::optik::seed(ticks::now());
+    // The menu starts the program's chance afresh from the clock, so the first deal after it is
+    // a new one; the cards' own flights draw from the looks' chance.
+    rnd::seed(ticks::now());
     for (int i = 1; i <= kFlugKarten; ++i) {
         TFlugKarte& k = flugKarten[i - 1];
         k.nr = k.nr2 = i;

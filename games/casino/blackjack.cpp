@@ -411,9 +411,13 @@ void spielen() {
                 break;
         }
     }
-    // A click on the chips closes the question without answering it: it is asked again.
+    // A click on the chips closes the question without answering it: it is asked again. The
+    // Black Jack dealer is never asked: it draws by the rule, which is taken again.
     if (u == 3) {
-        fragen(107);
+        if (akt == dealer() && !kurz())
+            u = 4;
+        else
+            fragen(107);
         return;
     }
     if (u == 4) {

@@ -78,4 +78,21 @@ TEST_F(Flight, CardsFallBackAndAreThrownAgain) {
     EXPECT_TRUE(rearmed);
 }
 
+// The menu starts the game's chance afresh from the clock: the first deal after it depends on
+// when the menu came, not on a chance the program started with; its flights never draw from it.
+TEST_F(Flight, TheMenuStartsTheGamesChanceFromTheClockAndItsFlightsLeaveIt) {
+    const auto nachMenue = [this](uint32_t t) {
+        uhr.set(t);
+        rnd::seed(99);
+        glu::startflyingcards();
+        const uint64_t z = rnd::state();
+        for (int f = 0; f < 200; ++f) glu::stepflyingcards(60);
+        EXPECT_EQ(rnd::state(), z) << "the flights drew the game's chance";
+        return z;
+    };
+    const uint64_t a = nachMenue(5000), b = nachMenue(5040), c = nachMenue(5000);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a, c);
+}
+
 }  // namespace

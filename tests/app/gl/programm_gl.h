@@ -59,15 +59,22 @@ inline int schliessKreuz(glapp::Tglapp& app) {
 // The seed a new game's chance starts from while a FesterZufall lives; a test may change it
 // between games.
 inline uint64_t saat = 0;
+inline bool festerZufall = false;
+inline void saatNehmen() { rnd::seed(saat); }
 // While it lives, each new game reseeds chance from `saat` instead of the clock, so a test
-// plays the same deals in every run; then the program's own reseeding is back.
+// plays the same deals in every run; then the program's own reseeding is back. Made before the
+// program, it holds in it too: the form's creation puts the clock's reseeding in its place.
 class FesterZufall {
 public:
     explicit FesterZufall(uint64_t s) : alt_(central::dienste.zufallNeu) {
         saat = s;
-        central::dienste.zufallNeu = [] { rnd::seed(saat); };
+        festerZufall = true;
+        central::dienste.zufallNeu = saatNehmen;
     }
-    ~FesterZufall() { central::dienste.zufallNeu = alt_; }
+    ~FesterZufall() {
+        festerZufall = false;
+        central::dienste.zufallNeu = alt_;
+    }
     FesterZufall(const FesterZufall&) = delete;
     FesterZufall& operator=(const FesterZufall&) = delete;
 
@@ -144,6 +151,7 @@ inline bool imHauptmenue(const std::function<void(glapp::Tglapp&)>& imMenue, std
         host.attach(&app);
         glform::install(app, host, dir / "data" / "pavlune");
         app.FormCreate();
+        if (festerZufall) central::dienste.zufallNeu = saatNehmen;
         const auto weiter = app.OnEvent;
         app.OnEvent = [&](int code, int arg) {
             weiter(code, arg);

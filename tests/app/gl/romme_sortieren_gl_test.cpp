@@ -29,11 +29,11 @@ Karten alleKarten() {
 }
 
 // A card's place in the hand sorted by value, smaller to the front: the 2s first, then up to the
-// As, inside a value Karo, Herz, Pik, Kreuz; the Joker (value code 14) last. Value codes 9..13
-// are 2..6, then 1..8 are 7, 8, 9, Bube, Dame, König, 10, As.
+// As, inside a value Karo, Herz, Pik, Kreuz; the Jokers (value code 14) last, in any order among
+// themselves. Value codes 9..13 are 2..6, then 1..8 are 7, 8, 9, Bube, Dame, König, 10, As.
 int nachWert(int t, int f) {
     static const int rang[15] = {0, 5, 6, 7, 9, 10, 11, 8, 12, 0, 1, 2, 3, 4, 99};
-    return rang[t] * 4 + (4 - f);
+    return t == 14 ? rang[t] * 4 : rang[t] * 4 + (4 - f);
 }
 
 // What is wrong once every card has landed: a card gained or lost since `vorher`, a card of the

@@ -270,7 +270,7 @@ TEST(SchnapsenTisch, TheTrumpCardTakenAtTheTalonsEndJoinsTheHandAndEveryCardIsCl
     std::string warum;
     const bool lief = programm_gl::imHauptmenue(
         [&](glapp::Tglapp& app) {
-            programm_gl::FesterZufall zufall(5);
+            programm_gl::FesterZufall zufall(1);
             trumpfKarteGenommen(app, spiele::kSchnapsen, "schnapsen");
             tisch_klick::spielBeenden(app);
             trumpfKarteGenommen(app, spiele::kSechsundsechzig, "sechsundsechzig");

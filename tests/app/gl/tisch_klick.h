@@ -262,7 +262,8 @@ inline bool menschGefragt() {
            glapp::aStatus == glapp::asEingabe;
 }
 
-// The player calls or checks at every question until the hand's result box is up.
+// The player calls or checks at every question until the hand's result box is up; a bet beyond
+// his chips, which only all his chips could meet, he folds, so the match goes on.
 inline void pokerBisZumErgebnis(glapp::Tglapp& app) {
     for (int frage = 0; frage < 40; ++frage) {
         ASSERT_TRUE(programm_gl::laufenBis(
@@ -275,7 +276,8 @@ inline void pokerBisZumErgebnis(glapp::Tglapp& app) {
             << "neither a question nor a result: " << zustand();
         if (sichtbar(app, app.MsgDialog)) return;
         ASSERT_FALSE(sichtbar(app, dialoge::ids().spielliste)) << "the score sheet without the result box";
-        ASSERT_TRUE(knopfKlicken(app, 99) || knopfKlicken(app, 42)) << "neither call nor check offered";
+        ASSERT_TRUE(knopfKlicken(app, 99) || knopfKlicken(app, 42) || knopfKlicken(app, 43))
+            << "neither call nor check nor fold offered";
         ASSERT_TRUE(programm_gl::laufenBis(
             app, [] { return !menschGefragt(); }, 6000))
             << "the answer was not taken";

@@ -256,6 +256,32 @@ TEST(BlackJackRound, ABustingSeatPaysAtOnce) {
     EXPECT_EQ(pokerchips::seatChipTotal(2), 102);
 }
 
+// A click on the chips in the frame in which the dealer's rule has made it draw: the dealer is
+// never asked as a player is, and draws by the rule all the same.
+TEST(BlackJackRound, AChipClickWhileTheDealerDrawsByTheRuleLeavesTheRule) {
+    auto lauf = tisch(spiele::kBlackJack, stehen);
+    // seat 1 10, 10 stands on 20; the dealer 10, 6 must draw and takes a 4 to 20
+    talonLegen({7, 7, 7, 13, 11});
+    int gefragt = 0, dealerKarten = 0;
+    lauf->invariante = [&](const TCG& g, std::string&) {
+        if (g.antwort.offen == 2 && g.aktSpieler == g.blackjack.dealer) ++gefragt;
+        dealerKarten = std::max(dealerKarten, harness::anzahl(2));
+        return true;
+    };
+    ASSERT_GE(lauf->bis([](const TCG& g) {
+        return g.phase.nr == 4 && g.aktSpieler == g.blackjack.dealer && g.antwort.warten == 3 &&
+               g.antwort.art == central::kKnopf && g.antwort.wert2 == 75;
+    }),
+              0);
+    // what a click on the player's chips sends
+    ASSERT_TRUE(central::antwort(cg, central::kWeiter, 1, 1));
+    ASSERT_GE(lauf->bis(blackjack::rundeVorbei), 0);
+    EXPECT_EQ(gefragt, 0) << "the dealer was asked";
+    EXPECT_EQ(dealerKarten, 3);
+    EXPECT_EQ(+cg.blackjack.dealerWert, 20);
+    EXPECT_EQ(+cg.blackjack.sitz.at(1).ergebnis, 0);
+}
+
 TEST(BlackJackRound, ADoubledSeatGetsExactlyOneCard) {
     auto lauf = tisch(spiele::kBlackJack, [](TCG& g) {
         if (g.entscheidung.art == 106) return central::antwort(g, central::kKnopf, 0, g.entscheidung.code(1));

@@ -1,6 +1,5 @@
 // A seed deals the same cards and the computer seats decide alike however many frames the machine
-// draws: the flights, the shuffle show and the menu's flying cards draw from a chance of their
-// own. Every game is played twice from one seed, once with extra look draws between its frames as
+// draws: the flights, the shuffle show and the flying cards draw from a chance of their own. Every game is played twice from one seed, once with extra look draws between its frames as
 // a fast machine makes them, and goes through the same cards on every stack in the same order.
 #include <gtest/gtest.h>
 
@@ -38,13 +37,8 @@ std::vector<std::string> optikVerlauf(const alle_spiele::Spiel& s, bool mitOptik
     bool vorbei = false;
     for (int frame = 1; frame <= kOptikFrames && !lauf.fehlgeschlagen(); ++frame) {
         if (mitOptik) {
-            // A visit to the menu, flights started and frames of the flying cards, more of them
-            // on some frames than on others.
-            if (frame % 97 == 0) {
-                const float skala = cg.kartenSkala;
-                glu::startflyingcards();
-                cg.kartenSkala = skala;
-            }
+            // Flights started and frames of the flying cards, more of them on some frames than on
+            // others.
             for (int i = 0; i <= frame % 3; ++i) glu::flugcode(7, 0, 1, 12, 0);
             glu::stepflyingcards(frame % 2 != 0 ? 30.0f : 144.0f);
         }
