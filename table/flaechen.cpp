@@ -101,7 +101,7 @@ void frameprojection(const double* pr) {
 void notecard(int stack, int slot, float w, float h, const double* mv) {
     if (renderPass != 0 || pickingFlag || stack < 1 || stack > kStapel || slot < 1 || slot > kSlots) return;
     const TKartenSlot& k = spieler[stack - 1].at(slot);
-    if (k.bewegung.active && (k.bewegung.kind == 2 || k.bewegung.kind == 3 || k.bewegung.kind == 6)) return;
+    if (imFlug(k.bewegung)) return;
     AreaKind kind = AreaKind::tableCards;
     if (stack == 1)
         kind = AreaKind::hand;

@@ -638,8 +638,7 @@ Platz cardplatz(const CardArgs& a) {
     if (a.stack > 0 && a.stack <= kStapel && a.slot >= 1 && a.slot <= kSlots)
         p.slot = &spieler[a.stack - 1].at(a.slot);
     const TKartenSlot* slot = p.slot;
-    p.moving = slot && slot->bewegung.active &&
-               (slot->bewegung.kind == 2 || slot->bewegung.kind == 3 || slot->bewegung.kind == 6);
+    p.moving = slot && imFlug(slot->bewegung);
     if (cg.spielId == 7 && slot) {
         const TBewegung& b = slot->bewegung;
         const float f = trickpileshare(a.stack, p.moving, b.fromStack, b.fromSlot, b.toStack, b.progress);

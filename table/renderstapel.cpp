@@ -109,10 +109,9 @@ bool verdeckterPlatz(int stack, int slot) {
 // side: however a flight or its stack turns it, its face never comes into the player's view.
 uint32_t verdecktesBild(const TKartenSlot& k, int stack, int slot, uint32_t texture) {
     const TBewegung& b = k.bewegung;
-    const bool fliegt = b.active && (b.kind == 2 || b.kind == 3 || b.kind == 6);
     const bool verdeckt =
-        fliegt ? verdeckterPlatz(b.fromStack, b.fromSlot) && verdeckterPlatz(b.toStack, b.toSlot)
-               : verdeckterPlatz(stack, slot);
+        imFlug(b) ? verdeckterPlatz(b.fromStack, b.fromSlot) && verdeckterPlatz(b.toStack, b.toSlot)
+                  : verdeckterPlatz(stack, slot);
     return verdeckt && texture != 0 && texture == faceTexture(k.c) ? tex.s0 : texture;
 }
 

@@ -57,6 +57,9 @@ static_assert(offsetof(TBewegung, flightCode) == 72);
 static_assert(offsetof(TBewegung, moveNr) == 80);
 static_assert(offsetof(TBewegung, marker) == 98);
 
+// A card its flight places between two stacks (not one lifted in its hand or shuffled in place).
+inline bool imFlug(const TBewegung& b) { return b.active && (b.kind == 2 || b.kind == 3 || b.kind == 6); }
+
 // One card slot. The fields from x up to the motion record are the card's placement.
 struct TKartenSlot {
     karte c;

@@ -44,11 +44,6 @@ bool gesicht(uint32_t t) { return t > 1000; }
 
 const TSpieler& stapel(int s) { return s > 0 ? glu::spieler[s - 1] : glu::spielerZwilling[-s - 1]; }
 
-bool fliegt(const TKartenSlot& k) {
-    const auto& b = k.bewegung;
-    return b.active && (b.kind == 2 || b.kind == 3 || b.kind == 6);
-}
-
 // The player may not see a card that lies at (stack, slot), by the game's own answers.
 bool verdeckterPlatz(int stack, int slot) {
     const int g = cg.spielId;
@@ -80,7 +75,7 @@ bool verdeckterPlatz(int stack, int slot) {
 // leaves the player's sight or comes into it may turn on the way.
 bool verdeckt(int stack, int slot) {
     const TKartenSlot& k = stapel(stack).at(slot);
-    if (!fliegt(k)) return verdeckterPlatz(stack, slot);
+    if (!imFlug(k.bewegung)) return verdeckterPlatz(stack, slot);
     const auto& b = k.bewegung;
     return verdeckterPlatz(std::abs(b.fromStack), b.fromSlot) &&
            verdeckterPlatz(std::abs(b.toStack), b.toSlot);
@@ -125,14 +120,14 @@ std::string gezeigt(Zaehler& z) {
             const bool skat = cg.spielId == spiele::kSkat &&
                               (std::abs(k.bewegung.fromStack) == 15 || std::abs(k.bewegung.toStack) == 15);
             ++z.seiten;
-            if (fliegt(k)) {
+            if (imFlug(k.bewegung)) {
                 ++z.imFlug;
                 if (skat) ++z.skatImFlug;
             }
             if (!gesicht(q.texture) || !gesehen(glu::cardframe(glu::cardargs(q)), p == 3)) continue;
             fehler += "pass " + std::to_string(p) + ": " + std::to_string(q.stack) + "/" +
                       std::to_string(q.slot) + " " + std::to_string(k.c.t) + "/" + std::to_string(k.c.f);
-            if (fliegt(k))
+            if (imFlug(k.bewegung))
                 fehler += " from " + std::to_string(k.bewegung.fromStack) + "/" +
                           std::to_string(k.bewegung.fromSlot) + " to " + std::to_string(k.bewegung.toStack) +
                           "/" + std::to_string(k.bewegung.toSlot) + " at " +
