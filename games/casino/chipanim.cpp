@@ -142,34 +142,35 @@ void tAnimationHandler::startChipFlight(int vonSitz, int vonTyp, int vonSlot, in
     ++fluegeAnz_;
 }
 
+int tAnimationHandler::hebeFlug(int sitz, int typ) const {
+    for (int i = 0; i < fluegeAnz_; ++i)
+        if (hebung(fluege_[i]) && fluege_[i].von == sitz && fluege_[i].vonTyp == typ) return i;
+    return -1;
+}
+
+// The lift is the stack's, not a chip's: the chip stays at rest, so whatever drops or outlives the
+// flight (a new round clearing the handler, a chip landing on top, the chip taken for a move) can
+// never take it out of the money.
 void tAnimationHandler::liftTopChip(int sitz, int typ, int kind) {
     if (!seatOk(sitz) || typ < 0 || typ > 4) return;
-    ChipStack& st = seat(sitz).stacks[typ];
-    if (st.count < 1) return;
-    ChipEntry& e = st.entries[st.count - 1];
-    int i = -1;
-    if (e.zustand == kFliegt && e.flug >= 0 && e.flug < fluegeAnz_) {
-        i = e.flug;
-        const uint8_t alt = fluege_[i].kind;
-        // Only a hovered chip may be turned round; a chip flying elsewhere keeps its flight.
-        if (alt != 2 && alt != 3 && alt != 4) return;
-        const bool wechsel = (alt == 2 || alt == 3) != (kind == 2);
+    const ChipStack& st = seat(sitz).stacks[typ];
+    int i = hebeFlug(sitz, typ);
+    if (i >= 0) {
+        const bool wechsel = (fluege_[i].kind == 2 || fluege_[i].kind == 3) != (kind == 2);
         fluege_[i].progress = wechsel ? 1 - std::min(1.0f, fluege_[i].progress) : 0;
-    } else if (e.zustand == kRuht) {
+    } else {
+        // only a chip resting on top rises; what was not lifted does not sink
+        if (kind != 2 || st.count < 1 || st.entries[st.count - 1].zustand != kRuht) return;
         if (fluegeAnz_ >= kFluegeMax) return;
         i = fluegeAnz_++;
         fluege_[i].progress = 0;
-    } else {
-        return;
     }
     ChipFlight& f = fluege_[i];
     f.kind = static_cast<uint8_t>(kind);
     f.von = f.nach = static_cast<uint8_t>(sitz);
     f.vonTyp = f.nachTyp = static_cast<uint8_t>(typ);
-    f.vonSlot = f.nachSlot = static_cast<uint8_t>(st.count - 1);
+    f.vonSlot = f.nachSlot = static_cast<uint8_t>(std::max(0, st.count - 1));
     f.speed = 50;
-    e.zustand = kFliegt;
-    e.flug = i;
 }
 
 void tAnimationHandler::removeChipFlight(int i) {
@@ -177,7 +178,7 @@ void tAnimationHandler::removeChipFlight(int i) {
     for (int j = i; j + 1 < fluegeAnz_; ++j) {
         fluege_[j] = fluege_[j + 1];
         const ChipFlight& f = fluege_[j];
-        if (seatOk(f.von) && f.vonTyp < kTypen && f.vonSlot < kStapelMax) {
+        if (!hebung(f) && seatOk(f.von) && f.vonTyp < kTypen && f.vonSlot < kStapelMax) {
             ChipEntry& e = seat(f.von).stacks[f.vonTyp].entries[f.vonSlot];
             if (e.flug == j + 1) e.flug = j;
         }
@@ -243,7 +244,7 @@ void tAnimationHandler::einzeln(const ChipMoveRequest& r) {
     // The chip started last lands lowest on a shared route.
     for (int i = 0; i < fluegeAnz_; ++i) {
         ChipFlight& f = fluege_[i];
-        if ((f.kind == 1 || f.kind == 5 || f.kind == 6) && f.von == r.von && f.nach == nach &&
+        if (!hebung(f) && f.von == r.von && f.nach == nach &&
             f.vonTyp == typ && f.nachSlot < nachSlot) {
             const int alt = f.nachSlot;
             f.nachSlot = static_cast<uint8_t>(nachSlot);
@@ -330,7 +331,7 @@ bool tAnimationHandler::animationStep() {
     // Only chips on their way hold the game; a chip lifted under the mouse does not.
     int unterwegs = 0;
     for (int i = 0; i < fluegeAnz_; ++i)
-        if (fluege_[i].kind == 1 || fluege_[i].kind == 5 || fluege_[i].kind == 6) ++unterwegs;
+        if (!hebung(fluege_[i])) ++unterwegs;
     bool bereit = !(unterwegs > 0 && IsChipGame() && !handled_);
     if (IsChipGame()) {
         bool offen = false;
@@ -374,14 +375,10 @@ void tAnimationHandler::landen(int i) {
 void tAnimationHandler::landenAlle() {
     for (int i = 0; i < fluegeAnz_;) {
         ChipFlight& fl = fluege_[i];
-        if (fl.kind == 1 || fl.kind == 5 || fl.kind == 6) {
+        if (hebung(fl))
+            removeChipFlight(i);
+        else
             landen(i);
-            continue;
-        }
-        ChipEntry& e = seat(fl.von).stacks[fl.vonTyp].entries[fl.vonSlot];
-        e.zustand = kRuht;
-        e.flug = -1;
-        removeChipFlight(i);
     }
     hover_ = 0;
 }
@@ -447,7 +444,7 @@ void tAnimationHandler::Frame() {
             ++i;
             continue;
         }
-        if (fl.kind == 1 || fl.kind == 5 || fl.kind == 6) {
+        if (!hebung(fl)) {
             landen(i);
             SetHoverStack(0, true);
             continue;
@@ -458,9 +455,6 @@ void tAnimationHandler::Frame() {
         } else if (fl.kind == 3) {
             fl.progress = 0;
         } else if (fl.kind == 4) {
-            ChipEntry& e = seat(fl.von).stacks[fl.vonTyp].entries[fl.vonSlot];
-            e.zustand = kRuht;
-            e.flug = -1;
             removeChipFlight(i);
             continue;
         }

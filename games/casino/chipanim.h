@@ -20,7 +20,8 @@ struct ChipMoveRequest {
 };
 
 // Kinds: 1 chip between seats, 5 marker, 6 silent move to or from the bank, 2 rising, 3 held
-// up, 4 sinking back.
+// up, 4 sinking back. The last three lift the top chip of the stack under the pointer: a look
+// that belongs to the stack, while the chip itself rests there and counts as any other.
 struct ChipFlight {
     uint8_t von = 0, nach = 0;
     uint8_t vonSlot = 0, nachSlot = 0;
@@ -29,6 +30,8 @@ struct ChipFlight {
     float speed = 0;
     float progress = 0;
 };
+
+inline bool hebung(const ChipFlight& f) { return f.kind >= 2 && f.kind <= 4; }
 
 constexpr int kFluegeMax = 131;
 constexpr int kAnfragenMax = 361;
@@ -49,7 +52,7 @@ public:
 
     bool queueChipMove(int von, int nach, int wert, bool einzeln, int modus, int divisor);
 
-    // Every chip in the air lands now and every lifted chip rests (before a save).
+    // Every chip in the air lands now and every lift ends (before a save).
     void landenAlle();
     // Lands and starts until the queue is empty and nothing flies; false when that did not
     // happen within a bounded number of passes.
@@ -60,6 +63,8 @@ public:
     int fluege() const { return fluegeAnz_; }
     const ChipFlight& flug(int i) const { return fluege_[i]; }
     int hover() const { return hover_; }
+    // The flight that lifts the top chip of a stack; -1 when nothing lifts it.
+    int hebeFlug(int sitz, int typ) const;
     // The flight index of a moved chip follows when a stack's entries shift.
     void flugQuelleVerschieben(int index, int neuerSlot);
     float spinWinkel = 0;  // degrees, read by the table drawing

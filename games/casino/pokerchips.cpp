@@ -58,9 +58,7 @@ int ruhePlatz(int s, const ChipEntry& e) {
     if (e.zustand == kRuht) return s;
     const auto& h = chipanim::AnimationHandler;
     if (e.zustand != kFliegt || e.flug < 0 || e.flug >= h.fluege()) return 0;
-    const chipanim::ChipFlight& f = h.flug(e.flug);
-    // a chip lifted by the hover stays where it is
-    return (f.kind == 2 || f.kind == 3 || f.kind == 4) ? s : f.nach;
+    return h.flug(e.flug).nach;
 }
 
 int ruhend(const ChipStack& st) {
@@ -144,22 +142,7 @@ int32_t chipsAvailable(int s, int type) {
     return ruhend(seat(s).stacks[type]) - angefragt(s, wert);
 }
 
-int32_t seatMoneyShown(int s) {
-    if (!seatOk(s)) return 0;
-    const auto& h = chipanim::AnimationHandler;
-    int32_t gehoben = 0;
-    for (int t = 0; t <= 4; ++t) {
-        const ChipStack& st = seat(s).stacks[t];
-        for (int i = 0; i < st.count; ++i) {
-            const ChipEntry& e = st.entries[i];
-            if (e.zustand != kFliegt || e.flug < 0 || e.flug >= h.fluege()) continue;
-            const chipanim::ChipFlight& f = h.flug(e.flug);
-            // rising, held up or sinking back onto its own stack
-            if (f.kind >= 2 && f.kind <= 4 && f.von == s && f.nach == s) gehoben += kWert[t];
-        }
-    }
-    return chipsAvailable(s, kKeinTyp) + gehoben;
-}
+int32_t seatMoneyShown(int s) { return chipsAvailable(s, kKeinTyp); }
 
 bool higherChipsAvailable(int s, int type) {
     if (type < 0 || type >= 4) return false;

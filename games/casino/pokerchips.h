@@ -79,8 +79,8 @@ int32_t seatChipTotalSettled(int s);
 // value so available.
 int32_t chipsAvailable(int s, int type);
 bool higherChipsAvailable(int s, int type);
-// The money shown beside a seat's chips: what it can still pay, and the chip the pointer lifts
-// off one of its stacks, which is still its own.
+// The money shown beside a seat's chips: what it can still pay (a chip the pointer lifts still
+// rests on its stack).
 int32_t seatMoneyShown(int s);
 
 void AddChipsToStack(int s, int type, int n, int index);

@@ -191,7 +191,9 @@ TEST_F(ChipMoves, TheMoneyBesideASeatCountsTheChipThePointerLifts) {
     uhr.advance(20);
     h.Frame();
     ASSERT_EQ(h.fluege(), 1);
-    EXPECT_EQ(chipsAvailable(1, kKeinTyp), 12);
+    // the lifted chip is a look: it rests on its stack and can still be paid
+    EXPECT_EQ(chipsAvailable(1, kKeinTyp), 17);
+    EXPECT_EQ(chipsAvailable(1, 1), 3);
     EXPECT_EQ(seatMoneyShown(1), 17);
     EXPECT_EQ(seatMoneyShown(2), 0);
     // a chip asked to leave is no longer shown as the seat's
@@ -215,6 +217,55 @@ TEST_F(ChipMoves, MovingTheMouseSinksOneChipFromWhereItIs) {
     EXPECT_EQ(h.flug(0).kind, 4);
     EXPECT_FLOAT_EQ(h.flug(0).progress, 1.0f - hoch);
     EXPECT_EQ(h.flug(1).kind, 2);
+}
+
+// Whatever the pointer does, the chips move as they would without it: seat 1 pays its one 25-chip
+// while the pointer lifts it.
+TEST_F(ChipMoves, TheChipThePointerLiftsIsPaidLikeAnyOther) {
+    auto& h = chipanim::AnimationHandler;
+    h.Frame();
+    AddChipsToStack(1, 3, 1, -1);
+    h.SetHoverStack(14, false);
+    uhr.advance(20);
+    h.Frame();
+    ASSERT_TRUE(chipanim::queueChipMove(1, 9, 25, false, 4, 0));
+    ruhen();
+    EXPECT_EQ(seatChipTotal(9), 25);
+    EXPECT_EQ(seatChipTotal(1), 0);
+    EXPECT_EQ(seatChipTotal(kBank), 0) << "the bank changed a chip the seat had";
+    EXPECT_TRUE(meldungen.texts().empty());
+}
+
+// A 5-chip lands on seat 1's 5-chips while the pointer holds their top one up and stays there: no
+// chip is left held up under the new top, and once the pointer leaves, every chip rests.
+TEST_F(ChipMoves, AChipLandingOnTheLiftedOneLeavesNoChipHeldUp) {
+    auto& h = chipanim::AnimationHandler;
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            uhr.advance(20);
+            h.Frame();
+        }
+    };
+    const auto lifts = [&] {
+        int n = 0;
+        for (int i = 0; i < h.fluege(); ++i) n += h.flug(i).kind >= 2 && h.flug(i).kind <= 4 ? 1 : 0;
+        return n;
+    };
+    h.Frame();
+    AddChipsToStack(1, 1, 3, -1);
+    h.SetHoverStack(12, false);
+    frames(30);
+    ASSERT_TRUE(chipanim::queueChipMove(kBank, 1, 5, true, 0, 0));
+    ruhen();
+    h.SetHoverStack(12, false);  // the picking reports the stack again
+    frames(30);
+    EXPECT_EQ(chipsAvailable(1, 1), 4);
+    EXPECT_EQ(seatMoneyShown(1), 20);
+    EXPECT_EQ(lifts(), 1) << "one stack under the pointer, one lift";
+    h.SetHoverStack(0, false);
+    frames(30);
+    EXPECT_EQ(h.fluege(), 0);
+    for (int i = 0; i < seat(1).stacks[1].count; ++i) EXPECT_EQ(seat(1).stacks[1].entries[i].zustand, kRuht);
 }
 
 // The start money flies from the bank to seat 2 while seat 1 sets 37 of its 40 before it (25, 10,
