@@ -15,6 +15,7 @@
 #include "core/spielstand.h"
 #include "games/skat_jass_schnapsen/jass.h"
 #include "table/glu.h"
+#include "table/overlays.h"
 
 namespace {
 
