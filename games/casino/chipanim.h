@@ -63,8 +63,6 @@ public:
     int fluege() const { return fluegeAnz_; }
     const ChipFlight& flug(int i) const { return fluege_[i]; }
     int hover() const { return hover_; }
-    // The flight that lifts the top chip of a stack; -1 when nothing lifts it.
-    int hebeFlug(int sitz, int typ) const;
     // The flight index of a moved chip follows when a stack's entries shift.
     void flugQuelleVerschieben(int index, int neuerSlot);
     float spinWinkel = 0;  // degrees, read by the table drawing
@@ -76,6 +74,8 @@ private:
     void startChipFlight(int vonSitz, int vonTyp, int vonSlot, int nachSitz, int nachTyp, int nachSlot,
                          int kind);
     void liftTopChip(int sitz, int typ, int kind);
+    // The flight that lifts the top chip of a stack; -1 when nothing lifts it.
+    int hebeFlug(int sitz, int typ) const;
     void removeChipFlight(int i);
     void landen(int i);
     bool anhaengen(const ChipMoveRequest& r);
