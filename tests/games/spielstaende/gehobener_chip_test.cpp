@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "core/central.h"
 #include "core/spielstand.h"
 #include "games/casino/chipanim.h"
 #include "games/casino/pokerchips.h"
@@ -18,10 +17,11 @@ namespace {
 
 using spielstand_test::meldungen;
 
-// No chip moves: nothing queued, none on its way, no departed chip waiting to be taken out. A chip
-// the pointer lifts moves nothing.
+// A flight that lifts the top chip of the stack under the pointer.
 bool hebt(const chipanim::ChipFlight& f) { return f.kind >= 2 && f.kind <= 4; }
 
+// No chip moves: nothing queued, none on its way, no departed chip waiting to be taken out. A chip
+// the pointer lifts moves nothing.
 bool chipsRuhen() {
     const auto& h = chipanim::AnimationHandler;
     if (h.anfragen() != 0) return false;
@@ -172,9 +172,9 @@ void wandern(int id, int n, uint64_t seed, int runden, Zaehler& z) {
         if (!chipsRuhen() || !spielstand_test::ruhig(cg)) continue;
         if (ausgezahlt) {
             ASSERT_EQ(tischGeldGezeigt(), startGeld(cg)) << "the money the seats show";
-            spielstand::spielBild(cg, bild);
-            ASSERT_EQ(spielstand_test::bildPruefen(bild), "");
         }
+        spielstand::spielBild(cg, bild);
+        ASSERT_EQ(spielstand_test::bildPruefen(bild), "");
         stehend = alle_spiele::rundeVorbei(cg) ? stehend + 1 : 0;
         if (stehend == 1) {
             ASSERT_TRUE(spielstand::spielSpeichern(cg, ordner.pfad, "runde", true)) << meldungen();
