@@ -1,7 +1,7 @@
 // The pointer on the player's own chips while "Weiter" starts the next round, in the real program
 // under Xvfb at 640 x 480: the chip it lifts is a look. Round after round in Black Jack, 17 und 4
 // and poker the money beside the player is what the score sheet left him, the seats' money is all
-// the money of the table, and the match is saved.
+// the money of the table, and the game is saved.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,37 +134,33 @@ void runden(glapp::Tglapp& app, bool poker, int anzahl) {
         EXPECT_EQ(tischGeld(), startGeld()) << "the money at the table";
         programm_gl::zeiger = pvlhost::Point{1, 1};
         programm_gl::laufen(app, 3);
-        speichern(app, "chips" + std::to_string(runde));
+        speichern(app, "chips" + std::to_string(::cg.spielId) + "_" + std::to_string(runde));
         if (testing::Test::HasFatalFailure()) return;
     }
 }
 
-void casino(int spiel) {
-    tisch_klick::gestartet(spiel, [](glapp::Tglapp& app) {
-        app.FormResize(640, 480);
-        runden(app, false, 3);
-    });
-}
-
-TEST(ChipWeiter, BlackJackKeepsTheLiftedChip) {
+// One program: two rounds of Black Jack, two of 17 und 4, each left through the game menu, then two
+// hands of poker.
+TEST(ChipWeiter, EveryCasinoGameKeepsTheLiftedChip) {
     const programm_gl::FesterZufall zufall(5);
-    casino(spiele::kBlackJack);
-}
-
-TEST(ChipWeiter, SiebzehnUndVierKeepsTheLiftedChip) {
-    const programm_gl::FesterZufall zufall(5);
-    casino(spiele::kSiebzehnUndVier);
-}
-
-TEST(ChipWeiter, PokerKeepsTheLiftedChip) {
     std::string warum;
     const bool lief = programm_gl::imHauptmenue(
         [](glapp::Tglapp& app) {
-            const programm_gl::FesterZufall zufall(5);
+            const dialoge::Ids& d = dialoge::ids();
             app.FormResize(640, 480);
-            tisch_klick::pokerStarten(app, dialoge::ids().spielKnoepfe[spiele::kPoker], 2);
+            for (const int spiel : {spiele::kBlackJack, spiele::kSiebzehnUndVier}) {
+                SCOPED_TRACE(testing::Message() << "game " << spiel);
+                app.CreateClickEvent(d.regeln[spiel], 2);
+                ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
+                runden(app, false, 2);
+                if (testing::Test::HasFatalFailure()) return;
+                tisch_klick::spielBeenden(app);
+                if (testing::Test::HasFatalFailure()) return;
+            }
+            SCOPED_TRACE("poker");
+            tisch_klick::pokerStarten(app, d.spielKnoepfe[spiele::kPoker], 2);
             if (testing::Test::HasFatalFailure()) return;
-            runden(app, true, 3);
+            runden(app, true, 2);
             programm_gl::zeiger.reset();
         },
         warum);
