@@ -182,9 +182,12 @@ struct Kosten {
 };
 // The hand, the cards in play and the buttons first, then bubbles and markers, then the plates,
 // then the far cards.
+// A place that covers nothing of a rank beats one that covers the least of it: a corner under a
+// unit over a large stack of cards is a small share, but still over the cards.
 bool besser(const Kosten& a, const Kosten& b) {
     constexpr float eps = 0.001f;
     for (int r : {0, 3, 2, 1}) {
+        if ((a.k[r] <= 0) != (b.k[r] <= 0)) return a.k[r] <= 0;
         if (a.k[r] < b.k[r] - eps) return true;
         if (a.k[r] > b.k[r] + eps) return false;
     }

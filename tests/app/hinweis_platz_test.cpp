@@ -96,6 +96,15 @@ TEST(HinweisPlatz, ClearOfEverythingNearestHomeNarrowerSmallerThenLeastCovered) 
          platz(122, 30, 556, 77, 73, 1.0f),
          platz(122, 94, 556, 77, 73, 1.0f)},
         {"grows back once there is room", kurz, {}, 1.0, schmal, voll},
+        // the table's cards at x 6..122.6, y 110..300.6: the panel standing at 122, 300 covers
+        // their corner by 0.6 x 0.6 (4.6 x 4.6 with the room kept, 21 of their 24,745 units); its
+        // home above them is clear
+        {"leaves the corner of the cards it covers",
+         kurz,
+         {{{6, 110, 122.6f, 300.6f}, 0}},
+         1.0,
+         platz(122, 300, 556, 77, 73, 1.0f),
+         voll},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
