@@ -181,9 +181,8 @@ struct Kosten {
     bool frei() const { return k[0] <= 0 && k[1] <= 0 && k[2] <= 0 && k[3] <= 0; }
 };
 // The hand, the cards in play and the buttons first, then bubbles and markers, then the plates,
-// then the far cards.
-// A place that covers nothing of a rank beats one that covers the least of it: a corner under a
-// unit over a large stack of cards is a small share, but still over the cards.
+// then the far cards. Within a rank a place that covers nothing of it beats one that covers the
+// least: a corner under a unit over a large stack of cards is a small share, but still over them.
 bool besser(const Kosten& a, const Kosten& b) {
     constexpr float eps = 0.001f;
     for (int r : {0, 3, 2, 1}) {
