@@ -68,7 +68,7 @@ uint64_t pickStand(const Tglapp& a) {
     const auto& g = glstate::gl();
     f.add(g.ViewWidth);
     f.add(g.ViewHeight);
-    const bool bewegt = glu::zugliste.anz != 0 || chipanim::AnimationHandler.fluege() != 0;
+    const bool bewegt = glu::zugliste.anz != 0 || chipanim::AnimationHandler.unterwegs() != 0;
     if (bewegt) f.add(cg.ablauf.schrittZaehler);
     for (const auto* stapel : {glu::spieler, glu::spielerZwilling})
         for (int i = 0; i < kStapel; ++i) {
@@ -90,7 +90,7 @@ uint64_t pickStand(const Tglapp& a) {
 // Whether anything on the table moves by itself: cards in flight, lifting, swaying or gliding,
 // chips in flight, a meld block laid, the menu's flying cards.
 bool tischBewegt() {
-    if (spielAktiv == 0 || glu::zugliste.anz != 0 || chipanim::AnimationHandler.fluege() != 0 || k12.d.aktiv)
+    if (spielAktiv == 0 || glu::zugliste.anz != 0 || chipanim::AnimationHandler.unterwegs() != 0 || k12.d.aktiv)
         return true;
     for (const auto* stapel : {glu::spieler, glu::spielerZwilling})
         for (int i = 0; i < kStapel; ++i) {

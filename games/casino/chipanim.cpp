@@ -326,13 +326,17 @@ void tAnimationHandler::verarbeiten(const ChipMoveRequest& r) {
         aufteilen(r);
 }
 
+int tAnimationHandler::unterwegs() const {
+    int n = 0;
+    for (int i = 0; i < fluegeAnz_; ++i)
+        if (!hebung(fluege_[i])) ++n;
+    return n;
+}
+
 bool tAnimationHandler::animationStep() {
     abgangEntfernen();
     // Only chips on their way hold the game; a chip lifted under the mouse does not.
-    int unterwegs = 0;
-    for (int i = 0; i < fluegeAnz_; ++i)
-        if (!hebung(fluege_[i])) ++unterwegs;
-    bool bereit = !(unterwegs > 0 && IsChipGame() && !handled_);
+    bool bereit = !(unterwegs() > 0 && IsChipGame() && !handled_);
     if (IsChipGame()) {
         bool offen = false;
         const int n = num::clamp<int>(cg.ablauf.anzSpieler, 1, 6);

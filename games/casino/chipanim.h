@@ -61,6 +61,9 @@ public:
     int anfragen() const { return anfragenAnz_; }
     const ChipMoveRequest& anfrage(int i) const { return anfragen_[i]; }
     int fluege() const { return fluegeAnz_; }
+    // The flights that move a chip or a marker; a lift under the pointer draws the chip where it
+    // rests, so it moves nothing on the table.
+    int unterwegs() const;
     const ChipFlight& flug(int i) const { return fluege_[i]; }
     int hover() const { return hover_; }
     // The flight index of a moved chip follows when a stack's entries shift.

@@ -754,7 +754,7 @@ bool rest(std::vector<uint8_t>& k) {
 bool stand(std::vector<uint8_t>& k) {
     if (glu::chipDraw != DrawChips) return false;
     if (!IsChipGame()) return true;
-    if (chipanim::AnimationHandler.fluege() != 0) return false;
+    if (chipanim::AnimationHandler.unterwegs() != 0) return false;
     dazu(k, ChipStacks);
     // what the seats' money labels show, and how far their panels have faded in
     for (int s = 1; s < kSitze; ++s) {

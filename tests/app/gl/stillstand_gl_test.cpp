@@ -13,6 +13,7 @@
 #include "app/glapp.h"
 #include "core/cg.h"
 #include "core/spiele.h"
+#include "games/casino/chipanim.h"
 #include "platform/sdl/window.h"
 #include "platform/ticks.h"
 #include "table/glu.h"
@@ -123,6 +124,33 @@ TEST(Stillstand, AtADecisionWithThePointerRestingFramesStopUntilThePointerMoves)
             EXPECT_EQ(bilder.in(1), 1);
         });
     }
+}
+
+TEST(Stillstand, ThePointerRestingOnTheChipsHoldsTheirTopChipUpAndFramesStop) {
+    imSpiel(spiele::kSiebzehnUndVier, [](glapp::Tglapp& app) {
+        ASSERT_TRUE(tisch_klick::bisFrage(app, 106)) << tisch_klick::zustand();
+        const auto& h = chipanim::AnimationHandler;
+        // the player's stacks carry the pick ids 11..15, the bank's 21..25
+        for (int zehner : {10, 20}) {
+            SCOPED_TRACE(testing::Message() << "stacks " << zehner + 1 << ".." << zehner + 5);
+            const auto aufStapel = [zehner](int id) { return id > zehner && id <= zehner + 5; };
+            int x = 0, y = 0;
+            ASSERT_TRUE(tisch_klick::suchen(
+                app, [&] { return aufStapel(glu::hover.chipName); }, x, y));
+            programm_gl::zeiger = pvlhost::Point{x, y};
+            const auto gehalten = [&] {
+                for (int i = 0; i < h.fluege(); ++i)
+                    if (h.flug(i).kind == 3) return aufStapel(h.hover());
+                return false;
+            };
+            ASSERT_TRUE(programm_gl::laufenBis(app, gehalten, 100)) << "no chip was held up";
+            Bilder bilder(app);
+            ASSERT_TRUE(beruhigt(app)) << "the picture never stood still with a chip held up";
+            EXPECT_LE(bilder.in(100), 10);
+            EXPECT_TRUE(gehalten());
+            EXPECT_TRUE(tisch_klick::menschGefragt()) << tisch_klick::zustand();
+        }
+    });
 }
 
 TEST(Stillstand, ThePointerOnTheTalonRaisesItsTopCardAtOnceAndItsClickDraws) {
