@@ -11,6 +11,9 @@
 namespace glapp {
 class Tglapp;
 }
+namespace glu {
+struct ViewRect;
+}
 
 namespace dialoge {
 
@@ -137,8 +140,9 @@ struct Flaeche {
 };
 // Something on the screen the hint panel should leave visible, and how much it may be covered
 // when nothing else is possible: never (`rang` 0: the hand, the table's cards, the decision
-// buttons), a bubble, a marker, money or a message line (3) before that, a name plate (2)
-// before that, and a far seat's cards (1) first.
+// buttons, at the casino table the player's own chips, markers and money), the other chips,
+// markers and money (4) before that, a bubble, a card game's marker or a message line (3) before
+// that, a name plate (2) before that, and a far seat's cards (1) first.
 struct Hindernis {
     Flaeche f;
     int rang = 0;
@@ -157,14 +161,18 @@ constexpr int kHinweisZuY = 8, kHinweisZuGroesse = 22;
 // The place for the hint `text` that covers none of `hin`, nearest to the panel's home at the
 // top; where the full panel finds none, a narrower one (the text wraps into more lines), then
 // one with smaller text; where none of those does, the one that covers least, counted first
-// over rank 0, then rank 3, then plates, then far cards. It is as high as the lines it draws. `f` is the wide
-// screens' narrowing ((4/3) / aspect, 1 on 4:3); `jetzt` is kept while it is as good as the best, so the
-// panel does not jump about.
+// over rank 0, then rank 4, then rank 3, then plates, then far cards. It is as high as the lines
+// it draws. `f` is the wide screens' narrowing ((4/3) / aspect, 1 on 4:3); `jetzt` is kept while
+// it is as good as the best, so the panel does not jump about.
 HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>& hin, double f,
                           const HinweisPlatz& jetzt);
 // The lines the panel at `p` draws of `text`: wrapped at its characters a line, and where a line
 // is wider than the panel, carried on into the next.
 std::vector<std::string> hinweisZeilen(const std::string& text, const HinweisPlatz& p);
+// What the hint panel kept clear of when it was last placed, on the 800 x 600 screen.
+const std::vector<Hindernis>& hinweisHindernisse();
+// An area the table noted (fractions of the view) on the 800 x 600 screen.
+Flaeche aufSchirm(const glu::ViewRect& r);
 // Places a shown hint panel clear of what the table drew in this frame and of the panels'
 // buttons.
 void placeinnerhelp(glapp::Tglapp& a);

@@ -177,15 +177,16 @@ constexpr int kRand = 6;
 
 // How much of each rank the panel at p covers, each thing counted by the share of it covered.
 struct Kosten {
-    float k[4] = {0, 0, 0, 0};
-    bool frei() const { return k[0] <= 0 && k[1] <= 0 && k[2] <= 0 && k[3] <= 0; }
+    float k[5] = {0, 0, 0, 0, 0};
+    bool frei() const { return k[0] <= 0 && k[1] <= 0 && k[2] <= 0 && k[3] <= 0 && k[4] <= 0; }
 };
-// The hand, the cards in play and the buttons first, then bubbles and markers, then the plates,
-// then the far cards. Within a rank a place that covers nothing of it beats one that covers the
-// least: a corner under a unit over a large stack of cards is a small share, but still over them.
+// The hand, the cards in play and the buttons first, then the chips and money, then bubbles and
+// markers, then the plates, then the far cards. Within a rank a place that covers nothing of it
+// beats one that covers the least: a corner under a unit over a large stack of cards is a small
+// share, but still over them.
 bool besser(const Kosten& a, const Kosten& b) {
     constexpr float eps = 0.001f;
-    for (int r : {0, 3, 2, 1}) {
+    for (int r : {0, 4, 3, 2, 1}) {
         if ((a.k[r] <= 0) != (b.k[r] <= 0)) return a.k[r] <= 0;
         if (a.k[r] < b.k[r] - eps) return true;
         if (a.k[r] > b.k[r] + eps) return false;
@@ -201,9 +202,20 @@ Kosten kosten(const Flaeche& p, const std::vector<Hindernis>& hin) {
         const float flaeche = (f.right - f.left) * (f.bottom - f.top);
         const float w = std::min(p.right, f.right) - std::max(p.left, f.left);
         const float hh = std::min(p.bottom, f.bottom) - std::max(p.top, f.top);
-        if (w > 0 && hh > 0) k.k[std::clamp(h.rang, 0, 3)] += w * hh / flaeche;
+        if (w > 0 && hh > 0) k.k[std::clamp(h.rang, 0, 4)] += w * hh / flaeche;
     }
     return k;
+}
+
+// What the panel kept clear of when it was last placed.
+std::vector<Hindernis> hindernisse;
+
+// The rank of a casino seat's chips, markers or money label, noted under the key seat + 100 x n:
+// the player's own (his seat, and in Black Jack the place of his bet before it) are his as much as
+// his cards are; every other seat's, the bank's and the pot's come before bubbles and plates.
+int geldRang(int key) {
+    const int sitz = key % 100;
+    return sitz == 1 || sitz == 9 ? 0 : 4;
 }
 
 }  // namespace
@@ -371,18 +383,14 @@ void placeinnerhelp(glapp::Tglapp& a) {
     const Ids& d = ids();
     // the panel stood placed in the frame before
     static bool stand = false;
+    std::vector<Hindernis>& hin = hindernisse;
+    hin.clear();
     if (!a.validDialog(d.helppanel) || !a.dlg(d.helppanel).Visible) {
         stand = false;
         return;
     }
-    // The table's areas are fractions of the view; the library paints the 800 x 600 screen at
-    // 0.988 of the view, 4 and 3 units in from its left and top edges.
-    std::vector<Hindernis> hin;
     const auto fl = [&](const glu::ViewRect& r, int rang) {
-        if (r.empty()) return;
-        const auto x = [](float v) { return (v * 800 - 4) / 0.988f; };
-        const auto y = [](float v) { return (v * 600 - 3) / 0.988f; };
-        hin.push_back({{x(r.left), y(r.top), x(r.right), y(r.bottom)}, rang});
+        if (!r.empty()) hin.push_back({aufSchirm(r), rang});
     };
     const int g = ::cg.spielId;
     // In the casino games every seat's cards lie open and count at every decision.
@@ -400,6 +408,13 @@ void placeinnerhelp(glapp::Tglapp& a) {
                 break;
             case glu::AreaKind::seatCards:
                 fl(sa.r, offen ? 0 : 1);
+                break;
+            case glu::AreaKind::money:
+                fl(sa.r, geldRang(sa.key));
+                break;
+            case glu::AreaKind::marker:
+                // a card game's markers are noted under their seat's number
+                fl(sa.r, sa.key >= 100 ? geldRang(sa.key) : 3);
                 break;
             default:
                 fl(sa.r, 3);
@@ -462,6 +477,16 @@ void placeinnerhelp(glapp::Tglapp& a) {
     t.Width = letzt.zeichen;
     t.Scale = letzt.skala;
     if (a.validElement(d.helppanel, d.hilfePanelZu)) g2.el(d.hilfePanelZu).X = static_cast<int16_t>(letzt.zu);
+}
+
+const std::vector<Hindernis>& hinweisHindernisse() { return hindernisse; }
+
+Flaeche aufSchirm(const glu::ViewRect& r) {
+    // the library paints the 800 x 600 screen at 0.988 of the view, 4 and 3 units in from its left
+    // and top edges
+    const auto x = [](float v) { return (v * 800 - 4) / 0.988f; };
+    const auto y = [](float v) { return (v * 600 - 3) / 0.988f; };
+    return {x(r.left), y(r.top), x(r.right), y(r.bottom)};
 }
 
 namespace {

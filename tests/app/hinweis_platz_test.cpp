@@ -1,6 +1,7 @@
 // Where the in-game hint panel stands and how large it is: clear of everything the player must
 // see, nearest to its home at the top centre; narrower, then with smaller text, where the full
-// panel finds no such place; and as the last resort over far cards before plates.
+// panel finds no such place; and as the last resort over far cards before plates, plates before
+// bubbles, bubbles before chips.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +39,9 @@ TEST(HinweisPlatz, ClearOfEverythingNearestHomeNarrowerSmallerThenLeastCovered) 
     const Hindernis karten{{380, 10, 700, 60}, 1};
     // a bubble in the middle of the band above the hand
     const Hindernis blase{{300, 20, 500, 60}, 3};
+    // the band above the hand shut by a seat's chips on the left and a bubble on the right
+    const Hindernis chipsLinks{{0, 0, 400, 96}, 4};
+    const Hindernis blaseRechts{{400, 0, 800, 96}, 3};
 
     HinweisPlatz voll = platz(122, 20, 556, 77, 73, 1.0f);
     HinweisPlatz schmal = platz(344, 20, 380, 77, 50, 1.0f);
@@ -81,6 +85,15 @@ TEST(HinweisPlatz, ClearOfEverythingNearestHomeNarrowerSmallerThenLeastCovered) 
          1.0,
          voll,
          platz(46, 20, 250, 65, 39, 0.85f)},
+        // every panel must cover one of them: the smallest covers least (250 x 65 of the 408 x 104
+        // with the room kept), right of the chips at 404 rather than left of the bubble at 146,
+        // which is as far from home at 275
+        {"the chips before the bubble",
+         kurz,
+         {unten, chipsLinks, blaseRechts},
+         1.0,
+         voll,
+         platz(404, 20, 250, 65, 39, 0.85f)},
         // 16:9: 556 x 0.75 = 417 wide, centred at 400 - 208.5
         {"wide screen", kurz, {}, 0.75, voll, platz(192, 20, 417, 77, 73, 1.0f)},
         {"stays where it is",

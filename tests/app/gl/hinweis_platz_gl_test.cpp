@@ -23,6 +23,8 @@
 #include "core/cg.h"
 #include "core/hilfe.h"
 #include "core/spiele.h"
+#include "games/casino/chipanim.h"
+#include "games/casino/holdem_regeln.h"
 #include "gui/glpaint.h"
 #include "gui/gltext.h"
 #include "platform/fileio.h"
@@ -257,3 +259,175 @@ INSTANTIATE_TEST_SUITE_P(AlleSpiele, HinweisImSpiel, testing::Range(0, 13),
                          });
 
 }  // namespace
+
+// The casino tables at six seats, the hints shown at every question as the display options set
+// it, a round played through at 640 x 480 and 1280 x 720: at every question where the panel finds
+// a place clear of the cards, the buttons and the player's own chips, markers and money, it covers
+// none of his; where it finds one clear of every seat's too, it covers none of them. Whether there
+// is such a place is asked of the panel's own search given only those things to keep clear of:
+// its unit tests show that it finds a clear place wherever there is one.
+// Named: a batch of GL tests is compiled as one file.
+namespace hinweis_casino {
+
+using programm_gl::schneiden;
+using programm_gl::sicht;
+using programm_gl::zeigen;
+
+constexpr int kFrames = 6000;
+// Black Jack's bet question and the answer codes of its bet button, "Karte" and "Keine Karte".
+constexpr int kEinsatzFrage = 106, kSetzen = 0, kKarte = 75, kKeineKarte = 37;
+
+struct Tisch {
+    const char* name;
+    int spiel;
+    int pokerForm;  // the poker form's button after No Limit's in the main menu; -1: no poker
+};
+
+// A chip seat's money label is noted under the seat's number, its chips and markers 100, 200 or
+// 300 above it; a card game's markers under their seat's number alone.
+bool geld(const glu::ScreenArea& a) {
+    return a.kind == glu::AreaKind::money || (a.kind == glu::AreaKind::marker && a.key >= 100);
+}
+// The player's: his seat 1, and the place 9 before it where Black Jack takes his bet.
+bool seinGeld(const glu::ScreenArea& a) { return geld(a) && (a.key % 100 == 1 || a.key % 100 == 9); }
+
+// Whether the panel's search finds a place for `text` that covers none of `frei`, with the 4 units
+// of room it keeps around each.
+bool platzDa(const std::string& text, const std::vector<dialoge::Hindernis>& frei, double f) {
+    const dialoge::HinweisPlatz p = dialoge::hinweisPlatz(text, frei, f, {});
+    for (const dialoge::Hindernis& h : frei)
+        if (p.x < h.f.right + 4 && h.f.left - 4 < p.x + p.breite && p.y < h.f.bottom + 4 &&
+            h.f.top - 4 < p.y + p.hoehe)
+            return false;
+    return true;
+}
+
+bool chipsRuhen() {
+    return chipanim::AnimationHandler.fluege() == 0 && chipanim::AnimationHandler.anfragen() == 0;
+}
+
+void PrintTo(const Tisch& t, std::ostream* os) { *os << t.name; }
+
+class HinweisAmCasinoTisch : public testing::TestWithParam<Tisch> {};
+
+TEST_P(HinweisAmCasinoTisch, KeepsClearOfChipsAndMoneyWhereThereIsRoom) {
+    const Tisch& t = GetParam();
+    const programm_gl::FesterZufall zufall(3);
+    std::string warum;
+    const bool lief = programm_gl::imHauptmenue(
+        [&](glapp::Tglapp& app) {
+            const dialoge::Ids& d = dialoge::ids();
+            if (!app.isChecked(d.anzeige, d.hinweise)) app.CreateClickEvent(d.anzeige, d.hinweise);
+            ASSERT_TRUE(app.isChecked(d.anzeige, d.hinweise));
+            if (t.pokerForm >= 0) {
+                tisch_klick::pokerStarten(app, d.spielKnoepfe[spiele::kPoker] + t.pokerForm, 6);
+                if (testing::Test::HasFatalFailure()) return;
+            } else {
+                const int seite = d.regeln[t.spiel];
+                // the chooser's position p seats p + 1
+                app.SetTopIndex(seite, d.spielerzahlWahl[t.spiel], 5);
+                app.CreateClickEvent(seite, 2);
+                ASSERT_EQ(glapp::spielAktiv, 1) << "the game did not start";
+                ASSERT_EQ(::cg.ablauf.anzSpieler, 6);
+            }
+            // the pointer off the seats' money spots, where it would show their labels
+            programm_gl::zeiger = pvlhost::Point{1, 1};
+            int fragen = 0, seinPlatz = 0, freierPlatz = 0;
+            bool karte = false;
+            for (;;) {
+                ASSERT_LT(fragen, 30) << "the round never ended";
+                ASSERT_TRUE(programm_gl::laufenBis(
+                    app,
+                    [&] {
+                        return (tisch_klick::menschGefragt() && chipsRuhen()) || tisch_klick::dealEnde(app);
+                    },
+                    kFrames))
+                    << "neither a question nor the round's end: " << tisch_klick::zustand();
+                if (tisch_klick::dealEnde(app)) break;
+                ++fragen;
+                const int art = ::cg.entscheidung.art;
+                for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1280, 720}}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "question " << fragen << " (" << art << "), " << w << "x" << h);
+                    app.FormResize(w, h);
+                    // modal frames: the table is drawn, the game stands still; the last one's picture
+                    // is kept for KS_SHOTS, so that the frames and the game's course are the same
+                    const char* ordner = std::getenv("KS_SHOTS");
+                    image::Image bild;
+                    for (int n = 0; n < 3; ++n) app.Mainloop(true);
+                    if (ordner)
+                        bild = programm_gl::aufnahme(app, false);
+                    else
+                        app.Mainloop(true);
+                    const pvl::TPVLDialog& g = app.dlg(d.helppanel);
+                    ASSERT_TRUE(g.Visible) << "no hint shown";
+                    const glu::ViewRect p = sicht(g.X, g.Y, g.X + g.Width, g.Y + glpaint::bodyHeight(g));
+                    const std::string text = app.GetCaption(d.helppanel, d.hilfePanelText, false);
+                    // the wide screens' panel is (4/3) / aspect as wide
+                    const double f =
+                        app.Is16x9() || app.Is16x10() || app.IsFree() ? (4.0 / 3.0) / app.ViewAspect : 1.0;
+                    // what the panel keeps clear of first: the cards and the buttons
+                    std::vector<dialoge::Hindernis> frei;
+                    for (const dialoge::Hindernis& hi : dialoge::hinweisHindernisse())
+                        if (hi.rang == 0) frei.push_back(hi);
+                    for (const bool alle : {false, true}) {
+                        for (int i = 0; i < glu::screenAreas.n; ++i) {
+                            const glu::ScreenArea& a = glu::screenAreas.a[i];
+                            if (geld(a) && seinGeld(a) != alle) frei.push_back({dialoge::aufSchirm(a.r), 0});
+                        }
+                        if (!platzDa(text, frei, f)) continue;
+                        ++(alle ? freierPlatz : seinPlatz);
+                        for (int i = 0; i < glu::screenAreas.n; ++i) {
+                            const glu::ScreenArea& a = glu::screenAreas.a[i];
+                            if (!geld(a) || (!alle && !seinGeld(a))) continue;
+                            EXPECT_FALSE(schneiden(p, a.r))
+                                << "panel " << zeigen(p) << " covers " << programm_gl::art(a.kind) << " "
+                                << a.key << " at " << zeigen(a.r) << ", though "
+                                << (alle ? "a place clear of every seat's money"
+                                         : "a place clear of the player's money")
+                                << " was there";
+                        }
+                    }
+                    if (ordner)
+                        image::writeBmp(fs::path(ordner) /
+                                            ("hinweis_" + std::string(t.name) + "_" + std::to_string(fragen) +
+                                             "_" + std::to_string(w) + "x" + std::to_string(h) + ".bmp"),
+                                        bild);
+                }
+                if (t.pokerForm >= 0) {
+                    ASSERT_TRUE(tisch_klick::knopfKlicken(app, holdem::kCall) ||
+                                tisch_klick::knopfKlicken(app, holdem::kCheck) ||
+                                tisch_klick::knopfKlicken(app, holdem::kFold))
+                        << "neither call nor check nor fold offered";
+                } else if (art == kEinsatzFrage) {
+                    ASSERT_TRUE(tisch_klick::knopfKlicken(app, kSetzen)) << tisch_klick::zustand();
+                } else if (!karte) {
+                    ASSERT_TRUE(tisch_klick::knopfKlicken(app, kKarte)) << tisch_klick::zustand();
+                    karte = true;
+                } else {
+                    // the player stands: his last question of the round
+                    ASSERT_TRUE(tisch_klick::knopfKlicken(app, kKeineKarte)) << tisch_klick::zustand();
+                    break;
+                }
+                ASSERT_TRUE(programm_gl::laufenBis(
+                    app, [] { return !tisch_klick::menschGefragt(); }, kFrames))
+                    << "the answer was not taken";
+            }
+            programm_gl::zeiger.reset();
+            EXPECT_GT(seinPlatz, 0) << "no question left room clear of the player's money";
+            EXPECT_GT(freierPlatz, 0) << "no question left room clear of every seat's money";
+        },
+        warum);
+    if (!lief && warum != "the main menu never drew") GTEST_SKIP() << warum;
+    ASSERT_TRUE(lief) << warum;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formen, HinweisAmCasinoTisch,
+                         testing::Values(Tisch{"NoLimit", spiele::kPoker, 0},
+                                         Tisch{"PotLimit", spiele::kPoker, 1},
+                                         Tisch{"SplitLimit", spiele::kPoker, 2},
+                                         Tisch{"BlackJack", spiele::kBlackJack, -1},
+                                         Tisch{"SiebzehnUndVier", spiele::kSiebzehnUndVier, -1}),
+                         [](const testing::TestParamInfo<Tisch>& i) { return std::string(i.param.name); });
+
+}  // namespace hinweis_casino
