@@ -332,7 +332,7 @@ bool tAnimationHandler::animationStep() {
     int unterwegs = 0;
     for (int i = 0; i < fluegeAnz_; ++i)
         if (!hebung(fluege_[i])) ++unterwegs;
-    bool bereit = !(unterwegs > 0 && IsChipGame() && !handled_);
+    bool bereit = !(unterwegs > 0 && IsChipGame());
     if (IsChipGame()) {
         bool offen = false;
         const int n = num::clamp<int>(cg.ablauf.anzSpieler, 1, 6);
@@ -349,6 +349,10 @@ bool tAnimationHandler::animationStep() {
                 if (fluegeAnz_ >= 80 && anfragen_[anfragenAnz_ - 1].nach != r.nach) break;
             }
         }
+        // A click on a stack starts nothing in its frame, and the step it answers waits for the chips
+        // as any other: run amid them, it would make change from the chips at rest, and again at the
+        // next click while the first change is still on its way.
+        if (anfragenAnz_ > 0) bereit = false;
     }
     handled_ = 0;
     return bereit;
