@@ -336,7 +336,7 @@ int tAnimationHandler::unterwegs() const {
 bool tAnimationHandler::animationStep() {
     abgangEntfernen();
     // Only chips on their way hold the game; a chip lifted under the mouse does not.
-    bool bereit = !(unterwegs() > 0 && IsChipGame() && !handled_);
+    bool bereit = !(unterwegs() > 0 && IsChipGame());
     if (IsChipGame()) {
         bool offen = false;
         const int n = num::clamp<int>(cg.ablauf.anzSpieler, 1, 6);
@@ -353,6 +353,10 @@ bool tAnimationHandler::animationStep() {
                 if (fluegeAnz_ >= 80 && anfragen_[anfragenAnz_ - 1].nach != r.nach) break;
             }
         }
+        // A click on a stack starts nothing in its frame, and the step it answers waits for the chips
+        // as any other: run amid them, it would make change from the chips at rest, and again at the
+        // next click while the first change is still on its way.
+        if (anfragenAnz_ > 0) bereit = false;
     }
     handled_ = 0;
     return bereit;

@@ -42,7 +42,8 @@ class tAnimationHandler {
 public:
     tAnimationHandler() { Clear(); }
     void Clear();
-    // The chips are at rest (no flight, no removal pending): the casino step may run.
+    // The chips are at rest (no flight, no request queued, no removal pending): the casino step may
+    // run.
     bool animationStep();
     // One frame of the flights and of the table's spin angle.
     void Frame();

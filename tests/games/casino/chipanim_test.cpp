@@ -171,7 +171,8 @@ TEST_F(ChipMoves, AClickOnTheHoveredStackHoldsTheQueueForThatFrame) {
     chipanim::AnimationHandler.SetHoverStack(12, false);  // seat 1's 5-chips
     chipanim::queueChipMove(1, 9, 5, true, 0, 0);
     chipanim::AnimationHandler.ClickStack();
-    EXPECT_TRUE(chipanim::animationStep());
+    // the click is taken; the move waits, and so does the game's step, for the move still to come
+    EXPECT_FALSE(chipanim::animationStep());
     EXPECT_EQ(chipanim::AnimationHandler.anfragen(), 1);
     EXPECT_EQ(cg.antwort.art, 6);
     EXPECT_EQ(cg.antwort.wert1, 1);
@@ -179,6 +180,35 @@ TEST_F(ChipMoves, AClickOnTheHoveredStackHoldsTheQueueForThatFrame) {
     // the lifted chip does not hold the game; the next frame starts the move
     EXPECT_FALSE(chipanim::animationStep());
     EXPECT_EQ(chipanim::AnimationHandler.anfragen(), 0);
+}
+
+// A click on seat 1's 5-chips while two 1-chips of seat 2 are on their way, as the start money
+// lands (phase 2, where a third waits in the queue and would start amid the others) and in play:
+// the game's step waits until every chip rests, and then finds the click's answer.
+TEST_F(ChipMoves, AClickWhileChipsFlyLetsTheStepWaitUntilTheyRest) {
+    auto& h = chipanim::AnimationHandler;
+    for (const int phase : {2, 4}) {
+        SCOPED_TRACE(testing::Message() << "phase " << phase);
+        leeren();
+        h.Clear();
+        cg.phase.nr = static_cast<uint8_t>(phase);
+        cg.antwort.art = 0;
+        AddChipsToStack(1, 1, 3, -1);
+        AddChipsToStack(2, 0, 3, -1);
+        chipanim::queueChipMove(2, 9, 1, true, 0, 0);
+        chipanim::queueChipMove(2, 9, 1, true, 0, 0);
+        chipanim::animationStep();
+        ASSERT_EQ(h.fluege(), 2);
+        if (phase == 2) chipanim::queueChipMove(2, 9, 1, true, 0, 0);
+        h.SetHoverStack(12, false);
+        h.ClickStack();
+        EXPECT_FALSE(chipanim::animationStep()) << "the step ran amid the chips";
+        EXPECT_GT(ruhen(), 0);
+        EXPECT_EQ(seatChipTotal(9), phase == 2 ? 3 : 2);
+        EXPECT_EQ(cg.antwort.art, 6);
+        EXPECT_EQ(cg.antwort.wert1, 1);
+        EXPECT_EQ(cg.antwort.wert2, 2);
+    }
 }
 
 TEST_F(ChipMoves, TheMoneyBesideASeatCountsTheChipThePointerLifts) {
