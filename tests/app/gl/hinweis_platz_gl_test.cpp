@@ -164,6 +164,7 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
             for (const auto& f : fenster) {
                 SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
                 app.FormResize(f.w, f.h);
+                ASSERT_EQ(app.Is5x4(), f.w * 4 == f.h * 5) << "the window's shape was taken for another";
                 hinweisZeigen(app);
                 // modal frames, as while a box waits: the table is drawn, the game stands still
                 // (a computer seat's next question would take the hint away)
