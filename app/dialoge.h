@@ -176,8 +176,9 @@ Flaeche aufSchirm(const glu::ViewRect& r);
 // Places a shown hint panel clear of what the table drew in this frame and of the panels'
 // buttons.
 void placeinnerhelp(glapp::Tglapp& a);
-// Moves the decision bar of the casino games the shortest way off every card the table drew in this
-// frame.
+// Moves the buttons of the open question the shortest way beside or above every card the table
+// drew in this frame, by where the cards lie at rest, and keeps them and their message line on the
+// screen.
 void placedecisionbar(glapp::Tglapp& a);
 // The developer's test save.
 void dotestsave(glapp::Tglapp& a);

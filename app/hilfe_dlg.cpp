@@ -302,13 +302,84 @@ HinweisPlatz hinweisPlatz(const std::string& text, const std::vector<Hindernis>&
     return best;
 }
 
+namespace {
+
+// Something the decision bar keeps clear of, on the 800 x 600 screen: `rang` 2 a card the player
+// must see and click, 1 what it should rather not cover either (another seat's cards, a name
+// plate, a marker, money, another panel's button); `hub` the room above it that a card raised
+// there takes.
+struct BarFlaeche {
+    Flaeche f;
+    float hub = 0;
+    int rang = 2;
+};
+
+std::vector<BarFlaeche> barHindernisse(glapp::Tglapp& a) {
+    std::vector<BarFlaeche> h;
+    const bool offen = ::cg.spielId == spiele::kPoker || ::cg.spielId == spiele::kBlackJack;
+    const auto x = [](float v) { return (v * 800 - 4) / 0.988f; };
+    const auto y = [](float v) { return (v * 600 - 3) / 0.988f; };
+    for (int i = 0; i < glu::screenAreas.n; ++i) {
+        const glu::ScreenArea& sa = glu::screenAreas.a[i];
+        const glu::ViewRect& r = sa.rest;
+        BarFlaeche b{{x(r.left), y(r.top), x(r.right), y(r.bottom)}};
+        // A card the pointer raises, or one chosen to lay, rises by 40 of its 290 units: held
+        // upright in the hand that is as much of its height on the screen (a card turned in the
+        // fan stands taller and rises less), lying on the table and seen at a slant up to a fifth
+        // of it.
+        const float karte = sa.piece * 600 / 0.988f;
+        switch (sa.kind) {
+            case glu::AreaKind::hand:
+                b.hub = karte * 40 / 290;
+                break;
+            case glu::AreaKind::tableCards:
+                b.hub = karte / 5;
+                break;
+            case glu::AreaKind::seatCards:
+                // in the casino games every seat's cards lie open and count as much as the hand
+                b.rang = offen ? 2 : 1;
+                break;
+            case glu::AreaKind::marker:
+            case glu::AreaKind::money:
+                b.rang = 1;
+                break;
+            default:
+                continue;
+        }
+        h.push_back(b);
+    }
+    // the seats' name plates, and the human's own caption (his party, his announcement)
+    for (int s = 1; s <= 10; ++s)
+        for (const glu::ViewRect* r :
+             {&glu::seatAreas[s].plate, s == 1 ? &glu::seatAreas[s].bubble : nullptr})
+            if (r && !r->empty()) h.push_back({{x(r->left), y(r->top), x(r->right), y(r->bottom)}, 0, 1});
+    const Ids& d = ids();
+    for (int dd : {d.ipanel, d.iconLayer, d.sortSkat, d.sortRomme, d.pokerpanel}) {
+        if (!a.validDialog(dd) || !a.dlg(dd).Visible) continue;
+        const pvl::TPVLDialog& dg = a.dlg(dd);
+        for (int e = 1; e <= dg.ElementCount && e <= pvl::MaxElements; ++e) {
+            const pvl::TPVLElement& el = dg.el(e);
+            if (!el.Visible || el.Caption == "_" || el.Kind == pvl::ekLabel || el.Kind == pvl::ekText ||
+                el.Width <= 0 || el.Height <= 0)
+                continue;
+            const float x0 = static_cast<float>(dg.X + el.X), y0 = static_cast<float>(dg.Y + el.Y);
+            h.push_back({{x0, y0, x0 + el.Width, y0 + el.Height}, 0, 1});
+        }
+    }
+    return h;
+}
+
+}  // namespace
+
 void placedecisionbar(glapp::Tglapp& a) {
     const int d = central::ids.ingame;
-    const int g = ::cg.spielId;
-    // where the question laid the bar, and where it stands now
+    // where the question laid the bar, where it stands now, how much it covers there, and the bar
+    // and the table it was placed by
     static bool gelegt = false;
-    static int heimX = 0, heimY = 0, platzX = 0, platzY = 0;
-    if (!a.validDialog(d) || !a.dlg(d).Visible || (g != spiele::kPoker && g != spiele::kBlackJack)) {
+    static int heimX = 0, heimY = 0, platzX = 0, platzY = 0, platzStufe = 0;
+    static Flaeche merkBox, merkUmriss;
+    static std::vector<BarFlaeche> merk;
+    if (!a.validDialog(d) || !a.dlg(d).Visible) {
         gelegt = false;
         return;
     }
@@ -319,61 +390,110 @@ void placedecisionbar(glapp::Tglapp& a) {
         heimX = dl.X;
         heimY = dl.Y;
     }
-    // the bar's box about its corner: its body (poker's panel) and its buttons
-    Flaeche k{1e9f, 1e9f, -1e9f, -1e9f};
-    const auto dazu = [&k](float l, float t, float r, float b) {
-        k = {std::min(k.left, l), std::min(k.top, t), std::max(k.right, r), std::max(k.bottom, b)};
+    // About the bar's corner: the box of its body (poker's panel) and its buttons, which keep
+    // clear of the cards, and its outline with the message line's plates, which stays on the
+    // screen (the line takes no click).
+    constexpr Flaeche leer{1e9f, 1e9f, -1e9f, -1e9f};
+    Flaeche k = leer, u = leer;
+    const auto dazu = [](Flaeche& f, float l, float t, float r, float b) {
+        f = {std::min(f.left, l), std::min(f.top, t), std::max(f.right, r), std::max(f.bottom, b)};
     };
-    if (dl.Width > 0 && dl.Height > 0) dazu(0, 0, dl.Width, glpaint::bodyHeight(dl));
+    if (dl.Width > 0 && dl.Height > 0) dazu(k, 0, 0, dl.Width, glpaint::bodyHeight(dl));
     for (int e = 1; e <= dl.ElementCount && e <= pvl::MaxElements; ++e) {
         const pvl::TPVLElement& el = dl.el(e);
-        if (!el.Visible || el.Caption == "_" || el.Kind == pvl::ekLabel || el.Kind == pvl::ekText) continue;
-        dazu(el.X, el.Y, el.X + el.Width, el.Y + el.Height);
+        if (!el.Visible || el.Caption == "_" || el.Kind == pvl::ekText) continue;
+        if (el.Kind != pvl::ekLabel) {
+            dazu(k, el.X, el.Y, el.X + el.Width, el.Y + el.Height);
+            continue;
+        }
+        if (e != central::ids.textZeile) continue;
+        // each line on its plate, as the painter lays them
+        std::string t = a.GetCaption(d, e, false);
+        if (!t.empty() && t[0] == '!') t.erase(0, 1);
+        const float skala = el.Scale > 0 ? el.Scale : 1.0f;
+        const std::vector<std::string> zeilen =
+            glpaint::wrapLines(t, std::max(1, static_cast<int>(el.Width)));
+        for (size_t n = 0; n < zeilen.size(); ++n) {
+            if (zeilen[n].size() <= 3) continue;
+            const float oben = el.Y + 8 + 20 * std::min(1.0f, skala) * static_cast<float>(n) - 19;
+            dazu(u, el.X + 12.0f, oben, el.X + 12 + glpaint::linePlateWidth(a, zeilen[n]),
+                 oben + glpaint::kLinePlateHeight);
+        }
     }
     if (k.right <= k.left) return;
-    // every card on the table, in the casino games all of them open
-    std::vector<Flaeche> karten;
-    for (int i = 0; i < glu::screenAreas.n; ++i) {
-        const glu::ScreenArea& sa = glu::screenAreas.a[i];
-        if (sa.kind != glu::AreaKind::hand && sa.kind != glu::AreaKind::tableCards &&
-            sa.kind != glu::AreaKind::seatCards)
-            continue;
-        const glu::ViewRect& r = sa.r;
-        const auto x = [](float v) { return (v * 800 - 4) / 0.988f; };
-        const auto y = [](float v) { return (v * 600 - 3) / 0.988f; };
-        karten.push_back({x(r.left), y(r.top), x(r.right), y(r.bottom)});
-    }
-    const auto frei = [&](int x, int y) {
-        if (x + k.left < 0 || x + k.right > 800 || y + k.top < 0 || y + k.bottom > 600) return false;
-        for (const Flaeche& c : karten)
-            if (x + k.left < c.right + kAbstand && c.left - kAbstand < x + k.right &&
-                y + k.top < c.bottom + kAbstand && c.top - kAbstand < y + k.bottom)
-                return false;
+    dazu(u, k.left, k.top, k.right, k.bottom);
+    std::vector<BarFlaeche> hin = barHindernisse(a);
+    // The questions lay the bar along the screen's bottom, where the human's cards reach below
+    // its edge, and a click meant for a card would press a button: it moves the shortest way,
+    // beside or above every card, so that their faces read whole and take their clicks, with room
+    // for a card raised to be played or laid. It is placed by where the cards lie at rest, so a
+    // card the pointer raises does not make it bob under the pointer.
+    const auto gleich = [](const Flaeche& p, const Flaeche& q) {
+        return std::abs(p.left - q.left) <= 1 && std::abs(p.right - q.right) <= 1 &&
+               std::abs(p.top - q.top) <= 1 && std::abs(p.bottom - q.bottom) <= 1;
+    };
+    // the cards as they lie: where they moved, the bar is placed anew
+    const auto gleicheKarten = [&] {
+        std::vector<const BarFlaeche*> vorher, jetzt;
+        for (const BarFlaeche& h : merk)
+            if (h.rang == 2) vorher.push_back(&h);
+        for (const BarFlaeche& h : hin)
+            if (h.rang == 2) jetzt.push_back(&h);
+        if (vorher.size() != jetzt.size()) return false;
+        for (size_t i = 0; i < jetzt.size(); ++i)
+            if (!gleich(vorher[i]->f, jetzt[i]->f)) return false;
         return true;
     };
-    // The questions lay the bar along the screen's bottom, where the human's cards reach below
-    // its edge: it moves the shortest way, beside or above every card, so their faces read whole.
-    // Once clear it stays, so a card the pointer raises does not make it bob under the pointer.
-    if (!gelegt || !frei(platzX, platzY)) {
-        std::vector<int> xs{heimX}, ys{heimY};
-        for (const Flaeche& c : karten) {
-            xs.push_back(static_cast<int>(std::ceil(c.right + kAbstand - k.left)));
-            xs.push_back(static_cast<int>(std::floor(c.left - kAbstand - k.right)));
-            ys.push_back(static_cast<int>(std::floor(c.top - kAbstand - k.bottom)));
+    // How much the bar at (x, y) covers: 0 nothing, 1 another seat's cards, a plate, a marker,
+    // money or a panel's button, 2 cards, 3 it leaves the screen.
+    const auto stufe = [&](int x, int y) {
+        if (x + u.left < 0 || x + u.right > 800 || y + u.top < 0 || y + u.bottom > 600) return 3;
+        const Flaeche p{x + k.left, y + k.top, x + k.right, y + k.bottom};
+        int s = 0;
+        for (const BarFlaeche& h : hin) {
+            const Flaeche& f = h.f;
+            if (p.left < f.right + kAbstand && f.left - kAbstand < p.right && p.top < f.bottom + kAbstand &&
+                f.top - h.hub - kAbstand < p.bottom)
+                s = std::max(s, h.rang);
+        }
+        return s;
+    };
+    // What else comes and goes (a caption, an icon) moves the bar only where it comes over it.
+    if (!gelegt || !gleich(merkBox, k) || !gleich(merkUmriss, u) || !gleicheKarten() ||
+        stufe(platzX, platzY) > platzStufe) {
+        std::vector<int> xs{heimX, static_cast<int>(std::ceil(-u.left)),
+                            static_cast<int>(std::floor(800 - u.right))};
+        std::vector<int> ys{heimY, static_cast<int>(std::ceil(-u.top)),
+                            static_cast<int>(std::floor(600 - u.bottom))};
+        for (const BarFlaeche& h : hin) {
+            xs.push_back(static_cast<int>(std::ceil(h.f.right + kAbstand - k.left)));
+            xs.push_back(static_cast<int>(std::floor(h.f.left - kAbstand - k.right)));
+            ys.push_back(static_cast<int>(std::floor(h.f.top - h.hub - kAbstand - k.bottom)));
+            ys.push_back(static_cast<int>(std::ceil(h.f.bottom + kAbstand - k.top)));
+        }
+        for (std::vector<int>* v : {&xs, &ys}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
         }
         platzX = heimX;
         platzY = heimY;
-        int bestWeg = -1;
+        platzStufe = stufe(heimX, heimY);
+        int bestWeg = 0;
         for (int y : ys)
             for (int x : xs) {
+                const int s = stufe(x, y);
                 const int weg = std::abs(x - heimX) + std::abs(y - heimY);
-                if ((bestWeg < 0 || weg < bestWeg) && frei(x, y)) {
+                if (s < platzStufe || (s == platzStufe && weg < bestWeg)) {
                     platzX = x;
                     platzY = y;
+                    platzStufe = s;
                     bestWeg = weg;
                 }
             }
         gelegt = true;
+        merkBox = k;
+        merkUmriss = u;
+        merk = std::move(hin);
     }
     dl.X = static_cast<int16_t>(platzX);
     dl.Y = static_cast<int16_t>(platzY);

@@ -51,20 +51,34 @@ void notearea(AreaKind kind, int key, float x0, float y0, float x1, float y1) {
     notearea(kind, key, projectplane(x0, y0, x1, y1));
 }
 
-void notearea(AreaKind kind, int key, const ViewRect& r) {
+namespace {
+
+void grow(ViewRect& a, const ViewRect& r) {
+    a.left = std::fmin(a.left, r.left);
+    a.top = std::fmin(a.top, r.top);
+    a.right = std::fmax(a.right, r.right);
+    a.bottom = std::fmax(a.bottom, r.bottom);
+}
+
+void note(AreaKind kind, int key, const ViewRect& r, const ViewRect& rest) {
     if (r.empty()) return;
+    const ViewRect& ruhe = rest.empty() ? r : rest;
     for (int i = 0; i < screenAreas.n; ++i) {
         ScreenArea& a = screenAreas.a[i];
         if (a.kind != kind || a.key != key) continue;
-        a.r.left = std::fmin(a.r.left, r.left);
-        a.r.top = std::fmin(a.r.top, r.top);
-        a.r.right = std::fmax(a.r.right, r.right);
-        a.r.bottom = std::fmax(a.r.bottom, r.bottom);
+        grow(a.r, r);
+        grow(a.rest, ruhe);
+        a.piece = std::fmin(a.piece, ruhe.bottom - ruhe.top);
         return;
     }
     if (screenAreas.n < ScreenAreas::kMax)
-        screenAreas.a[screenAreas.n++] = ScreenArea{r, kind, static_cast<int16_t>(key)};
+        screenAreas.a[screenAreas.n++] =
+            ScreenArea{r, kind, static_cast<int16_t>(key), ruhe, ruhe.bottom - ruhe.top};
 }
+
+}  // namespace
+
+void notearea(AreaKind kind, int key, const ViewRect& r) { note(kind, key, r, r); }
 
 float readablefactor(float glyphScale, float& pixel) {
     pixel = 0;
@@ -98,7 +112,7 @@ void frameprojection(const double* pr) {
     if (pr) std::copy(pr, pr + 16, projektion);
 }
 
-void notecard(int stack, int slot, float w, float h, const double* mv) {
+void notecard(int stack, int slot, float w, float h, const double* mv, const double* mvRest) {
     if (renderPass != 0 || pickingFlag || stack < 1 || stack > kStapel || slot < 1 || slot > kSlots) return;
     const TKartenSlot& k = spieler[stack - 1].at(slot);
     if (imFlug(k.bewegung)) return;
@@ -110,10 +124,15 @@ void notecard(int stack, int slot, float w, float h, const double* mv) {
     // the meld grid is many small piles with cloth between them: each pile is an area of its own
     int key = stack;
     if (stack == 12 && cg.ablauf.meldModus && k.hi >= 1) key = 1000 + k.hi;
-    if (mv && projektionDa)
-        notearea(kind, key, projectplane(mv, projektion, 0, 0, w, h));
-    else
-        notearea(kind, key, 0, 0, w, h);
+    const ViewRect r =
+        mv && projektionDa ? projectplane(mv, projektion, 0, 0, w, h) : projectplane(0, 0, w, h);
+    ViewRect rest = r;
+    if (mvRest) {
+        GLdouble pr[16];
+        if (!projektionDa) glGetDoublev(GL_PROJECTION_MATRIX, pr);
+        rest = projectplane(mvRest, projektionDa ? projektion : pr, 0, 0, w, h);
+    }
+    note(kind, key, r, rest);
 }
 
 }  // namespace glu

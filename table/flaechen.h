@@ -22,6 +22,11 @@ struct ScreenArea {
     ViewRect r;
     AreaKind kind = AreaKind::hand;
     int16_t key = 0;  // areas of one kind and key are one rectangle (a stack's cards, a pile)
+    // Where the cards lie at rest (a raised card counted at its place), and the height of the
+    // shortest rectangle among them there (one card, however it is turned); for what is not a
+    // card, `r` and its height.
+    ViewRect rest;
+    float piece = 0;
 };
 
 // This frame's areas; fixed storage, a frame never notes more than a few dozen.
@@ -43,8 +48,10 @@ ViewRect projectplane(const double mv[16], const double pr[16], float x0, float 
 void notearea(AreaKind kind, int key, float x0, float y0, float x1, float y1);
 void notearea(AreaKind kind, int key, const ViewRect& r);
 // A card just placed for drawing, (0, 0)-(w, h) of the current plane; only cards at rest in
-// the normal pass count (a card in flight lands on a stack that counts).
-void notecard(int stack, int slot, float w, float h, const double* mv = nullptr);
+// the normal pass count (a card in flight lands on a stack that counts). `mvRest` places a raised
+// card where it lies at rest.
+void notecard(int stack, int slot, float w, float h, const double* mv = nullptr,
+              const double* mvRest = nullptr);
 // The frame's projection, read once as a frame begins (nullptr when it ends): a card placed
 // with its model-view matrix at hand is projected without reading GL back.
 void frameprojection(const double* pr);

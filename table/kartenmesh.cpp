@@ -615,6 +615,10 @@ void liftoffset(const TBewegung& b, CardArgs& a) {
     a.y += b.fy;
     a.z += b.fz;
     a.a1 += b.fa1;
+    a.hubX += b.fx;
+    a.hubY += b.fy;
+    a.hubZ += b.fz;
+    a.hubA1 += b.fa1;
 }
 
 namespace {
@@ -806,6 +810,19 @@ void drawcard(const CardArgs& a) {
         glFrontFace(renderPass == 3 ? GL_CW : GL_CCW);
     }
 
+    // A raised card is noted where it lies at rest too. Placing moves GL's matrix as well: the
+    // card's own place is taken after it.
+    Lage ruhe;
+    const bool gehoben =
+        renderPass == 0 && !pickingFlag && (a.hubX != 0 || a.hubY != 0 || a.hubZ != 0 || a.hubA1 != 0);
+    if (gehoben) {
+        CardArgs r = a;
+        r.x -= a.hubX;
+        r.y -= a.hubY;
+        r.z -= a.hubZ;
+        r.a1 -= a.hubA1;
+        placecard(ruhe, r, pl);
+    }
     Lage l;
     placecard(l, a, pl);
 
@@ -825,7 +842,7 @@ void drawcard(const CardArgs& a) {
     const bool daneben = szenenbild::schneidet() &&
                          szenenbild::daneben(l.m.m, hx, hy, hz, cardhull(m, kurz, l.m.m, hx, hy, hz));
     if (unlit) glDisable(GL_LIGHTING);
-    notecard(a.stack, a.slot, m.w, m.h, l.m.m);
+    notecard(a.stack, a.slot, m.w, m.h, l.m.m, gehoben ? ruhe.m.m : nullptr);
     if (treffer::aktiv()) treffer::lage(l.m.m);
     if (!daneben) cardmesh(m);
     if (unlit) enablegl(GL_LIGHTING);

@@ -146,6 +146,9 @@ struct CardArgs {
     int32_t word = 0;
     int stack = -5, slot = -5;
     bool highlight = false;
+    // What of x, y, z and a1 raises the card above its place at rest: the pointer's lift, the
+    // chip games' lift towards the viewer.
+    float hubX = 0, hubY = 0, hubZ = 0, hubA1 = 0;
 };
 // Draws one side of a card (see CardArgs); a free card (negative stack) is placed only by its
 // own values.
@@ -156,7 +159,8 @@ void drawcard(const CardArgs& a);
 struct Matrix;
 Matrix cardframe(const CardArgs& a);
 // A raised card (lift motion, rising, up or sinking) is drawn at its place plus the lift's
-// offsets; any other card is left as it is (a flight is placed by drawcard itself).
+// offsets, which it keeps as its raise; any other card is left as it is (a flight is placed by
+// drawcard itself).
 void liftoffset(const TBewegung& b, CardArgs& a);
 
 }  // namespace glu

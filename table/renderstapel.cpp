@@ -477,7 +477,11 @@ CardArgs cardargs(const DrawReq& q) {
     a.a3 = k.a3;
     liftoffset(k.bewegung, a);
     // the cards of the pointed poker seat's best hand rise towards the viewer
-    if (isChipGame()) a.z += 40.0f * karteHub(q.stack, q.slot);
+    if (isChipGame()) {
+        const float hub = 40.0f * karteHub(q.stack, q.slot);
+        a.z += hub;
+        a.hubZ += hub;
+    }
     a.stack = q.stack;
     a.slot = q.slot;
     a.highlight = q.highlight;

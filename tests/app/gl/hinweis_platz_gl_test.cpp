@@ -1,15 +1,18 @@
-// The in-game hint panel on the real table of every game under Xvfb, at 640 x 480, 800 x 600
-// and 1280 x 720: dealt until the human is asked, the hint shown as F1 shows it, the panel's body
-// covers nothing the table drew that the player must see (the hand, the table's cards, the
-// plates, bubbles, markers and money, in the casino games every seat's cards) and none of the
-// decision buttons; at 640 x 480 every text the table draws reads at least as large as the
-// dialogs' text. With KS_SHOTS set to a folder the frames are written there as BMP files.
+// The in-game hint panel on the real table of every game under Xvfb, at 640 x 480, 800 x 600,
+// 1280 x 720 and in a 5:4 window: dealt until the human is asked, the hint shown as F1 shows it,
+// the panel's body covers nothing the table drew that the player must see (the hand, the table's
+// cards, the plates, bubbles, markers and money, in the casino games every seat's cards) and none
+// of the decision buttons; at 640 x 480 every text the table draws reads at least as large as the
+// dialogs' text. On the same table every question of the game is asked in turn, with every button
+// it can show: no button lies on a card or off the screen, and the question's hint lies on no
+// button. With KS_SHOTS set to a folder the frames are written there as BMP files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,6 +24,7 @@
 #include "app/gl/tisch_klick.h"
 #include "core/central.h"
 #include "core/cg.h"
+#include "core/entscheidung.h"
 #include "core/hilfe.h"
 #include "core/spiele.h"
 #include "games/casino/chipanim.h"
@@ -55,6 +59,88 @@ void hinweisZeigen(glapp::Tglapp& app) {
     app.SetCaption(d.helppanel, d.hilfePanelText, laengster);
 }
 
+// While it lives, every question shows every button it can: the game's state as the questions
+// read it is taken with each button's condition met (the talon open at the human's lead, two
+// Weis, both Kreuz-Damen, an announcement still allowed, doubling allowed, every game type on).
+class VolleReihen {
+public:
+    VolleReihen() {
+        alt = entscheidung::fragen;
+        entscheidung::Fragen& f = entscheidung::fragen;
+        f.schnapsen = [](int s) {
+            entscheidung::SchnapsenLage l = alt.schnapsen ? alt.schnapsen(s) : entscheidung::SchnapsenLage{};
+            l.talonOffen = l.fuehrt = l.tauschMoeglich = l.tauschRegel = l.sperrRegel = true;
+            return l;
+        };
+        f.jass = [](int s) {
+            entscheidung::JassLage l = alt.jass ? alt.jass(s) : entscheidung::JassLage{};
+            l.obenabe = l.undenufe = l.slalom = true;
+            if (l.weisAnzahl == 0) {
+                l.weisAnzahl = 2;
+                l.weisText[0] = "!20";
+                l.weisCode[0] = 20;
+                l.weisText[1] = "!50";
+                l.weisCode[1] = 50;
+            }
+            return l;
+        };
+        f.doppelkopf = [](int s) {
+            entscheidung::DoppelkopfLage l =
+                alt.doppelkopf ? alt.doppelkopf(s) : entscheidung::DoppelkopfLage{};
+            l.ansageErlaubt = l.kreuzDamen = l.bubenDamenSolo = true;
+            if (l.ansageText.empty()) l.ansageText = "Re";
+            return l;
+        };
+        f.schafkopf = [](int s) {
+            entscheidung::SchafkopfLage l = alt.schafkopf ? alt.schafkopf(s) : entscheidung::SchafkopfLage{};
+            l.farbgeier = l.farbwenz = l.bettel = l.tout = true;
+            return l;
+        };
+        f.blackjackVerdoppeln = [] { return true; };
+    }
+    ~VolleReihen() { entscheidung::fragen = alt; }
+    VolleReihen(const VolleReihen&) = delete;
+    VolleReihen& operator=(const VolleReihen&) = delete;
+
+private:
+    static inline entscheidung::Fragen alt;
+};
+
+// The questions each game asks the human, by game id (Sechsundsechzig and 17 und 4 run as
+// Schnapsen and Black Jack).
+const std::vector<int>& fragenVon(int spiel) {
+    static const std::map<int, std::vector<int>> fragen = {
+        {spiele::kMauMau, {31, 32, 33, 35, 37}},
+        {spiele::kSkat, {44, 48, 49, 50, 53, 54, 55, 56, 57, 58, 59, 60, 63, 64, 65, 66, 67, 68}},
+        {spiele::kSchwimmen, {69, 70, 75, 76}},
+        {spiele::kRomme, {78, 79, 80}},
+        {spiele::kCanasta, {80, 81, 82}},
+        {spiele::kDoppelkopf, {47, 66, 84, 88, 89}},
+        {spiele::kSchafkopf, {44, 47, 63, 91, 92, 93, 94, 97}},
+        {spiele::kSchnapsen, {103}},
+        {spiele::kPoker, {98, 102}},
+        {spiele::kBlackJack, {106, 107}},
+        {spiele::kJass, {47, 110, 111, 112, 113, 114}},
+    };
+    static const std::vector<int> keine;
+    const auto i = fragen.find(spiel);
+    return i == fragen.end() ? keine : i->second;
+}
+
+// The visible buttons of the in-game dialog, each as it lies on the view.
+std::vector<std::pair<int, glu::ViewRect>> knoepfe(glapp::Tglapp& app) {
+    std::vector<std::pair<int, glu::ViewRect>> k;
+    const pvl::TPVLDialog& ig = app.dlg(dialoge::ids().ingame);
+    if (!ig.Visible) return k;
+    for (int e = 1; e <= ig.ElementCount && e <= pvl::MaxElements; ++e) {
+        const pvl::TPVLElement& el = ig.el(e);
+        const bool knopf = el.Kind == pvl::ekButton || el.Kind == pvl::ekImage;
+        if (!knopf || !el.Visible || el.Caption == "_") continue;
+        k.push_back({e, sicht(ig.X + el.X, ig.Y + el.Y, ig.X + el.X + el.Width, ig.Y + el.Y + el.Height)});
+    }
+    return k;
+}
+
 class HinweisImSpiel : public testing::TestWithParam<int> {};
 
 TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
@@ -76,10 +162,11 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
             };
             ASSERT_TRUE(tisch_klick::bisGefragt(app, gefragt)) << "the human was never asked";
             const bool casino = ::cg.spielId == spiele::kPoker || ::cg.spielId == spiele::kBlackJack;
-            const struct { int w, h; } fenster[] = {{640, 480}, {800, 600}, {1280, 720}};
+            const struct { int w, h; } fenster[] = {{640, 480}, {800, 600}, {1280, 720}, {750, 600}};
             for (const auto& f : fenster) {
                 SCOPED_TRACE(testing::Message() << f.w << "x" << f.h);
                 app.FormResize(f.w, f.h);
+                ASSERT_EQ(app.Is5x4(), f.w * 4 == f.h * 5) << "the window's shape was taken for another";
                 hinweisZeigen(app);
                 // modal frames, as while a box waits: the table is drawn, the game stands still
                 // (a computer seat's next question would take the hint away)
@@ -118,17 +205,9 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
                         << "panel " << zeigen(p) << " covers seat " << s << "'s bubble "
                         << zeigen(glu::seatAreas[s].bubble);
                 }
-                const pvl::TPVLDialog& ig = app.dlg(d.ingame);
-                if (ig.Visible)
-                    for (int e = 1; e <= ig.ElementCount && e <= pvl::MaxElements; ++e) {
-                        const pvl::TPVLElement& el = ig.el(e);
-                        const bool knopf = el.Kind == pvl::ekButton || el.Kind == pvl::ekImage;
-                        if (!knopf || !el.Visible || el.Caption == "_") continue;
-                        const glu::ViewRect b =
-                            sicht(ig.X + el.X, ig.Y + el.Y, ig.X + el.X + el.Width, ig.Y + el.Y + el.Height);
-                        EXPECT_FALSE(schneiden(p, b))
-                            << "panel " << zeigen(p) << " covers button " << e << " " << zeigen(b);
-                    }
+                for (const auto& [e, b] : knoepfe(app))
+                    EXPECT_FALSE(schneiden(p, b))
+                        << "panel " << zeigen(p) << " covers button " << e << " " << zeigen(b);
                 if (f.w == 640) {
                     // every text on the table a player reads is at least as high as the dialogs'
                     // text: a glyph cell of the dialog font (0.1 x 1.08 / 4.1 units at depth 1.5 under
@@ -151,19 +230,59 @@ TEST_P(HinweisImSpiel, CoversNothingThePlayerMustSee) {
                         fs::path(ordner) / ("hinweis_spiel" + std::to_string(spiel) + "_" +
                                             std::to_string(f.w) + "x" + std::to_string(f.h) + ".bmp"),
                         programm_gl::aufnahme(app, false));
-                // every other hint of the game, as long or short as it is, keeps off the hand and
-                // the cards in play on this table too
-                for (int i = 1; glapp::ihc && i <= glapp::ihc->count; ++i) {
-                    app.SetCaption(d.helppanel, d.hilfePanelText, glapp::ihc->chapters[i].text);
+                // After a few frames standing still: the hint keeps off the hand and the cards in
+                // play, and off every button shown; each button lies on the screen and on no card.
+                const auto pruefen = [&] {
                     for (int n = 0; n < 3; ++n) app.Mainloop(true);
                     const glu::ViewRect q = sicht(g.X, g.Y, g.X + g.Width, g.Y + glpaint::bodyHeight(g));
                     for (int a = 0; a < glu::screenAreas.n; ++a) {
                         const glu::ScreenArea& sa = glu::screenAreas.a[a];
                         if (sa.kind != glu::AreaKind::hand && sa.kind != glu::AreaKind::tableCards) continue;
                         EXPECT_FALSE(schneiden(q, sa.r))
-                            << "hint " << glapp::ihc->chapters[i].number << ": panel " << zeigen(q)
-                            << " covers " << art(sa.kind) << " at " << zeigen(sa.r);
+                            << "panel " << zeigen(q) << " covers " << art(sa.kind) << " at " << zeigen(sa.r);
                     }
+                    for (const auto& [e, b] : knoepfe(app)) {
+                        const std::string knopf = "button " + std::to_string(e) + " \"" +
+                                                  app.GetCaption(d.ingame, e, false) + "\" " + zeigen(b);
+                        EXPECT_FALSE(schneiden(q, b)) << "panel " << zeigen(q) << " covers " << knopf;
+                        EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.right <= 1 && b.bottom <= 1)
+                            << knopf << " is off the screen";
+                        for (int a = 0; a < glu::screenAreas.n; ++a) {
+                            const glu::ScreenArea& sa = glu::screenAreas.a[a];
+                            if (sa.kind != glu::AreaKind::hand && sa.kind != glu::AreaKind::tableCards &&
+                                sa.kind != glu::AreaKind::seatCards)
+                                continue;
+                            EXPECT_FALSE(schneiden(b, sa.r)) << knopf << " lies on " << art(sa.kind) << " "
+                                                             << sa.key << " at " << zeigen(sa.r);
+                        }
+                    }
+                };
+                // Every question the game asks, with every button it can show, on this table.
+                VolleReihen voll;
+                const std::vector<int>& fragen = fragenVon(::cg.spielId);
+                const auto stellen = [&](int a) {
+                    if (std::find(fragen.begin(), fragen.end(), a) == fragen.end() ||
+                        !entscheidung::bauen(a, 1, ::cg.spielId).mitKnoepfen)
+                        return false;
+                    central::entscheidungAbfragen(::cg, a);
+                    dialoge::showinnerhelp(app);
+                    return true;
+                };
+                // every other hint of the game, as long or short as it is, with its question where
+                // the game asks one of that kind
+                std::set<int> themen;
+                for (int i = 1; glapp::ihc && i <= glapp::ihc->count; ++i) {
+                    const int thema = glapp::ihc->chapters[i].number;
+                    SCOPED_TRACE(testing::Message() << "hint " << thema);
+                    themen.insert(thema);
+                    stellen(thema);
+                    app.SetCaption(d.helppanel, d.hilfePanelText, glapp::ihc->chapters[i].text);
+                    pruefen();
+                }
+                // and the questions that share a hint
+                for (int a : fragen) {
+                    SCOPED_TRACE(testing::Message() << "question " << a);
+                    if (!themen.count(a) && stellen(a)) pruefen();
                 }
             }
         },
