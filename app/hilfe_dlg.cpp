@@ -317,12 +317,9 @@ struct BarFlaeche {
 std::vector<BarFlaeche> barHindernisse(glapp::Tglapp& a) {
     std::vector<BarFlaeche> h;
     const bool offen = ::cg.spielId == spiele::kPoker || ::cg.spielId == spiele::kBlackJack;
-    const auto x = [](float v) { return (v * 800 - 4) / 0.988f; };
-    const auto y = [](float v) { return (v * 600 - 3) / 0.988f; };
     for (int i = 0; i < glu::screenAreas.n; ++i) {
         const glu::ScreenArea& sa = glu::screenAreas.a[i];
-        const glu::ViewRect& r = sa.rest;
-        BarFlaeche b{{x(r.left), y(r.top), x(r.right), y(r.bottom)}};
+        BarFlaeche b{aufSchirm(sa.rest)};
         // A card the pointer raises, or one chosen to lay, rises by 40 of its 290 units: held
         // upright in the hand that is as much of its height on the screen (a card turned in the
         // fan stands taller and rises less), lying on the table and seen at a slant up to a fifth
@@ -352,7 +349,7 @@ std::vector<BarFlaeche> barHindernisse(glapp::Tglapp& a) {
     for (int s = 1; s <= 10; ++s)
         for (const glu::ViewRect* r :
              {&glu::seatAreas[s].plate, s == 1 ? &glu::seatAreas[s].bubble : nullptr})
-            if (r && !r->empty()) h.push_back({{x(r->left), y(r->top), x(r->right), y(r->bottom)}, 0, 1});
+            if (r && !r->empty()) h.push_back({aufSchirm(*r), 0, 1});
     const Ids& d = ids();
     for (int dd : {d.ipanel, d.iconLayer, d.sortSkat, d.sortRomme, d.pokerpanel}) {
         if (!a.validDialog(dd) || !a.dlg(dd).Visible) continue;
