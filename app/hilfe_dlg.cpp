@@ -314,9 +314,12 @@ struct BarFlaeche {
     int rang = 2;
 };
 
+// In the casino games every seat's cards lie open and count as much as the hand.
+bool alleKartenOffen() { return ::cg.spielId == spiele::kPoker || ::cg.spielId == spiele::kBlackJack; }
+
 std::vector<BarFlaeche> barHindernisse(glapp::Tglapp& a) {
     std::vector<BarFlaeche> h;
-    const bool offen = ::cg.spielId == spiele::kPoker || ::cg.spielId == spiele::kBlackJack;
+    const bool offen = alleKartenOffen();
     for (int i = 0; i < glu::screenAreas.n; ++i) {
         const glu::ScreenArea& sa = glu::screenAreas.a[i];
         BarFlaeche b{aufSchirm(sa.rest)};
@@ -333,7 +336,6 @@ std::vector<BarFlaeche> barHindernisse(glapp::Tglapp& a) {
                 b.hub = karte / 5;
                 break;
             case glu::AreaKind::seatCards:
-                // in the casino games every seat's cards lie open and count as much as the hand
                 b.rang = offen ? 2 : 1;
                 break;
             case glu::AreaKind::marker:
@@ -509,9 +511,7 @@ void placeinnerhelp(glapp::Tglapp& a) {
     const auto fl = [&](const glu::ViewRect& r, int rang) {
         if (!r.empty()) hin.push_back({aufSchirm(r), rang});
     };
-    const int g = ::cg.spielId;
-    // In the casino games every seat's cards lie open and count at every decision.
-    const bool offen = g == spiele::kPoker || g == spiele::kBlackJack;
+    const bool offen = alleKartenOffen();
     for (int s = 1; s <= 10; ++s) {
         fl(glu::seatAreas[s].plate, 2);
         fl(glu::seatAreas[s].bubble, 3);
